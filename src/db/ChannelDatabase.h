@@ -1,0 +1,114 @@
+// The editor's working data: satellites, transponders, TV and radio programs in receiver order.
+#pragma once
+
+#include <cstdint>
+#include <list>
+
+#include "db/ProgramRecord.h"
+#include "db/SatelliteRecord.h"
+#include "db/TransponderRecord.h"
+
+namespace tivane {
+
+constexpr int kMaxSatellites = 60;
+constexpr int kMaxTransponders = 2000;
+constexpr int kMaxPrograms = 4000;
+constexpr uint8_t kNoFreeSatID = 255;
+constexpr uint16_t kNoFreeTpID = 0xFFFF;
+
+enum class ProgramListKind { Tv, Radio };
+
+using SatelliteList = std::list<SatelliteRecord>;
+using TransponderList = std::list<TransponderRecord>;
+using ProgramList = std::list<ProgramRecord>;
+// Node references: stable while the node stays in its list.
+using SatelliteNode = SatelliteList::const_iterator;
+using TransponderNode = TransponderList::const_iterator;
+using ProgramNode = ProgramList::const_iterator;
+
+class ChannelDatabase {
+ public:
+  const SatelliteList& Satellites() const { return m_satellites; }
+  const TransponderList& Transponders() const { return m_transponders; }
+  const ProgramList& Programs(ProgramListKind kind) const {
+    return kind == ProgramListKind::Tv ? m_tv : m_radio;
+  }
+  const ProgramList& TvPrograms() const { return m_tv; }
+  const ProgramList& RadioPrograms() const { return m_radio; }
+  const ProgramList& CurrentPrograms() const { return Programs(m_current); }
+
+  ProgramListKind CurrentProgramList() const { return m_current; }
+  void SetCurrentProgramList(ProgramListKind kind) { m_current = kind; }
+  bool SortTransponders() const { return m_sortTransponders; }
+  void SetSortTransponders(bool on) { m_sortTransponders = on; }
+  bool UnlinkedImage() const { return m_unlinkedImage; }
+  void SetUnlinkedImage(bool on) { m_unlinkedImage = on; }
+  bool Modified() const { return m_modified; }
+  void SetModified(bool on) { m_modified = on; }
+
+  int SatelliteCount() const { return static_cast<int>(m_satellites.size()); }
+  int TransponderCount() const { return static_cast<int>(m_transponders.size()); }
+  int TvCount() const { return static_cast<int>(m_tv.size()); }
+  int RadioCount() const { return static_cast<int>(m_radio.size()); }
+
+  // Grows whenever the transponder list changes, so that a remembered transponder can be dropped.
+  uint64_t TransponderRevision() const { return m_transponderRevision; }
+
+  // Empties all four lists (flags and the current program list stay).
+  void Clear();
+
+  SatelliteNode AppendSatellite(const SatelliteRecord& record);
+  TransponderNode AppendTransponder(const TransponderRecord& record);
+  ProgramNode AppendProgram(ProgramListKind kind, const ProgramRecord& record);
+
+  void Remove(SatelliteNode node);
+  void Remove(TransponderNode node);
+  void Remove(ProgramListKind kind, ProgramNode node);
+
+  // Overwrites the record held by a node (an edit).
+  void Replace(SatelliteNode node, const SatelliteRecord& record);
+  void Replace(TransponderNode node, const TransponderRecord& record);
+  void Replace(ProgramListKind kind, ProgramNode node, const ProgramRecord& record);
+
+  // Moves `node` within its list to just before `position` (end() puts it last).
+  void MoveBefore(SatelliteNode node, SatelliteNode position);
+  void MoveBefore(TransponderNode node, TransponderNode position);
+  void MoveBefore(ProgramListKind kind, ProgramNode node, ProgramNode position);
+
+  // The first record with that identity, or end().
+  SatelliteNode FindSatellite(uint8_t satId) const;
+  TransponderNode FindTransponder(uint16_t tpId) const;
+
+  // The smallest identity no record uses: 0-59 or kNoFreeSatID, 0-1999 or kNoFreeTpID.
+  uint8_t NextFreeSatID() const;
+  uint16_t NextFreeTpID() const;
+
+  // Groups transponders by satellite in satellite order (dropping orphans), sorting each group
+  // by frequency when SortTransponders is on. A list of fewer than two records is left alone.
+  void RegroupTransponders();
+  // Copies each program's transponder's SatID into the program.
+  void RederiveProgramSatIDs();
+  // Makes SatID and TpID equal to list positions; removes what no longer links up.
+  void Renumber();
+  // RegroupTransponders, RederiveProgramSatIDs and Renumber, run before data leaves the editor.
+  void Normalize();
+
+ private:
+  ProgramList& MutablePrograms(ProgramListKind kind) {
+    return kind == ProgramListKind::Tv ? m_tv : m_radio;
+  }
+  void RenumberPrograms(ProgramList& list, const int16_t* satMap, const int32_t* tpMap);
+  void TranspondersChanged() { ++m_transponderRevision; }
+
+  SatelliteList m_satellites;
+  TransponderList m_transponders;
+  ProgramList m_tv;
+  ProgramList m_radio;
+  ProgramListKind m_current = ProgramListKind::Tv;
+  bool m_sortTransponders = false;
+  bool m_unlinkedImage = false;
+  bool m_modified = false;
+  uint64_t m_transponderRevision = 0;
+};
+
+}  // namespace tivane

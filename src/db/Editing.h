@@ -1,0 +1,50 @@
+// Editing operations on the database that the window's commands and drops are made of.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "db/ChannelDatabase.h"
+
+namespace tivane {
+
+// What the tree's selected item makes the list and the editing commands work on.
+enum class SelectionContext { Satellite, Transponder, Program };
+
+// Del in normal mode removes the record with its dependants; programs-only mode (Delete
+// programs) removes just the programs under a satellite or transponder.
+enum class DeleteMode { Normal, ProgramsOnly };
+
+// The question asked once before a delete in that context and mode.
+const char* DeleteQuestion(SelectionContext context, DeleteMode mode);
+
+// Each delete returns the number of records removed. Programs are matched by their own SatID or
+// TpID in both program lists, whatever list is current.
+int DeleteSatellite(ChannelDatabase& db, SatelliteNode satellite, DeleteMode mode);
+int DeleteTransponder(ChannelDatabase& db, TransponderNode transponder, DeleteMode mode);
+int DeleteProgram(ChannelDatabase& db, ProgramNode program);  // from the current program list
+
+// The satellite dialog's counts: transponders, TV and radio programs carrying that SatID.
+struct SatelliteCounts {
+  int transponders = 0;
+  int tv = 0;
+  int radio = 0;
+};
+SatelliteCounts CountsForSatellite(const ChannelDatabase& db, uint8_t satId);
+
+// "%d %s%d": MHz, "V" (any polarisation but 0) or "H", symbol rate.
+std::string TransponderLabel(const TransponderRecord& transponder);
+// The label of the transponder with that TpID; empty when there is none.
+std::string TransponderLabel(const ChannelDatabase& db, uint16_t tpId);
+
+// Gathers the dragged nodes (in ascending row order) around `target` in their relative order:
+// those before the target in the selection go in front of it; when the target is itself dragged,
+// those after it go behind it. A target of end() moves them all to the end of the list.
+void MoveSatellites(ChannelDatabase& db, const std::vector<SatelliteNode>& dragged,
+                    SatelliteNode target);
+void MoveTransponders(ChannelDatabase& db, const std::vector<TransponderNode>& dragged,
+                      TransponderNode target);
+void MovePrograms(ChannelDatabase& db, ProgramListKind kind,
+                  const std::vector<ProgramNode>& dragged, ProgramNode target);
+
+}  // namespace tivane

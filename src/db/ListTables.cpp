@@ -1,0 +1,180 @@
+#include "db/ListTables.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "db/DisplayTexts.h"
+
+namespace tivane {
+namespace {
+
+std::string Format(const char* format, long value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string Number(long value) { return Format("%ld", value); }
+
+}  // namespace
+
+const std::array<ColumnSpec, kSatelliteColumnCount>& SatelliteColumns() {
+  static const std::array<ColumnSpec, kSatelliteColumnCount> columns = {{
+      {"No.", "No.", 2, 0},
+      {"Name", "Name", 12, 0},
+      {"LNBType", "LNBType", 4, 0},
+      {"LNBFreqLow", "LNBFreqLow", 2, 0},
+      {"LNBFreqHigh", "LNBFreqHigh", 2, 0},
+      {"Reserved", "Reserved", 2, 0},
+      {"22kHz", "22kHz", 2, 0},
+      {"DiSEqC", "DiSEqC", 4, 0},
+      {"DisEqC1.2", "DisEqC1.2", 2, 0},
+      {"Direction", "Direction", 2, 0},
+      {"Angle", "Angle", 2, 0},
+      {"Position", "Position", 2, 0},
+  }};
+  return columns;
+}
+
+const std::array<ColumnSpec, kTransponderColumnCount>& TransponderColumns() {
+  static const std::array<ColumnSpec, kTransponderColumnCount> columns = {{
+      {"No.", "No.", 2, 0},
+      {"Freq.", "Freq.", 6, 0},
+      {"S.Rate", "S.Rate", 1, 0},
+      {"T.ID", "T.ID", 1, 0},
+      {"N.ID", "N.ID", 1, 0},
+      {"P.Rate", "P.Rate", 1, 0},
+      {"D.Freq", "D.Freq", 1, 0},
+      {"D.S.Rate", "D.S.Rate", 1, 0},
+      {"POL.", "POL.", 1, 0},
+  }};
+  return columns;
+}
+
+const std::array<ColumnSpec, kProgramColumnCount>& ProgramColumns() {
+  static const std::array<ColumnSpec, kProgramColumnCount> columns = {{
+      {"No.", "No.", 2, 0},
+      {"SatID", "SatNO", 2, 0},
+      {"TpID", "TpNO", 2, 0},
+      {"Service ID", "LocalID", 2, 0},
+      {"ProgName", "ProgName", 0, 100},
+      {"PmtPid", "PmtPid", 2, 0},
+      {"VidPid", "VidPid", 2, 0},
+      {"AudPid", "AudPid", 2, 0},
+      {"PcrPid", "PcrPid", 2, 0},
+      {"AC3Pid", "AC3Pid", 2, 0},
+      {"FreeCA", "FreeCA", 3, 0},
+      {"CAdes", "CAdes", 2, 0},
+      {"EncryptSystem", "EncryptSystem", 2, 0},
+      {"Favourite", "Favourite", 2, 0},
+      {"Lock", "Lock", 2, 0},
+      {"Skip", "Skip", 2, 0},
+      {"TTXStatus", "TTXStatus", 2, 0},
+      {"Radio", "Radio", 2, 0},
+      {"VideoType", "VideoType", 2, 0},
+      {"AudioMode", "AudioMode", 2, 0},
+  }};
+  return columns;
+}
+
+std::array<std::string, kSatelliteColumnCount> SatelliteCells(const SatelliteRecord& r, int row) {
+  return {Number(row + 1),
+          r.Name(),
+          LnbTypeListText(r.LNBType()),
+          Number(static_cast<int32_t>(r.LNBFreqLow())),
+          Number(static_cast<int32_t>(r.LNBFreqHigh())),
+          ReservedText(r.Reserved()),
+          Tone22kText(r.Tone22k()),
+          DiSEqCModeListText(r.DiSEqCMode()),
+          DiSEqC12Text(r.DiSEqC12()),
+          DirectionText(r.Direction()),
+          Number(r.Angle()),
+          std::string()};
+}
+
+std::array<std::string, kTransponderColumnCount> TransponderCells(const TransponderRecord& r,
+                                                                  int row) {
+  return {Number(row + 1),
+          Number(static_cast<int32_t>(r.Freq()) / 1000),
+          Number(static_cast<int32_t>(r.SymbolRate())),
+          Number(r.TsID()),
+          Number(r.NetID()),
+          Number(r.PunctureRate()),
+          Number(static_cast<int32_t>(r.DerotFreq())),
+          Number(static_cast<int32_t>(r.DerotSymbolRate())),
+          PolarisationListText(r.Polarisation())};
+}
+
+std::array<std::string, kProgramColumnCount> ProgramCells(const ProgramRecord& r, int row) {
+  return {Number(row + 1),
+          Format("%02lx", r.SatID()),
+          Format("%04lx", r.TpID()),
+          Format("%04lx", r.ServiceID()),
+          r.ProgName(),
+          Number(r.PmtPid()),
+          Number(r.VidPid()),
+          Number(r.AudPid()),
+          Number(r.PcrPid()),
+          Number(r.AC3Pid() & 0x7FFF),
+          FreeCAListText(r.FreeCA()),
+          CAdesText(r.CAdes()),
+          EncryptSystemListText(r.EncryptSystem()),
+          FavouriteText(r.Favourite()),
+          LockListText(r.Lock()),
+          SkipText(r.Skip()),
+          TtxStatusText(r.TtxPid()),
+          RadioText(r.Radio()),
+          VideoTypeListText(r.VideoType()),
+          AudioModeText(r.AudioMode())};
+}
+
+TransponderNode TransponderLookup::Find(const ChannelDatabase& db, uint16_t tpId) {
+  const TransponderList& list = db.Transponders();
+  if (m_valid && m_revision == db.TransponderRevision()) {
+    if (m_last->TpID() == tpId) return m_last;
+    const TransponderNode next = std::next(m_last);
+    if (next != list.end() && next->TpID() == tpId) {
+      m_last = next;
+      return m_last;
+    }
+  }
+  const TransponderNode found = db.FindTransponder(tpId);
+  m_valid = found != list.end();
+  m_revision = db.TransponderRevision();
+  if (m_valid) m_last = found;
+  return found;
+}
+
+std::vector<ProgramNode> ProgramRows(const ChannelDatabase& db, const ProgramFilter& filter,
+                                     TransponderLookup& lookup) {
+  using Scope = ProgramFilter::Scope;
+  const ProgramList& programs = db.CurrentPrograms();
+  std::vector<ProgramNode> rows;
+  rows.reserve(programs.size());
+  for (auto it = programs.begin(); it != programs.end(); ++it) {
+    if (filter.scope == Scope::Satellite && it->SatID() != filter.id) continue;
+    if (filter.scope == Scope::Transponder && it->TpID() != filter.id) continue;
+    if (!db.UnlinkedImage()) {
+      const TransponderNode tp = lookup.Find(db, it->TpID());
+      const bool linked = tp != db.Transponders().end() &&
+                          db.FindSatellite(tp->SatID()) != db.Satellites().end();
+      if (!linked) {
+        if (filter.scope == Scope::All) break;
+        continue;
+      }
+    }
+    rows.push_back(it);
+  }
+  return rows;
+}
+
+std::vector<TransponderNode> TransponderRows(const ChannelDatabase& db, uint8_t satId) {
+  std::vector<TransponderNode> rows;
+  const TransponderList& list = db.Transponders();
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->SatID() == satId) rows.push_back(it);
+  }
+  return rows;
+}
+
+}  // namespace tivane

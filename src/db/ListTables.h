@@ -1,0 +1,61 @@
+// The three tables of the list view: column titles, width rules and the cell texts of a row.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "db/ChannelDatabase.h"
+
+namespace tivane {
+
+// Width of a column in the list's font: W(measured text) + extraSpaces * W(" "), or a fixed
+// number of pixels when fixedPixels is not 0.
+struct ColumnSpec {
+  const char* title;
+  const char* measuredText;
+  int extraSpaces;
+  int fixedPixels;
+};
+
+constexpr int kSatelliteColumnCount = 12;
+constexpr int kTransponderColumnCount = 9;
+constexpr int kProgramColumnCount = 20;
+
+const std::array<ColumnSpec, kSatelliteColumnCount>& SatelliteColumns();
+const std::array<ColumnSpec, kTransponderColumnCount>& TransponderColumns();
+const std::array<ColumnSpec, kProgramColumnCount>& ProgramColumns();
+
+// The cells of one row; `row` is the 0-based row index (the "No." cell shows row + 1).
+std::array<std::string, kSatelliteColumnCount> SatelliteCells(const SatelliteRecord& r, int row);
+std::array<std::string, kTransponderColumnCount> TransponderCells(const TransponderRecord& r,
+                                                                  int row);
+std::array<std::string, kProgramColumnCount> ProgramCells(const ProgramRecord& r, int row);
+
+// Finds transponders by TpID for a program fill, remembering the last one found and the one
+// after it. The memory is dropped as soon as the transponder list changes.
+class TransponderLookup {
+ public:
+  TransponderNode Find(const ChannelDatabase& db, uint16_t tpId);
+
+ private:
+  bool m_valid = false;
+  uint64_t m_revision = 0;
+  TransponderNode m_last;
+};
+
+// Which programs of the current program list a program table shows.
+struct ProgramFilter {
+  enum class Scope { All, Satellite, Transponder } scope = Scope::All;
+  uint16_t id = 0;  // SatID for Scope::Satellite, TpID for Scope::Transponder
+};
+
+// The rows of the program table in list order. Unless UnlinkedImage is on, a program whose
+// transponder or satellite is missing gets no row; in the "All Prog" table the rows stop there.
+std::vector<ProgramNode> ProgramRows(const ChannelDatabase& db, const ProgramFilter& filter,
+                                     TransponderLookup& lookup);
+// The rows of the transponder table of one satellite.
+std::vector<TransponderNode> TransponderRows(const ChannelDatabase& db, uint8_t satId);
+
+}  // namespace tivane

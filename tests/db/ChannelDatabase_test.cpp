@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "db/ChannelDatabase.h"
+#include "support/DatabaseBuilder.h"
+
+namespace tivane {
+namespace {
+
+using testing::MakeProgram;
+using testing::MakeSatellite;
+using testing::MakeTransponder;
+
+std::vector<int> TpSatIds(const ChannelDatabase& db) {
+  std::vector<int> ids;
+  for (const TransponderRecord& t : db.Transponders()) ids.push_back(t.SatID());
+  return ids;
+}
+
+std::vector<uint32_t> Freqs(const ChannelDatabase& db) {
+  std::vector<uint32_t> f;
+  for (const TransponderRecord& t : db.Transponders()) f.push_back(t.Freq());
+  return f;
+}
+
+TEST(ChannelDatabase, NormalizeRegroupsRenumbersAndDropsOrphans) {
+  ChannelDatabase db;
+  db.AppendSatellite(MakeSatellite(3, "THREE"));
+  db.AppendSatellite(MakeSatellite(7, "SEVEN"));
+  db.AppendTransponder(MakeTransponder(7, 10, 7000));
+  db.AppendTransponder(MakeTransponder(3, 20, 3000));
+  db.AppendTransponder(MakeTransponder(9, 30, 9000));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(10, 0, "on 7"));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(30, 9, "on 9"));
+  db.AppendProgram(ProgramListKind::Radio, MakeProgram(20, 3, "radio on 3"));
+  db.AppendProgram(ProgramListKind::Radio, MakeProgram(30, 9, "radio on 9"));
+
+  db.Normalize();
+
+  ASSERT_EQ(db.SatelliteCount(), 2);
+  EXPECT_EQ(db.Satellites().front().SatID(), 0);
+  EXPECT_EQ(db.Satellites().back().SatID(), 1);
+  EXPECT_EQ(Freqs(db), (std::vector<uint32_t>{3000, 7000}));
+  EXPECT_EQ(TpSatIds(db), (std::vector<int>{0, 1}));
+  EXPECT_EQ(db.Transponders().front().TpID(), 0);
+  EXPECT_EQ(db.Transponders().back().TpID(), 1);
+  ASSERT_EQ(db.TvCount(), 1);
+  EXPECT_EQ(db.TvPrograms().front().ProgName(), "on 7");
+  EXPECT_EQ(db.TvPrograms().front().TpID(), 1);
+  EXPECT_EQ(db.TvPrograms().front().SatID(), 1);  // re-derived from its transponder
+  ASSERT_EQ(db.RadioCount(), 1);
+  EXPECT_EQ(db.RadioPrograms().front().TpID(), 0);
+  EXPECT_EQ(db.RadioPrograms().front().SatID(), 0);
+}
+
+TEST(ChannelDatabase, FrequencySortKeepsEqualFrequenciesInOrderAndIsOptional) {
+  for (bool sort : {true, false}) {
+    ChannelDatabase db;
+    db.SetSortTransponders(sort);
+    db.AppendSatellite(MakeSatellite(0));
+    db.AppendTransponder(MakeTransponder(0, 0, 12000));
+    db.AppendTransponder(MakeTransponder(0, 1, 11000));
+    db.AppendTransponder(MakeTransponder(0, 2, 11000));
+    db.RegroupTransponders();
+    std::vector<int> tpIds;
+    for (const TransponderRecord& t : db.Transponders()) tpIds.push_back(t.TpID());
+    EXPECT_EQ(tpIds, sort ? (std::vector<int>{1, 2, 0}) : (std::vector<int>{0, 1, 2}));
+  }
+}
+
+TEST(ChannelDatabase, FrequencySortComparesSignedValues) {
+  ChannelDatabase db;
+  db.SetSortTransponders(true);
+  db.AppendSatellite(MakeSatellite(0));
+  db.AppendTransponder(MakeTransponder(0, 0, 5));
+  db.AppendTransponder(MakeTransponder(0, 1, 0x80000000u));  // negative as a signed number
+  db.RegroupTransponders();
+  EXPECT_EQ(Freqs(db), (std::vector<uint32_t>{0x80000000u, 5}));
+}
+
+TEST(ChannelDatabase, OneTransponderIsNeverRegroupedButRenumberDropsIt) {
+  ChannelDatabase db;
+  db.AppendTransponder(MakeTransponder(5, 0));
+  db.RegroupTransponders();
+  EXPECT_EQ(db.TransponderCount(), 1);
+  db.Renumber();
+  EXPECT_EQ(db.TransponderCount(), 0);
+}
+
+TEST(ChannelDatabase, NextFreeIdsReuseGapsAndReportExhaustion) {
+  ChannelDatabase db;
+  for (int id = 0; id < 5; ++id) db.AppendSatellite(MakeSatellite(static_cast<uint8_t>(id)));
+  db.Remove(db.FindSatellite(2));
+  EXPECT_EQ(db.NextFreeSatID(), 2);
+  for (int id = 5; id < 60; ++id) db.AppendSatellite(MakeSatellite(static_cast<uint8_t>(id)));
+  db.AppendSatellite(MakeSatellite(2));
+  EXPECT_EQ(db.NextFreeSatID(), kNoFreeSatID);
+
+  for (int id = 0; id < 2000; ++id) db.AppendTransponder(MakeTransponder(0, static_cast<uint16_t>(id)));
+  EXPECT_EQ(db.NextFreeTpID(), kNoFreeTpID);
+  db.Remove(db.FindTransponder(1234));
+  EXPECT_EQ(db.NextFreeTpID(), 1234);
+}
+
+TEST(ChannelDatabase, RederiveKeepsProgramsWithoutTransponder) {
+  ChannelDatabase db;
+  db.AppendSatellite(MakeSatellite(1));
+  db.AppendTransponder(MakeTransponder(1, 4));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(4, 9));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(8, 9));
+  db.AppendProgram(ProgramListKind::Radio, MakeProgram(4, 3));
+  db.RederiveProgramSatIDs();
+  EXPECT_EQ(db.TvPrograms().front().SatID(), 1);
+  EXPECT_EQ(db.TvPrograms().back().SatID(), 9);
+  EXPECT_EQ(db.RadioPrograms().front().SatID(), 1);
+  db.Renumber();
+  EXPECT_EQ(db.TvCount(), 1);
+}
+
+TEST(ChannelDatabase, RenumberRemovesRadioProgramsOfUnknownSatellites) {
+  ChannelDatabase db;
+  db.AppendSatellite(MakeSatellite(1));
+  db.AppendTransponder(MakeTransponder(1, 4));
+  db.AppendProgram(ProgramListKind::Radio, MakeProgram(4, 6));
+  db.Renumber();
+  EXPECT_EQ(db.RadioCount(), 0);
+}
+
+TEST(ChannelDatabase, NormalizeOfEmptyDatabaseChangesNothing) {
+  ChannelDatabase db;
+  db.Normalize();
+  EXPECT_EQ(db.SatelliteCount() + db.TransponderCount() + db.TvCount() + db.RadioCount(), 0);
+}
+
+TEST(ChannelDatabase, NormalizeKeepsUninterpretedBytes) {
+  ChannelDatabase db;
+  SatelliteRecord sat = testing::PatternRecord<SatelliteRecord>(1);
+  sat.SetSatID(0);
+  TransponderRecord tp = testing::PatternRecord<TransponderRecord>(2);
+  tp.SetSatID(0);
+  tp.SetTpID(0);
+  ProgramRecord prog = testing::PatternRecord<ProgramRecord>(3);
+  prog.SetTpID(0);
+  prog.SetSatID(0);
+  db.AppendSatellite(sat);
+  db.AppendTransponder(tp);
+  db.AppendTransponder(MakeTransponder(0, 1));
+  db.AppendProgram(ProgramListKind::Tv, prog);
+  db.Normalize();
+  EXPECT_EQ(db.Satellites().front(), sat);
+  EXPECT_EQ(db.Transponders().front(), tp);
+  EXPECT_EQ(db.TvPrograms().front(), prog);
+}
+
+TEST(ChannelDatabase, NodesStayValidWhileOtherNodesChange) {
+  ChannelDatabase db;
+  const SatelliteNode first = db.AppendSatellite(MakeSatellite(0, "A"));
+  const SatelliteNode second = db.AppendSatellite(MakeSatellite(1, "B"));
+  db.AppendSatellite(MakeSatellite(2, "C"));
+  db.Remove(second);
+  db.MoveBefore(first, db.Satellites().end());
+  EXPECT_EQ(first->Name(), "A");
+  EXPECT_EQ(db.Satellites().back().Name(), "A");
+  db.Replace(first, MakeSatellite(0, "A2"));
+  EXPECT_EQ(first->Name(), "A2");
+}
+
+}  // namespace
+}  // namespace tivane

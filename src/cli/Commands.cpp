@@ -2,8 +2,12 @@
 
 namespace tivane::cli {
 
+extern const Command kDishCommand;
+
 const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = {};
+  static const std::vector<Command> commands = {
+      kDishCommand,
+  };
   return commands;
 }
 

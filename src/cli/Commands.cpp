@@ -2,8 +2,12 @@
 
 namespace tivane::cli {
 
+Command UpgradeCommand();
+
 const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = {};
+  static const std::vector<Command> commands = {
+      UpgradeCommand(),
+  };
   return commands;
 }
 

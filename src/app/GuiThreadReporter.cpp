@@ -50,4 +50,10 @@ std::optional<std::vector<std::string>> GuiThreadReporter::ChooseOpenFiles(
   return chosen;
 }
 
+std::optional<std::string> GuiThreadReporter::ChooseSaveFile(const FileDialogSpec& spec) {
+  std::optional<std::string> chosen;
+  Call([&] { chosen = m_target.ChooseSaveFile(spec); }, true);
+  return chosen;
+}
+
 }  // namespace tivane

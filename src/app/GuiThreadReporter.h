@@ -1,7 +1,7 @@
 // A Reporter for a worker thread: every call is carried out by the window's Reporter on the GUI
 // thread, so that the worker never touches a widget.
 //
-// Calls that return an answer (Message, ChooseOpenFiles) block the worker until the GUI thread
+// Calls that return an answer (Message and the file dialogs) block the worker until the GUI thread
 // has carried them out; status, progress and repaint are queued. All calls run in the order the
 // worker made them. Called on the GUI thread itself, every call goes straight to the target.
 // Construct it on the GUI thread; destroy it only after the worker has stopped calling it.
@@ -29,6 +29,7 @@ class GuiThreadReporter : public Reporter {
   void SetProgressPos(int pos) override;
   void RepaintNow() override;
   std::optional<std::vector<std::string>> ChooseOpenFiles(const FileDialogSpec& spec) override;
+  std::optional<std::string> ChooseSaveFile(const FileDialogSpec& spec) override;
 
   // Runs `call` on the GUI thread in order with the reporter's calls; waits when `wait` is true.
   void Call(std::function<void()> call, bool wait);

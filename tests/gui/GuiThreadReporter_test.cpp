@@ -34,6 +34,10 @@ class ThreadRecordingReporter : public Reporter {
     Record("files " + spec.caption);
     return std::vector<std::string>{"/tmp/chosen.bin"};
   }
+  std::optional<std::string> ChooseSaveFile(const FileDialogSpec& spec) override {
+    Record("save " + spec.fileName);
+    return std::nullopt;
+  }
 
   void Record(std::string call) {
     calls.push_back(std::move(call));
@@ -50,6 +54,7 @@ TEST(GuiThreadReporter, CarriesOutAWorkersCallsOnTheGuiThreadInOrder) {
   std::atomic<bool> done{false};
   Answer answer = Answer::Cancel;
   std::optional<std::vector<std::string>> files;
+  std::optional<std::string> saved = "not asked";
   bool callRan = false;
 
   std::thread worker([&] {
@@ -60,21 +65,24 @@ TEST(GuiThreadReporter, CarriesOutAWorkersCallsOnTheGuiThreadInOrder) {
     FileDialogSpec spec;
     spec.caption = "Select bin file";
     files = reporter.ChooseOpenFiles(spec);
+    spec.fileName = "out.DBM";
+    saved = reporter.ChooseSaveFile(spec);
     reporter.RepaintNow();
     reporter.Call([&] { callRan = QThread::currentThread() == qApp->thread(); }, true);
     done = true;
   });
   EXPECT_TRUE(WaitUntil([&] { return done.load(); }));
   worker.join();
-  WaitUntil([&] { return target.calls.size() == 6; });
+  WaitUntil([&] { return target.calls.size() == 7; });
 
   EXPECT_EQ(answer, Answer::Yes);
   ASSERT_TRUE(files.has_value());
   EXPECT_EQ(*files, std::vector<std::string>{"/tmp/chosen.bin"});
+  EXPECT_FALSE(saved.has_value());
   EXPECT_TRUE(callRan);
   const std::vector<std::string> expected = {
-      "status Connecting...", "range 0 12 1",          "pos 3",
-      "message Go on?",       "files Select bin file", "repaint"};
+      "status Connecting...",  "range 0 12 1", "pos 3",  "message Go on?",
+      "files Select bin file", "save out.DBM", "repaint"};
   EXPECT_EQ(target.calls, expected);
   EXPECT_EQ(target.onGuiThread, std::vector<bool>(expected.size(), true));
 }

@@ -39,6 +39,8 @@ class ScriptedReporter : public Reporter {
   std::vector<std::string> StatusTexts() const;
   std::vector<FileDialogSpec> FileDialogs() const;
   int LastProgressPos() const;
+  // Every position set, in order.
+  std::vector<int> ProgressPositions() const;
   int ProgressUpper() const;
 
  private:
@@ -49,6 +51,7 @@ class ScriptedReporter : public Reporter {
   std::vector<std::string> m_statusTexts;
   std::vector<FileDialogSpec> m_fileDialogs;
   int m_progressPos = 0;
+  std::vector<int> m_progressPositions;
   int m_progressUpper = 0;
 };
 

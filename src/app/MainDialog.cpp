@@ -1,7 +1,6 @@
 #include "app/MainDialog.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -334,16 +333,6 @@ void MainDialog::OnTabChanged(int index) {
     default:
       return;  // the satellite and transponder tables stay
   }
-}
-
-void MainDialog::closeEvent(QCloseEvent* event) {
-  if (!m_closeConfirmed && !ConfirmClose()) {
-    event->ignore();
-    return;
-  }
-  m_closeConfirmed = true;
-  m_dbmTemplate.clear();
-  event->accept();
 }
 
 }  // namespace tivane

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "common/LocalTime.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "files/DbmLoad.h"
+#include "files/DbmTemplate.h"
 
 class QAction;
 class QLabel;
@@ -124,10 +127,18 @@ class MainDialog : public QMainWindow {
 
   // The close path: offers to save unsaved data; false when the person stays.
   bool ConfirmClose();
-  // Saves into the current file, then rebuilds and clears Modified.
-  void SaveToCurrentFile();
-  // Asks for a file and saves there; false when the person cancelled the dialog.
-  bool SaveAsChosenFile();
+  // Loads a DBM file into the lists (appending or replacing them) and reports the outcome.
+  void LoadDbm(const std::string& path, DbmLoadMode mode);
+  // Loads an image file, normalising linked data, and rebuilds the tree.
+  void LoadImage(const std::string& path);
+  // Saves into the current file (Save As after an image was opened); false when nothing was
+  // written.
+  bool SaveCurrentFile();
+  enum class SaveAsOutcome { Cancelled, Written, Failed };
+  // Asks for a file and saves there.
+  SaveAsOutcome SaveAsChosenFile();
+  // Writes the database to `path`, rebuilds the tree and clears Modified once written.
+  bool SaveTo(const std::string& path);
   // Shows "Load data over" for a second after a load, then clears the status pane.
   void ShowLoadOver();
 
@@ -136,7 +147,9 @@ class MainDialog : public QMainWindow {
   Reporter* m_reporter;
   Clock m_clock;
   std::string m_currentFileName;
-  std::vector<uint8_t> m_dbmTemplate;  // the bytes of the DBM file last opened; empty: none
+  bool m_currentFileIsImage = false;         // Save must not write DBM bytes over an image file
+  std::optional<DbmTemplate> m_dbmTemplate;  // the DBM file last opened
+  int m_statusGeneration = 0;                // drops a pending "Load data over" clean-up
   bool m_isTransferring = false;
   bool m_serviceMode = false;
   bool m_closeConfirmed = false;

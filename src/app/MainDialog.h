@@ -4,9 +4,9 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +16,7 @@
 #include "common/LocalTime.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
-#include "files/DbmLoad.h"
-#include "files/DbmTemplate.h"
+#include "files/FileCommands.h"
 
 class QAction;
 class QLabel;
@@ -42,9 +41,12 @@ class MainDialog : public QMainWindow {
 
   ChannelDatabase& Database() { return m_db; }
   Reporter& Report() { return *m_reporter; }
-  const std::string& CurrentFileName() const { return m_currentFileName; }
+  const std::string& CurrentFileName() const { return m_files->CurrentFileName(); }
   // The clock that names Save As's default file; replaceable in tests.
   void SetClock(Clock clock) { m_clock = std::move(clock); }
+  // How the window waits while "Load data over" shows (a second, painting but taking no
+  // input); replaceable in tests.
+  void SetWait(std::function<void(int milliseconds)> wait) { m_wait = std::move(wait); }
 
   bool IsTransferring() const { return m_isTransferring; }
   // Set by the transfer worker as it starts and ends; updates the toolbar.
@@ -125,31 +127,15 @@ class MainDialog : public QMainWindow {
   void ClearList();
   void OnTabChanged(int index);
 
-  // The close path: offers to save unsaved data; false when the person stays.
-  bool ConfirmClose();
-  // Loads a DBM file into the lists (appending or replacing them) and reports the outcome.
-  void LoadDbm(const std::string& path, DbmLoadMode mode);
-  // Loads an image file, normalising linked data, and rebuilds the tree.
-  void LoadImage(const std::string& path);
-  // Saves into the current file (Save As after an image was opened); false when nothing was
-  // written.
-  bool SaveCurrentFile();
-  enum class SaveAsOutcome { Cancelled, Written, Failed };
-  // Asks for a file and saves there.
-  SaveAsOutcome SaveAsChosenFile();
-  // Writes the database to `path`, rebuilds the tree and clears Modified once written.
-  bool SaveTo(const std::string& path);
-  // Shows "Load data over" for a second after a load, then clears the status pane.
-  void ShowLoadOver();
+  // Rebuilds the views after a file command that changed the database.
+  void AfterFileCommand(CommandOutcome outcome);
 
   ChannelDatabase m_db;
   std::unique_ptr<Reporter> m_ownReporter;
   Reporter* m_reporter;
   Clock m_clock;
-  std::string m_currentFileName;
-  bool m_currentFileIsImage = false;         // Save must not write DBM bytes over an image file
-  std::optional<DbmTemplate> m_dbmTemplate;  // the DBM file last opened
-  int m_statusGeneration = 0;                // drops a pending "Load data over" clean-up
+  std::function<void(int)> m_wait;
+  std::unique_ptr<FileCommands> m_files;
   bool m_isTransferring = false;
   bool m_serviceMode = false;
   bool m_closeConfirmed = false;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <fstream>
 
-#include "GuiWait.h"
 #include "MainWindowFixture.h"
 #include "common/AtomicFile.h"
 #include "files/DbmTemplate.h"
@@ -40,7 +39,19 @@ class FileCommandsTest : public MainWindowTest {
   FileCommandsTest() {
     m_oldDirectory = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(folder.Path()));  // the import log goes here
-    window->SetClock([] { return LocalTime{2012, 3, 15, 10, 7, 42}; });
+    NewWindow();
+  }
+  // A fresh window on the same reporter.
+  void NewWindow() {
+    window = std::make_unique<MainDialog>(&reporter);
+    Prepare(*window);
+  }
+  void Prepare(MainDialog& w) {
+    w.SetClock([] { return LocalTime{2012, 3, 15, 10, 7, 42}; });
+    w.SetWait([this](int milliseconds) {
+      waits.push_back(milliseconds);
+      shownWhileWaiting = TreeTexts();
+    });
   }
   ~FileCommandsTest() override { QDir::setCurrent(m_oldDirectory); }
 
@@ -74,6 +85,8 @@ class FileCommandsTest : public MainWindowTest {
   }
 
   TempFolder folder;
+  std::vector<int> waits;
+  std::vector<std::string> shownWhileWaiting;
 
  private:
   QString m_oldDirectory;
@@ -87,17 +100,15 @@ TEST_F(FileCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothingAndLoads) {
   EXPECT_EQ(window->CurrentFileName(), path);
   EXPECT_EQ(TreeTexts(), (Texts{"All Prog", "Satellite", "  1.SAT0", "    All Channels",
                                 "    1_11000", "  2.SAT1", "    All Channels", "    1_11001"}));
-  EXPECT_EQ(reporter.StatusTexts(), (Texts{"Begin importing data...", "Load data over"}));
-  EXPECT_EQ(reporter.LastProgressPos(), 100);
+  // "Load data over" stays a second with the loaded tree on show, then the pane is cleared.
+  EXPECT_EQ(reporter.StatusTexts(), (Texts{"Begin importing data...", "Load data over", ""}));
+  EXPECT_EQ(waits, (std::vector<int>{1000}));
+  EXPECT_EQ(shownWhileWaiting, TreeTexts());
+  EXPECT_EQ(reporter.LastProgressPos(), 0);
   EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSave));
   EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSaveAs));
   EXPECT_FALSE(window->Database().Modified());
   EXPECT_FALSE(ReadFile(folder.File("Result.txt")).empty());
-
-  // After a second the status pane is cleared.
-  EXPECT_TRUE(WaitUntil([&] { return reporter.StatusTexts().size() == 3; }));
-  EXPECT_EQ(reporter.StatusTexts().back(), "");
-  EXPECT_EQ(reporter.LastProgressPos(), 0);
 }
 
 TEST_F(FileCommandsTest, OpenDbmDialogOffersTheDbmFiltersFromTheWorkingFolder) {
@@ -129,7 +140,7 @@ TEST_F(FileCommandsTest, OpenDbmWithSatellitesAddsReplacesOrCancels) {
       {Answer::Cancel, "Sat:2 Tp:2 TV:2 Radio:0 ", "A1", "a.DBM"},
   };
   for (const auto& c : cases) {
-    window = std::make_unique<MainDialog>(&reporter);
+    NewWindow();
     OpenDbm(first);
     reporter.Clear();
     OpenDbm(second, c.answer);
@@ -150,6 +161,7 @@ TEST_F(FileCommandsTest, OpenDbmWithSatellitesAddsReplacesOrCancels) {
 TEST_F(FileCommandsTest, OpenDbmOfABadFileReportsItAndKeepsTheData) {
   OpenDbm(WriteFile("good.DBM", SmallDbm(2)));
   reporter.Clear();
+  waits.clear();
   const std::string bad = folder.Write("bad.DBM", "not a database");
   OpenDbm(bad, Answer::No);
   EXPECT_EQ(reporter.MessageTexts(),
@@ -159,6 +171,7 @@ TEST_F(FileCommandsTest, OpenDbmOfABadFileReportsItAndKeepsTheData) {
   EXPECT_EQ(window->CurrentFileName(), bad);
   const Texts status = reporter.StatusTexts();
   EXPECT_EQ(std::count(status.begin(), status.end(), "Load data over"), 0);
+  EXPECT_TRUE(waits.empty());
 }
 
 TEST_F(FileCommandsTest, ChecksumErrorLoadsNothingButSaveWritesIntoThatFile) {
@@ -191,8 +204,7 @@ TEST_F(FileCommandsTest, SaveWritesTheCurrentFileAndClearsModified) {
   EXPECT_EQ(reporter.Messages()[0].icon, Icon::Info);
   EXPECT_FALSE(window->Database().Modified());
 
-  auto reopened = std::make_unique<MainDialog>(&reporter);
-  std::swap(window, reopened);
+  NewWindow();
   OpenDbm(path);
   EXPECT_EQ(Counts(), "Sat:2 Tp:1 TV:1 Radio:0 ");
   EXPECT_EQ(window->Database().Satellites().back().Name(), "ADDED");
@@ -332,7 +344,7 @@ TEST_F(FileCommandsTest, CloseWithAFileAsksToSaveThere) {
   for (const auto& c : cases) {
     WriteFile("list.DBM", SmallDbm(1));
     const std::string before = ReadFile(path);
-    window = std::make_unique<MainDialog>(&reporter);
+    NewWindow();
     OpenDbm(path);
     EditInMemory();
     reporter.Clear();
@@ -361,7 +373,7 @@ TEST_F(FileCommandsTest, CloseWithoutAFileOffersSaveAs) {
   };
   for (const auto& c : cases) {
     std::filesystem::remove(folder.File("saved.DBM"));
-    window = std::make_unique<MainDialog>(&reporter);
+    NewWindow();
     EditInMemory();
     reporter.Clear();
     reporter.QueueAnswer(c.answer);
@@ -381,7 +393,7 @@ TEST_F(FileCommandsTest, CloseWithoutAFileOffersSaveAs) {
 TEST_F(FileCommandsTest, CloseNeverAsksWithoutSatellitesOrChanges) {
   window->Database().SetModified(true);
   EXPECT_TRUE(CloseWindow());
-  window = std::make_unique<MainDialog>(&reporter);
+  NewWindow();
   OpenDbm(WriteFile("list.DBM", SmallDbm(1)));
   reporter.Clear();
   window->show();
@@ -411,13 +423,13 @@ TEST_F(FileCommandsTest, FileNamedAtStartOpensByItsContent) {
   EXPECT_EQ(Counts(), "Sat:2 Tp:2 TV:2 Radio:0 ");
   EXPECT_EQ(window->CurrentFileName(), dbm);
 
-  window = std::make_unique<MainDialog>(&reporter);
+  NewWindow();
   const std::string image =
       WriteFile("image.DBM", BuildImage(ImageSpecOf(BuildDatabase(1, 2, 3), ImageKind::Current)));
   window->OpenFileAtStart(image);
   EXPECT_EQ(Counts(), "Sat:1 Tp:2 TV:3 Radio:0 ");
 
-  window = std::make_unique<MainDialog>(&reporter);
+  NewWindow();
   reporter.Clear();
   window->OpenFileAtStart(folder.File("missing.DBM"));
   EXPECT_EQ(reporter.MessageTexts(), (Texts{"Invalid database file!"}));

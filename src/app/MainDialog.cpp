@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/DragListCtrl.h"
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
 #include "dialogs/AboutDialog.h"
@@ -138,7 +139,7 @@ void MainDialog::CreateCentralArea() {
 }
 
 QTableView* MainDialog::CreateListView(QWidget* parent) {
-  auto* list = new QTableView(parent);
+  auto* list = new DragListCtrl(parent);
   list->setObjectName(QStringLiteral("list1001"));
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -154,6 +155,7 @@ QTableView* MainDialog::CreateListView(QWidget* parent) {
   list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   list->horizontalHeader()->setStretchLastSection(false);
   connect(list, &QAbstractItemView::doubleClicked, this, [this] { RunCommand(kCmdEdit); });
+  ConnectEditing(list);
   return list;
 }
 

@@ -27,6 +27,7 @@ class QTableView;
 namespace tivane {
 
 class CProgressBar;
+class DragListCtrl;
 class FlatToolBar;
 class NavigationTree;
 class ResizeLayout;
@@ -98,6 +99,8 @@ class MainDialog : public QMainWindow {
   void OnEdit();
   void OnDeletePrograms();
   void OnCalculateElevation();
+  // Moves the dropped rows' records next to the drop row's record (DragListCtrl's drop notice).
+  void OnRowsDropped(const QList<int>& draggedRows, int dropRow);
 
   // Transfer, export and import commands (TransferCommands.cpp).
   void OnToDvb();
@@ -119,6 +122,8 @@ class MainDialog : public QMainWindow {
   void CreateStatusBar();
   void CreateCentralArea();
   QTableView* CreateListView(QWidget* parent);
+  // Connects the list's drop notice and its Delete and Return keys (EditCommands.cpp).
+  void ConnectEditing(DragListCtrl* list);
   CommandState CurrentCommandState() const;
 
   // Shows the table for the tree's selection; clears the list when nothing is selected.

@@ -1,6 +1,7 @@
 #include "app/MainDialog.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
@@ -168,6 +169,13 @@ void MainDialog::CreateStatusBar() {
   }
   m_progress = new CProgressBar(bar, 100, 5000, true);
   bar->addWidget(m_progress, 1);
+  bar->installEventFilter(this);
+}
+
+bool MainDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Every repaint of the status bar shows the current counts.
+  if (watched == statusBar() && event->type() == QEvent::Paint) RefreshCounts();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 CommandState MainDialog::CurrentCommandState() const {

@@ -147,6 +147,17 @@ TEST_F(MainDialogTest, EnterDoesNothingAndEscapeClosesAnEmptyWindow) {
   EXPECT_TRUE(reporter.Messages().empty());
 }
 
+TEST_F(MainDialogTest, EveryRepaintOfTheStatusBarShowsTheCurrentCounts) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ChannelDatabase& db = window->Database();
+  db.AppendSatellite(MakeSatellite(0));
+  db.AppendTransponder(MakeTransponder(0, 0));
+  db.AppendProgram(ProgramListKind::Radio, MakeProgram(0, 0));
+  window->statusBar()->repaint();
+  EXPECT_EQ(Counts(*window), "Sat:1 Tp:1 TV:0 Radio:1 ");
+}
+
 TEST_F(MainDialogTest, StatusBarHasFixedCountPanesAndTheProgressPaneLast) {
   const int widths[] = {50, 50, 60, 60};
   for (int i = 0; i < 4; ++i) {

@@ -115,7 +115,8 @@ void MainDialog::CreateCentralArea() {
   m_tabs->addTab(QStringLiteral("TV"));
   m_tabs->addTab(QStringLiteral("Radio"));
   m_tabs->setCurrentIndex(0);
-  m_tabs->setExpanding(false);
+  m_tabs->setExpanding(false);              // ragged-right tabs
+  m_tabs->setFocusPolicy(Qt::StrongFocus);  // a click on a tab takes the focus
   m_tabs->setDrawBase(false);
   const int tabHeight = m_tabs->sizeHint().height();
   auto* page = new QFrame(central);

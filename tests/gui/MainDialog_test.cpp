@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -195,6 +197,25 @@ TEST_F(MainDialogTest, GrowingTheWindowMovesOnlyTheStretchingEdges) {
   EXPECT_EQ(tabPage->geometry(), page.adjusted(0, 0, 0, 100));
   EXPECT_EQ(window->ToolBar()->geometry(), toolbar);
   EXPECT_EQ(window->statusBar()->geometry(), status.translated(0, 100));
+}
+
+TEST(MainDialogOwnReporter, AsksThroughAMessageBoxAndShowsStatusInTheProgressPane) {
+  MainDialog window;
+  window.Database().AppendSatellite(MakeSatellite(0));
+  window.Database().SetModified(true);
+  window.show();
+  QString asked;
+  QTimer::singleShot(0, [&asked] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      asked = box->text();
+      box->button(QMessageBox::Cancel)->click();
+    }
+  });
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(asked.toStdString(), "Current date has NOT been saved, save it?");
+  window.Report().SetStatusText("Begin importing data...");
+  EXPECT_EQ(window.ProgressBar()->Message().toStdString(), "Begin importing data...");
+  window.Database().SetModified(false);
 }
 
 TEST_F(MainDialogTest, HelpAboutOpensTheAboutBox) {

@@ -66,6 +66,8 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
 
+  // "All Prog" and "Satellite" are there from the start, so a list can be built from nothing.
+  RebuildTree();
   UpdateCommands();
   UpdateTransferButtons();
   RefreshCounts();

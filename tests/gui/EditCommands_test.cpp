@@ -14,6 +14,7 @@
 #include "dialogs/SatelliteDialog.h"
 #include "dialogs/TransponderDialog.h"
 #include "support/DatabaseBuilder.h"
+#include "support/TempFolder.h"
 
 namespace tivane::testing {
 namespace {
@@ -477,6 +478,79 @@ TEST_F(EditCommandsTest, DeleteKeyRunsDelAndReturnRunsEdit) {
   });
   QTest::keyClick(window->ListView(), Qt::Key_Return);
   EXPECT_TRUE(answer.Opened());
+}
+
+}  // namespace
+}  // namespace tivane::testing
+
+namespace tivane::testing {
+namespace {
+
+TEST_F(EditCommandsTest, AListBuiltFromNothingIsEditedReorderedAndSaved) {
+  ASSERT_EQ(SelectedTreeText(), "Satellite");  // an empty window offers "Satellite" to add to
+  {
+    DialogAnswer<SatelliteDialog> answer([](SatelliteDialog& dialog) {
+      SetText(&dialog, 1016, "ASTRA");
+      SetText(&dialog, 1020, "19.2");
+      PressOk(dialog);
+    });
+    window->RunCommand(kCmdAdd);
+    ASSERT_TRUE(answer.Opened());
+  }
+  SelectTreeItem("1.ASTRA");
+  {
+    DialogAnswer<TransponderDialog> answer([](TransponderDialog& dialog) {
+      SetText(&dialog, 1018, "11494000");
+      SetText(&dialog, 1022, "22000");
+      PressOk(dialog);
+    });
+    window->RunCommand(kCmdAdd);
+    ASSERT_TRUE(answer.Opened());
+  }
+  SelectTreeItem("1_11494");
+  for (const char* name : {"ONE", "TWO"}) {
+    DialogAnswer<ProgramDialog> answer([name](ProgramDialog& dialog) {
+      SetText(&dialog, 1049, name);
+      for (int pid : {1051, 1052, 1053, 1050}) SetText(&dialog, pid, "256");
+      PressOk(dialog);
+    });
+    window->RunCommand(kCmdAdd);
+    ASSERT_TRUE(answer.Opened());
+  }
+  ASSERT_EQ(Column(kProgramName), (Strings{"ONE", "TWO"}));
+  SelectRows({1});
+  {
+    DialogAnswer<ProgramDialog> answer([](ProgramDialog& dialog) {
+      SetText(&dialog, 1049, "TWO HD");
+      PressOk(dialog);
+    });
+    window->RunCommand(kCmdEdit);
+    ASSERT_TRUE(answer.Opened());
+  }
+  SelectRows({1});
+  window->OnRowsDropped({1}, 0);
+  ASSERT_EQ(Column(kProgramName), (Strings{"TWO HD", "ONE"}));
+
+  TempFolder folder;
+  const std::string path = folder.File("BUILT.DBM");
+  reporter.QueueFiles({path});
+  ASSERT_TRUE(MenuEnabledAfterOpening(kCmdSaveAs));
+  window->RunCommand(kCmdSaveAs);
+  EXPECT_FALSE(Db().Modified());
+
+  ScriptedReporter reopened;
+  MainDialog second(&reopened);
+  reopened.QueueFiles({path});
+  second.RunCommand(kCmdOpenDbm);
+  const ChannelDatabase& loaded = second.Database();
+  ASSERT_EQ(loaded.SatelliteCount(), 1);
+  EXPECT_EQ(loaded.Satellites().front().Name(), "ASTRA");
+  EXPECT_EQ(loaded.Satellites().front().Angle(), 192);
+  ASSERT_EQ(loaded.TransponderCount(), 1);
+  EXPECT_EQ(loaded.Transponders().front().Freq(), 11494000u);
+  std::vector<std::string> names;
+  for (const ProgramRecord& p : loaded.TvPrograms()) names.push_back(p.ProgName());
+  EXPECT_EQ(names, (Strings{"TWO HD", "ONE"}));
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ std::string Counts(MainDialog& window) {
 TEST_F(MainDialogTest, StartsWithTheSpecifiedMenuToolbarAndCounts) {
   EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8");
   EXPECT_EQ(Counts(*window), "Sat:0 Tp:0 TV:0 Radio:0 ");
-  EXPECT_EQ(window->Tree()->topLevelItemCount(), 0);
-  EXPECT_EQ(ListColumns(), 0);
+  EXPECT_EQ(TreeTexts(), (std::vector<std::string>{"All Prog", "Satellite"}));
+  EXPECT_EQ(SelectedTreeText(), "Satellite");
+  EXPECT_EQ(ListRows(), 0);
 
   std::string titles;
   for (QAction* a : window->menuBar()->actions()) titles += a->text().toStdString() + "|";

@@ -137,6 +137,7 @@ TEST_F(NavigationTreeTest, TabsSwitchProgramListsButKeepSatelliteAndTransponderT
 }
 
 TEST_F(NavigationTreeTest, TabSwitchWithoutATreeClearsTheList) {
+  window->Tree()->Empty();
   window->Tabs()->setCurrentIndex(1);
   EXPECT_EQ(window->Database().CurrentProgramList(), ProgramListKind::Radio);
   EXPECT_EQ(ListColumns(), 0);

@@ -149,6 +149,19 @@ bool RunDialog(Record& record, Args&&... args) {
   return true;
 }
 
+// Moves the records of the dragged rows of `model` next to the drop row's record (to the end for
+// a drop past the last row), refreshes the views and returns the row now showing the first of
+// them (the row count when it is not shown).
+template <typename Model, typename Node, typename MoveNodes, typename Refresh>
+int MoveDroppedRows(Model& model, const std::vector<int>& rows, int dropRow, Node end,
+                    MoveNodes moveNodes, Refresh refresh) {
+  const std::vector<Node> nodes = NodesAt(model, rows);
+  moveNodes(nodes, dropRow == DragListCtrl::kPastTheEnd ? end : model.NodeAt(dropRow));
+  refresh();
+  const auto& shown = model.Rows();
+  return static_cast<int>(std::find(shown.begin(), shown.end(), nodes.front()) - shown.begin());
+}
+
 }  // namespace
 
 void MainDialog::ConnectEditing(DragListCtrl* list) {
@@ -268,49 +281,31 @@ void MainDialog::OnRowsDropped(const QList<int>& draggedRows, int dropRow) {
   const int rowCount = m_list->model() ? m_list->model()->rowCount() : 0;
   const std::vector<int> rows(draggedRows.begin(), draggedRows.end());
   if (rows.back() >= rowCount || dropRow >= rowCount) return;  // the list changed since the drag
-  const bool pastTheEnd = dropRow == DragListCtrl::kPastTheEnd;
 
-  // Moves within one list and tells where the first dragged record now is shown.
-  auto move = [&](auto& model, auto&& moveNodes, auto end) {
-    const auto nodes = NodesAt(model, rows);
-    moveNodes(nodes, pastTheEnd ? end : model.NodeAt(dropRow));
-    return nodes.front();
-  };
   int first = -1;
   switch (ContextOf(selected)) {
-    case SelectionContext::Satellite: {
-      const SatelliteNode moved = move(
-          m_satelliteModel,
+    case SelectionContext::Satellite:
+      first = MoveDroppedRows(
+          m_satelliteModel, rows, dropRow, m_db.Satellites().end(),
           [this](const auto& nodes, SatelliteNode target) { MoveSatellites(m_db, nodes, target); },
-          m_db.Satellites().end());
-      RebuildTree(selected);
-      const auto& shown = m_satelliteModel.Rows();
-      first = static_cast<int>(std::find(shown.begin(), shown.end(), moved) - shown.begin());
+          [&] { RebuildTree(selected); });
       break;
-    }
-    case SelectionContext::Transponder: {
-      const TransponderNode moved = move(
-          m_transponderModel,
+    case SelectionContext::Transponder:
+      first = MoveDroppedRows(
+          m_transponderModel, rows, dropRow, m_db.Transponders().end(),
           [this](const auto& nodes, TransponderNode target) {
             MoveTransponders(m_db, nodes, target);
           },
-          m_db.Transponders().end());
-      RebuildTree(selected);
-      const auto& shown = m_transponderModel.Rows();
-      first = static_cast<int>(std::find(shown.begin(), shown.end(), moved) - shown.begin());
+          [&] { RebuildTree(selected); });
       break;
-    }
     case SelectionContext::Program: {
       const ProgramListKind kind = m_db.CurrentProgramList();
-      const ProgramNode moved = move(
-          m_programModel,
+      first = MoveDroppedRows(
+          m_programModel, rows, dropRow, m_db.CurrentPrograms().end(),
           [this, kind](const auto& nodes, ProgramNode target) {
             MovePrograms(m_db, kind, nodes, target);
           },
-          m_db.CurrentPrograms().end());
-      ShowListFor(selected);
-      const auto& shown = m_programModel.Rows();
-      first = static_cast<int>(std::find(shown.begin(), shown.end(), moved) - shown.begin());
+          [&] { ShowListFor(selected); });
       break;
     }
   }

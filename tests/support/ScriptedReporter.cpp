@@ -35,6 +35,7 @@ void ScriptedReporter::SetProgressRange(int, int upper, int) {
 void ScriptedReporter::SetProgressPos(int pos) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_progressPos = pos;
+  m_progressPositions.push_back(pos);
 }
 
 std::optional<std::vector<std::string>> ScriptedReporter::ChooseOpenFiles(
@@ -48,6 +49,12 @@ std::optional<std::vector<std::string>> ScriptedReporter::ChooseOpenFiles(
   std::vector<std::string> files = std::move(m_files.front());
   m_files.pop_front();
   return files;
+}
+
+std::optional<std::string> ScriptedReporter::ChooseSaveFile(const FileDialogSpec& spec) {
+  const std::optional<std::vector<std::string>> files = ChooseOpenFiles(spec);
+  if (!files) return std::nullopt;
+  return files->front();
 }
 
 std::vector<RecordedMessage> ScriptedReporter::Messages() const {
@@ -70,6 +77,11 @@ std::vector<std::string> ScriptedReporter::StatusTexts() const {
 std::vector<FileDialogSpec> ScriptedReporter::FileDialogs() const {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_fileDialogs;
+}
+
+std::vector<int> ScriptedReporter::ProgressPositions() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_progressPositions;
 }
 
 int ScriptedReporter::LastProgressPos() const {

@@ -21,7 +21,8 @@ class ScriptedReporter : public Reporter {
  public:
   // Answers given to the next prompts in order; once used up, Ok / No is answered.
   void QueueAnswer(Answer answer);
-  // Files given to the next file dialogs in order; an empty script entry means "cancelled".
+  // Files given to the next file dialogs (open or save) in order; an empty script entry means
+  // "cancelled".
   void QueueFiles(std::vector<std::string> files);
 
   Answer Message(std::string_view text, Icon icon, Buttons buttons) override;
@@ -30,12 +31,16 @@ class ScriptedReporter : public Reporter {
   void SetProgressPos(int pos) override;
   void RepaintNow() override {}
   std::optional<std::vector<std::string>> ChooseOpenFiles(const FileDialogSpec& spec) override;
+  // Answered from the same script as the open dialogs: the first file of the next entry.
+  std::optional<std::string> ChooseSaveFile(const FileDialogSpec& spec) override;
 
   std::vector<RecordedMessage> Messages() const;
   std::vector<std::string> MessageTexts() const;
   std::vector<std::string> StatusTexts() const;
   std::vector<FileDialogSpec> FileDialogs() const;
   int LastProgressPos() const;
+  // Every position set, in order.
+  std::vector<int> ProgressPositions() const;
   int ProgressUpper() const;
 
  private:
@@ -46,6 +51,7 @@ class ScriptedReporter : public Reporter {
   std::vector<std::string> m_statusTexts;
   std::vector<FileDialogSpec> m_fileDialogs;
   int m_progressPos = 0;
+  std::vector<int> m_progressPositions;
   int m_progressUpper = 0;
 };
 

@@ -1,0 +1,67 @@
+#include "link/UpgradeSoftware.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "common/AtomicFile.h"
+#include "link/LinkTexts.h"
+
+namespace tivane::link {
+
+TransferResult UpgradeSoftware(TransferContext& context) {
+  Reporter& reporter = context.reporter;
+  FileDialogSpec dialog;
+  dialog.caption = text::kSelectBinFile;
+  dialog.filters = {{text::kBinFilter, {text::kBinFilter}}};
+  const auto chosen = reporter.ChooseOpenFiles(dialog);
+  if (!chosen || chosen->empty()) return {-1, false};
+
+  std::string file;
+  if (!ReadWholeFile(chosen->front(), file)) {
+    reporter.Message(text::kErrorOpenFile, Icon::Error, Buttons::Ok);
+    return {1, false};
+  }
+  const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+  const size_t length = file.size();
+
+  reporter.SetStatusText(text::kConnecting);
+  reporter.RepaintNow();
+  context.port.Purge(PurgeMode::All);
+  if (!context.link.WaitForPattern(kLoaderGreeting, sizeof kLoaderGreeting,
+                                   kLoaderGreetingFirstRead, kLoaderGreetingFurtherReads)) {
+    return {0, false};
+  }
+  context.port.Write(&kLoaderAnswer, 1);
+
+  reporter.SetStatusText(text::kTransfering);
+  reporter.SetProgressRange(0, static_cast<int>(length), 1);
+
+  // The header frame always carries 32 bytes; a shorter file is padded with zeros.
+  std::array<uint8_t, kHeaderFrameSize> header{};
+  const size_t headerBytes = std::min(length, kHeaderFrameSize);
+  std::copy(bytes, bytes + headerBytes, header.begin());
+  context.port.Purge(PurgeMode::All);
+  if (!context.link.SendFrame(header.data(), header.size(), kAck, kNak, 1, kNoTimeout)) {
+    return {1, false};
+  }
+  size_t position = headerBytes;
+  reporter.SetProgressPos(static_cast<int>(position));
+
+  while (position < length) {
+    const size_t chunk = std::min(kBlockSize, length - position);
+    if (!context.link.SendFrame(bytes + position, chunk, kAck, kNak, kFrameAttempts,
+                                kUploadFrameTimeoutMs)) {
+      return {1, false};
+    }
+    position += chunk;
+    reporter.SetProgressPos(static_cast<int>(position));
+  }
+
+  reporter.SetStatusText(text::kTransferFinished);
+  reporter.RepaintNow();
+  reporter.Message(text::kDoNotTurnOffUntilStarted, Icon::Warning, Buttons::Ok);
+  return {0, true};
+}
+
+}  // namespace tivane::link

@@ -1,0 +1,82 @@
+#include "link/UploadDatabase.h"
+
+#include "link/LinkTexts.h"
+#include "link/TransferImage.h"
+
+namespace tivane::link {
+
+TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& database) {
+  Reporter& reporter = context.reporter;
+  LinkPrimitives& link = context.link;
+  constexpr TransferResult kEarlyEnd{1, false};
+
+  database.RederiveProgramSatIDs();
+  database.RegroupTransponders();
+  database.Renumber();
+  if (context.rebuildTree) context.rebuildTree();
+  reporter.SetProgressPos(0);
+  if (database.Satellites().empty()) return kEarlyEnd;
+
+  reporter.SetStatusText(text::kPrepareTransfering);
+  const TransferImage image = BuildTransferImage(database);
+
+  reporter.SetStatusText(text::kConnecting);
+  reporter.RepaintNow();
+  if (!context.port.IsOpen()) return kEarlyEnd;
+  reporter.SetStatusText(text::kConnecting1);
+
+  if (!link.WaitForPattern(kUploadGreeting, sizeof kUploadGreeting, kUploadGreetingFirstRead,
+                           kUploadGreetingFurtherReads)) {
+    reporter.Message(text::kHandshakeFailed2, Icon::None, Buttons::Ok);
+    return kEarlyEnd;
+  }
+  context.port.Purge(PurgeMode::Output);
+  context.port.Write(&kHandshakeByte, 1);
+  if (!link.WaitByte(kHandshakeAnswer, kNoTimeout)) {
+    reporter.Message(text::kHandshakeFailed1, Icon::None, Buttons::Ok);
+    return kEarlyEnd;
+  }
+  link.Pause(kHandshakePauseMs);
+  reporter.SetStatusText(text::kTransferingVersion);
+  context.port.Write(kSoftwareTypeFrame, sizeof kSoftwareTypeFrame);
+  if (!link.WaitByte(kAck, kNoTimeout)) {
+    reporter.Message(text::kSoftwareTypeNotMatched, Icon::None, Buttons::Ok);
+    return kEarlyEnd;
+  }
+
+  const size_t size = image.body.size();
+  const size_t fullBlocks = size / kBlockSize;
+  const size_t remainder = size % kBlockSize;
+  const int blocks = static_cast<int>(fullBlocks + (remainder ? 1 : 0));
+  reporter.SetStatusText(text::kBeginTransfering);
+  reporter.SetProgressRange(0, blocks, 1);
+
+  if (!link.SendFrame(image.header.data(), image.header.size(), kAck, kNak, kFrameAttempts,
+                      kUploadFrameTimeoutMs)) {
+    reporter.Message(text::kSendHeaderFailed, Icon::None, Buttons::Ok);
+    return {0, false};
+  }
+  link.Pause(kBlockPauseMs);
+  for (size_t i = 0; i < fullBlocks; ++i) {
+    if (!link.SendFrame(&image.body[i * kBlockSize], kBlockSize, kAck, kNak, kFrameAttempts,
+                        kUploadFrameTimeoutMs)) {
+      return {0, false};
+    }
+    reporter.SetProgressPos(static_cast<int>(i));
+    link.Pause(kBlockPauseMs);
+  }
+  if (remainder) {
+    if (!link.SendFrame(&image.body[fullBlocks * kBlockSize], remainder, kAck, kNak,
+                        kFrameAttempts, kUploadFrameTimeoutMs)) {
+      return {0, false};
+    }
+    reporter.SetProgressPos(static_cast<int>(fullBlocks));
+  }
+
+  reporter.SetStatusText(text::kTransferOverUpload);
+  reporter.RepaintNow();
+  reporter.Message(text::kDoNotTurnOff, Icon::Warning, Buttons::Ok);
+  return {0, true};
+}
+
+}  // namespace tivane::link

@@ -1,0 +1,44 @@
+// Runs tivane-stb-sim for a test: its terminal is reached through a symbolic link in a fresh
+// folder; its log is kept for failure output; it is stopped when the object goes.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace tivane::testing {
+
+class SimProcess {
+ public:
+  // Starts the simulator at `simPath` with `args` (and --link, --save into its folder).
+  SimProcess(const std::string& simPath, std::vector<std::string> args);
+  ~SimProcess();
+  SimProcess(const SimProcess&) = delete;
+  SimProcess& operator=(const SimProcess&) = delete;
+
+  // True once the terminal's link exists.
+  bool Ready() const { return m_ready; }
+  const std::string& Device() const { return m_link; }
+  // A file name in the simulator's own folder.
+  std::string PathInFolder(const std::string& name) const { return m_folder + "/" + name; }
+  const std::string& SavePath() const { return m_save; }
+  std::string Log() const;
+  // Sends a restart request (SIGUSR1).
+  void Restart() const;
+  // Waits for the simulator to exit by itself; its exit status, or -1 on time-out.
+  int WaitForExit(std::chrono::milliseconds timeout);
+
+ private:
+  std::string m_folder;
+  std::string m_link;
+  std::string m_save;
+  pid_t m_pid = -1;
+  bool m_ready = false;
+};
+
+// A fresh empty folder under the system's temporary folder.
+std::string MakeTempFolder();
+
+}  // namespace tivane::testing

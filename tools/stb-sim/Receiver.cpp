@@ -1,0 +1,262 @@
+#include "Receiver.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "SimLog.h"
+#include "common/AtomicFile.h"
+#include "db/ByteOrder.h"
+#include "link/LinkConstants.h"
+#include "link/LinkPrimitives.h"
+
+namespace tivane::sim {
+
+namespace {
+using namespace tivane::link;
+using std::chrono::milliseconds;
+
+// What the receiver prints while it starts up, before its greeting (none of it a greeting byte).
+constexpr uint8_t kBootNoise[] = {0x0D, 0x0A, 0x42, 0x6F, 0x6F, 0x74, 0x00, 0x11, 0x22, 0x33};
+constexpr uint8_t kVersionBytes[kVersionAnswerSize] = {0x01, 0x08, 0x00, 0x00};
+constexpr uint8_t kWrongHandshakeAnswer = 0x00;
+// A received upload header claiming more than this is treated as noise.
+constexpr uint32_t kLargestBody = 16 * 1024 * 1024;
+}  // namespace
+
+Receiver::Receiver(const SimOptions& options, SimLine& line, std::vector<uint8_t> image)
+    : m_options(options), m_line(line), m_image(std::move(image)) {}
+
+bool Receiver::RunSession() {
+  bool completed = false;
+  for (;;) {
+    try {
+      m_line.Sleep(milliseconds(m_options.bootDelayMs));
+      Boot();
+      switch (m_options.role) {
+        case Role::Upload:
+          PlayUpload();
+          break;
+        case Role::Download:
+          PlayDownload();
+          break;
+        case Role::Upgrade:
+          PlayUpgrade();
+          break;
+      }
+      completed = true;
+      Log("transfer complete");
+      if (m_options.once) return true;
+      StaySilent();
+    } catch (const RestartRequested&) {
+      Log("restart requested");
+    } catch (const ToolClosedPort&) {
+      Log("tool closed the port");
+      return completed;
+    }
+  }
+}
+
+void Receiver::Boot() {
+  m_framesReceived = m_framesSent = m_naksGiven = m_corruptionsMade = 0;
+  if (m_options.role == Role::Download) {
+    Log("standby: waiting for the connection request");
+    return;
+  }
+  const uint8_t* greeting = m_options.role == Role::Upload ? kUploadGreeting : kLoaderGreeting;
+  std::vector<uint8_t> bytes;
+  for (int i = 0; i < m_options.noise; ++i) bytes.push_back(kBootNoise[i % sizeof kBootNoise]);
+  bytes.insert(bytes.end(), greeting, greeting + 2);
+  Log("boot%s: %d boot bytes, then the greeting %02x %02x",
+      m_options.role == Role::Upgrade ? " loader" : "", m_options.noise, greeting[0],
+      greeting[1]);
+  m_line.Write(bytes);
+}
+
+void Receiver::Answer(uint8_t byte, const char* what) {
+  Log("sent %s %02x", what, byte);
+  m_line.Write({byte});
+}
+
+void Receiver::CheckFallSilent() {
+  const int frames = std::max(m_framesReceived, m_framesSent);
+  if (m_options.silentAfter > 0 && frames >= m_options.silentAfter) {
+    Log("falling silent after %d frames", frames);
+    StaySilent();
+  }
+}
+
+void Receiver::StaySilent() {
+  for (;;) m_line.Read(4096, milliseconds(1000));
+}
+
+void Receiver::Save(const std::vector<uint8_t>& bytes, const char* what) {
+  std::string error;
+  if (WriteFileAtomically(m_options.save, bytes.data(), bytes.size(), &error)) {
+    Log("saved %s: %zu bytes to %s", what, bytes.size(), m_options.save.c_str());
+  } else {
+    Log("could not save %s to %s: %s", what, m_options.save.c_str(), error.c_str());
+  }
+}
+
+std::vector<uint8_t> Receiver::ReceiveFrame(size_t length) {
+  for (;;) {
+    std::vector<uint8_t> frame = m_line.Read(length + 1);
+    const int number = m_framesReceived + 1;
+    const bool good = FrameChecksum(frame.data(), length) == frame[length];
+    if (!good) {
+      Log("frame %d: %zu bytes, bad checksum", number, length);
+      m_line.DiscardInput();
+      Answer(kNak, "NAK");
+      continue;
+    }
+    if (number == m_options.nakFrame && m_naksGiven < m_options.nakTimes) {
+      ++m_naksGiven;
+      Log("frame %d: %zu bytes, good, refused (%d of %d)", number, length, m_naksGiven,
+          m_options.nakTimes);
+      Answer(kNak, "NAK");
+      continue;
+    }
+    ++m_framesReceived;
+    CheckFallSilent();
+    Log("frame %d: %zu bytes, good", number, length);
+    frame.pop_back();
+    m_line.Write({kAck});
+    return frame;
+  }
+}
+
+void Receiver::SendFrame(const uint8_t* payload, size_t length) {
+  std::vector<uint8_t> frame(payload, payload + length);
+  frame.push_back(FrameChecksum(payload, length));
+  const int number = m_framesSent + 1;
+  for (;;) {
+    std::vector<uint8_t> copy = frame;
+    const bool corrupt = number == m_options.corruptFrame &&
+                         m_corruptionsMade < m_options.corruptTimes;
+    if (corrupt) {
+      ++m_corruptionsMade;
+      copy.back() = static_cast<uint8_t>(copy.back() + 1);
+    }
+    Log("frame %d: sending %zu bytes%s", number, length, corrupt ? " with a bad checksum" : "");
+    m_line.Write(copy);
+    const uint8_t reply = m_line.Read(1).front();
+    if (reply == kAck) break;
+    Log("frame %d: tool answered %02x, sending again", number, reply);
+  }
+  ++m_framesSent;
+  CheckFallSilent();
+}
+
+void Receiver::PlayUpload() {
+  for (;;) {
+    const uint8_t byte = m_line.Read(1).front();
+    if (byte == kHandshakeByte) break;
+    Log("ignored %02x while waiting for the handshake", byte);
+  }
+  Log("handshake received");
+  if (m_options.badHandshake) {
+    Answer(kWrongHandshakeAnswer, "wrong handshake answer");
+    StaySilent();
+  }
+  Answer(kHandshakeAnswer, "handshake answer");
+
+  const std::vector<uint8_t> type = m_line.Read(sizeof kSoftwareTypeFrame);
+  const bool typeMatches = std::equal(type.begin(), type.end(), kSoftwareTypeFrame);
+  Log("software type %s", typeMatches ? "matches" : "does not match");
+  if (!typeMatches || m_options.rejectType) {
+    Answer(kNak, "NAK to the software type");
+    StaySilent();
+  }
+  Answer(kAck, "ACK to the software type");
+
+  std::vector<uint8_t> image = ReceiveFrame(kHeaderFrameSize);
+  const uint32_t bodySize = ReadLe32(&image[4]);
+  Log("header: body of %u bytes", bodySize);
+  if (bodySize > kLargestBody) {
+    Log("header is not plausible; waiting for a restart");
+    StaySilent();
+  }
+  while (image.size() < kHeaderFrameSize + bodySize) {
+    const size_t left = kHeaderFrameSize + bodySize - image.size();
+    const std::vector<uint8_t> block = ReceiveFrame(std::min(kBlockSize, left));
+    image.insert(image.end(), block.begin(), block.end());
+  }
+  const uint32_t sum = std::accumulate(image.begin() + kHeaderFrameSize, image.end(), 0u);
+  Log("body checksum %s", sum == ReadLe32(&image[8]) ? "matches" : "DOES NOT match");
+  Save(image, "database image");
+}
+
+void Receiver::PlayDownload() {
+  uint8_t previous = 0;
+  for (;;) {
+    const uint8_t byte = m_line.Read(1).front();
+    const bool request = previous == kConnectionRequest[0] && byte == kConnectionRequest[1];
+    previous = byte;
+    if (!request) continue;
+    ++m_requestsSeen;
+    if (m_requestsSeen <= m_options.ignoreRequests) {
+      Log("connection request %d: staying silent", m_requestsSeen);
+      continue;
+    }
+    Log("connection request %d", m_requestsSeen);
+    Answer(kConnectionAnswer, "connection answer");
+    const uint8_t confirmation = m_line.Read(1).front();
+    if (confirmation == kConnectionConfirmation) break;
+    Log("expected the confirmation, got %02x", confirmation);
+    previous = confirmation;
+  }
+  Log("connection confirmed");
+  m_line.Write(std::vector<uint8_t>(kVersionBytes, kVersionBytes + sizeof kVersionBytes));
+  Log("sent the version");
+  const uint8_t ack = m_line.Read(1).front();
+  Log("version answered with %02x", ack);
+
+  SendFrame(m_image.data(), kHeaderFrameSize);
+  for (size_t at = kHeaderFrameSize; at < m_image.size(); at += kBlockSize) {
+    SendFrame(&m_image[at], std::min(kBlockSize, m_image.size() - at));
+  }
+}
+
+void Receiver::PlayUpgrade() {
+  for (;;) {
+    const uint8_t byte = m_line.Read(1).front();
+    if (byte == kLoaderAnswer) break;
+    Log("ignored %02x while waiting for the loader answer", byte);
+  }
+  Log("loader answer received");
+  std::vector<uint8_t> file = ReceiveFrame(kHeaderFrameSize);
+  for (;;) {
+    const std::vector<uint8_t> frame =
+        m_line.ReadUntilGap(kBlockSize + 1, milliseconds(m_options.gapMs),
+                            milliseconds(m_options.idleMs));
+    if (frame.empty()) {
+      Log("no further frame: the file is complete");
+      break;
+    }
+    const size_t length = frame.size() - 1;
+    const int number = m_framesReceived + 1;
+    if (frame.size() < 2 || FrameChecksum(frame.data(), length) != frame.back()) {
+      Log("frame %d: %zu bytes, bad checksum", number, frame.size());
+      m_line.DiscardInput();
+      Answer(kNak, "NAK");
+      continue;
+    }
+    if (number == m_options.nakFrame && m_naksGiven < m_options.nakTimes) {
+      ++m_naksGiven;
+      Log("frame %d: %zu bytes, good, refused (%d of %d)", number, length, m_naksGiven,
+          m_options.nakTimes);
+      Answer(kNak, "NAK");
+      continue;
+    }
+    ++m_framesReceived;
+    CheckFallSilent();
+    Log("frame %d: %zu bytes, good", number, length);
+    file.insert(file.end(), frame.begin(), frame.end() - 1);
+    m_line.Write({kAck});
+    if (length < kBlockSize) break;
+  }
+  Save(file, "software");
+}
+
+}  // namespace tivane::sim

@@ -1,0 +1,47 @@
+// The simulated receiver: boots, then plays one of the three transfers over the line.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "SimLine.h"
+#include "SimOptions.h"
+
+namespace tivane::sim {
+
+class Receiver {
+ public:
+  // `image` is what the download serves: a 32-byte header and the body.
+  Receiver(const SimOptions& options, SimLine& line, std::vector<uint8_t> image);
+
+  // Plays from the tool's opening of the port until it closes it, booting again on every
+  // restart request; true when a transfer was completed.
+  bool RunSession();
+
+ private:
+  void Boot();
+  void PlayUpload();
+  void PlayDownload();
+  void PlayUpgrade();
+  // Receives one frame of `length` payload bytes, answering NAK until a good copy came.
+  std::vector<uint8_t> ReceiveFrame(size_t length);
+  // Sends one frame until the tool answers ACK.
+  void SendFrame(const uint8_t* payload, size_t length);
+  void Answer(uint8_t byte, const char* what);
+  // Stops answering once the configured number of frames has passed.
+  void CheckFallSilent();
+  // Reads and ignores whatever comes until the tool closes the port or a restart.
+  [[noreturn]] void StaySilent();
+  void Save(const std::vector<uint8_t>& bytes, const char* what);
+
+  const SimOptions& m_options;
+  SimLine& m_line;
+  std::vector<uint8_t> m_image;
+  int m_framesReceived = 0;
+  int m_framesSent = 0;
+  int m_naksGiven = 0;
+  int m_corruptionsMade = 0;
+  int m_requestsSeen = 0;
+};
+
+}  // namespace tivane::sim

@@ -1,0 +1,150 @@
+// tivane-stb-sim: a receiver on a pseudo-terminal, for trying and testing the transfers.
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Receiver.h"
+#include "SimLine.h"
+#include "SimLog.h"
+#include "SimOptions.h"
+#include "common/AtomicFile.h"
+#include "db/ByteOrder.h"
+#include "link/TransferImage.h"
+
+namespace {
+
+using namespace tivane;
+
+int g_restartWrite = -1;
+char g_linkPath[4096] = {};
+
+void OnRestartSignal(int) {
+  const char byte = 'r';
+  [[maybe_unused]] const ssize_t n = ::write(g_restartWrite, &byte, 1);
+}
+
+void OnQuitSignal(int) {
+  if (g_linkPath[0]) ::unlink(g_linkPath);
+  ::_exit(0);
+}
+
+// Every line typed on the simulator's terminal restarts the receiver.
+void WatchKeyboard() {
+  char buffer[256];
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) return;
+    OnRestartSignal(0);
+  }
+}
+
+// A small database to serve when no image file is given.
+std::vector<uint8_t> DemoImage() {
+  ChannelDatabase db;
+  const char* satellites[] = {"Astra 19.2E", "Hotbird 13E"};
+  for (uint8_t s = 0; s < 2; ++s) {
+    SatelliteRecord sat = SatelliteRecord::NewDefault(s);
+    sat.SetName(satellites[s]);
+    db.AppendSatellite(sat);
+  }
+  for (uint16_t t = 0; t < 3; ++t) {
+    TransponderRecord tp = TransponderRecord::NewDefault(t < 2 ? 0 : 1, t);
+    tp.SetFreq(11000000 + t * 38000);
+    tp.SetSymbolRate(27500);
+    db.AppendTransponder(tp);
+  }
+  for (uint16_t p = 0; p < 4; ++p) {
+    ProgramRecord prog = ProgramRecord::NewDefault(p % 3, p % 3 < 2 ? 0 : 1);
+    prog.SetProgName("Demo " + std::to_string(p + 1));
+    prog.SetServiceID(static_cast<uint16_t>(100 + p));
+    db.AppendProgram(ProgramListKind::Tv, prog);
+  }
+  return link::ImageBytes(link::BuildTransferImage(db));
+}
+
+bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
+  std::string bytes;
+  std::string error;
+  if (!ReadWholeFile(path, bytes, &error)) {
+    std::fprintf(stderr, "tivane-stb-sim: cannot read %s: %s\n", path.c_str(), error.c_str());
+    return false;
+  }
+  image.assign(bytes.begin(), bytes.end());
+  if (image.size() < 32 || image.size() < 32 + uint64_t{ReadLe32(&image[4])}) {
+    std::fprintf(stderr, "tivane-stb-sim: %s is not a database image\n", path.c_str());
+    return false;
+  }
+  image.resize(32 + ReadLe32(&image[4]));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace tivane::sim;
+  bool help = false;
+  const auto options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), help);
+  if (!options) {
+    if (help) std::fputs(SimUsage(), stdout);
+    return help ? 0 : 2;
+  }
+  std::vector<uint8_t> image;
+  if (options->role == Role::Download) {
+    if (options->image.empty()) {
+      image = DemoImage();
+    } else if (!LoadImage(options->image, image)) {
+      return 1;
+    }
+  }
+
+  int restartPipe[2];
+  if (::pipe2(restartPipe, O_CLOEXEC | O_NONBLOCK) != 0) return 1;
+  g_restartWrite = restartPipe[1];
+  SimLine line(options->baud, restartPipe[0]);
+  if (!line.IsOpen()) {
+    std::perror("tivane-stb-sim: openpty");
+    return 1;
+  }
+
+  struct sigaction restart {};
+  restart.sa_handler = OnRestartSignal;
+  restart.sa_flags = SA_RESTART;
+  ::sigaction(SIGUSR1, &restart, nullptr);
+  struct sigaction quit {};
+  quit.sa_handler = OnQuitSignal;
+  ::sigaction(SIGINT, &quit, nullptr);
+  ::sigaction(SIGTERM, &quit, nullptr);
+  ::sigaction(SIGHUP, &quit, nullptr);
+
+  if (!options->link.empty()) {
+    ::unlink(options->link.c_str());
+    if (::symlink(line.SlavePath().c_str(), options->link.c_str()) != 0) {
+      std::perror("tivane-stb-sim: symlink");
+      return 1;
+    }
+    options->link.copy(g_linkPath, sizeof g_linkPath - 1);
+  }
+  std::printf("%s\n", line.SlavePath().c_str());
+  std::fflush(stdout);
+  std::thread(WatchKeyboard).detach();
+
+  static const char* kRoles[] = {"upload (To DVB)", "download (From DVB)", "upgrade (Upgrade SW)"};
+  Log("receiver ready on %s, role %s, %s", line.SlavePath().c_str(),
+      kRoles[static_cast<int>(options->role)],
+      options->baud ? (std::to_string(options->baud) + " baud").c_str() : "unpaced");
+  Receiver receiver(*options, line, image);
+  for (;;) {
+    Log("waiting for the tool to open the port");
+    line.WaitForTool();
+    line.TakeRestart();
+    Log("tool opened the port");
+    if (receiver.RunSession() && options->once) break;
+  }
+  if (g_linkPath[0]) ::unlink(g_linkPath);
+  return 0;
+}

@@ -2,12 +2,12 @@
 
 namespace tivane::cli {
 
-extern const Command kDishCommand;
+Command DishCommand();
 Command UpgradeCommand();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      kDishCommand,
+      DishCommand(),
       UpgradeCommand(),
   };
   return commands;

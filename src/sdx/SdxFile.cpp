@@ -16,6 +16,10 @@ int ProgressValue(size_t bytes) { return static_cast<int>(std::min<size_t>(bytes
 
 }  // namespace
 
+bool HoldsSdxRecords(std::string_view data) {
+  return data.substr(0, data.find('\0')).find(kSdxMarker) != std::string_view::npos;
+}
+
 SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const std::string& path,
                             Reporter& reporter) {
   SdxFileResult result;

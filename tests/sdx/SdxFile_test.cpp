@@ -219,3 +219,16 @@ TEST(SdxFile, RealVersion105ListIsAFormatError) {
 
 }  // namespace
 }  // namespace tivane
+
+namespace tivane {
+namespace {
+
+TEST(SdxFile, HoldsRecordsWhenTheTextHasAMarker) {
+  EXPECT_TRUE(HoldsSdxRecords("header\nSATCODX103..."));
+  EXPECT_FALSE(HoldsSdxRecords(std::string("header\0SATCODX103", 17)));
+  EXPECT_FALSE(HoldsSdxRecords("SATCOD"));
+  EXPECT_FALSE(HoldsSdxRecords(""));
+}
+
+}  // namespace
+}  // namespace tivane

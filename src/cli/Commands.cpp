@@ -2,13 +2,15 @@
 
 namespace tivane::cli {
 
-Command DishCommand();
+extern const Command kConvertCommand;
+extern const Command kDishCommand;
+extern const Command kInfoCommand;
+extern const Command kListCommand;
 Command UpgradeCommand();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      DishCommand(),
-      UpgradeCommand(),
+      kInfoCommand, kListCommand, kConvertCommand, kDishCommand, UpgradeCommand(),
   };
   return commands;
 }

@@ -77,9 +77,11 @@ int RunDish(const std::vector<std::string>& args) {
 
 }  // namespace
 
-Command DishCommand() {
-  return {"dish", "tivane-cli dish --site-lon ANGLE --site-lat ANGLE (--sat ANGLE | --db FILE)",
-          "tivane-cli dish --site-lon 10E --site-lat 50N --sat 19.2E", RunDish};
-}
+extern const Command kDishCommand = {
+    "dish",
+    "tivane-cli dish --site-lon ANGLE --site-lat ANGLE (--sat ANGLE | --db FILE)",
+    "tivane-cli dish --site-lon 10E --site-lat 50N --sat 19.2E",
+    RunDish,
+};
 
 }  // namespace tivane::cli

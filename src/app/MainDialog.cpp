@@ -13,6 +13,7 @@
 
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
+#include "app/TransferCommands.h"
 #include "dialogs/AboutDialog.h"
 #include "ui/CProgressBar.h"
 #include "ui/FlatToolBar.h"
@@ -44,6 +45,7 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     m_ownReporter = std::make_unique<QtReporter>(this, m_progress);
     m_reporter = m_ownReporter.get();
   }
+  m_transfers = std::make_unique<TransferCommands>(*this);
   m_db.SetSortTransponders(false);
 
   // Enter does nothing; Escape runs the close path like the close box and Exit.
@@ -337,6 +339,7 @@ void MainDialog::OnTabChanged(int index) {
 }
 
 void MainDialog::closeEvent(QCloseEvent* event) {
+  m_transfers->CancelAndWait();  // the worker ends before the data and the port are released
   if (!m_closeConfirmed && !ConfirmClose()) {
     event->ignore();
     return;

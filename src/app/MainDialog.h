@@ -28,6 +28,7 @@ class CProgressBar;
 class FlatToolBar;
 class NavigationTree;
 class ResizeLayout;
+class TransferCommands;
 
 class MainDialog : public QMainWindow {
   Q_OBJECT
@@ -75,6 +76,7 @@ class MainDialog : public QMainWindow {
   SatelliteTableModel& SatelliteTable() { return m_satelliteModel; }
   TransponderTableModel& TransponderTable() { return m_transponderModel; }
   ProgramTableModel& ProgramTable() { return m_programModel; }
+  TransferCommands& Transfers() { return *m_transfers; }
 
  public slots:
   // Carries out command `id` (menu entries whose rule says disabled cannot be triggered).
@@ -154,6 +156,9 @@ class MainDialog : public QMainWindow {
   SatelliteTableModel m_satelliteModel;
   TransponderTableModel m_transponderModel;
   ProgramTableModel m_programModel;
+
+  // Last, so that a running transfer is cancelled and waited for before anything else goes.
+  std::unique_ptr<TransferCommands> m_transfers;
 };
 
 }  // namespace tivane

@@ -1,5 +1,7 @@
 #include "link/TransferImage.h"
 
+#include <algorithm>
+
 #include "db/ByteOrder.h"
 
 namespace tivane::link {
@@ -22,6 +24,13 @@ uint32_t BodyChecksum(const uint8_t* body, size_t size) {
   uint32_t sum = 0;
   for (size_t i = 0; i < size; ++i) sum += body[i];
   return sum;
+}
+
+std::vector<uint8_t> ImageBytes(const TransferImage& image) {
+  std::vector<uint8_t> bytes(image.header.size() + image.body.size());
+  std::copy(image.header.begin(), image.header.end(), bytes.begin());
+  std::copy(image.body.begin(), image.body.end(), bytes.begin() + image.header.size());
+  return bytes;
 }
 
 TransferImage BuildTransferImage(const ChannelDatabase& database) {

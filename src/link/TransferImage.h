@@ -16,6 +16,9 @@ struct TransferImage {
   std::vector<uint8_t> body;
 };
 
+// The header followed by the body, as one block of bytes.
+std::vector<uint8_t> ImageBytes(const TransferImage& image);
+
 // The upload image: layout version 0, satellite and transponder copies with `Spare` 0xFF,
 // programs unchanged, TV before radio.
 TransferImage BuildTransferImage(const ChannelDatabase& database);

@@ -73,6 +73,7 @@ bool SimLine::TakeRestart() {
 }
 
 void SimLine::WaitForTool() {
+  ::tcflush(m_master, TCIOFLUSH);  // nothing of an earlier session is left
   for (;;) {
     pollfd fds[2] = {{m_master, POLLIN, 0}, {m_restartFd, POLLIN, 0}};
     ::poll(fds, 2, 20);
@@ -81,7 +82,6 @@ void SimLine::WaitForTool() {
     // Hung up: nobody has the slave open. Look again shortly.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  ::tcflush(m_master, TCIOFLUSH);
   m_txFree = m_rxFree = Clock::now();
 }
 

@@ -64,10 +64,7 @@ std::vector<uint8_t> DemoImage() {
     prog.SetServiceID(static_cast<uint16_t>(100 + p));
     db.AppendProgram(ProgramListKind::Tv, prog);
   }
-  const link::TransferImage image = link::BuildTransferImage(db);
-  std::vector<uint8_t> bytes(image.header.begin(), image.header.end());
-  bytes.insert(bytes.end(), image.body.begin(), image.body.end());
-  return bytes;
+  return link::ImageBytes(link::BuildTransferImage(db));
 }
 
 bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {

@@ -1,0 +1,38 @@
+// A port opened on one end of a pseudo-terminal, with its events and primitives, and a test
+// peer on the other end; time-outs run at a fiftieth of the real ones.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "link/LinkPrimitives.h"
+#include "link/cnComm.h"
+#include "support/PtyPeer.h"
+
+namespace tivane::link {
+
+class LinkFixture : public ::testing::Test {
+ protected:
+  static constexpr double kScale = 0.02;
+
+  void SetUp() override {
+    ASSERT_TRUE(port.Open(peer.SlavePath()));
+    ASSERT_TRUE(port.Setup());
+    ASSERT_TRUE(port.ApplyLineSettings());
+    port.SetReceiveHandler([this](size_t) { dataReady.Set(); });
+  }
+
+  testing::PtyPeer peer;
+  cnComm port{LinkTiming{kScale}};
+  ManualResetEvent dataReady;
+  ManualResetEvent cancel;
+  LinkPrimitives link{port, dataReady, cancel, LinkTiming{kScale}};
+};
+
+inline std::vector<uint8_t> Frame(std::vector<uint8_t> payload) {
+  payload.push_back(FrameChecksum(payload.data(), payload.size()));
+  return payload;
+}
+
+}  // namespace tivane::link

@@ -3,10 +3,12 @@
 namespace tivane::cli {
 
 Command UpgradeCommand();
+extern const Command kDishCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       UpgradeCommand(),
+      kDishCommand,
   };
   return commands;
 }

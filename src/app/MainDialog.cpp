@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/DevKeyFilter.h"
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
 #include "app/TransferCommands.h"
@@ -46,6 +47,7 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     m_reporter = m_ownReporter.get();
   }
   m_transfers = std::make_unique<TransferCommands>(*this);
+  m_devKeys = std::make_unique<DevKeyFilter>([this](DevExportKey key) { OnDevExport(key); });
   m_db.SetSortTransponders(false);
 
   // Enter does nothing; Escape runs the close path like the close box and Exit.

@@ -25,6 +25,8 @@ class QTableView;
 namespace tivane {
 
 class CProgressBar;
+class DevKeyFilter;
+enum class DevExportKey;
 class FlatToolBar;
 class NavigationTree;
 class ResizeLayout;
@@ -104,6 +106,8 @@ class MainDialog : public QMainWindow {
   void OnSelectComPort();
   void OnMakeDefault();
   void OnImportSdx();
+  // The export the developer key sequence chose, into the current working directory.
+  void OnDevExport(DevExportKey key);
 
   void OnAbout();
 
@@ -157,6 +161,7 @@ class MainDialog : public QMainWindow {
   TransponderTableModel m_transponderModel;
   ProgramTableModel m_programModel;
 
+  std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.
   std::unique_ptr<TransferCommands> m_transfers;
 };

@@ -1,9 +1,37 @@
-// The service mode's database commands: Make Default and the SatcoDX import.
+// The service commands on the window's database: the SatcoDX import, the developer exports and
+// Make Default.
+#include <QDir>
+
 #include "app/MainDialog.h"
+#include "app/NavigationTree.h"
+#include "export/DevExports.h"
+#include "sdx/SdxImport.h"
 
 namespace tivane {
 
+void MainDialog::OnImportSdx() {
+  if (m_isTransferring) return;
+  const std::optional<std::vector<std::string>> files =
+      m_reporter->ChooseOpenFiles(SdxOpenDialogSpec());
+  if (!files || files->empty()) return;
+  // The import may clear the lists and lets the window repaint as it goes: the list must not
+  // show rows whose records are gone.
+  ClearList();
+  repaint();
+  const SdxImportOutcome outcome = ImportSdxFiles(m_db, *files, *m_reporter);
+  if (outcome.cancelled) {
+    ShowListFor(m_tree->SelectedReference());  // nothing changed: the list comes back as it was
+    return;
+  }
+  RebuildTree();
+}
+
+void MainDialog::OnDevExport(DevExportKey key) {
+  if (m_isTransferring) return;
+  RunDevExport(m_db, key, QDir::currentPath().toStdString(), m_clock);
+  RebuildTree();
+}
+
 void MainDialog::OnMakeDefault() {}
-void MainDialog::OnImportSdx() {}
 
 }  // namespace tivane

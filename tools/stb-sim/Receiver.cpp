@@ -227,9 +227,15 @@ void Receiver::PlayUpgrade() {
   Log("loader answer received");
   std::vector<uint8_t> file = ReceiveFrame(kHeaderFrameSize);
   for (;;) {
-    const std::vector<uint8_t> frame =
-        m_line.ReadUntilGap(kBlockSize + 1, milliseconds(m_options.gapMs),
-                            milliseconds(m_options.idleMs));
+    std::vector<uint8_t> frame;
+    try {
+      frame = m_line.ReadUntilGap(kBlockSize + 1, milliseconds(m_options.gapMs),
+                                  milliseconds(m_options.idleMs));
+    } catch (const ToolClosedPort&) {
+      // The tool ends the session as soon as its last full frame was acknowledged.
+      Log("tool closed the port after a full frame: the file is complete");
+      break;
+    }
     if (frame.empty()) {
       Log("no further frame: the file is complete");
       break;

@@ -164,11 +164,10 @@ std::vector<uint8_t> SimLine::Read(size_t count, std::optional<std::chrono::mill
 std::vector<uint8_t> SimLine::ReadUntilGap(size_t limit, std::chrono::milliseconds gap,
                                            std::optional<std::chrono::milliseconds> firstTimeout) {
   std::vector<uint8_t> bytes = Read(1, firstTimeout);
-  while (!bytes.empty() && bytes.size() < limit) {
-    const std::vector<uint8_t> more = Read(limit - bytes.size(), gap);
-    if (more.empty()) break;
-    bytes.insert(bytes.end(), more.begin(), more.end());
-  }
+  if (bytes.empty() || limit <= 1) return bytes;
+  // The tool writes a frame in one go, so its bytes follow the first one closely.
+  const std::vector<uint8_t> rest = Read(limit - 1, gap);
+  bytes.insert(bytes.end(), rest.begin(), rest.end());
   return bytes;
 }
 

@@ -1,0 +1,156 @@
+#include "files/ImageFile.h"
+
+#include <cstdio>
+#include <new>
+
+#include "common/AtomicFile.h"
+#include "files/FileTexts.h"
+
+namespace tivane {
+namespace {
+
+ImageLoadResult Refused(std::optional<ImageKind> kind, std::string detail) {
+  ImageLoadResult r;
+  r.kind = kind;
+  r.message = file_texts::kInvalidDatabaseFile;
+  r.detail = std::move(detail);
+  return r;
+}
+
+ImageLoadResult Loaded(ImageKind kind) {
+  ImageLoadResult r;
+  r.loaded = true;
+  r.kind = kind;
+  return r;
+}
+
+std::string Hex32(uint32_t v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", v);
+  return text;
+}
+
+std::string WrongLayout(uint16_t found, uint16_t expected) {
+  return "layout version " + std::to_string(found) + " where " + std::to_string(expected) +
+         " belongs";
+}
+
+std::string TooShort(size_t size, uint64_t needed) {
+  return "the records need " + std::to_string(needed) + " bytes, the file has " +
+         std::to_string(size);
+}
+
+ImageLoadResult LoadCurrent(const ImageHeader& header, const uint8_t* data, size_t size,
+                            ChannelDatabase& db) {
+  constexpr ImageKind kind = ImageKind::Current;
+  if (header.LayoutVersion() != kLayoutVersionCurrentFile) {
+    return Refused(kind, WrongLayout(header.LayoutVersion(), kLayoutVersionCurrentFile));
+  }
+  const ImageCounts counts = CountsOf(header);
+  const std::optional<uint64_t> blocks = RecordBlocksSize(counts);
+  if (!blocks) return Refused(kind, "a record count is negative");
+  if (kImageHeaderSize + *blocks > size)
+    return Refused(kind, TooShort(size, kImageHeaderSize + *blocks));
+
+  const uint8_t* body = data + kImageHeaderSize;
+  const size_t trailer = size - kImageHeaderSize - *blocks;
+  const size_t summed = *blocks + (header.HasTrailer() != 0 ? trailer : 0);
+  if (!DecodeRecordBlocks(counts, body, *blocks, ProgramFiling::ByRadioFlag, db)) {
+    return Refused(kind, "the records do not fit");
+  }
+  db.SetUnlinkedImage(false);
+  ImageLoadResult r = Loaded(kind);
+  if (ByteSum(body, summed) != header.BodyChecksum()) {
+    r.checksumMatched = false;
+    r.message = file_texts::kCheckSumError;
+    r.detail = "the body checksum differs from the header's";
+  }
+  return r;
+}
+
+ImageLoadResult LoadAlternate(const ImageHeader& header, const uint8_t* data, size_t size,
+                              ChannelDatabase& db) {
+  constexpr ImageKind kind = ImageKind::Alternate;
+  if (header.LayoutVersion() != kLayoutVersionAlternate) {
+    return Refused(kind, WrongLayout(header.LayoutVersion(), kLayoutVersionAlternate));
+  }
+  constexpr size_t start = kImageHeaderSize + kImageSecondHeaderSize;
+  if (size < start) return Refused(kind, TooShort(size, start));
+  const ImageSecondHeader second = ImageSecondHeader::FromBytes(data + kImageHeaderSize);
+  const ImageCounts counts{second.SatCount(), second.TpCount(), second.TvCount(),
+                           second.RadioCount()};
+  const std::optional<uint64_t> blocks = RecordBlocksSize(counts);
+  if (!blocks) return Refused(kind, "a record count is negative");
+  if (start + *blocks > size) return Refused(kind, TooShort(size, start + *blocks));
+  if (!DecodeRecordBlocks(counts, data + start, size - start, ProgramFiling::ByRadioFlag, db)) {
+    return Refused(kind, "the records do not fit");
+  }
+  db.SetUnlinkedImage(false);
+  return Loaded(kind);
+}
+
+ImageLoadResult LoadProgramsOnly(const ImageHeader& header, const uint8_t* data, size_t size,
+                                 ChannelDatabase& db) {
+  constexpr ImageKind kind = ImageKind::ProgramsOnly;
+  if (header.LayoutVersion() != kLayoutVersionPrograms) {
+    return Refused(kind, WrongLayout(header.LayoutVersion(), kLayoutVersionPrograms));
+  }
+  constexpr size_t start = kImageHeaderSize + kImageSecondHeaderSize;
+  if (size < start) return Refused(kind, TooShort(size, start));
+  const ImageSecondHeader second = ImageSecondHeader::FromBytes(data + kImageHeaderSize);
+  // Only programs, told apart by position.
+  const ImageCounts counts{0, 0, second.TvCount(), second.RadioCount()};
+  const std::optional<uint64_t> blocks = RecordBlocksSize(counts);
+  if (!blocks) return Refused(kind, "a record count is negative");
+  if (start + *blocks > size) return Refused(kind, TooShort(size, start + *blocks));
+  if (!DecodeRecordBlocks(counts, data + start, size - start, ProgramFiling::ByPosition, db)) {
+    return Refused(kind, "the records do not fit");
+  }
+  db.SetUnlinkedImage(true);
+  return Loaded(kind);
+}
+
+}  // namespace
+
+ImageLoadResult LoadImageBytes(const uint8_t* data, size_t size, ChannelDatabase& db) {
+  if (size < kImageHeaderSize) return Refused(std::nullopt, "shorter than the 32-byte header");
+  const ImageHeader header = ImageHeader::FromBytes(data);
+  if (uint64_t{header.BodySize()} + kImageHeaderSize != size) {
+    return Refused(std::nullopt,
+                   "the file is " + std::to_string(size) + " bytes long, its header says " +
+                       std::to_string(uint64_t{header.BodySize()} + kImageHeaderSize));
+  }
+  switch (header.Magic()) {
+    case kImageMagicCurrent:
+      return LoadCurrent(header, data, size, db);
+    case kImageMagicAlternate:
+      return LoadAlternate(header, data, size, db);
+    case kImageMagicPrograms:
+      return LoadProgramsOnly(header, data, size, db);
+    default:
+      return Refused(std::nullopt, "unknown image type " + Hex32(header.Magic()));
+  }
+}
+
+ImageLoadResult LoadImageFile(const std::string& path, ChannelDatabase& db) {
+  std::string bytes;
+  std::string error;
+  try {
+    if (!ReadWholeFile(path, bytes, &error)) return Refused(std::nullopt, error);
+  } catch (const std::bad_alloc&) {
+    ImageLoadResult r;
+    r.message = file_texts::kMemoryIsNotEnough;
+    r.detail = "no memory for the file";
+    return r;
+  }
+  return LoadImageBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), db);
+}
+
+ImageWriteResult WriteProgramsImage(const std::string& path, const ChannelDatabase& db) {
+  const std::vector<uint8_t> image = BuildProgramsImage(db);
+  ImageWriteResult r;
+  r.written = WriteFileAtomically(path, image.data(), image.size(), &r.error);
+  return r;
+}
+
+}  // namespace tivane

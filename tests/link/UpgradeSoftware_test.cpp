@@ -8,6 +8,7 @@
 #include "TransferFixture.h"
 #include "link/LinkConstants.h"
 #include "support/PtyPeer.h"
+#include "support/TempFolder.h"
 
 namespace tivane::link {
 namespace {
@@ -132,11 +133,9 @@ TEST(UpgradeSoftware, AcceptsTheGreetingAfterWrongBytesWithinSix) {
 TEST(UpgradeSoftware, CancelWhileWaitingForTheHeaderAcknowledgementEndsWithOne) {
   testing::PtyPeer peer;
   ScriptedReporter reporter;
-  const std::string folder = testing::MakeTempFolder();
-  const std::string path = folder + "/software.bin";
+  testing::TempFolder folder;
   const Bytes software = SoftwareOf(100);
-  ASSERT_TRUE(WriteFileAtomically(path, software.data(), software.size()));
-  reporter.QueueFiles({path});
+  reporter.QueueFiles({folder.Write("software.bin", std::string(software.begin(), software.end()))});
   TransferSession session(reporter, LinkTiming{kFastScale});
   ASSERT_TRUE(session.Start(TransferKind::Upgrade, PortFromDevice(peer.SlavePath()), nullptr));
   std::this_thread::sleep_for(50ms);  // the tool has purged the port
@@ -147,8 +146,6 @@ TEST(UpgradeSoftware, CancelWhileWaitingForTheHeaderAcknowledgementEndsWithOne) 
   session.WaitUntilIdle();
   EXPECT_EQ(session.LastOutcome().result.code, 1);
   EXPECT_EQ(LastStatus(reporter), "transfering......");
-  std::remove(path.c_str());
-  ::rmdir(folder.c_str());
 }
 
 TEST(UpgradeSoftware, AtRealTimingsAndLineRate) {

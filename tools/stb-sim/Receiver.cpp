@@ -1,12 +1,11 @@
 #include "Receiver.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 
 #include "SimLog.h"
 #include "common/AtomicFile.h"
-#include "db/ByteOrder.h"
+#include "files/DatabaseImage.h"
 #include "link/LinkConstants.h"
 #include "link/LinkPrimitives.h"
 
@@ -171,7 +170,8 @@ void Receiver::PlayUpload() {
   Answer(kAck, "ACK to the software type");
 
   std::vector<uint8_t> image = ReceiveFrame(kHeaderFrameSize);
-  const uint32_t bodySize = ReadLe32(&image[4]);
+  const ImageHeader header = ImageHeader::FromBytes(image.data());
+  const uint32_t bodySize = header.BodySize();
   Log("header: body of %u bytes", bodySize);
   if (bodySize > kLargestBody) {
     Log("header is not plausible; waiting for a restart");
@@ -182,8 +182,8 @@ void Receiver::PlayUpload() {
     const std::vector<uint8_t> block = ReceiveFrame(std::min(kBlockSize, left));
     image.insert(image.end(), block.begin(), block.end());
   }
-  const uint32_t sum = std::accumulate(image.begin() + kHeaderFrameSize, image.end(), 0u);
-  Log("body checksum %s", sum == ReadLe32(&image[8]) ? "matches" : "DOES NOT match");
+  const uint32_t sum = ByteSum(image.data() + kHeaderFrameSize, bodySize);
+  Log("body checksum %s", sum == header.BodyChecksum() ? "matches" : "DOES NOT match");
   Save(image, "database image");
 }
 

@@ -13,7 +13,7 @@
 #include "SimLog.h"
 #include "SimOptions.h"
 #include "common/AtomicFile.h"
-#include "db/ByteOrder.h"
+#include "files/DatabaseImage.h"
 #include "link/TransferImage.h"
 
 namespace {
@@ -64,7 +64,7 @@ std::vector<uint8_t> DemoImage() {
     prog.SetServiceID(static_cast<uint16_t>(100 + p));
     db.AppendProgram(ProgramListKind::Tv, prog);
   }
-  return link::ImageBytes(link::BuildTransferImage(db));
+  return link::BuildTransferImage(db);
 }
 
 bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
@@ -75,11 +75,12 @@ bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
     return false;
   }
   image.assign(bytes.begin(), bytes.end());
-  if (image.size() < 32 || image.size() < 32 + uint64_t{ReadLe32(&image[4])}) {
+  if (image.size() < kImageHeaderSize ||
+      image.size() < kImageHeaderSize + uint64_t{ImageHeader::FromBytes(image.data()).BodySize()}) {
     std::fprintf(stderr, "tivane-stb-sim: %s is not a database image\n", path.c_str());
     return false;
   }
-  image.resize(32 + ReadLe32(&image[4]));
+  image.resize(kImageHeaderSize + ImageHeader::FromBytes(image.data()).BodySize());
   return true;
 }
 

@@ -59,14 +59,14 @@ TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& databas
     reporter.Message(text::kSendHeaderFailed, Icon::None, Buttons::Ok);
     return {0, false};
   }
-  link.Pause(kBlockPauseMs);
+  link.PauseAfterAnswer(kBlockPauseMs);
   for (size_t i = 0; i < fullBlocks; ++i) {
     if (!link.SendFrame(body + i * kBlockSize, kBlockSize, kAck, kNak, kFrameAttempts,
                         kUploadFrameTimeoutMs)) {
       return {0, false};
     }
     reporter.SetProgressPos(static_cast<int>(i));
-    link.Pause(kBlockPauseMs);
+    link.PauseAfterAnswer(kBlockPauseMs);
   }
   if (remainder) {
     if (!link.SendFrame(body + fullBlocks * kBlockSize, remainder, kAck, kNak,

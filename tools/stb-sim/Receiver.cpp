@@ -118,9 +118,9 @@ std::vector<uint8_t> Receiver::ReceiveFrame(size_t length) {
     }
     ++m_framesReceived;
     CheckFallSilent();
+    m_line.Write({kAck});  // answered before the log line, so that logging never slows the line
     Log("frame %d: %zu bytes, good", number, length);
     frame.pop_back();
-    m_line.Write({kAck});
     return frame;
   }
 }
@@ -257,9 +257,9 @@ void Receiver::PlayUpgrade() {
     }
     ++m_framesReceived;
     CheckFallSilent();
+    m_line.Write({kAck});
     Log("frame %d: %zu bytes, good", number, length);
     file.insert(file.end(), frame.begin(), frame.end() - 1);
-    m_line.Write({kAck});
     if (length < kBlockSize) break;
   }
   Save(file, "software");

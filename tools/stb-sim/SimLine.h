@@ -29,7 +29,7 @@ class SimLine {
   void WaitForTool();
   // Sleeps, but is interrupted like every other operation.
   void Sleep(std::chrono::milliseconds duration);
-  // Sends bytes, each leaving the line at the line rate.
+  // Sends bytes, each leaving the line at the line rate, once what was read has fully arrived.
   void Write(const std::vector<uint8_t>& bytes);
   // Waits for exactly `count` bytes (forever when no time-out); returns what came in time.
   std::vector<uint8_t> Read(size_t count, std::optional<std::chrono::milliseconds> timeout = {});

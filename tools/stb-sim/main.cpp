@@ -1,6 +1,7 @@
 // tivane-stb-sim: a receiver on a pseudo-terminal, for trying and testing the transfers.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -88,6 +89,8 @@ bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
 
 int main(int argc, char** argv) {
   using namespace tivane::sim;
+  // Pacing sleeps end on time, not up to 50 us late, so that the line rate holds.
+  ::prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
   bool help = false;
   const auto options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), help);
   if (!options) {

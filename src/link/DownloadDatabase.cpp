@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "link/LinkTexts.h"
-#include "link/TransferImage.h"
+#include "files/DatabaseImage.h"
 
 namespace tivane::link {
 
@@ -36,13 +36,15 @@ TransferResult DownloadDatabase(TransferContext& context, ChannelDatabase& datab
                          kDownloadFrameTimeoutMs)) {
     return kFailed;
   }
-  const DownloadHeader header = ReadDownloadHeader(headerBytes.data());
-  if (!RecordsFitBody(header)) {
+  const ImageHeader header = ImageHeader::FromBytes(headerBytes.data());
+  const ImageCounts counts = CountsOf(header);
+  const std::optional<uint64_t> recordsSize = RecordBlocksSize(counts);
+  if (!recordsSize || *recordsSize > header.BodySize()) {
     reporter.Message(text::kInvalidDatabaseFile, Icon::None, Buttons::Ok);
     return kFailed;
   }
 
-  const size_t size = header.bodySize;
+  const size_t size = header.BodySize();
   const size_t fullBlocks = size / kBlockSize;
   const size_t remainder = size % kBlockSize;
   const int blocks = static_cast<int>(fullBlocks + (remainder ? 1 : 0));
@@ -70,9 +72,12 @@ TransferResult DownloadDatabase(TransferContext& context, ChannelDatabase& datab
     }
     reporter.SetProgressPos(blocks);
   }
-  if (BodyChecksum(body.data(), body.size()) != header.bodyChecksum) return kFailed;
+  if (ByteSum(body.data(), body.size()) != header.BodyChecksum()) return kFailed;
 
-  LoadDownloadedRecords(header, body, database);
+  // Only now, with the whole body checked, does the receiver's data replace the editor's.
+  if (!DecodeRecordBlocks(counts, body.data(), body.size(), ProgramFiling::ByPosition, database)) {
+    return kFailed;
+  }
   database.SetModified(true);
   reporter.SetStatusText(text::kTransferOverDownload);
   reporter.RepaintNow();

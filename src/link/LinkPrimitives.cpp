@@ -27,6 +27,10 @@ void LinkPrimitives::Pause(int milliseconds) const {
   std::this_thread::sleep_for(m_timing.Of(milliseconds));
 }
 
+void LinkPrimitives::PauseAfterAnswer(int milliseconds) const {
+  std::this_thread::sleep_until(m_answeredAt + m_timing.Of(milliseconds));
+}
+
 LinkPrimitives::Wake LinkPrimitives::WaitForData(size_t threshold, int timeoutMs) {
   m_port.SetReceiveThreshold(threshold);
   std::optional<std::chrono::microseconds> timeout;
@@ -36,6 +40,7 @@ LinkPrimitives::Wake LinkPrimitives::WaitForData(size_t threshold, int timeoutMs
       m_cancel.Reset();
       return Wake::Cancel;
     case WaitResult::Second:
+      m_answeredAt = m_dataReady.SetAt();
       m_dataReady.Reset();
       return Wake::Data;
     case WaitResult::Timeout:

@@ -44,6 +44,9 @@ class LinkPrimitives {
 
   // A fixed pause of the protocol (scaled like the time-outs).
   void Pause(int milliseconds) const;
+  // A pause that counts from the moment the last awaited bytes were reported, so that the
+  // threads' wake-ups after an acknowledgement do not add to it.
+  void PauseAfterAnswer(int milliseconds) const;
   const LinkTiming& Timing() const { return m_timing; }
 
  private:
@@ -55,6 +58,7 @@ class LinkPrimitives {
   ManualResetEvent& m_dataReady;
   ManualResetEvent& m_cancel;
   LinkTiming m_timing;
+  std::chrono::steady_clock::time_point m_answeredAt{};
 };
 
 }  // namespace tivane::link

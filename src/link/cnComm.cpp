@@ -199,7 +199,9 @@ size_t cnComm::Read(uint8_t* buffer, size_t count) {
 
 bool cnComm::Purge(PurgeMode mode) {
   if (!IsOpen()) return false;
-  const bool ok = ::tcflush(m_fd, mode == PurgeMode::All ? TCIOFLUSH : TCOFLUSH) == 0;
+  const int queue = mode == PurgeMode::All ? TCIOFLUSH : mode == PurgeMode::Output ? TCOFLUSH
+                                                                                    : TCIFLUSH;
+  const bool ok = ::tcflush(m_fd, queue) == 0;
   WakeMonitor();
   return ok;
 }

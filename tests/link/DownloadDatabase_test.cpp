@@ -7,10 +7,12 @@
 
 #include "TransferFixture.h"
 #include "db/ByteOrder.h"
+#include "files/DatabaseImage.h"
 #include "link/LinkConstants.h"
 #include "link/TransferImage.h"
 #include "support/DatabaseBuilder.h"
 #include "support/PtyPeer.h"
+#include "support/TempFolder.h"
 
 namespace tivane::link {
 namespace {
@@ -53,19 +55,16 @@ void ExpectSameDatabase(const ChannelDatabase& a, const ChannelDatabase& b) {
 
 // A download simulator serving `image`, written to a file in its folder.
 struct DownloadSim {
-  explicit DownloadSim(const Bytes& image, std::vector<std::string> faults = {})
-      : folder(testing::MakeTempFolder()), path(folder + "/image.bin") {
-    EXPECT_TRUE(WriteFileAtomically(path, image.data(), image.size()));
+  explicit DownloadSim(const Bytes& image, std::vector<std::string> faults = {}) {
+    const std::string path = folder.Write("image.bin", std::string(image.begin(), image.end()));
     faults.insert(faults.begin(), {"--image", path});
     sim = std::make_unique<SimProcess>(TIVANE_SIM_PATH, FastSim("download", faults));
   }
-  ~DownloadSim() { std::remove(path.c_str()); ::rmdir(folder.c_str()); }
-  std::string folder;
-  std::string path;
+  testing::TempFolder folder;
   std::unique_ptr<SimProcess> sim;
 };
 
-Bytes SmallImage() { return ImageBytes(BuildTransferImage(BuildDatabase(2, 5, 12))); }
+Bytes SmallImage() { return (BuildTransferImage(BuildDatabase(2, 5, 12))); }
 
 TEST(DownloadDatabase, RoundTripsEveryByteOfAnUploadedDatabase) {
   const ChannelDatabase original = RoundTripDatabase();
@@ -153,7 +152,7 @@ TEST(DownloadDatabase, GetsThroughBadCopiesAndIgnoredRequests) {
        {std::vector<std::string>{"--corrupt-frame", "3", "--corrupt-times", "2"},
         std::vector<std::string>{"--ignore-requests", "2"}}) {
     const ChannelDatabase original = BuildDatabase(2, 5, 12);
-    DownloadSim download(ImageBytes(BuildTransferImage(original)), faults);
+    DownloadSim download((BuildTransferImage(original)), faults);
     ScriptedReporter reporter;
     ChannelDatabase db;
     EXPECT_TRUE(RunSession(*download.sim, reporter, TransferKind::Download, &db).result.completed)
@@ -178,7 +177,7 @@ TEST(DownloadDatabase, BlockCountFollowsTheBodySize) {
     }
     WriteLe32(&image[0], 0x00300000);
     WriteLe32(&image[4], c.bodySize);
-    WriteLe32(&image[8], BodyChecksum(&image[32], c.bodySize));
+    WriteLe32(&image[8], ByteSum(&image[32], c.bodySize));
     WriteLe16(&image[16], static_cast<uint16_t>(c.satellites));
     DownloadSim download(image);
     ScriptedReporter reporter;
@@ -193,10 +192,9 @@ TEST(DownloadDatabase, BlockCountFollowsTheBodySize) {
 
 TEST(DownloadDatabase, AtRealTimingsAndLineRate) {
   const ChannelDatabase original = BuildDatabase(2, 5, 12);
-  const std::string folder = testing::MakeTempFolder();
-  const std::string path = folder + "/image.bin";
-  const Bytes image = ImageBytes(BuildTransferImage(original));
-  ASSERT_TRUE(WriteFileAtomically(path, image.data(), image.size()));
+  testing::TempFolder folder;
+  const Bytes image = BuildTransferImage(original);
+  const std::string path = folder.Write("image.bin", std::string(image.begin(), image.end()));
   SimProcess sim(TIVANE_SIM_PATH, {"--role", "download", "--image", path, "--once"});
   ScriptedReporter reporter;
   ChannelDatabase db;
@@ -208,8 +206,6 @@ TEST(DownloadDatabase, AtRealTimingsAndLineRate) {
   EXPECT_GE(took, 7s);
   EXPECT_LT(took, 8s);
   EXPECT_EQ(db.TvCount() + db.RadioCount(), 12);
-  std::remove(path.c_str());
-  ::rmdir(folder.c_str());
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "Receiver.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 
 #include "SimLog.h"
 #include "common/AtomicFile.h"
-#include "db/ByteOrder.h"
+#include "files/DatabaseImage.h"
 #include "link/LinkConstants.h"
 #include "link/LinkPrimitives.h"
 
@@ -119,9 +118,9 @@ std::vector<uint8_t> Receiver::ReceiveFrame(size_t length) {
     }
     ++m_framesReceived;
     CheckFallSilent();
+    m_line.Write({kAck});  // answered before the log line, so that logging never slows the line
     Log("frame %d: %zu bytes, good", number, length);
     frame.pop_back();
-    m_line.Write({kAck});
     return frame;
   }
 }
@@ -171,7 +170,8 @@ void Receiver::PlayUpload() {
   Answer(kAck, "ACK to the software type");
 
   std::vector<uint8_t> image = ReceiveFrame(kHeaderFrameSize);
-  const uint32_t bodySize = ReadLe32(&image[4]);
+  const ImageHeader header = ImageHeader::FromBytes(image.data());
+  const uint32_t bodySize = header.BodySize();
   Log("header: body of %u bytes", bodySize);
   if (bodySize > kLargestBody) {
     Log("header is not plausible; waiting for a restart");
@@ -182,8 +182,8 @@ void Receiver::PlayUpload() {
     const std::vector<uint8_t> block = ReceiveFrame(std::min(kBlockSize, left));
     image.insert(image.end(), block.begin(), block.end());
   }
-  const uint32_t sum = std::accumulate(image.begin() + kHeaderFrameSize, image.end(), 0u);
-  Log("body checksum %s", sum == ReadLe32(&image[8]) ? "matches" : "DOES NOT match");
+  const uint32_t sum = ByteSum(image.data() + kHeaderFrameSize, bodySize);
+  Log("body checksum %s", sum == header.BodyChecksum() ? "matches" : "DOES NOT match");
   Save(image, "database image");
 }
 
@@ -227,9 +227,15 @@ void Receiver::PlayUpgrade() {
   Log("loader answer received");
   std::vector<uint8_t> file = ReceiveFrame(kHeaderFrameSize);
   for (;;) {
-    const std::vector<uint8_t> frame =
-        m_line.ReadUntilGap(kBlockSize + 1, milliseconds(m_options.gapMs),
-                            milliseconds(m_options.idleMs));
+    std::vector<uint8_t> frame;
+    try {
+      frame = m_line.ReadUntilGap(kBlockSize + 1, milliseconds(m_options.gapMs),
+                                  milliseconds(m_options.idleMs));
+    } catch (const ToolClosedPort&) {
+      // The tool ends the session as soon as its last full frame was acknowledged.
+      Log("tool closed the port after a full frame: the file is complete");
+      break;
+    }
     if (frame.empty()) {
       Log("no further frame: the file is complete");
       break;
@@ -251,9 +257,9 @@ void Receiver::PlayUpgrade() {
     }
     ++m_framesReceived;
     CheckFallSilent();
+    m_line.Write({kAck});
     Log("frame %d: %zu bytes, good", number, length);
     file.insert(file.end(), frame.begin(), frame.end() - 1);
-    m_line.Write({kAck});
     if (length < kBlockSize) break;
   }
   Save(file, "software");

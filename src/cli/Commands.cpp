@@ -2,13 +2,13 @@
 
 namespace tivane::cli {
 
+Command DishCommand();
 Command UpgradeCommand();
-extern const Command kDishCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
+      DishCommand(),
       UpgradeCommand(),
-      kDishCommand,
   };
   return commands;
 }

@@ -1,9 +1,10 @@
-// The service commands on the window's database: the SatcoDX import, the developer exports and
-// Make Default.
+// The service commands on the window's database: the SatcoDX import, the developer exports,
+// Make Default and the dish calculator.
 #include <QDir>
 
 #include "app/MainDialog.h"
 #include "app/NavigationTree.h"
+#include "dialogs/DishCalculatorDialog.h"
 #include "export/DevExports.h"
 #include "sdx/SdxImport.h"
 
@@ -33,5 +34,11 @@ void MainDialog::OnDevExport(DevExportKey key) {
 }
 
 void MainDialog::OnMakeDefault() {}
+
+void MainDialog::OnCalculateElevation() {
+  if (m_isTransferring) return;
+  DishCalculatorDialog dialog(&m_db.Satellites(), *m_reporter, this);
+  dialog.exec();
+}
 
 }  // namespace tivane

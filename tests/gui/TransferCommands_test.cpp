@@ -17,6 +17,7 @@
 #include "GuiWait.h"
 #include "MainWindowFixture.h"
 #include "app/ServiceTexts.h"
+#include "common/AtomicFile.h"
 #include "dialogs/ComPortDialog.h"
 #include "link/LinkTexts.h"
 #include "support/DatabaseBuilder.h"
@@ -205,6 +206,30 @@ TEST_F(TransferCommandsTest, UploadsToTheSimulatorAndDownloadsTheSameListsBack) 
   EXPECT_TRUE(window->Database().Modified());
   EXPECT_EQ(window->CountPane(2)->text().toStdString(), "TV:" + std::to_string(original.TvCount()));
   EXPECT_EQ(window->Tree()->topLevelItemCount() > 0, true);
+  EXPECT_EQ(TransferButtons(), "+++-");
+}
+
+TEST_F(TransferCommandsTest, UpgradeSwAsksForTheFileAfterThePortIsOpenAndSendsItWhole) {
+  TempFolder files;
+  std::string software;
+  for (int i = 0; i < 1000; ++i) software += static_cast<char>(i * 13 + 5);
+  const std::string path = files.Write("firmware.bin", software);
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "upgrade", "--baud", "0", "--boot-delay", "50"});
+  ASSERT_TRUE(sim.Ready()) << sim.Log();
+  Transfers().SetPort(Device(sim.Device()));
+  Transfers().SetTiming({0.1});
+  reporter.QueueAnswer(Answer::Yes);
+  reporter.QueueFiles({path});
+  window->RunCommand(kCmdUpgradeSw);
+  ASSERT_TRUE(WaitForIdle()) << sim.Log();
+  ASSERT_EQ(reporter.FileDialogs().size(), 1u);
+  EXPECT_EQ(reporter.FileDialogs()[0].caption, link::text::kSelectBinFile);
+  ASSERT_TRUE(Transfers().LastOutcome().result.completed) << sim.Log();
+  EXPECT_EQ(reporter.MessageTexts().back(), link::text::kDoNotTurnOffUntilStarted);
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(sim.SavePath()); }, 5s));
+  std::string received;
+  ASSERT_TRUE(ReadWholeFile(sim.SavePath(), received));
+  EXPECT_EQ(received, software);
   EXPECT_EQ(TransferButtons(), "+++-");
 }
 

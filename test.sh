@@ -5,18 +5,35 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
+
+# Runs ctest in a build folder and keeps its result line for the summary at the end.
+run_ctest() {
+  local build=$1
+  shift
+  local status=0
+  ctest --test-dir "$build" --output-on-failure --parallel "$jobs" "$@" | tee -a "$summary" || status=$?
+  return $status
+}
 
 echo "== normal build"
 "$top/scripts/setup.sh" "$top/build"
-ctest --test-dir "$top/build" --output-on-failure --parallel "$jobs" --timeout 300
+run_ctest "$top/build" --timeout 300
 
 echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$top/scripts/setup.sh" "$top/build-asan" -DTIVANE_SANITIZE=ON -DTIVANE_GUI=OFF -DTIVANE_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$top/build-asan" --output-on-failure --parallel "$jobs" --timeout 600
+ASAN_OPTIONS=detect_leaks=1 run_ctest "$top/build-asan" --timeout 600
 
 if command -v clang++ >/dev/null; then
   echo "== fuzz targets"
   CXX=clang++ "$top/scripts/setup.sh" "$top/build-fuzz" -DTIVANE_FUZZ=ON -DTIVANE_SANITIZE=ON \
     -DTIVANE_GUI=OFF -DTIVANE_BENCH=OFF -DTIVANE_TESTS=OFF
-  ctest --test-dir "$top/build-fuzz" --output-on-failure --parallel "$jobs" --timeout 300
+  run_ctest "$top/build-fuzz" --timeout 300
 fi
+
+# One closing line over all three runs.
+awk '/tests passed, [0-9]+ tests? failed out of/ {
+       failed += $4; total += $NF
+     }
+     END { printf "%d passed, %d failed\n", total - failed, failed }' "$summary"

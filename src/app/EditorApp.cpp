@@ -1,15 +1,56 @@
 #include "app/EditorApp.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/MainDialog.h"
 
 namespace tivane {
 
-int EditorApp::Run(QApplication& application) {
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Tivane_1.0.8"));
-  window.resize(765, 492);
+StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Tivane channel-list editor"));
+  parser.addHelpOption();
+  const QCommandLineOption service(
+      QStringLiteral("service"),
+      QStringLiteral("Service mode: offer the transfers, Open Bin File, Sort Transponder, Make "
+                     "Default and the SatcoDX import."));
+  parser.addOption(service);
+  parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("A DBM, DB, CL or image file to open at start."),
+                               QStringLiteral("[FILE]"));
+  StartOptions options;
+  if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
+    const QString why = parser.errorText().isEmpty() ? QStringLiteral("Give at most one FILE.")
+                                                     : parser.errorText();
+    std::fprintf(stderr, "%s\n%s", qPrintable(why), qPrintable(parser.helpText()));
+    options.exitStatus = 2;
+    return options;
+  }
+  if (parser.isSet(QStringLiteral("help"))) {
+    std::printf("%s", qPrintable(parser.helpText()));
+    options.exitStatus = 0;
+    return options;
+  }
+  options.serviceMode = parser.isSet(service);
+  if (!parser.positionalArguments().isEmpty()) {
+    options.file = parser.positionalArguments().first().toStdString();
+  }
+  return options;
+}
+
+int EditorApp::Run(QApplication& application, const QStringList& arguments) {
+  const StartOptions options = ParseArguments(arguments);
+  if (options.exitStatus >= 0) return options.exitStatus;
+  MainDialog window;
+  window.SetServiceMode(options.serviceMode);
   window.show();
+  if (!options.file.empty()) {
+    const std::string file = options.file;
+    QTimer::singleShot(0, &window, [&window, file] { window.OpenFileAtStart(file); });
+  }
   return application.exec();
 }
 

@@ -1,14 +1,27 @@
 // The application object: creates the main window, shows it and runs until it closes.
 #pragma once
 
+#include <QStringList>
+#include <string>
+
 class QApplication;
 
 namespace tivane {
 
+// What the command line asks for: `tivane [--service] [FILE]`.
+struct StartOptions {
+  bool serviceMode = false;
+  std::string file;     // opened at start when not empty
+  int exitStatus = -1;  // 0 after --help, 2 for a command line not understood; -1: run
+};
+
 class EditorApp {
  public:
-  // Runs the editor; returns the process exit status.
-  static int Run(QApplication& application);
+  // The options of `arguments` (the program name first). For --help or a command line that is
+  // not understood it prints the usage (and why) and sets exitStatus.
+  static StartOptions ParseArguments(const QStringList& arguments);
+  // Runs the editor as `arguments` ask; returns the process exit status.
+  static int Run(QApplication& application, const QStringList& arguments);
 };
 
 }  // namespace tivane

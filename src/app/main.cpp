@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  return tivane::EditorApp::Run(application);
+  return tivane::EditorApp::Run(application, QApplication::arguments());
 }

@@ -23,6 +23,8 @@ class CliTransferReporter : public Reporter {
   void SetProgressPos(int pos) override;
   void RepaintNow() override {}
   std::optional<std::vector<std::string>> ChooseOpenFiles(const FileDialogSpec& spec) override;
+  // A transfer never asks for a file to save to.
+  std::optional<std::string> ChooseSaveFile(const FileDialogSpec&) override { return std::nullopt; }
 
  private:
   void DrawBar();

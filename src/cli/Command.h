@@ -13,8 +13,8 @@ constexpr int kExitUsage = 2;
 
 struct Command {
   const char* name;
-  const char* usage;    // "tivane-cli NAME ARGS", one or more lines
-  const char* example;  // one example invocation
+  const char* usage;                                 // "tivane-cli NAME ARGS", one or more lines
+  const char* example;                               // one example invocation
   int (*run)(const std::vector<std::string>& args);  // args after the command name
 };
 

@@ -2,11 +2,13 @@
 
 namespace tivane::cli {
 
-Command UpgradeCommand();
+extern const Command kDishCommand;
+extern const Command kUpgradeCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      UpgradeCommand(),
+      kDishCommand,
+      kUpgradeCommand,
   };
   return commands;
 }

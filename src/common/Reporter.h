@@ -13,8 +13,8 @@ enum class Icon { None, Info, Warning, Error, Question };
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
-// An open-file dialog: its caption, its filters ("DBM Files(*.DBM)" with patterns) and where it
-// starts.
+// A file dialog: its caption, its filters ("DBM Files(*.DBM)" with patterns), where it starts
+// and, for a save dialog, the name offered and the extension added to a name without one.
 struct FileFilter {
   std::string description;            // shown text, e.g. "DBM Files(*.DBM)"
   std::vector<std::string> patterns;  // e.g. {"*.DBM"}; matched in any letter case
@@ -24,6 +24,8 @@ struct FileDialogSpec {
   std::vector<FileFilter> filters;
   std::string directory;
   bool multiple = false;
+  std::string fileName;       // save dialog: the name offered
+  std::string defaultSuffix;  // save dialog: e.g. "DBM"
 };
 
 class Reporter {
@@ -38,6 +40,8 @@ class Reporter {
   virtual void RepaintNow() = 0;
   // The chosen files (one unless spec.multiple), or nothing when the dialog was cancelled.
   virtual std::optional<std::vector<std::string>> ChooseOpenFiles(const FileDialogSpec& spec) = 0;
+  // The file to save to, or nothing when the dialog was cancelled.
+  virtual std::optional<std::string> ChooseSaveFile(const FileDialogSpec& spec) = 0;
 };
 
 }  // namespace tivane

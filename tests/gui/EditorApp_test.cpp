@@ -1,26 +1,56 @@
+#include "app/EditorApp.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
 
-#include "app/EditorApp.h"
+#include "app/MainDialog.h"
 
 namespace tivane {
 namespace {
 
 TEST(EditorApp, OpensTheWindowAndEndsWhenItCloses) {
   QString title;
-  QTimer::singleShot(0, [&title] {
+  bool service = true;
+  QTimer::singleShot(0, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (auto* window = qobject_cast<QMainWindow*>(w)) {
+      if (auto* window = qobject_cast<MainDialog*>(w)) {
         title = window->windowTitle();
+        service = window->ServiceMode();
         window->close();
       }
     }
   });
-  EXPECT_EQ(EditorApp::Run(*qApp), 0);
+  EXPECT_EQ(EditorApp::Run(*qApp, {"tivane"}), 0);
   EXPECT_EQ(title, "Tivane_1.0.8");
+  EXPECT_FALSE(service);
+}
+
+TEST(EditorApp, ParsesServiceModeAndAFile) {
+  struct Case {
+    QStringList arguments;
+    bool service;
+    std::string file;
+    int exitStatus;
+  };
+  const Case cases[] = {
+      {{"tivane"}, false, "", -1},
+      {{"tivane", "--service"}, true, "", -1},
+      {{"tivane", "some.DBM"}, false, "some.DBM", -1},
+      {{"tivane", "--service", "/tmp/a b.bin"}, true, "/tmp/a b.bin", -1},
+      {{"tivane", "a.DBM", "b.DBM"}, false, "", 2},
+      {{"tivane", "--frobnicate"}, false, "", 2},
+      {{"tivane", "--help"}, false, "", 0},
+  };
+  for (const Case& c : cases) {
+    const StartOptions options = EditorApp::ParseArguments(c.arguments);
+    EXPECT_EQ(options.exitStatus, c.exitStatus) << c.arguments.join(' ').toStdString();
+    if (c.exitStatus >= 0) continue;
+    EXPECT_EQ(options.serviceMode, c.service) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(options.file, c.file) << c.arguments.join(' ').toStdString();
+  }
 }
 
 }  // namespace

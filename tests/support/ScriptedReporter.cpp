@@ -51,6 +51,12 @@ std::optional<std::vector<std::string>> ScriptedReporter::ChooseOpenFiles(
   return files;
 }
 
+std::optional<std::string> ScriptedReporter::ChooseSaveFile(const FileDialogSpec& spec) {
+  const std::optional<std::vector<std::string>> files = ChooseOpenFiles(spec);
+  if (!files) return std::nullopt;
+  return files->front();
+}
+
 std::vector<RecordedMessage> ScriptedReporter::Messages() const {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_messages;

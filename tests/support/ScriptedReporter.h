@@ -21,7 +21,8 @@ class ScriptedReporter : public Reporter {
  public:
   // Answers given to the next prompts in order; once used up, Ok / No is answered.
   void QueueAnswer(Answer answer);
-  // Files given to the next file dialogs in order; an empty script entry means "cancelled".
+  // Files given to the next file dialogs (open or save) in order; an empty script entry means
+  // "cancelled".
   void QueueFiles(std::vector<std::string> files);
 
   Answer Message(std::string_view text, Icon icon, Buttons buttons) override;
@@ -30,6 +31,8 @@ class ScriptedReporter : public Reporter {
   void SetProgressPos(int pos) override;
   void RepaintNow() override {}
   std::optional<std::vector<std::string>> ChooseOpenFiles(const FileDialogSpec& spec) override;
+  // Answered from the same script as the open dialogs: the first file of the next entry.
+  std::optional<std::string> ChooseSaveFile(const FileDialogSpec& spec) override;
 
   std::vector<RecordedMessage> Messages() const;
   std::vector<std::string> MessageTexts() const;

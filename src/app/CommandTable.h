@@ -1,0 +1,79 @@
+// The main window's commands: ids, menu and toolbar texts, and the rules that enable them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tivane {
+
+// Command ids of menu 136, the toolbar and the window's private commands.
+enum CommandId : int {
+  kCmdSeparator = 0,
+  kCmdAbout = 32771,
+  kCmdExit = 32780,
+  kCmdSelectComPort = 32781,
+  kCmdOpenDbm = 32783,
+  kCmdToDvb = 32784,
+  kCmdFromDvb = 32785,
+  kCmdUpgradeSw = 32786,
+  kCmdCancelTransfer = 32787,
+  kCmdOpenBin = 32788,
+  kCmdSave = 32789,
+  kCmdSaveAs = 32790,
+  kCmdAdd = 32776,
+  kCmdDel = 32777,
+  kCmdEdit = 32778,
+  kCmdMakeDefault = 32820,
+  kCmdMenuBarBlank = 32822,
+  kCmdSortTransponder = 32823,
+  kCmdDeletePrograms = 32824,
+  kCmdCalculateElevation = 32825,
+  kCmdServiceMode = 32840,  // this program's own: makes the switched-off commands reachable
+  kCmdImportSdx = 1011,
+  kCmdDelete = 1066,
+  kCmdEditRecord = 1067,
+  kCmdAddRecord = 1068,
+};
+
+struct MenuEntry {
+  int id;            // kCmdSeparator for a separator
+  const char* text;  // with its mnemonic
+  bool serviceOnly;  // shown only in service mode
+};
+
+struct MenuPopup {
+  const char* title;
+  std::vector<MenuEntry> entries;
+};
+
+// The popups of menu 136 in order; the blank menu-bar entry 32822 follows them.
+const std::vector<MenuPopup>& MainMenu();
+
+struct ToolButton {
+  int id;
+  const char* text;
+  bool separatorAfter;
+};
+
+constexpr int kToolButtonCount = 11;
+// The toolbar's buttons in order, button n showing image n.
+const std::array<ToolButton, kToolButtonCount>& ToolButtons();
+
+// What the enable rules look at.
+struct CommandState {
+  bool hasCurrentFile = false;
+  bool hasSatellites = false;
+  bool transferring = false;
+  bool serviceMode = false;
+};
+
+// The state a menu entry gets when its popup opens; nothing for an entry without a rule (it
+// stays enabled).
+std::optional<bool> MenuEnabled(int id, const CommandState& state);
+
+// The state of a toolbar button. Outside service mode these are the start-up states, changed
+// only by a running transfer.
+bool ToolButtonEnabled(int id, const CommandState& state);
+
+}  // namespace tivane

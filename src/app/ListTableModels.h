@@ -1,0 +1,112 @@
+// The list view's three tables as thin models over the database's lists: each row is a node of
+// a satellite, transponder or program list, its cells come from the core's cell texts.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <array>
+#include <vector>
+
+#include "db/ListTables.h"
+
+namespace tivane {
+
+// A table of `Columns` columns whose rows are the nodes `Node` of one list, in list order.
+template <typename Node, int Columns>
+class RecordTableModel : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  // Replaces the rows (a model reset).
+  void SetRows(std::vector<Node> rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+  }
+  const std::vector<Node>& Rows() const { return m_rows; }
+  Node NodeAt(int row) const { return m_rows.at(static_cast<size_t>(row)); }
+  // The cells of `row` changed (the record behind it was edited).
+  void RowChanged(int row) { emit dataChanged(index(row, 0), index(row, Columns - 1)); }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : Columns;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    const std::string cell = Cells(*m_rows[index.row()], index.row())[index.column()];
+    return QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size()));
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    if (section < 0 || section >= Columns) return {};
+    return QString::fromLatin1(Specs()[section].title);
+  }
+  // The column titles and width rules.
+  virtual const std::array<ColumnSpec, Columns>& Specs() const = 0;
+
+ protected:
+  virtual std::array<std::string, Columns> Cells(const typename Node::value_type& record,
+                                                 int row) const = 0;
+
+ private:
+  std::vector<Node> m_rows;
+};
+
+class SatelliteTableModel : public RecordTableModel<SatelliteNode, kSatelliteColumnCount> {
+ public:
+  using RecordTableModel::RecordTableModel;
+  const std::array<ColumnSpec, kSatelliteColumnCount>& Specs() const override {
+    return SatelliteColumns();
+  }
+  // Every satellite.
+  void ShowSatellites(const ChannelDatabase& db);
+
+ protected:
+  std::array<std::string, kSatelliteColumnCount> Cells(const SatelliteRecord& record,
+                                                       int row) const override {
+    return SatelliteCells(record, row);
+  }
+};
+
+class TransponderTableModel : public RecordTableModel<TransponderNode, kTransponderColumnCount> {
+ public:
+  using RecordTableModel::RecordTableModel;
+  const std::array<ColumnSpec, kTransponderColumnCount>& Specs() const override {
+    return TransponderColumns();
+  }
+  // The transponders of one satellite.
+  void ShowTransponders(const ChannelDatabase& db, const SatelliteRecord& satellite) {
+    SetRows(TransponderRows(db, satellite.SatID()));
+  }
+
+ protected:
+  std::array<std::string, kTransponderColumnCount> Cells(const TransponderRecord& record,
+                                                         int row) const override {
+    return TransponderCells(record, row);
+  }
+};
+
+class ProgramTableModel : public RecordTableModel<ProgramNode, kProgramColumnCount> {
+ public:
+  using RecordTableModel::RecordTableModel;
+  const std::array<ColumnSpec, kProgramColumnCount>& Specs() const override {
+    return ProgramColumns();
+  }
+  // The programs of the current program list that `filter` selects (with the "All Prog" stop).
+  void ShowPrograms(const ChannelDatabase& db, const ProgramFilter& filter) {
+    SetRows(ProgramRows(db, filter, m_lookup));
+  }
+
+ protected:
+  std::array<std::string, kProgramColumnCount> Cells(const ProgramRecord& record,
+                                                     int row) const override {
+    return ProgramCells(record, row);
+  }
+
+ private:
+  TransponderLookup m_lookup;  // kept from fill to fill; drops itself when transponders change
+};
+
+}  // namespace tivane

@@ -1,0 +1,349 @@
+#include "app/MainDialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/NavigationTree.h"
+#include "app/QtReporter.h"
+#include "dialogs/AboutDialog.h"
+#include "ui/CProgressBar.h"
+#include "ui/FlatToolBar.h"
+#include "ui/ResizeLayout.h"
+#include "ui/ToolbarImages.h"
+
+namespace tivane {
+namespace {
+
+// The designed placement of the central area's controls, in pixels (the dialog's 510 x 303
+// dialog units at 1.5 x 1.625 pixels per unit, below the toolbar).
+constexpr QSize kCentralSize(765, 392);
+constexpr QRect kTabRect(15, 4, 167, 384);
+constexpr QRect kListRect(185, 4, 562, 384);
+constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
+constexpr std::array<const char*, 4> kCountFormats = {"Sat:%1", "Tp:%1", "TV:%1", "Radio:%1"};
+
+}  // namespace
+
+MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
+    : QMainWindow(parent), m_reporter(reporter), m_clock(SystemClock()) {
+  setWindowTitle(QStringLiteral("Tivane_1.0.8"));
+  setWindowIcon(ApplicationIcon());
+  CreateMenus();
+  CreateToolBar();
+  CreateCentralArea();
+  CreateStatusBar();
+  if (!m_reporter) {
+    m_ownReporter = std::make_unique<QtReporter>(this, m_progress);
+    m_reporter = m_ownReporter.get();
+  }
+  m_db.SetSortTransponders(false);
+
+  // Enter does nothing; Escape runs the close path like the close box and Exit.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+  UpdateCommands();
+  UpdateTransferButtons();
+  RefreshCounts();
+  resize(sizeHint());
+}
+
+MainDialog::~MainDialog() = default;
+
+void MainDialog::CreateMenus() {
+  for (const MenuPopup& popup : MainMenu()) {
+    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.title));
+    for (const MenuEntry& entry : popup.entries) {
+      if (entry.id == kCmdSeparator) {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* action = menu->addAction(QString::fromLatin1(entry.text));
+      const int id = entry.id;
+      connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+      m_menuActions[id] = action;
+      m_menuOf[id] = menu;
+    }
+    connect(menu, &QMenu::aboutToShow, this, &MainDialog::UpdateCommands);
+  }
+  m_menuActions[kCmdServiceMode]->setCheckable(true);
+  // The blank entry of the menu bar; it has no handler.
+  m_menuActions[kCmdMenuBarBlank] = menuBar()->addAction(QString());
+}
+
+void MainDialog::CreateToolBar() {
+  m_toolBar = new FlatToolBar(this);
+  const auto& buttons = ToolButtons();
+  for (int n = 0; n < kToolButtonCount; ++n) {
+    m_toolBar->AddButton(buttons[n].id, QString::fromLatin1(buttons[n].text), ToolbarImage(n),
+                         buttons[n].separatorAfter);
+  }
+  connect(m_toolBar, &FlatToolBar::CommandTriggered, this, &MainDialog::RunCommand);
+  addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void MainDialog::CreateCentralArea() {
+  auto* central = new QWidget(this);
+  m_layout = new ResizeLayout(central, kCentralSize);
+
+  // The tab control: the "TV" / "Radio" tabs over a page that holds the tree.
+  m_tabs = new QTabBar(central);
+  m_tabs->setObjectName(QStringLiteral("tab1072"));
+  m_tabs->addTab(QStringLiteral("TV"));
+  m_tabs->addTab(QStringLiteral("Radio"));
+  m_tabs->setCurrentIndex(0);
+  m_tabs->setExpanding(false);
+  m_tabs->setDrawBase(false);
+  const int tabHeight = m_tabs->sizeHint().height();
+  auto* page = new QFrame(central);
+  page->setFrameShape(QFrame::StyledPanel);
+  auto* pageLayout = new QVBoxLayout(page);
+  pageLayout->setContentsMargins(3, 3, 3, 3);
+  m_tree = new NavigationTree(page);
+  pageLayout->addWidget(m_tree);
+
+  m_list = CreateListView(central);
+
+  const QRect tabBarRect(kTabRect.left(), kTabRect.top(), kTabRect.width(), tabHeight);
+  const QRect pageRect = kTabRect.adjusted(0, tabHeight, 0, 0);
+  m_layout->AddResizeRule(m_tabs, tabBarRect, ResizeLayout::kKeep, ResizeLayout::kKeep);
+  m_layout->AddResizeRule(page, pageRect, ResizeLayout::kKeep, ResizeLayout::kStretch);
+  m_layout->AddResizeRule(m_list, kListRect, ResizeLayout::kStretch, ResizeLayout::kStretch);
+  setCentralWidget(central);
+
+  connect(m_tree, &NavigationTree::SelectedReferenceChanged, this, &MainDialog::ShowListFor);
+  connect(m_tabs, &QTabBar::currentChanged, this, &MainDialog::OnTabChanged);
+}
+
+QTableView* MainDialog::CreateListView(QWidget* parent) {
+  auto* list = new QTableView(parent);
+  list->setObjectName(QStringLiteral("list1001"));
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setShowGrid(true);
+  list->setSortingEnabled(false);
+  list->setWordWrap(false);
+  list->verticalHeader()->hide();
+  list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
+  list->horizontalHeader()->setSectionsClickable(false);
+  list->horizontalHeader()->setHighlightSections(false);
+  list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  list->horizontalHeader()->setStretchLastSection(false);
+  connect(list, &QAbstractItemView::doubleClicked, this, [this] { RunCommand(kCmdEdit); });
+  return list;
+}
+
+void MainDialog::CreateStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setSizeGripEnabled(true);
+  for (size_t i = 0; i < kPaneWidths.size(); ++i) {
+    auto* pane = new QLabel(bar);
+    pane->setFixedWidth(kPaneWidths[i]);
+    bar->addWidget(pane);
+    if (i < m_countPanes.size()) m_countPanes[i] = pane;
+  }
+  m_progress = new CProgressBar(bar, 100, 5000, true);
+  bar->addWidget(m_progress, 1);
+}
+
+CommandState MainDialog::CurrentCommandState() const {
+  CommandState state;
+  state.hasCurrentFile = !m_currentFileName.empty();
+  state.hasSatellites = m_db.SatelliteCount() > 0;
+  state.transferring = m_isTransferring;
+  state.serviceMode = m_serviceMode;
+  return state;
+}
+
+void MainDialog::UpdateCommands() {
+  const CommandState state = CurrentCommandState();
+  for (const auto& [id, action] : m_menuActions) {
+    if (const std::optional<bool> enabled = MenuEnabled(id, state)) action->setEnabled(*enabled);
+  }
+  m_menuActions[kCmdImportSdx]->setVisible(m_serviceMode);
+  QAction* sort = m_menuActions[kCmdSortTransponder];
+  sort->setCheckable(m_serviceMode);
+  sort->setChecked(m_serviceMode && m_db.SortTransponders());
+  m_menuActions[kCmdServiceMode]->setChecked(m_serviceMode);
+}
+
+void MainDialog::UpdateTransferButtons() {
+  const CommandState state = CurrentCommandState();
+  for (const ToolButton& button : ToolButtons()) {
+    m_toolBar->Button(button.id)->setEnabled(ToolButtonEnabled(button.id, state));
+  }
+}
+
+void MainDialog::SetTransferring(bool on) {
+  m_isTransferring = on;
+  UpdateTransferButtons();
+  UpdateCommands();
+}
+
+void MainDialog::SetServiceMode(bool on) {
+  m_serviceMode = on;
+  UpdateTransferButtons();
+  UpdateCommands();
+}
+
+QAction* MainDialog::MenuAction(int id) const {
+  const auto found = m_menuActions.find(id);
+  return found == m_menuActions.end() ? nullptr : found->second;
+}
+
+QMenu* MainDialog::MenuOf(int id) const {
+  const auto found = m_menuOf.find(id);
+  return found == m_menuOf.end() ? nullptr : found->second;
+}
+
+void MainDialog::RunCommand(int id) {
+  switch (id) {
+    case kCmdOpenDbm:
+      return OnOpenDbmFile();
+    case kCmdOpenBin:
+      return OnOpenBinFile();
+    case kCmdSortTransponder:
+      return OnSortTransponder();
+    case kCmdSave:
+      return OnSave();
+    case kCmdSaveAs:
+      return OnSaveAs();
+    case kCmdMakeDefault:
+      return OnMakeDefault();
+    case kCmdExit:
+      close();
+      return;
+    case kCmdAdd:
+    case kCmdAddRecord:
+      return OnAdd();
+    case kCmdDel:
+    case kCmdDelete:
+      return OnDel();
+    case kCmdEdit:
+    case kCmdEditRecord:
+      return OnEdit();
+    case kCmdDeletePrograms:
+      return OnDeletePrograms();
+    case kCmdCalculateElevation:
+      return OnCalculateElevation();
+    case kCmdToDvb:
+      return OnToDvb();
+    case kCmdFromDvb:
+      return OnFromDvb();
+    case kCmdUpgradeSw:
+      return OnUpgradeSw();
+    case kCmdCancelTransfer:
+      return OnCancelTransfer();
+    case kCmdSelectComPort:
+      return OnSelectComPort();
+    case kCmdImportSdx:
+      return OnImportSdx();
+    case kCmdServiceMode:
+      return SetServiceMode(!m_serviceMode);
+    case kCmdAbout:
+      return OnAbout();
+    default:
+      return;
+  }
+}
+
+void MainDialog::OnAbout() {
+  AboutDialog dialog(this);
+  dialog.exec();
+}
+
+void MainDialog::RefreshCounts() {
+  const std::array<int, 4> counts = {m_db.SatelliteCount(), m_db.TransponderCount(), m_db.TvCount(),
+                                     m_db.RadioCount()};
+  for (size_t i = 0; i < counts.size(); ++i) {
+    m_countPanes[i]->setText(QString::fromLatin1(kCountFormats[i]).arg(counts[i]));
+  }
+}
+
+void MainDialog::RebuildTree(const TreeReference& toSelect) {
+  ClearList();
+  m_tree->RebuildTree(m_db, toSelect);
+  RefreshCounts();
+}
+
+void MainDialog::ShowListFor(const TreeReference& reference) {
+  using Kind = TreeReference::Kind;
+  switch (reference.kind) {
+    case Kind::None:
+      return ClearList();
+    case Kind::SatelliteRoot:
+      m_satelliteModel.ShowSatellites(m_db);
+      return ShowTable(&m_satelliteModel, SatelliteColumns().data(), kSatelliteColumnCount);
+    case Kind::Satellite:
+      m_transponderModel.ShowTransponders(m_db, *reference.satellite);
+      return ShowTable(&m_transponderModel, TransponderColumns().data(), kTransponderColumnCount);
+    case Kind::AllProg:
+      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::All, 0});
+      break;
+    case Kind::AllChannels:
+      m_programModel.ShowPrograms(m_db,
+                                  {ProgramFilter::Scope::Satellite, reference.satellite->SatID()});
+      break;
+    case Kind::Transponder:
+      m_programModel.ShowPrograms(
+          m_db, {ProgramFilter::Scope::Transponder, reference.transponder->TpID()});
+      break;
+  }
+  ShowTable(&m_programModel, ProgramColumns().data(), kProgramColumnCount);
+}
+
+void MainDialog::ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, int columns) {
+  if (m_list->model() != model) m_list->setModel(model);
+  const QFontMetrics metrics = m_list->fontMetrics();
+  const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+  for (int c = 0; c < columns; ++c) {
+    const ColumnSpec& spec = specs[c];
+    const int width = spec.fixedPixels != 0
+                          ? spec.fixedPixels
+                          : metrics.horizontalAdvance(QString::fromLatin1(spec.measuredText)) +
+                                spec.extraSpaces * space;
+    m_list->horizontalHeader()->resizeSection(c, width);
+  }
+}
+
+void MainDialog::ClearList() {
+  if (m_list->model() == &m_programModel) m_programModel.SetRows({});
+  m_list->setModel(nullptr);
+}
+
+void MainDialog::OnTabChanged(int index) {
+  m_db.SetCurrentProgramList(index != 0 ? ProgramListKind::Radio : ProgramListKind::Tv);
+  const TreeReference reference = m_tree->SelectedReference();
+  switch (reference.kind) {
+    case TreeReference::Kind::None:
+      return ClearList();
+    case TreeReference::Kind::AllProg:
+    case TreeReference::Kind::AllChannels:
+    case TreeReference::Kind::Transponder:
+      return ShowListFor(reference);
+    default:
+      return;  // the satellite and transponder tables stay
+  }
+}
+
+void MainDialog::closeEvent(QCloseEvent* event) {
+  if (!m_closeConfirmed && !ConfirmClose()) {
+    event->ignore();
+    return;
+  }
+  m_closeConfirmed = true;
+  m_dbmTemplate.clear();
+  event->accept();
+}
+
+}  // namespace tivane

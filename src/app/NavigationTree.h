@@ -1,0 +1,36 @@
+// The navigation tree: "All Prog", "Satellite" with the satellites, their "All Channels" and
+// transponders; rebuilt from the database after every change, never patched.
+#pragma once
+
+#include <QTreeWidget>
+#include <optional>
+
+#include "app/TreeReference.h"
+
+namespace tivane {
+
+class NavigationTree : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  explicit NavigationTree(QWidget* parent);
+
+  // Rebuilds every item and selects the item referring to `toSelect` (the last one inserted when
+  // several do); without such an item, "All Prog" for an unlinked image, else "Satellite".
+  void RebuildTree(const ChannelDatabase& db, const TreeReference& toSelect = {});
+  // Removes every item; the list view follows with no selection.
+  void Empty();
+
+  // The reference of the selected item; Kind::None when nothing is selected.
+  TreeReference SelectedReference() const;
+  // Deletes the first child of the selected item that refers to `reference` (after a delete).
+  void RemoveSelectedChild(const TreeReference& reference);
+
+  static TreeReference ReferenceOf(const QTreeWidgetItem* item);
+
+ signals:
+  // The selection moved to another item (or to none).
+  void SelectedReferenceChanged(const TreeReference& reference);
+};
+
+}  // namespace tivane

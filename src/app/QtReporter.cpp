@@ -1,0 +1,164 @@
+#include "app/QtReporter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QThread>
+
+#include "ui/CProgressBar.h"
+
+namespace tivane {
+namespace {
+
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Each filter becomes "description (patterns)"; the dialog shows only the description and
+// matches the patterns in any letter case. "*.*" means every file, with or without a dot.
+QString QtFilters(const FileDialogSpec& spec) {
+  QStringList filters;
+  for (const FileFilter& filter : spec.filters) {
+    QStringList patterns;
+    for (const std::string& pattern : filter.patterns) {
+      patterns << (pattern == "*.*" ? QStringLiteral("*") : QString::fromStdString(pattern));
+    }
+    filters << QStringLiteral("%1 (%2)").arg(QString::fromStdString(filter.description),
+                                             patterns.join(' '));
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+// Qt's own dialog, whose filters ignore letter case.
+constexpr QFileDialog::Options kDialogOptions =
+    QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails;
+
+QMessageBox::Icon BoxIcon(Icon icon) {
+  switch (icon) {
+    case Icon::Info:
+      return QMessageBox::Information;
+    case Icon::Warning:
+      return QMessageBox::Warning;
+    case Icon::Error:
+      return QMessageBox::Critical;
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QString StartDirectory(const FileDialogSpec& spec) {
+  return spec.directory.empty() ? QDir::currentPath() : QString::fromStdString(spec.directory);
+}
+
+}  // namespace
+
+QtReporter::QtReporter(QWidget* window, CProgressBar* progress)
+    : m_window(window), m_progress(progress) {}
+
+void QtReporter::OnGuiThread(const std::function<void()>& work) {
+  if (QThread::currentThread() == thread()) {
+    work();
+  } else {
+    QMetaObject::invokeMethod(this, work, Qt::BlockingQueuedConnection);
+  }
+}
+
+Answer QtReporter::Message(std::string_view text, Icon icon, Buttons buttons) {
+  Answer answer = Answer::Ok;
+  const QString message = Latin1(text);
+  OnGuiThread([&] {
+    QMessageBox box(BoxIcon(icon), QStringLiteral("Tivane"), message, QMessageBox::NoButton,
+                    m_window);
+    switch (buttons) {
+      case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+      case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+      case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+      case QMessageBox::Yes:
+        answer = Answer::Yes;
+        break;
+      case QMessageBox::No:
+        answer = Answer::No;
+        break;
+      case QMessageBox::Ok:
+        answer = Answer::Ok;
+        break;
+      default:
+        answer = buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+        break;
+    }
+  });
+  return answer;
+}
+
+void QtReporter::SetStatusText(std::string_view text) {
+  const QString message = Latin1(text);
+  OnGuiThread([&] { m_progress->SetStatusText(message); });
+}
+
+void QtReporter::SetProgressRange(int lower, int upper, int step) {
+  OnGuiThread([&] { m_progress->SetProgressRange(lower, upper, step); });
+}
+
+void QtReporter::SetProgressPos(int pos) {
+  OnGuiThread([&] { m_progress->SetProgressPos(pos); });
+}
+
+void QtReporter::RepaintNow() {
+  OnGuiThread([&] {
+    m_progress->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
+}
+
+std::optional<std::vector<std::string>> QtReporter::ChooseOpenFiles(const FileDialogSpec& spec) {
+  std::optional<std::vector<std::string>> chosen;
+  OnGuiThread([&] {
+    const QString caption = QString::fromStdString(spec.caption);
+    QStringList files;
+    if (spec.multiple) {
+      files = QFileDialog::getOpenFileNames(m_window, caption, StartDirectory(spec),
+                                            QtFilters(spec), nullptr, kDialogOptions);
+    } else {
+      const QString file = QFileDialog::getOpenFileName(m_window, caption, StartDirectory(spec),
+                                                        QtFilters(spec), nullptr, kDialogOptions);
+      if (!file.isEmpty()) files << file;
+    }
+    if (files.isEmpty()) return;
+    chosen.emplace();
+    for (const QString& file : files) chosen->push_back(file.toStdString());
+  });
+  return chosen;
+}
+
+std::optional<std::string> QtReporter::ChooseSaveFile(const FileDialogSpec& spec) {
+  std::optional<std::string> chosen;
+  OnGuiThread([&] {
+    QFileDialog dialog(m_window, QString::fromStdString(spec.caption), StartDirectory(spec),
+                       QtFilters(spec));
+    dialog.setOptions(kDialogOptions);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!spec.defaultSuffix.empty()) {
+      dialog.setDefaultSuffix(QString::fromStdString(spec.defaultSuffix));
+    }
+    if (!spec.fileName.empty()) dialog.selectFile(QString::fromStdString(spec.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    chosen = dialog.selectedFiles().first().toStdString();
+  });
+  return chosen;
+}
+
+}  // namespace tivane

@@ -1,0 +1,17 @@
+#include "cli/CliReporter.h"
+
+#include <cstdio>
+#include <string>
+
+namespace tivane::cli {
+
+Answer CliReporter::Message(std::string_view text, Icon, Buttons buttons) {
+  std::string line(text);
+  for (char& c : line) {
+    if (c == '\n') c = ' ';
+  }
+  std::fprintf(stderr, "%s\n", line.c_str());
+  return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+}
+
+}  // namespace tivane::cli

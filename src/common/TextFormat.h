@@ -1,0 +1,10 @@
+// printf-style formatting into a std::string, for message texts with a file name or a number.
+#pragma once
+
+#include <string>
+
+namespace tivane {
+
+[[nodiscard]] std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace tivane

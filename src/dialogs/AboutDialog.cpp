@@ -1,0 +1,39 @@
+#include "dialogs/AboutDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/ToolbarImages.h"
+
+namespace tivane {
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("About Tool"));
+  setObjectName(QStringLiteral("about100"));
+
+  auto* icon = new QLabel(this);
+  icon->setObjectName(QStringLiteral("icon1076"));
+  icon->setPixmap(ApplicationIcon().pixmap(32, 32));
+
+  auto* texts = new QGridLayout;
+  texts->addWidget(new QLabel(QStringLiteral("Tivane"), this), 0, 0, 1, 2);
+  texts->addWidget(new QLabel(QStringLiteral("Version"), this), 1, 0);
+  texts->addWidget(new QLabel(QStringLiteral("1.0.8"), this), 1, 1);
+  texts->addWidget(new QLabel(QStringLiteral("Date"), this), 2, 0);
+  texts->addWidget(new QLabel(QStringLiteral("2012-04-12 11:34"), this), 2, 1);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(icon, 0, Qt::AlignTop);
+  layout->addLayout(texts, 1);
+  layout->addWidget(ok, 0, Qt::AlignTop);
+  setMinimumSize(380, 132);
+}
+
+}  // namespace tivane

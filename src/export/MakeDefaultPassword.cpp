@@ -1,0 +1,14 @@
+#include "export/MakeDefaultPassword.h"
+
+#include <cstdlib>
+
+namespace tivane {
+
+std::string MakeDefaultPassword() {
+  const char* value = std::getenv(kMakeDefaultPasswordVariable);
+  return value != nullptr && *value != '\0' ? value : kDefaultMakeDefaultPassword;
+}
+
+bool IsMakeDefaultPassword(std::string_view entered) { return entered == MakeDefaultPassword(); }
+
+}  // namespace tivane

@@ -1,0 +1,19 @@
+#include "export/PositionCode.h"
+
+#include <cstdint>
+
+namespace tivane {
+
+int PositionCode(const SatelliteRecord& satellite) {
+  constexpr int kFullCircle = 3600;
+  constexpr int32_t kKuBandLow = 9750;
+  const int angle = satellite.Angle();
+  const int eastward = satellite.Direction() ? kFullCircle - angle : angle;
+  const uint32_t type = satellite.LNBType();
+  const bool belowKu = static_cast<int32_t>(satellite.LNBFreqHigh()) < kKuBandLow &&
+                       static_cast<int32_t>(satellite.LNBFreqLow()) < kKuBandLow;
+  const bool cBand = type == 0 || type == 2 || belowKu;
+  return 10 * eastward + (cBand ? 1 : 0);
+}
+
+}  // namespace tivane

@@ -1,0 +1,115 @@
+#include "files/DbmLoad.h"
+
+#include <cstdio>
+#include <new>
+
+#include "common/AtomicFile.h"
+#include "files/DbmLayout.h"
+#include "files/DbmSlots.h"
+#include "files/FileTexts.h"
+
+namespace tivane {
+namespace {
+
+DbmLoadResult Refused(std::string detail) {
+  DbmLoadResult r;
+  r.outcome = DbmLoadResult::Outcome::Refused;
+  r.message = file_texts::kInvalidDatabaseFile;
+  r.detail = std::move(detail);
+  return r;
+}
+
+void Progress(const DbmLoadOptions& options, int pos) {
+  if (options.progress) options.progress(pos);
+}
+
+void AppendLogLine(std::string& log, int index, const ProgramRecord& r, const ProgramSlot& slot) {
+  char line[ProgramSlot::kNameSize + 96];
+  const int n = std::snprintf(line, sizeof line, file_texts::kImportLogLine, index, r.SatID(),
+                              slot.SatelliteSlotNumber(), r.ProgName().c_str(),
+                              slot.TransponderSlotNumber(), slot.Word100());
+  log.append(line, static_cast<size_t>(n < 0 ? 0 : n));
+}
+
+bool WriteLog(const std::string& folder, const std::string& log) {
+  const std::string path = folder + "/" + file_texts::kImportLogName;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(log.data(), 1, log.size(), file) == log.size();
+  return std::fclose(file) == 0 && written;
+}
+
+// Appends the records of every used slot, in slot order.
+bool AppendRecords(const DbmTemplate& file, ChannelDatabase& db, const DbmLoadOptions& options) {
+  const uint8_t* data = file.Data();
+  Progress(options, 5);
+  for (int n = 0; n < dbm::kSatelliteSlotCount; ++n) {
+    if (!dbm::BitmapBit(data + dbm::kSatelliteBitmap, n)) continue;
+    const uint8_t* slot = data + dbm::kSatelliteSlots + dbm::kSatelliteSlotSize * n;
+    db.AppendSatellite(SatelliteFromSlot(SatelliteSlot::FromBytes(slot), n));
+  }
+  Progress(options, 25);
+  for (int m = 0; m < dbm::kTransponderSlotCount; ++m) {
+    if (!dbm::BitmapBit(data + dbm::kTransponderBitmap, m)) continue;
+    const uint8_t* slot = data + dbm::kTransponderSlots + dbm::kTransponderSlotSize * m;
+    db.AppendTransponder(TransponderFromSlot(TransponderSlot::FromBytes(slot), m));
+  }
+  Progress(options, 60);
+  const bool logging = !options.logFolder.empty();
+  std::string log;
+  int read = 0;
+  for (int k = 0; k < dbm::kProgramSlotCount; ++k) {
+    if (!dbm::BitmapBit(data + dbm::kProgramBitmap, k)) continue;
+    const ProgramSlot slot =
+        ProgramSlot::FromBytes(data + dbm::kProgramSlots + dbm::kProgramSlotSize * k);
+    const ProgramRecord r = ProgramFromSlot(slot, k);
+    if (logging) AppendLogLine(log, read, r, slot);
+    ++read;
+    db.AppendProgram(r.Radio() ? ProgramListKind::Radio : ProgramListKind::Tv, r);
+  }
+  const bool logWritten = logging && WriteLog(options.logFolder, log);
+  Progress(options, 76);
+  db.SetUnlinkedImage(false);
+  Progress(options, 89);
+  return logWritten;
+}
+
+}  // namespace
+
+DbmLoadResult LoadDbmBytes(std::vector<uint8_t> bytes, DbmLoadMode mode, ChannelDatabase& db,
+                           std::optional<DbmTemplate>& dbmTemplate, const DbmLoadOptions& options) {
+  dbmTemplate.reset();
+  std::string why;
+  dbmTemplate = DbmTemplate::FromBytes(std::move(bytes), &why);
+  if (!dbmTemplate) return Refused(why);
+
+  DbmLoadResult r;
+  if (!dbmTemplate->ChecksumMatches()) {
+    r.outcome = DbmLoadResult::Outcome::ChecksumMismatch;
+    r.message = file_texts::kCheckSumError;
+    r.detail = "the checksum differs from the file's data";
+    return r;
+  }
+  if (mode == DbmLoadMode::Replace) db.Clear();
+  r.outcome = DbmLoadResult::Outcome::Loaded;
+  r.logWritten = AppendRecords(*dbmTemplate, db, options);
+  return r;
+}
+
+DbmLoadResult LoadDbmFile(const std::string& path, DbmLoadMode mode, ChannelDatabase& db,
+                          std::optional<DbmTemplate>& dbmTemplate, const DbmLoadOptions& options) {
+  dbmTemplate.reset();
+  std::string bytes;
+  std::string error;
+  try {
+    if (!ReadWholeFile(path, bytes, &error)) return Refused(error);
+    return LoadDbmBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), mode, db, dbmTemplate,
+                        options);
+  } catch (const std::bad_alloc&) {
+    DbmLoadResult r = Refused("no memory for the file");
+    r.message = file_texts::kMemoryIsNotEnough;
+    return r;
+  }
+}
+
+}  // namespace tivane

@@ -1,0 +1,37 @@
+// Writing the database as a DBM file, into the template's bytes.
+#pragma once
+
+#include <string>
+
+#include "common/Reporter.h"
+#include "db/ChannelDatabase.h"
+#include "files/DbmTemplate.h"
+
+namespace tivane {
+
+struct DbmSaveResult {
+  bool written = false;
+  std::string message;  // "Save data to file successfully!" or "Save data to file failed!"
+  Icon icon = Icon::None;
+  std::string detail;  // why the file could not be written
+  // How many records went into the file (the file holds 254, 3000 and 4000 at most).
+  int satellitesWritten = 0;
+  int transpondersWritten = 0;
+  int programsWritten = 0;
+};
+
+// Normalises the database with its transponders sorted by frequency (SortTransponders is off
+// afterwards), then regroups the programs by satellite: for each satellite its TV programs, then
+// its radio programs, each re-filed by its Radio flag; programs of no satellite are dropped.
+void PrepareForDbmSave(ChannelDatabase& db);
+
+// Rewrites the template's slot tables and bitmaps with the database (as it stands) and seals
+// the checksum. Everything else in the template is kept.
+void WriteSlotTables(const ChannelDatabase& db, DbmTemplate& dbmTemplate, DbmSaveResult* counts);
+
+// PrepareForDbmSave, WriteSlotTables, then replaces `path` atomically with the whole template.
+// Without a template (null) a blank one is used.
+[[nodiscard]] DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db,
+                                        DbmTemplate* dbmTemplate);
+
+}  // namespace tivane

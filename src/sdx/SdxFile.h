@@ -1,0 +1,34 @@
+// Reads one SatcoDX file and merges every usable record into the database.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/Reporter.h"
+#include "db/ChannelDatabase.h"
+
+namespace tivane {
+
+// What one file gave.
+struct SdxFileResult {
+  bool opened = false;        // false only when the file could not be read
+  int recordsRead = 0;        // records of a known version, whole within the file
+  int imported = 0;           // entries merged
+  int skipped = 0;            // records of another service type, a DUMMY name or without PIDs
+  bool formatError = false;   // an unknown version ended the scan
+  bool limitReached = false;  // a capacity limit ended the scan
+};
+
+// Scans `data` for records and merges them. `path` names the file in messages. A NUL byte ends
+// the text searched for the next record; an unknown version ends the scan with "parse file %s
+// error."; a record that runs past the end of the data is ignored. Progress goes to the
+// reporter's status and progress bar.
+[[nodiscard]] SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data,
+                                          const std::string& path, Reporter& reporter);
+
+// Reads the file at `path` whole and imports it with ImportSdxData; a file that cannot be read
+// shows "SatDX file %s not found.".
+[[nodiscard]] SdxFileResult ReadSdxFile(ChannelDatabase& db, const std::string& path,
+                                        Reporter& reporter);
+
+}  // namespace tivane

@@ -1,0 +1,167 @@
+#include "ui/ToolbarImages.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace tivane {
+namespace {
+
+// A receiver box at the bottom of the image.
+void DrawReceiver(QPainter& p) {
+  p.setPen(QPen(QColor(40, 40, 40), 1));
+  p.setBrush(QColor(70, 90, 120));
+  p.drawRoundedRect(QRectF(3, 26, 26, 9), 2, 2);
+  p.setBrush(QColor(120, 230, 120));
+  p.drawEllipse(QPointF(24, 30.5), 1.5, 1.5);
+}
+
+void DrawArrow(QPainter& p, QPointF from, QPointF to, const QColor& color) {
+  p.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(from, to);
+  const QPointF dir = (to - from) / std::max(1.0, QLineF(from, to).length());
+  const QPointF side(-dir.y(), dir.x());
+  QPainterPath head;
+  head.moveTo(to + dir * 4);
+  head.lineTo(to - dir * 3 + side * 5);
+  head.lineTo(to - dir * 3 - side * 5);
+  head.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(color);
+  p.drawPath(head);
+}
+
+void DrawDocument(QPainter& p, const QColor& fold, const QString& label) {
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(Qt::white);
+  QPainterPath page;
+  page.moveTo(6, 4);
+  page.lineTo(20, 4);
+  page.lineTo(26, 10);
+  page.lineTo(26, 34);
+  page.lineTo(6, 34);
+  page.closeSubpath();
+  p.drawPath(page);
+  p.setBrush(fold);
+  p.drawRect(QRectF(6, 20, 20, 10));
+  p.setPen(Qt::white);
+  QFont font = p.font();
+  font.setPixelSize(8);
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(QRectF(6, 20, 20, 10), Qt::AlignCenter, label);
+}
+
+void DrawRecord(QPainter& p, const QColor& color) {
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(4, 8, 24, 24));
+  p.setPen(QPen(color, 2));
+  for (int y = 14; y <= 26; y += 6) p.drawLine(QPointF(8, y), QPointF(24, y));
+}
+
+}  // namespace
+
+QPixmap ToolbarImage(int index) {
+  QPixmap pixmap(kToolbarImageWidth, kToolbarImageHeight);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor blue(30, 90, 200), green(20, 140, 60), red(200, 40, 40);
+  switch (index) {
+    case 0:  // To DVB
+      DrawReceiver(p);
+      DrawArrow(p, QPointF(16, 3), QPointF(16, 18), blue);
+      break;
+    case 1:  // From DVB
+      DrawReceiver(p);
+      DrawArrow(p, QPointF(16, 20), QPointF(16, 6), green);
+      break;
+    case 2:  // Upgrade SW
+      DrawReceiver(p);
+      p.setPen(QPen(QColor(200, 140, 0), 2));
+      p.setBrush(QColor(250, 200, 60));
+      p.drawEllipse(QPointF(16, 12), 8, 8);
+      p.setPen(QPen(Qt::white, 2));
+      p.drawLine(QPointF(16, 16), QPointF(16, 8));
+      p.drawLine(QPointF(12, 11), QPointF(16, 7));
+      p.drawLine(QPointF(20, 11), QPointF(16, 7));
+      break;
+    case 3:  // Cancel
+      p.setPen(Qt::NoPen);
+      p.setBrush(red);
+      p.drawEllipse(QPointF(16, 19), 12, 12);
+      p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(11, 14), QPointF(21, 24));
+      p.drawLine(QPointF(21, 14), QPointF(11, 24));
+      break;
+    case 4:  // Open DBM
+      DrawDocument(p, blue, QStringLiteral("DBM"));
+      break;
+    case 5:  // Open Bin
+      DrawDocument(p, QColor(110, 110, 110), QStringLiteral("BIN"));
+      break;
+    case 6:  // Add
+      DrawRecord(p, blue);
+      p.setPen(QPen(green, 3));
+      p.drawLine(QPointF(24, 26), QPointF(24, 36));
+      p.drawLine(QPointF(19, 31), QPointF(29, 31));
+      break;
+    case 7:  // Edit
+      DrawRecord(p, blue);
+      p.setPen(QPen(QColor(200, 140, 0), 4, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(14, 32), QPointF(28, 18));
+      break;
+    case 8:  // Del
+      DrawRecord(p, blue);
+      p.setPen(QPen(red, 3, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(18, 26), QPointF(28, 36));
+      p.drawLine(QPointF(28, 26), QPointF(18, 36));
+      break;
+    case 9:  // About
+      p.setPen(Qt::NoPen);
+      p.setBrush(blue);
+      p.drawEllipse(QPointF(16, 19), 12, 12);
+      p.setPen(Qt::white);
+      {
+        QFont font = p.font();
+        font.setPixelSize(16);
+        font.setBold(true);
+        p.setFont(font);
+      }
+      p.drawText(QRectF(4, 7, 24, 24), Qt::AlignCenter, QStringLiteral("i"));
+      break;
+    case 10:  // Exit
+      p.setPen(QPen(QColor(60, 60, 60), 1));
+      p.setBrush(QColor(150, 100, 60));
+      p.drawRect(QRectF(8, 5, 16, 30));
+      p.setBrush(QColor(240, 220, 120));
+      p.drawEllipse(QPointF(20, 21), 1.5, 1.5);
+      break;
+    default:
+      break;
+  }
+  return pixmap;
+}
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    p.setPen(QPen(QColor(80, 80, 80), 1.5));
+    p.setBrush(QColor(220, 225, 235));
+    p.drawChord(QRectF(2, 2, 24, 24), 45 * 16, 180 * 16);
+    p.setPen(QPen(QColor(80, 80, 80), 2));
+    p.drawLine(QPointF(14, 14), QPointF(22, 6));
+    p.setBrush(QColor(30, 90, 200));
+    p.drawRoundedRect(QRectF(8, 22, 22, 8), 2, 2);
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+}  // namespace tivane

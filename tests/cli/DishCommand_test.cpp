@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "support/ProgramRun.h"
+
+namespace tivane {
+namespace {
+
+testing::ProgramOutput Dish(const std::vector<std::string>& args) {
+  std::vector<std::string> all = {"dish"};
+  all.insert(all.end(), args.begin(), args.end());
+  return testing::RunProgram(TIVANE_CLI_PATH, all);
+}
+
+TEST(DishCommand, OneSatellite) {
+  const auto r = Dish({"--site-lon", "10E", "--site-lat", "50N", "--sat", "19.2E"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "orientation: -11.938221\nelevation: 32.029469\n");
+}
+
+TEST(DishCommand, HemispheresAndLetterCase) {
+  const auto r = Dish({"--sat", "5w", "--site-lat", "50n", "--site-lon", "10e"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.out.rfind("orientation: ", 0), 0u) << r.out;
+  EXPECT_NEAR(std::stod(r.out.substr(13)), 19.28, 0.005);
+  EXPECT_NEAR(std::stod(r.out.substr(r.out.find("elevation: ") + 11)), 30.94, 0.005);
+}
+
+TEST(DishCommand, SatelliteOutOfReach) {
+  const auto r = Dish({"--site-lon", "10E", "--site-lat", "50N", "--sat", "80E"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Invalid parameters, satellite can't be enjoyed\n");
+}
+
+TEST(DishCommand, BadArgumentsAreUsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--site-lon", "10", "--site-lat", "50N", "--sat", "19.2E"},
+      {"--site-lon", "10N", "--site-lat", "50N", "--sat", "19.2E"},
+      {"--site-lon", "181E", "--site-lat", "50N", "--sat", "19.2E"},
+      {"--site-lon", "10E", "--site-lat", "91N", "--sat", "19.2E"},
+      {"--site-lon", "10E", "--site-lat", "-5N", "--sat", "19.2E"},
+      {"--site-lon", "10E", "--site-lat", "50N"},
+      {"--site-lon", "10E", "--sat", "19.2E"},
+      {"--site-lon", "10E", "--site-lat", "50N", "--sat"},
+      {"--site-lon", "1x0E", "--site-lat", "50N", "--sat", "19.2E"},
+      {"--bogus", "1", "--site-lon", "10E", "--site-lat", "50N", "--sat", "19.2E"},
+  };
+  for (const auto& args : cases) {
+    const auto r = Dish(args);
+    EXPECT_EQ(r.status, 2) << args[1];
+    EXPECT_NE(r.err.find("usage: tivane-cli dish"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace tivane

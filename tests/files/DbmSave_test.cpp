@@ -1,0 +1,220 @@
+#include "files/DbmSave.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "common/AtomicFile.h"
+#include "files/DbmLayout.h"
+#include "files/DbmLoad.h"
+#include "support/DatabaseBuilder.h"
+#include "support/DbmBuilder.h"
+#include "support/TempFolder.h"
+
+namespace tivane {
+namespace {
+
+using testing::BuildDatabase;
+using testing::DbmBuilder;
+using testing::MakeProgram;
+using testing::MakeProgramSlot;
+using testing::MakeSatellite;
+using testing::MakeSatelliteSlot;
+using testing::MakeTransponder;
+using testing::MakeTransponderSlot;
+using testing::TempFolder;
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadWholeFile(path, bytes));
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+ChannelDatabase LoadBack(const std::vector<uint8_t>& bytes) {
+  ChannelDatabase db;
+  std::optional<DbmTemplate> t;
+  EXPECT_TRUE(LoadDbmBytes(bytes, DbmLoadMode::Append, db, t).Loaded());
+  return db;
+}
+
+std::vector<std::string> Names(const ProgramList& list) {
+  std::vector<std::string> names;
+  for (const ProgramRecord& p : list) names.push_back(p.ProgName());
+  return names;
+}
+
+TEST(DbmSave, OpenAndSaveKeepsEveryByteOutsideTheSlotTables) {
+  DbmBuilder b(40);
+  b.PatternOutsideTables(17).Tail(std::vector<uint8_t>(333, 0xC3));
+  // Out of order on purpose: transponders of satellite 1 before those of satellite 0.
+  b.Satellite(0, MakeSatelliteSlot("A", 192))
+      .Satellite(1, MakeSatelliteSlot("B", 130))
+      .Transponder(0, MakeTransponderSlot(1, 12000))
+      .Transponder(1, MakeTransponderSlot(0, 11900))
+      .Transponder(2, MakeTransponderSlot(0, 11700))
+      .Program(0, MakeProgramSlot("B1", 1, 0))
+      .Program(1, MakeProgramSlot("A1", 0, 1))
+      .Program(2, MakeProgramSlot("A2", 0, 2));
+  const std::vector<uint8_t> original = b.Build();
+
+  TempFolder folder;
+  ChannelDatabase db;
+  std::optional<DbmTemplate> t;
+  ASSERT_TRUE(LoadDbmBytes(original, DbmLoadMode::Append, db, t).Loaded());
+  const std::string path = folder.File("out.DBM");
+  const DbmSaveResult r = SaveDbmFile(path, db, &*t);
+  ASSERT_TRUE(r.written) << r.detail;
+  EXPECT_EQ(r.message, "Save data to file successfully!");
+  EXPECT_EQ(r.icon, Icon::Info);
+
+  const std::vector<uint8_t> saved = ReadBytes(path);
+  ASSERT_EQ(saved.size(), original.size());
+  EXPECT_EQ(t->Bytes(), saved);
+  for (size_t i = 6; i < saved.size(); ++i) {
+    if (i - 6 < dbm::kTablesSize && testing::IsSlotTableByte(i - 6)) continue;
+    ASSERT_EQ(saved[i], original[i]) << "file offset " << i;
+  }
+  EXPECT_TRUE(DbmTemplate::FromBytes(saved)->ChecksumMatches());
+
+  const ChannelDatabase back = LoadBack(saved);
+  ASSERT_EQ(back.TransponderCount(), 3);
+  std::vector<uint32_t> freqs;
+  for (const TransponderRecord& tp : back.Transponders()) freqs.push_back(tp.Freq() / 1000);
+  EXPECT_EQ(freqs, (std::vector<uint32_t>{11700, 11900, 12000}));
+  EXPECT_EQ(Names(back.TvPrograms()), (std::vector<std::string>{"A1", "A2", "B1"}))
+      << "programs regrouped by satellite, each group in list order";
+  // The identities written point at the right slots.
+  for (const ProgramRecord& p : back.TvPrograms()) {
+    const TransponderRecord& tp = *back.FindTransponder(p.TpID());
+    EXPECT_EQ(tp.SatID(), p.SatID()) << p.ProgName();
+  }
+}
+
+TEST(DbmSave, ProgramsAreRegroupedBySatelliteInListOrder) {
+  ChannelDatabase db;
+  db.AppendSatellite(MakeSatellite(0, "A"));
+  db.AppendSatellite(MakeSatellite(1, "B"));
+  db.AppendTransponder(MakeTransponder(0, 0));
+  db.AppendTransponder(MakeTransponder(1, 1));
+  for (const char* name : {"B1", "A1", "B2", "A2"}) {
+    const bool onB = name[0] == 'B';
+    db.AppendProgram(ProgramListKind::Tv, MakeProgram(onB ? 1 : 0, onB ? 1 : 0, name));
+  }
+  ProgramRecord radioInTv = MakeProgram(0, 0, "R-in-TV");
+  radioInTv.SetRadio(1);
+  db.AppendProgram(ProgramListKind::Tv, radioInTv);
+  ProgramRecord radioB = MakeProgram(1, 1, "RB");
+  radioB.SetRadio(1);
+  db.AppendProgram(ProgramListKind::Radio, radioB);
+
+  PrepareForDbmSave(db);
+  EXPECT_EQ(Names(db.TvPrograms()), (std::vector<std::string>{"A1", "A2", "B1", "B2"}));
+  EXPECT_EQ(Names(db.RadioPrograms()), (std::vector<std::string>{"R-in-TV", "RB"}));
+
+  DbmTemplate t = DbmTemplate::Blank();
+  WriteSlotTables(db, t, nullptr);
+  const ChannelDatabase back = LoadBack(t.Bytes());
+  EXPECT_EQ(Names(back.TvPrograms()), (std::vector<std::string>{"A1", "A2", "B1", "B2"}));
+  EXPECT_EQ(Names(back.RadioPrograms()), (std::vector<std::string>{"R-in-TV", "RB"}));
+  // The radio programs come after every TV program in the slot numbering.
+  const uint8_t* bitmap = t.Data() + dbm::kProgramBitmap;
+  EXPECT_EQ(bitmap[0], 0x3F);
+}
+
+TEST(DbmSave, SortTransponderIsOffAfterASave) {
+  for (bool before : {false, true}) {
+    ChannelDatabase db = BuildDatabase(2, 4, 4);
+    db.SetSortTransponders(before);
+    PrepareForDbmSave(db);
+    EXPECT_FALSE(db.SortTransponders());
+  }
+}
+
+TEST(DbmSave, RecordsBeyondTheSlotsStayInTheEditorOnly) {
+  struct Case {
+    int satellites, transponders, programs;
+    int satellitesWritten, transpondersWritten, programsWritten;
+  };
+  const Case cases[] = {
+      {1, 1, 4001, 1, 1, 4000}, {1, 3001, 3001, 1, 3000, 3001}, {255, 255, 255, 254, 255, 255}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.programs);
+    ChannelDatabase db = BuildDatabase(c.satellites, c.transponders, c.programs);
+    DbmTemplate t = DbmTemplate::Blank();
+    DbmSaveResult counts;
+    PrepareForDbmSave(db);
+    WriteSlotTables(db, t, &counts);
+    EXPECT_EQ(counts.satellitesWritten, c.satellitesWritten);
+    EXPECT_EQ(counts.transpondersWritten, c.transpondersWritten);
+    EXPECT_EQ(counts.programsWritten, c.programsWritten);
+    EXPECT_EQ(db.SatelliteCount(), c.satellites);
+    EXPECT_EQ(db.TvCount() + db.RadioCount(), c.programs);
+    const ChannelDatabase back = LoadBack(t.Bytes());
+    EXPECT_EQ(back.SatelliteCount(), c.satellitesWritten);
+    EXPECT_EQ(back.TransponderCount(), c.transpondersWritten);
+    EXPECT_EQ(back.TvCount() + back.RadioCount(), c.programsWritten);
+  }
+}
+
+TEST(DbmSave, WithoutATemplateWritesIntoABlankOne) {
+  TempFolder folder;
+  ChannelDatabase db = BuildDatabase(3, 6, 12, true);
+  const std::string path = folder.File("new.DBM");
+  const DbmSaveResult r = SaveDbmFile(path, db, nullptr);
+  ASSERT_TRUE(r.written) << r.detail;
+  const std::vector<uint8_t> saved = ReadBytes(path);
+  ASSERT_EQ(saved.size(), 6u + 785252u);
+  for (size_t i = 6; i < saved.size(); ++i) {
+    if (!testing::IsSlotTableByte(i - 6)) {
+      ASSERT_EQ(saved[i], 0) << i;
+    }
+  }
+  const ChannelDatabase back = LoadBack(saved);
+  EXPECT_EQ(back.SatelliteCount(), 3);
+  EXPECT_EQ(back.TransponderCount(), 6);
+  EXPECT_EQ(back.TvCount(), db.TvCount());
+  EXPECT_EQ(back.RadioCount(), db.RadioCount());
+}
+
+TEST(DbmSave, WritesIntoAFileWhoseChecksumWasWrong) {
+  DbmBuilder b;
+  b.Satellite(0, MakeSatelliteSlot("Old"));
+  std::optional<DbmTemplate> t;
+  ChannelDatabase db = BuildDatabase(2, 2, 2);
+  ASSERT_EQ(LoadDbmBytes(b.Build(false), DbmLoadMode::Append, db, t).outcome,
+            DbmLoadResult::Outcome::ChecksumMismatch);
+  TempFolder folder;
+  ASSERT_TRUE(SaveDbmFile(folder.File("fixed.DBM"), db, &*t).written);
+  const std::vector<uint8_t> saved = ReadBytes(folder.File("fixed.DBM"));
+  EXPECT_TRUE(DbmTemplate::FromBytes(saved)->ChecksumMatches());
+  EXPECT_EQ(LoadBack(saved).SatelliteCount(), 2);
+}
+
+TEST(DbmSave, FailedWriteIsReportedAndLeavesTheOldFile) {
+  TempFolder folder;
+  ChannelDatabase db = BuildDatabase(1, 1, 1);
+  const DbmSaveResult missing = SaveDbmFile(folder.File("no/such/dir/x.DBM"), db, nullptr);
+  EXPECT_FALSE(missing.written);
+  EXPECT_EQ(missing.message, "Save data to file failed!");
+  EXPECT_EQ(missing.icon, Icon::Error);
+  EXPECT_FALSE(missing.detail.empty());
+
+  // A target that cannot be replaced (a non-empty folder) keeps its content.
+  const std::string target = folder.File("busy.DBM");
+  ASSERT_EQ(0, mkdir(target.c_str(), 0755));
+  const std::string inside = folder.Write("busy.DBM/keep", "keep");
+  EXPECT_FALSE(SaveDbmFile(target, db, nullptr).written);
+  std::string kept;
+  ASSERT_TRUE(ReadWholeFile(inside, kept));
+  EXPECT_EQ(kept, "keep");
+}
+
+TEST(DbmSave, ReplacesALongerFileCompletely) {
+  TempFolder folder;
+  const std::string path = folder.Write("old.DBM", std::string(900000, 'x'));
+  ChannelDatabase db = BuildDatabase(1, 1, 1);
+  ASSERT_TRUE(SaveDbmFile(path, db, nullptr).written);
+  EXPECT_EQ(ReadBytes(path).size(), 6u + 785252u);
+}
+
+}  // namespace
+}  // namespace tivane

@@ -1,0 +1,140 @@
+#include "app/ListTableModels.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QHeaderView>
+
+#include "MainWindowFixture.h"
+#include "support/DatabaseBuilder.h"
+
+namespace tivane::testing {
+namespace {
+
+using ListViewTest = MainWindowTest;
+using Texts = std::vector<std::string>;
+
+// Satellite 0 "A" at 13.0 E with transponders 0 and 1, satellite 1 "B" with transponder 2.
+void FillSmallDatabase(ChannelDatabase& db) {
+  SatelliteRecord a = MakeSatellite(0, "A", 130);
+  a.SetDirection(0);
+  db.AppendSatellite(a);
+  db.AppendSatellite(MakeSatellite(1, "B"));
+  db.AppendTransponder(MakeTransponder(0, 0, 11494999, 27500, 1));
+  db.AppendTransponder(MakeTransponder(0, 1, 12000000));
+  db.AppendTransponder(MakeTransponder(1, 2, 10700000));
+}
+
+TEST_F(ListViewTest, SatelliteTableShowsAngleDirectionAndColumnWidthsByTheFontRule) {
+  FillSmallDatabase(window->Database());
+  window->RebuildTree();
+  ASSERT_EQ(ListColumns(), kSatelliteColumnCount);
+  EXPECT_EQ(Cell(0, 0), "1");
+  EXPECT_EQ(Cell(0, 1), "A");
+  EXPECT_EQ(Cell(0, 9), "EAST");
+  EXPECT_EQ(Cell(0, 10), "130");
+  EXPECT_EQ(Cell(0, 11), "");
+  EXPECT_EQ(Cell(1, 0), "2");
+
+  const QFontMetrics metrics = window->ListView()->fontMetrics();
+  const int space = metrics.horizontalAdvance(' ');
+  QHeaderView* header = window->ListView()->horizontalHeader();
+  EXPECT_EQ(header->sectionSize(0), metrics.horizontalAdvance("No.") + 2 * space);
+  EXPECT_EQ(header->sectionSize(1), metrics.horizontalAdvance("Name") + 12 * space);
+  EXPECT_EQ(header->sectionSize(2), metrics.horizontalAdvance("LNBType") + 4 * space);
+}
+
+TEST_F(ListViewTest, TransponderTableShowsTheSatellitesTransponders) {
+  FillSmallDatabase(window->Database());
+  window->RebuildTree();
+  SelectTreeItem("1.A");
+  ASSERT_EQ(ListColumns(), kTransponderColumnCount);
+  EXPECT_EQ(Column(1), (Texts{"11494", "12000"}));
+  EXPECT_EQ(Column(8), (Texts{"Ver", "Hor"}));
+  EXPECT_EQ(Header(8), "POL.");
+}
+
+TEST_F(ListViewTest, ProgramTableCellsAndWidthsMeasuredOnTheirOwnTexts) {
+  ChannelDatabase& db = window->Database();
+  for (int s = 0; s <= 5; ++s) db.AppendSatellite(MakeSatellite(static_cast<uint8_t>(s)));
+  db.AppendTransponder(MakeTransponder(5, 0x12));
+  ProgramRecord p = MakeProgram(0x12, 5, "CANAL", 0x1234);
+  p.SetAC3Pid(0x9FFF);
+  db.AppendProgram(ProgramListKind::Tv, p);
+  window->RebuildTree(TreeReference::AllProg());
+  ASSERT_EQ(ListColumns(), kProgramColumnCount);
+  EXPECT_EQ(Cell(0, 1), "05");
+  EXPECT_EQ(Cell(0, 2), "0012");
+  EXPECT_EQ(Cell(0, 3), "1234");
+  EXPECT_EQ(Cell(0, 4), "CANAL");
+  EXPECT_EQ(Cell(0, 9), "8191");
+  EXPECT_EQ(Header(3), "Service ID");
+
+  const QFontMetrics metrics = window->ListView()->fontMetrics();
+  const int space = metrics.horizontalAdvance(' ');
+  QHeaderView* header = window->ListView()->horizontalHeader();
+  EXPECT_EQ(header->sectionSize(1), metrics.horizontalAdvance("SatNO") + 2 * space);
+  EXPECT_EQ(header->sectionSize(3), metrics.horizontalAdvance("LocalID") + 2 * space);
+  EXPECT_EQ(header->sectionSize(4), 100);
+  EXPECT_EQ(header->sectionSize(10), metrics.horizontalAdvance("FreeCA") + 3 * space);
+}
+
+TEST_F(ListViewTest, AllProgStopsAtAProgramWithoutTransponderOthersSkipIt) {
+  ChannelDatabase& db = window->Database();
+  FillSmallDatabase(db);
+  const char* names[] = {"P1", "P2", "P3", "P4", "LOST", "P6"};
+  for (int i = 0; i < 6; ++i) {
+    const uint16_t tp = i == 4 ? 99 : 0;
+    db.AppendProgram(ProgramListKind::Tv, MakeProgram(tp, 0, names[i]));
+  }
+  window->RebuildTree(TreeReference::AllProg());
+  EXPECT_EQ(Column(4), (Texts{"P1", "P2", "P3", "P4"}));
+  SelectTreeItem("All Channels");
+  EXPECT_EQ(Column(4), (Texts{"P1", "P2", "P3", "P4", "P6"}));
+  EXPECT_EQ(Column(0), (Texts{"1", "2", "3", "4", "5"}));
+}
+
+TEST_F(ListViewTest, TransponderFilterAndSatelliteFilterPickTheirPrograms) {
+  ChannelDatabase& db = window->Database();
+  FillSmallDatabase(db);
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(0, 0, "ON TP0"));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(1, 0, "ON TP1"));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(2, 1, "ON B"));
+  window->RebuildTree();
+  SelectTreeItem("2_12000");
+  EXPECT_EQ(Column(4), (Texts{"ON TP1"}));
+  SelectTreeItem("2.B");
+  EXPECT_EQ(ListColumns(), kTransponderColumnCount);
+  window->Tree()->currentItem()->child(0)->setSelected(true);
+  window->Tree()->setCurrentItem(window->Tree()->currentItem()->child(0));
+  EXPECT_EQ(Column(4), (Texts{"ON B"}));
+}
+
+TEST_F(ListViewTest, RemembersNoTransponderOnceTheTransponderListChanged) {
+  ChannelDatabase db;
+  FillSmallDatabase(db);
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(1, 0, "ON TP1"));
+  ProgramTableModel model;
+  model.ShowPrograms(db, {ProgramFilter::Scope::All, 0});
+  ASSERT_EQ(model.rowCount(), 1);
+  // The remembered transponder goes away; the next fill must not use it.
+  db.Remove(std::next(db.Transponders().begin()));
+  model.ShowPrograms(db, {ProgramFilter::Scope::All, 0});
+  EXPECT_EQ(model.rowCount(), 0);
+  db.AppendTransponder(MakeTransponder(0, 1, 12500000));
+  model.ShowPrograms(db, {ProgramFilter::Scope::All, 0});
+  EXPECT_EQ(model.rowCount(), 1);
+}
+
+TEST_F(ListViewTest, HeaderClickDoesNotSortAndRowsReferToTheirNodes) {
+  FillSmallDatabase(window->Database());
+  window->RebuildTree();
+  EXPECT_FALSE(window->ListView()->isSortingEnabled());
+  EXPECT_FALSE(window->ListView()->horizontalHeader()->sectionsClickable());
+  EXPECT_EQ(window->SatelliteTable().NodeAt(1)->Name(), "B");
+  EXPECT_EQ(window->ListView()->selectionBehavior(), QAbstractItemView::SelectRows);
+  EXPECT_TRUE(window->ListView()->showGrid());
+}
+
+}  // namespace
+}  // namespace tivane::testing

@@ -1,0 +1,202 @@
+#include "app/MainDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "MainWindowFixture.h"
+#include "dialogs/AboutDialog.h"
+#include "support/DatabaseBuilder.h"
+#include "ui/CProgressBar.h"
+#include "ui/FlatToolBar.h"
+#include "ui/ResizeLayout.h"
+
+namespace tivane::testing {
+namespace {
+
+using MainDialogTest = MainWindowTest;
+
+std::string Counts(MainDialog& window) {
+  std::string counts;
+  for (int i = 0; i < 4; ++i) counts += window.CountPane(i)->text().toStdString() + " ";
+  return counts;
+}
+
+TEST_F(MainDialogTest, StartsWithTheSpecifiedMenuToolbarAndCounts) {
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8");
+  EXPECT_EQ(Counts(*window), "Sat:0 Tp:0 TV:0 Radio:0 ");
+  EXPECT_EQ(window->Tree()->topLevelItemCount(), 0);
+  EXPECT_EQ(ListColumns(), 0);
+
+  std::string titles;
+  for (QAction* a : window->menuBar()->actions()) titles += a->text().toStdString() + "|";
+  EXPECT_EQ(titles, "&File(&F)|&Edit(&E)|&Transfer(&T)|&Help(&H)||");
+
+  const struct {
+    int id;
+    bool enabled;
+  } menu[] = {{kCmdOpenDbm, true},
+              {kCmdOpenBin, false},
+              {kCmdSortTransponder, false},
+              {kCmdSave, false},
+              {kCmdSaveAs, false},
+              {kCmdMakeDefault, false},
+              {kCmdExit, true},
+              {kCmdAdd, true},
+              {kCmdDel, true},
+              {kCmdEdit, true},
+              {kCmdDeletePrograms, true},
+              {kCmdCalculateElevation, true},
+              {kCmdToDvb, false},
+              {kCmdFromDvb, false},
+              {kCmdUpgradeSw, false},
+              {kCmdCancelTransfer, false},
+              {kCmdSelectComPort, false},
+              {kCmdAbout, true}};
+  for (const auto& entry : menu) {
+    EXPECT_EQ(MenuEnabledAfterOpening(entry.id), entry.enabled) << entry.id;
+  }
+  EXPECT_FALSE(window->MenuAction(kCmdImportSdx)->isVisible());
+
+  std::string toolbar;
+  for (QAction* a : window->ToolBar()->actions()) {
+    toolbar += a->isSeparator() ? std::string("|")
+                                : a->text().toStdString() + (a->isEnabled() ? "+" : "-");
+    toolbar += " ";
+  }
+  EXPECT_EQ(toolbar,
+            "To DVB- From DVB- Upgrade SW- Cancel- | Open DBM+ Open Bin- | Add+ Edit+ Del+ "
+            "| About+ Exit+ ");
+}
+
+TEST_F(MainDialogTest, ToolbarButtonsShowTextUnderA32By38Image) {
+  FlatToolBar* bar = window->ToolBar();
+  EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+  EXPECT_EQ(bar->iconSize(), QSize(32, 38));
+  for (const ToolButton& b : ToolButtons()) {
+    QAction* action = bar->Button(b.id);
+    ASSERT_NE(action, nullptr);
+    EXPECT_FALSE(action->icon().isNull()) << b.text;
+  }
+}
+
+TEST_F(MainDialogTest, SaveAndSaveAsFollowTheFileAndTheSatellites) {
+  window->Database().AppendSatellite(MakeSatellite(0, "ASTRA"));
+  window->RebuildTree();
+  EXPECT_FALSE(MenuEnabledAfterOpening(kCmdSave));
+  EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSaveAs));
+  EXPECT_EQ(Counts(*window), "Sat:1 Tp:0 TV:0 Radio:0 ");
+}
+
+TEST_F(MainDialogTest, ServiceModeOffersTheSwitchedOffCommandsAndLeavingItRestoresThem) {
+  window->SetServiceMode(true);
+  for (int id : {kCmdOpenBin, kCmdSortTransponder, kCmdMakeDefault, kCmdToDvb, kCmdFromDvb,
+                 kCmdUpgradeSw, kCmdSelectComPort, kCmdImportSdx}) {
+    EXPECT_TRUE(MenuEnabledAfterOpening(id)) << id;
+  }
+  EXPECT_TRUE(window->MenuAction(kCmdImportSdx)->isVisible());
+  EXPECT_TRUE(window->MenuAction(kCmdServiceMode)->isChecked());
+  for (int id : {kCmdToDvb, kCmdFromDvb, kCmdUpgradeSw, kCmdOpenBin}) {
+    EXPECT_TRUE(window->ToolBar()->Button(id)->isEnabled()) << id;
+  }
+  EXPECT_FALSE(window->ToolBar()->Button(kCmdCancelTransfer)->isEnabled());
+
+  // Sort Transponder shows the flag.
+  window->MenuAction(kCmdSortTransponder)->trigger();
+  EXPECT_TRUE(window->Database().SortTransponders());
+  emit window->MenuOf(kCmdSortTransponder)->aboutToShow();
+  EXPECT_TRUE(window->MenuAction(kCmdSortTransponder)->isChecked());
+
+  // A running transfer keeps the commands out and offers Cancel.
+  window->SetTransferring(true);
+  EXPECT_FALSE(MenuEnabledAfterOpening(kCmdToDvb));
+  EXPECT_TRUE(MenuEnabledAfterOpening(kCmdCancelTransfer));
+  EXPECT_TRUE(window->ToolBar()->Button(kCmdCancelTransfer)->isEnabled());
+  EXPECT_FALSE(window->ToolBar()->Button(kCmdToDvb)->isEnabled());
+  window->SetTransferring(false);
+
+  window->MenuAction(kCmdServiceMode)->trigger();
+  EXPECT_FALSE(window->ServiceMode());
+  for (int id : {kCmdOpenBin, kCmdSortTransponder, kCmdMakeDefault, kCmdToDvb, kCmdImportSdx}) {
+    EXPECT_FALSE(MenuEnabledAfterOpening(id)) << id;
+  }
+  EXPECT_FALSE(window->MenuAction(kCmdImportSdx)->isVisible());
+  EXPECT_FALSE(window->MenuAction(kCmdSortTransponder)->isCheckable());
+  for (int id : {kCmdToDvb, kCmdFromDvb, kCmdUpgradeSw, kCmdOpenBin, kCmdCancelTransfer}) {
+    EXPECT_FALSE(window->ToolBar()->Button(id)->isEnabled()) << id;
+  }
+}
+
+TEST_F(MainDialogTest, EnterDoesNothingAndEscapeClosesAnEmptyWindow) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  QTest::keyClick(window.get(), Qt::Key_Enter);
+  EXPECT_TRUE(window->isVisible());
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(reporter.Messages().empty());
+}
+
+TEST_F(MainDialogTest, StatusBarHasFixedCountPanesAndTheProgressPaneLast) {
+  const int widths[] = {50, 50, 60, 60};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(window->CountPane(i)->minimumWidth(), widths[i]);
+    EXPECT_EQ(window->CountPane(i)->maximumWidth(), widths[i]);
+  }
+  EXPECT_EQ(window->ProgressBar()->parentWidget(), window->statusBar());
+  EXPECT_TRUE(window->statusBar()->isSizeGripEnabled());
+}
+
+TEST_F(MainDialogTest, GrowingTheWindowMovesOnlyTheStretchingEdges) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QSize designed = window->size();
+  EXPECT_EQ(window->minimumSizeHint().expandedTo(window->minimumSize()).width(), designed.width());
+  QWidget* tabPage = window->Tree()->parentWidget();
+  const QRect list = window->ListView()->geometry();
+  const QRect tabs = window->Tabs()->geometry();
+  const QRect page = tabPage->geometry();
+  const QRect toolbar = window->ToolBar()->geometry();
+  const QRect status = window->statusBar()->geometry();
+
+  window->resize(designed + QSize(100, 0));
+  QApplication::processEvents();
+  EXPECT_EQ(window->ListView()->geometry(), list.adjusted(0, 0, 100, 0));
+  EXPECT_EQ(window->Tabs()->geometry(), tabs);
+  EXPECT_EQ(tabPage->geometry(), page);
+  EXPECT_EQ(window->ToolBar()->geometry(), toolbar.adjusted(0, 0, 100, 0));
+  EXPECT_EQ(window->statusBar()->geometry(), status.adjusted(0, 0, 100, 0));
+
+  window->resize(designed + QSize(0, 100));
+  QApplication::processEvents();
+  EXPECT_EQ(window->ListView()->geometry(), list.adjusted(0, 0, 0, 100));
+  EXPECT_EQ(window->Tabs()->geometry(), tabs);
+  EXPECT_EQ(tabPage->geometry(), page.adjusted(0, 0, 0, 100));
+  EXPECT_EQ(window->ToolBar()->geometry(), toolbar);
+  EXPECT_EQ(window->statusBar()->geometry(), status.translated(0, 100));
+}
+
+TEST_F(MainDialogTest, HelpAboutOpensTheAboutBox) {
+  QString caption;
+  QTimer::singleShot(0, [&caption] {
+    if (auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      caption = about->windowTitle();
+      about->accept();
+    }
+  });
+  window->MenuAction(kCmdAbout)->trigger();
+  EXPECT_EQ(caption.toStdString(), "About Tool");
+}
+
+}  // namespace
+}  // namespace tivane::testing

@@ -1,0 +1,79 @@
+// Renders the main window with a demonstration database into the PNG that
+// TIVANE_SCREENSHOT names; run by scripts/screenshot.sh, skipped in normal test runs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <cstdlib>
+
+#include "app/MainDialog.h"
+#include "app/NavigationTree.h"
+#include "support/DatabaseBuilder.h"
+#include "support/ScriptedReporter.h"
+
+namespace tivane::testing {
+namespace {
+
+// Three satellites with a few transponders and programs each; names and numbers are made up.
+void FillDemonstration(ChannelDatabase& db) {
+  const struct {
+    const char* name;
+    int16_t angle;
+    uint32_t direction;
+  } satellites[] = {{"ASTRA 19.2E", 192, 0}, {"HOTBIRD 13E", 130, 0}, {"THOR 0.8W", 8, 1}};
+  for (uint8_t s = 0; s < 3; ++s) {
+    SatelliteRecord sat = MakeSatellite(s, satellites[s].name, satellites[s].angle);
+    sat.SetDirection(satellites[s].direction);
+    db.AppendSatellite(sat);
+  }
+  const uint32_t frequencies[] = {11494000, 11597000, 12188000, 11034000,
+                                  11681000, 12015000, 10872000, 11325000};
+  const char* programs[] = {"Demo One",  "Demo Two",    "News 24",    "Sport Live",
+                            "Kids Club", "Movie Night", "Music Box",  "Nature HD",
+                            "Travel",    "Weather",     "Cooking",    "Science",
+                            "Comedy",    "Classics",    "Docu World", "Auto TV"};
+  for (uint16_t t = 0; t < 8; ++t) {
+    db.AppendTransponder(MakeTransponder(static_cast<uint8_t>(t * 3 / 8), t, frequencies[t],
+                                         t % 3 ? 27500 : 22000, t % 2));
+  }
+  for (uint16_t p = 0; p < 16; ++p) {
+    const uint16_t tp = p / 2;
+    ProgramRecord program =
+        MakeProgram(tp, static_cast<uint8_t>(tp * 3 / 8), programs[p], 0x100 + p);
+    program.SetPmtPid(static_cast<uint16_t>(256 + p * 16));
+    program.SetVidPid(static_cast<uint16_t>(257 + p * 16));
+    program.SetAudPid(static_cast<uint16_t>(258 + p * 16));
+    program.SetPcrPid(static_cast<uint16_t>(257 + p * 16));
+    program.SetFreeCA(p % 5 == 3);
+    db.AppendProgram(ProgramListKind::Tv, program);
+  }
+  for (uint16_t r = 0; r < 4; ++r) {
+    ProgramRecord radio = MakeProgram(r, static_cast<uint8_t>(r * 3 / 8),
+                                      "Radio " + std::to_string(r + 1), 0x200 + r);
+    radio.SetRadio(1);
+    db.AppendProgram(ProgramListKind::Radio, radio);
+  }
+}
+
+TEST(Screenshot, DISABLED_RendersTheMainWindow) {
+  const char* path = std::getenv("TIVANE_SCREENSHOT");
+  ASSERT_NE(path, nullptr) << "set TIVANE_SCREENSHOT to the PNG to write";
+  ScriptedReporter reporter;
+  MainDialog window(&reporter);
+  FillDemonstration(window.Database());
+  window.resize(window.size() + QSize(160, 0));
+  window.show();
+  window.RebuildTree();
+  QTreeWidget* tree = window.Tree();
+  const auto found =
+      tree->findItems(QStringLiteral("All Channels"), Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_FALSE(found.isEmpty());
+  tree->setCurrentItem(found.first());
+  QApplication::processEvents();
+  ASSERT_TRUE(window.grab().save(QString::fromLocal8Bit(path), "PNG"));
+}
+
+}  // namespace
+}  // namespace tivane::testing

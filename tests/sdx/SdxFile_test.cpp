@@ -1,0 +1,221 @@
+#include "sdx/SdxFile.h"
+
+#include <gtest/gtest.h>
+
+#include "common/TextFormat.h"
+#include "sdx/SdxTexts.h"
+#include "support/DatabaseBuilder.h"
+#include "support/ScriptedReporter.h"
+#include "support/SdxBuilder.h"
+#include "support/TempFolder.h"
+
+namespace tivane {
+namespace {
+
+using testing::ScriptedReporter;
+using testing::SdxFields;
+using testing::SdxFileText;
+using testing::SdxRecordText;
+
+SdxFields OnFrequency(int freqKhz, const std::string& name = "PROG") {
+  SdxFields f;
+  f.satelliteName = "ASTRA";
+  f.frequencyKhz = freqKhz;
+  f.nameFirst = name;
+  return f;
+}
+
+std::string RealFile(const std::string& name) {
+  return std::string(TIVANE_SHARED_DIR) + "/realdata/" + name;
+}
+
+TEST(SdxFile, ThreeRecordsOfTheVersion103Example) {
+  const std::string text = SdxFileText(
+      {OnFrequency(11778000, "ONE"), OnFrequency(12551500, "TWO"), OnFrequency(11778000, "THREE")},
+      "\r\n");
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  const SdxFileResult r = ImportSdxData(db, text, "a.sdx", reporter);
+  EXPECT_EQ(r.recordsRead, 3);
+  EXPECT_EQ(r.imported, 3);
+  EXPECT_EQ(r.skipped, 0);
+  EXPECT_EQ(db.SatelliteCount(), 1);
+  EXPECT_EQ(db.TransponderCount(), 2);
+  ASSERT_EQ(db.TvCount(), 3);
+  EXPECT_EQ(db.TvPrograms().back().ProgName(), "THREE");
+  EXPECT_EQ(db.TvPrograms().back().TpID(), 0);
+  EXPECT_TRUE(reporter.Messages().empty());
+  EXPECT_EQ(reporter.StatusTexts(),
+            (std::vector<std::string>{sdx_texts::kParsingStatus, sdx_texts::kOpenedStatus}));
+  EXPECT_EQ(reporter.ProgressUpper(), static_cast<int>(text.size()));
+  EXPECT_EQ(reporter.LastProgressPos(), static_cast<int>(text.size()));
+}
+
+TEST(SdxFile, EverySeparatorBetweenRecordsGivesTheSameImport) {
+  const std::string separators[] = {"\r\n", "\n", "", "#garbage#", " \x1a\xff"};
+  for (const std::string& separator : separators) {
+    const std::string text =
+        SdxFileText({OnFrequency(11778000, "ONE"), OnFrequency(12551500, "TWO")}, separator);
+    ChannelDatabase db;
+    ScriptedReporter reporter;
+    const SdxFileResult r = ImportSdxData(db, "header text " + text, "a.sdx", reporter);
+    EXPECT_EQ(r.imported, 2) << separator;
+    EXPECT_EQ(db.TvCount(), 2) << separator;
+  }
+}
+
+TEST(SdxFile, RecordEndingAtTheEndOfTheFileIsImported) {
+  const std::string text = SdxRecordText(OnFrequency(11778000));
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  EXPECT_EQ(ImportSdxData(db, text, "a.sdx", reporter).imported, 1);
+}
+
+TEST(SdxFile, TruncatedLastRecordIsIgnored) {
+  const std::string text = SdxFileText({OnFrequency(11778000)}, "\n") +
+                           SdxRecordText(OnFrequency(12551500)).substr(0, 100);
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  const SdxFileResult r = ImportSdxData(db, text, "a.sdx", reporter);
+  EXPECT_EQ(r.recordsRead, 1);
+  EXPECT_EQ(r.imported, 1);
+  EXPECT_TRUE(reporter.Messages().empty());
+}
+
+TEST(SdxFile, NulByteEndsTheSearchForRecords) {
+  const std::string text = SdxFileText({OnFrequency(11778000)}, "\n") + std::string(1, '\0') +
+                           SdxFileText({OnFrequency(12551500)}, "\n");
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  EXPECT_EQ(ImportSdxData(db, text, "a.sdx", reporter).recordsRead, 1);
+  EXPECT_EQ(db.TvCount(), 1);
+}
+
+TEST(SdxFile, NulInsideARecordDoesNotHideTheNextOne) {
+  SdxFields first = OnFrequency(11778000);
+  first.nameSecond = std::string("AB\0", 3);
+  const std::string text = SdxFileText({first, OnFrequency(12551500)}, "\n");
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  EXPECT_EQ(ImportSdxData(db, text, "a.sdx", reporter).imported, 2);
+}
+
+TEST(SdxFile, UnknownVersionEndsTheFileAndKeepsWhatCameBefore) {
+  SdxFields bad = OnFrequency(12551500);
+  bad.version = "105";
+  const std::string text = SdxFileText({OnFrequency(11778000), bad, OnFrequency(10700000)}, "\n");
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  const SdxFileResult r = ImportSdxData(db, text, "/x/a.sdx", reporter);
+  EXPECT_TRUE(r.formatError);
+  EXPECT_EQ(r.imported, 1);
+  EXPECT_EQ(db.TvCount(), 1);
+  const auto messages = reporter.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "parse file /x/a.sdx error.");
+  EXPECT_EQ(messages[0].icon, Icon::Error);
+}
+
+TEST(SdxFile, VersionCutOffByTheEndOfTheFileIsAFormatError) {
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  EXPECT_TRUE(ImportSdxData(db, "SATCODX1", "a.sdx", reporter).formatError);
+}
+
+TEST(SdxFile, FileWhoseRecordsWereAllSkippedIsReported) {
+  SdxFields noPids = OnFrequency(11778000);
+  noPids.videoPid = noPids.audioPid = noPids.pcrPid = -1;
+  const std::string text = SdxFileText({noPids, noPids}, "\n");
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  const SdxFileResult r = ImportSdxData(db, text, "b.sdx", reporter);
+  EXPECT_EQ(r.skipped, 2);
+  EXPECT_EQ(db.SatelliteCount(), 0);
+  const auto messages = reporter.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            "No record of b.sdx was imported: 2 records skipped (no PIDs, a DUMMY name or another "
+            "service type).");
+  EXPECT_EQ(messages[0].icon, Icon::Warning);
+}
+
+TEST(SdxFile, FileWithoutRecordsShowsNothing) {
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  const SdxFileResult r = ImportSdxData(db, "no records here", "c.sdx", reporter);
+  EXPECT_TRUE(r.opened);
+  EXPECT_EQ(r.recordsRead, 0);
+  EXPECT_TRUE(reporter.Messages().empty());
+}
+
+TEST(SdxFile, LimitEndsTheFile) {
+  ChannelDatabase db = testing::BuildDatabase(59, 59, 59);
+  SdxFields second = OnFrequency(11778000);
+  second.satelliteName = "SECOND";
+  const std::string text =
+      SdxFileText({OnFrequency(11778000), second, OnFrequency(12000000)}, "\n");
+  ScriptedReporter reporter;
+  const SdxFileResult r = ImportSdxData(db, text, "a.sdx", reporter);
+  EXPECT_TRUE(r.limitReached);
+  EXPECT_EQ(r.imported, 1);
+  EXPECT_EQ(db.SatelliteCount(), 60);
+  EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{sdx_texts::kTooManySatellites});
+}
+
+TEST(SdxFile, MissingFileIsReported) {
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  const SdxFileResult r = ReadSdxFile(db, "/nonexistent/x.sdx", reporter);
+  EXPECT_FALSE(r.opened);
+  const auto messages = reporter.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "SatDX file /nonexistent/x.sdx not found.");
+  EXPECT_EQ(messages[0].icon, Icon::Error);
+}
+
+TEST(SdxFile, ReadsAFileFromDisk) {
+  testing::TempFolder folder;
+  const std::string path =
+      folder.Write("list.sdx", SdxFileText({OnFrequency(11778000), OnFrequency(12551500)}, "\n"));
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  const SdxFileResult r = ReadSdxFile(db, path, reporter);
+  EXPECT_TRUE(r.opened);
+  EXPECT_EQ(r.imported, 2);
+}
+
+// Real lists written by other programs: they carry no PIDs, so every record is skipped.
+TEST(SdxFile, RealListsWithoutPidsAreReadAndReported) {
+  struct Case {
+    std::string file;
+    int records;
+  };
+  const Case cases[] = {{"silva_schneider_astra192E_v103_excerpt.sdx", 193},
+                        {"turksat420E_v103_129byte_excerpt.sdx", 161}};
+  for (const Case& c : cases) {
+    ChannelDatabase db;
+    ScriptedReporter reporter;
+    const std::string path = RealFile(c.file);
+    const SdxFileResult r = ReadSdxFile(db, path, reporter);
+    ASSERT_TRUE(r.opened) << path;
+    EXPECT_EQ(r.recordsRead, c.records) << c.file;
+    EXPECT_EQ(r.skipped, c.records) << c.file;
+    EXPECT_EQ(db.SatelliteCount(), 0);
+    EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{FormatText(
+                                           sdx_texts::kNothingImported, path.c_str(), c.records)});
+  }
+}
+
+TEST(SdxFile, RealVersion105ListIsAFormatError) {
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  const std::string path = RealFile("telefunken_astra192E_v105_excerpt.sdx");
+  const SdxFileResult r = ReadSdxFile(db, path, reporter);
+  ASSERT_TRUE(r.opened) << path;
+  EXPECT_TRUE(r.formatError);
+  EXPECT_EQ(r.recordsRead, 0);
+  EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{"parse file " + path + " error."});
+}
+
+}  // namespace
+}  // namespace tivane

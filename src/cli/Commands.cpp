@@ -3,11 +3,13 @@
 namespace tivane::cli {
 
 extern const Command kDishCommand;
+extern const Command kDownloadCommand;
 extern const Command kUpgradeCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       kDishCommand,
+      kDownloadCommand,
       kUpgradeCommand,
   };
   return commands;

@@ -3,12 +3,14 @@
 namespace tivane::cli {
 
 extern const Command kDishCommand;
+extern const Command kUploadCommand;
 extern const Command kDownloadCommand;
 extern const Command kUpgradeCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       kDishCommand,
+      kUploadCommand,
       kDownloadCommand,
       kUpgradeCommand,
   };

@@ -3,12 +3,16 @@
 namespace tivane::cli {
 
 Command DishCommand();
-Command UpgradeCommand();
+extern const Command kUploadCommand;
+extern const Command kDownloadCommand;
+extern const Command kUpgradeCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       DishCommand(),
-      UpgradeCommand(),
+      kUploadCommand,
+      kDownloadCommand,
+      kUpgradeCommand,
   };
   return commands;
 }

@@ -24,7 +24,10 @@ TEST(UploadDatabase, SendsTheWholeImageAndEndsWithTheWarning) {
   EXPECT_TRUE(outcome.result.completed) << sim.Log();
 
   const std::vector<uint8_t> received = SavedBySim(sim);
-  EXPECT_EQ(received, BuildTransferImage(db));
+  const std::vector<uint8_t> expected = BuildTransferImage(db);
+  ASSERT_EQ(received.size(), expected.size()) << sim.Log();
+  const auto diff = std::mismatch(received.begin(), received.end(), expected.begin());
+  EXPECT_EQ(diff.first, received.end()) << "first difference at byte " << (diff.first - received.begin()) << "\n" << sim.Log();
   EXPECT_EQ(reporter.StatusTexts(),
             (std::vector<std::string>{"Prepare transfering...", "connecting...", "connecting1...",
                                       "transfering version", "Begin transfering...",

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -24,6 +26,7 @@
 #include "support/PtyPeer.h"
 #include "support/SimProcess.h"
 #include "support/TempFolder.h"
+#include "ui/CProgressBar.h"
 #include "ui/FlatToolBar.h"
 
 namespace tivane::testing {
@@ -231,6 +234,40 @@ TEST_F(TransferCommandsTest, UpgradeSwAsksForTheFileAfterThePortIsOpenAndSendsIt
   ASSERT_TRUE(ReadWholeFile(sim.SavePath(), received));
   EXPECT_EQ(received, software);
   EXPECT_EQ(TransferButtons(), "+++-");
+}
+
+TEST(TransferCommandsWithTheWindowsOwnReporter, ShowTheBoxesAndMoveTheProgressBar) {
+  MainDialog window;  // its own message boxes and progress pane
+  window.SetServiceMode(true);
+  window.Database() = BuildDatabase(2, 6, 20);
+  window.RebuildTree();
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "upload", "--baud", "0", "--boot-delay", "50"});
+  ASSERT_TRUE(sim.Ready()) << sim.Log();
+  window.Transfers().SetPort(link::PortFromDevice(sim.Device()));
+  window.Transfers().SetTiming({0.1});
+  // Answers every box the way the person would: Yes to the prompt, OK to the rest.
+  QStringList boxes;
+  int highestProgress = 0;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    highestProgress = std::max(highestProgress, window.ProgressBar()->Bar()->value());
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    boxes << box->text();
+    QAbstractButton* yes = box->button(QMessageBox::Yes);
+    (yes ? yes : box->button(QMessageBox::Ok))->click();
+  });
+  answerer.start(5);
+  window.RunCommand(kCmdToDvb);
+  EXPECT_TRUE(WaitUntil([&] { return !window.IsTransferring(); }, 20s)) << sim.Log();
+  answerer.stop();
+  ASSERT_EQ(boxes.size(), 2) << boxes.join('|').toStdString();
+  EXPECT_EQ(boxes[0].toStdString(), service_texts::kToDvbPrompt);
+  EXPECT_EQ(boxes[1].toStdString(), link::text::kDoNotTurnOff);
+  EXPECT_TRUE(window.Transfers().LastOutcome().result.completed) << sim.Log();
+  EXPECT_GT(window.ProgressBar()->Bar()->maximum(), 1);
+  EXPECT_GE(highestProgress, window.ProgressBar()->Bar()->maximum() - 1);
+  EXPECT_EQ(window.ProgressBar()->Message().toStdString(), link::text::kTransferOverUpload);
 }
 
 TEST_F(TransferCommandsTest, SelectComPortChoosesThePortOfTheNextSession) {

@@ -1,7 +1,7 @@
 #include "app/MainDialog.h"
 
 #include <QAction>
-#include <QCloseEvent>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/DevKeyFilter.h"
@@ -46,6 +47,19 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     m_ownReporter = std::make_unique<QtReporter>(this, m_progress);
     m_reporter = m_ownReporter.get();
   }
+  m_wait = [](int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  };
+  FileCommandOptions fileOptions;
+  fileOptions.clock = [this] { return m_clock(); };
+  // The loaded data is on show while "Load data over" stays up.
+  fileOptions.pause = [this](int milliseconds) {
+    RebuildTree();
+    m_wait(milliseconds);
+  };
+  m_files = std::make_unique<FileCommands>(m_db, *m_reporter, std::move(fileOptions));
   m_transfers = std::make_unique<TransferCommands>(*this);
   m_devKeys = std::make_unique<DevKeyFilter>([this](DevExportKey key) { OnDevExport(key); });
   m_db.SetSortTransponders(false);
@@ -162,7 +176,7 @@ void MainDialog::CreateStatusBar() {
 
 CommandState MainDialog::CurrentCommandState() const {
   CommandState state;
-  state.hasCurrentFile = !m_currentFileName.empty();
+  state.hasCurrentFile = m_files->CanSave();
   state.hasSatellites = m_db.SatelliteCount() > 0;
   state.transferring = m_isTransferring;
   state.serviceMode = m_serviceMode;
@@ -338,17 +352,6 @@ void MainDialog::OnTabChanged(int index) {
     default:
       return;  // the satellite and transponder tables stay
   }
-}
-
-void MainDialog::closeEvent(QCloseEvent* event) {
-  m_transfers->CancelAndWait();  // the worker ends before the data and the port are released
-  if (!m_closeConfirmed && !ConfirmClose()) {
-    event->ignore();
-    return;
-  }
-  m_closeConfirmed = true;
-  m_dbmTemplate.clear();
-  event->accept();
 }
 
 }  // namespace tivane

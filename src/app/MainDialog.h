@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "common/LocalTime.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "files/FileCommands.h"
 
 class QAction;
 class QLabel;
@@ -42,9 +44,12 @@ class MainDialog : public QMainWindow {
 
   ChannelDatabase& Database() { return m_db; }
   Reporter& Report() { return *m_reporter; }
-  const std::string& CurrentFileName() const { return m_currentFileName; }
+  const std::string& CurrentFileName() const { return m_files->CurrentFileName(); }
   // The clock that names Save As's default file; replaceable in tests.
   void SetClock(Clock clock) { m_clock = std::move(clock); }
+  // How the window waits while "Load data over" shows (a second, painting but taking no
+  // input); replaceable in tests.
+  void SetWait(std::function<void(int milliseconds)> wait) { m_wait = std::move(wait); }
 
   bool IsTransferring() const { return m_isTransferring; }
   // Set by the transfer worker as it starts and ends; updates the toolbar.
@@ -128,21 +133,15 @@ class MainDialog : public QMainWindow {
   void ClearList();
   void OnTabChanged(int index);
 
-  // The close path: offers to save unsaved data; false when the person stays.
-  bool ConfirmClose();
-  // Saves into the current file, then rebuilds and clears Modified.
-  void SaveToCurrentFile();
-  // Asks for a file and saves there; false when the person cancelled the dialog.
-  bool SaveAsChosenFile();
-  // Shows "Load data over" for a second after a load, then clears the status pane.
-  void ShowLoadOver();
+  // Rebuilds the views after a file command that changed the database.
+  void AfterFileCommand(CommandOutcome outcome);
 
   ChannelDatabase m_db;
   std::unique_ptr<Reporter> m_ownReporter;
   Reporter* m_reporter;
   Clock m_clock;
-  std::string m_currentFileName;
-  std::vector<uint8_t> m_dbmTemplate;  // the bytes of the DBM file last opened; empty: none
+  std::function<void(int)> m_wait;
+  std::unique_ptr<FileCommands> m_files;
   bool m_isTransferring = false;
   bool m_serviceMode = false;
   bool m_closeConfirmed = false;

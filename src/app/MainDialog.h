@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ class MainDialog : public QMainWindow {
   // How the window waits while "Load data over" shows (a second, painting but taking no
   // input); replaceable in tests.
   void SetWait(std::function<void(int milliseconds)> wait) { m_wait = std::move(wait); }
+  // Asks for an existing folder, starting at `start`; nothing when cancelled. Without one set,
+  // Make Default shows the folder dialog.
+  using FolderChooser = std::function<std::optional<std::string>(const std::string& start)>;
+  void SetFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
 
   bool IsTransferring() const { return m_isTransferring; }
   // Set by the transfer worker as it starts and ends; updates the toolbar.
@@ -142,6 +147,7 @@ class MainDialog : public QMainWindow {
   Clock m_clock;
   std::function<void(int)> m_wait;
   std::unique_ptr<FileCommands> m_files;
+  FolderChooser m_chooseFolder;
   bool m_isTransferring = false;
   bool m_serviceMode = false;
   bool m_closeConfirmed = false;

@@ -1,11 +1,15 @@
 // The service commands on the window's database: the SatcoDX import, the developer exports,
 // Make Default and the dish calculator.
 #include <QDir>
+#include <QFileDialog>
 
 #include "app/MainDialog.h"
 #include "app/NavigationTree.h"
+#include "app/ServiceTexts.h"
 #include "dialogs/DishCalculatorDialog.h"
+#include "dialogs/PasswordDialog.h"
 #include "export/DevExports.h"
+#include "export/MakeDefault.h"
 #include "sdx/SdxImport.h"
 
 namespace tivane {
@@ -33,7 +37,24 @@ void MainDialog::OnDevExport(DevExportKey key) {
   RebuildTree();
 }
 
-void MainDialog::OnMakeDefault() {}
+void MainDialog::OnMakeDefault() {
+  if (m_isTransferring) return;
+  PasswordDialog password(*m_reporter, this);
+  if (password.exec() != QDialog::Accepted) return;
+  const std::string start = QDir::currentPath().toStdString();
+  std::optional<std::string> folder;
+  if (m_chooseFolder) {
+    folder = m_chooseFolder(start);
+  } else {
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, QString::fromLatin1(service_texts::kMakeDefaultFolderCaption),
+        QString::fromStdString(start));
+    if (!chosen.isEmpty()) folder = chosen.toStdString();
+  }
+  if (!folder) return;
+  (void)ExportDefaultDatabase(m_db, *folder, m_clock, *m_reporter);
+  RebuildTree();  // the export normalised the lists
+}
 
 void MainDialog::OnCalculateElevation() {
   if (m_isTransferring) return;

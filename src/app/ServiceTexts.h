@@ -17,4 +17,7 @@ constexpr const char* kUpgradePrompt =
     "Current software in the DVB will be replaced,are you sure?\n"
     "If 'YES' selected and the upgraded file is ready,Please restart your STB!";
 
+// Make Default: the folder that receives the three files.
+constexpr const char* kMakeDefaultFolderCaption = "Make Default: choose the folder for the files";
+
 }  // namespace tivane::service_texts

@@ -16,6 +16,7 @@
 #include "calc/DishAngles.h"
 #include "calc/DishTable.h"
 #include "calc/DishTexts.h"
+#include "dialogs/DialogFields.h"
 
 namespace tivane {
 
@@ -27,23 +28,19 @@ constexpr int kOrientationColumn = 3;
 constexpr int kElevationColumn = 4;
 constexpr int kColumnCount = 5;
 
-// The dialog framework's messages for a value that is not a number or out of range.
-constexpr char kNotANumber[] = "Please enter a number.";
-constexpr char kOutOfRange[] = "Please enter a number between %1 and %2.";
-
 // A float as the dialog shows it: up to six significant digits.
 QString FloatText(float value) { return QString::asprintf("%.*g", 6, static_cast<double>(value)); }
 
-QLineEdit* NewEdit(QWidget* parent, const char* name, bool readOnly) {
+QLineEdit* NewEdit(QWidget* parent, int id, bool readOnly) {
   auto* edit = new QLineEdit(FloatText(0), parent);
-  edit->setObjectName(QString::fromLatin1(name));
+  edit->setObjectName(ControlName(id));
   edit->setReadOnly(readOnly);
   return edit;
 }
 
-QComboBox* NewHemisphere(QWidget* parent, const char* name, const char* first, const char* second) {
+QComboBox* NewHemisphere(QWidget* parent, int id, const char* first, const char* second) {
   auto* combo = new QComboBox(parent);
-  combo->setObjectName(QString::fromLatin1(name));
+  combo->setObjectName(ControlName(id));
   combo->addItem(QString::fromLatin1(first));
   combo->addItem(QString::fromLatin1(second));
   combo->setCurrentIndex(0);
@@ -62,19 +59,19 @@ DishCalculatorDialog::DishCalculatorDialog(const SatelliteList* satellites, Repo
     : QDialog(parent),
       m_satellites(satellites),
       m_reporter(reporter),
-      m_siteLongitude(NewEdit(this, "edit1089", false)),
-      m_siteLatitude(NewEdit(this, "edit1090", false)),
-      m_orientation(NewEdit(this, "edit1093", true)),
-      m_elevation(NewEdit(this, "edit1094", true)),
-      m_satelliteLongitude(NewEdit(this, "edit1091", false)),
-      m_siteEastWest(NewHemisphere(this, "combo1096", "East", "West")),
-      m_siteNorthSouth(NewHemisphere(this, "combo1098", "North", "South")),
-      m_satelliteEastWest(NewHemisphere(this, "combo1092", "East", "West")),
+      m_siteLongitude(NewEdit(this, 1089, false)),
+      m_siteLatitude(NewEdit(this, 1090, false)),
+      m_orientation(NewEdit(this, 1093, true)),
+      m_elevation(NewEdit(this, 1094, true)),
+      m_satelliteLongitude(NewEdit(this, 1091, false)),
+      m_siteEastWest(NewHemisphere(this, 1096, "East", "West")),
+      m_siteNorthSouth(NewHemisphere(this, 1098, "North", "South")),
+      m_satelliteEastWest(NewHemisphere(this, 1092, "East", "West")),
       m_table(new QTableView(this)),
       m_model(new QStandardItemModel(0, kColumnCount, this)) {
   setWindowTitle(QString::fromLatin1(dish_texts::kCaption));
 
-  m_table->setObjectName(QStringLiteral("list1102"));
+  m_table->setObjectName(ControlName(1102));
   m_table->setModel(m_model);
   m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -114,11 +111,11 @@ void DishCalculatorDialog::CreateLayout() {
   resultsForm->addRow(QStringLiteral("Elevation"), m_elevation);
 
   auto* import = new QPushButton(QStringLiteral("Import satellte list"), this);
-  import->setObjectName(QStringLiteral("button1077"));
+  import->setObjectName(ControlName(1077));
   auto* calculate = new QPushButton(QStringLiteral("Calculate"), this);
-  calculate->setObjectName(QStringLiteral("button1099"));
+  calculate->setObjectName(ControlName(1099));
   auto* update = new QPushButton(QStringLiteral("Update"), this);
-  update->setObjectName(QStringLiteral("button1103"));
+  update->setObjectName(ControlName(1103));
   for (QPushButton* button : {import, calculate, update}) button->setAutoDefault(false);
   connect(import, &QPushButton::clicked, this, &DishCalculatorDialog::ImportSatelliteList);
   connect(calculate, &QPushButton::clicked, this, &DishCalculatorDialog::Calculate);
@@ -152,21 +149,9 @@ void DishCalculatorDialog::SizeColumnsToTitles() {
 }
 
 bool DishCalculatorDialog::ReadAngle(QLineEdit* edit, float maximum, float& value) {
-  bool isNumber = false;
-  const float typed = edit->text().trimmed().toFloat(&isNumber);
-  QString message;
-  if (!isNumber) {
-    message = QString::fromLatin1(kNotANumber);
-  } else if (typed < 0 || typed > maximum) {
-    message = QString::fromLatin1(kOutOfRange).arg(0).arg(static_cast<double>(maximum));
-  }
-  if (!message.isEmpty()) {
-    m_reporter.Message(message.toStdString(), Icon::Warning, Buttons::Ok);
-    edit->setFocus();
-    edit->selectAll();
-    return false;
-  }
-  value = typed;
+  const std::optional<double> typed = ReadNumber(edit, m_reporter, 0, static_cast<double>(maximum));
+  if (!typed) return false;
+  value = static_cast<float>(*typed);
   return true;
 }
 

@@ -1,12 +1,23 @@
 // The service commands on the window's database: the SatcoDX import and Make Default.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include <string>
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "dialogs/PasswordDialog.h"
+#include "export/ExportTexts.h"
+#include "export/MakeDefaultPassword.h"
 #include "sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/SdxBuilder.h"
@@ -121,6 +132,91 @@ TEST_F(ServiceCommandsTest, ImportSatcoDxDoesNothingWhileATransferRunsOrWhenCanc
   window->RunCommand(kCmdImportSdx);
   EXPECT_EQ(reporter.FileDialogs().size(), 1u);
   window->SetTransferring(false);
+}
+
+// Answers the password dialog when it opens: types `entry` and presses OK, or closes it.
+void AnswerPassword(std::optional<std::string> entry) {
+  QTimer::singleShot(0, [entry] {
+    auto* dialog = qobject_cast<PasswordDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    if (!entry) return dialog->reject();
+    dialog->PasswordEdit()->setText(QString::fromStdString(*entry));
+    dialog->accept();
+  });
+}
+
+class MakeDefaultTest : public ServiceCommandsTest {
+ protected:
+  MakeDefaultTest() {
+    qunsetenv(kMakeDefaultPasswordVariable);
+    window->SetClock([] { return LocalTime{2026, 3, 15, 10, 7, 0}; });
+    window->SetFolderChooser([this](const std::string& start) -> std::optional<std::string> {
+      chooserStarts.push_back(start);
+      return chosenFolder;
+    });
+    LoadDatabase(BuildDatabase(2, 3, 4, /*shuffle=*/true));
+  }
+  std::vector<std::string> Written() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(output.Path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempFolder output;
+  std::optional<std::string> chosenFolder = output.Path();
+  std::vector<std::string> chooserStarts;
+};
+
+TEST_F(MakeDefaultTest, TheRightPasswordThenAFolderWritesTheThreeFiles) {
+  AnswerPassword("vesta");
+  window->MenuAction(kCmdMakeDefault)->trigger();
+  EXPECT_EQ(chooserStarts, std::vector<std::string>{QDir::currentPath().toStdString()});
+  EXPECT_EQ(Written(), (std::vector<std::string>{"PROG_260315_1007.bin", "PROG_260315_1007.c",
+                                                 "SAT_TP_260315_1007.c"}));
+  EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{export_texts::kCreatedSuccessfully});
+  // The lists were normalised and the tree shows them again.
+  ChannelDatabase normalised = BuildDatabase(2, 3, 4, true);
+  normalised.Normalize();
+  std::vector<uint16_t> order, expected;
+  for (const auto& tp : window->Database().Transponders()) order.push_back(tp.TpID());
+  for (const auto& tp : normalised.Transponders()) expected.push_back(tp.TpID());
+  EXPECT_EQ(order, expected);
+  EXPECT_GT(window->Tree()->topLevelItemCount(), 0);
+}
+
+TEST_F(MakeDefaultTest, AWrongPasswordOrAClosedDialogOrNoFolderWritesNothing) {
+  struct Case {
+    std::optional<std::string> entry;
+    bool folderChosen;
+    std::vector<std::string> messages;
+    size_t folderQuestions;
+  };
+  const Case cases[] = {
+      {std::string("Vesta"), true, {"Password Error!"}, 0},
+      {std::string(""), true, {"Password Error!"}, 0},
+      {std::nullopt, true, {}, 0},
+      {std::string("vesta"), false, {}, 1},
+  };
+  for (const Case& c : cases) {
+    ScriptedReporter answers;
+    MainDialog dialog(&answers);
+    dialog.SetServiceMode(true);
+    dialog.Database() = BuildDatabase(1, 1, 1);
+    size_t questions = 0;
+    dialog.SetFolderChooser([&](const std::string&) -> std::optional<std::string> {
+      ++questions;
+      if (!c.folderChosen) return std::nullopt;
+      return output.Path();
+    });
+    AnswerPassword(c.entry);
+    dialog.RunCommand(kCmdMakeDefault);
+    EXPECT_EQ(answers.MessageTexts(), c.messages) << c.entry.value_or("(closed)");
+    EXPECT_EQ(questions, c.folderQuestions) << c.entry.value_or("(closed)");
+    EXPECT_TRUE(Written().empty()) << c.entry.value_or("(closed)");
+  }
 }
 
 }  // namespace

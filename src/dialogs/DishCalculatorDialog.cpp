@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/DragListCtrl.h"
 #include "calc/DishAngles.h"
 #include "calc/DishTable.h"
 #include "calc/DishTexts.h"
@@ -67,7 +67,7 @@ DishCalculatorDialog::DishCalculatorDialog(const SatelliteList* satellites, Repo
       m_siteEastWest(NewHemisphere(this, 1096, "East", "West")),
       m_siteNorthSouth(NewHemisphere(this, 1098, "North", "South")),
       m_satelliteEastWest(NewHemisphere(this, 1092, "East", "West")),
-      m_table(new QTableView(this)),
+      m_table(new DragListCtrl(this)),
       m_model(new QStandardItemModel(0, kColumnCount, this)) {
   setWindowTitle(QString::fromLatin1(dish_texts::kCaption));
 

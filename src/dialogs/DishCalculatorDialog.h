@@ -13,9 +13,10 @@ class QComboBox;
 class QLineEdit;
 class QModelIndex;
 class QStandardItemModel;
-class QTableView;
 
 namespace tivane {
+
+class DragListCtrl;
 
 class DishCalculatorDialog : public QDialog {
   Q_OBJECT
@@ -42,7 +43,8 @@ class DishCalculatorDialog : public QDialog {
   QComboBox* SiteEastWest() const { return m_siteEastWest; }
   QComboBox* SiteNorthSouth() const { return m_siteNorthSouth; }
   QComboBox* SatelliteEastWest() const { return m_satelliteEastWest; }
-  QTableView* Table() const { return m_table; }
+  // The satellite table; rows dragged onto others stay where they are.
+  DragListCtrl* Table() const { return m_table; }
   QStandardItemModel* TableModel() const { return m_model; }
 
  private:
@@ -79,7 +81,7 @@ class DishCalculatorDialog : public QDialog {
   QComboBox* m_siteEastWest;
   QComboBox* m_siteNorthSouth;
   QComboBox* m_satelliteEastWest;
-  QTableView* m_table;
+  DragListCtrl* m_table;
   QStandardItemModel* m_model;
 };
 

@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <string>
 
 #include "MainWindowFixture.h"
+#include "app/DragListCtrl.h"
 #include "calc/DishTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
@@ -183,13 +186,43 @@ TEST(DishCalculatorDialog, UpdateRecomputesForANewSiteAndAClickShowsTheRow) {
   EXPECT_NEAR(std::stod(Cell(dialog, 0, 4)), 50.35, 0.01);
 
   dialog.SatelliteEastWest()->setCurrentIndex(1);
-  dialog.Table()->selectRow(1);
-  dialog.OnTableClicked();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  DragListCtrl* table = dialog.Table();
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                    QPoint(20, table->rowViewportPosition(1) + table->rowHeight(1) / 2));
   EXPECT_EQ(dialog.SatelliteLongitudeEdit()->text(), "5");
   EXPECT_NEAR(Shown(dialog.OrientationEdit()), std::stod(Cell(dialog, 1, 3)), 1e-4);
   EXPECT_NEAR(Shown(dialog.ElevationEdit()), std::stod(Cell(dialog, 1, 4)), 1e-4);
   EXPECT_EQ(dialog.SatelliteEastWest()->currentIndex(), 1);  // left as it was
   EXPECT_TRUE(reporter.Messages().empty());
+}
+
+TEST(DishCalculatorDialog, DraggingRowsOfTheTableChangesNothing) {
+  ScriptedReporter reporter;
+  const SatelliteList satellites = ThreeSatellites();
+  DishCalculatorDialog dialog(&satellites, reporter);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  Type(dialog, {"10", 0}, {"50", 0}, {"0", 0});
+  dialog.ImportSatelliteList();
+  DragListCtrl* table = dialog.Table();
+  QSignalSpy dropped(table, &DragListCtrl::RowsDropped);
+  auto centre = [table](int row) {
+    return QPoint(20, table->rowViewportPosition(row) + table->rowHeight(row) / 2);
+  };
+  table->selectRow(0);
+  QTest::mousePress(table->viewport(), Qt::LeftButton, {}, centre(0));
+  for (int i = 1; i <= 8; ++i) {
+    QTest::mouseMove(table->viewport(), centre(0) + (centre(2) - centre(0)) * i / 8);
+  }
+  EXPECT_TRUE(table->IsDragging());
+  QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, centre(2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dropped.count() == 1; }));
+  QCoreApplication::processEvents();
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(Cell(dialog, r, 0), std::to_string(r + 1));
+  EXPECT_EQ(Cell(dialog, 0, 1), "ASTRA");
+  EXPECT_EQ(Cell(dialog, 2, 1), "FAREAST");
 }
 
 using DishCalculatorCommandTest = MainWindowTest;

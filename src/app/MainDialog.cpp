@@ -1,6 +1,7 @@
 #include "app/MainDialog.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
@@ -118,7 +119,8 @@ void MainDialog::CreateCentralArea() {
   m_tabs->addTab(QStringLiteral("TV"));
   m_tabs->addTab(QStringLiteral("Radio"));
   m_tabs->setCurrentIndex(0);
-  m_tabs->setExpanding(false);
+  m_tabs->setExpanding(false);              // ragged-right tabs
+  m_tabs->setFocusPolicy(Qt::StrongFocus);  // a click on a tab takes the focus
   m_tabs->setDrawBase(false);
   const int tabHeight = m_tabs->sizeHint().height();
   auto* page = new QFrame(central);
@@ -172,6 +174,13 @@ void MainDialog::CreateStatusBar() {
   }
   m_progress = new CProgressBar(bar, 100, 5000, true);
   bar->addWidget(m_progress, 1);
+  bar->installEventFilter(this);
+}
+
+bool MainDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Every repaint of the status bar shows the current counts.
+  if (watched == statusBar() && event->type() == QEvent::Paint) RefreshCounts();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 CommandState MainDialog::CurrentCommandState() const {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "common/AtomicFile.h"
+#include "files/AppendRecords.h"
 #include "files/DbmLayout.h"
 #include "files/DbmSlots.h"
 #include "files/FileTexts.h"
@@ -40,7 +41,7 @@ bool WriteLog(const std::string& folder, const std::string& log) {
 }
 
 // Appends the records of every used slot, in slot order.
-bool AppendRecords(const DbmTemplate& file, ChannelDatabase& db, const DbmLoadOptions& options) {
+bool ReadSlots(const DbmTemplate& file, ChannelDatabase& db, const DbmLoadOptions& options) {
   const uint8_t* data = file.Data();
   Progress(options, 5);
   for (int n = 0; n < dbm::kSatelliteSlotCount; ++n) {
@@ -90,9 +91,18 @@ DbmLoadResult LoadDbmBytes(std::vector<uint8_t> bytes, DbmLoadMode mode, Channel
     r.detail = "the checksum differs from the file's data";
     return r;
   }
-  if (mode == DbmLoadMode::Replace) db.Clear();
   r.outcome = DbmLoadResult::Outcome::Loaded;
-  r.logWritten = AppendRecords(*dbmTemplate, db, options);
+  const bool empty = db.Satellites().empty() && db.Transponders().empty() &&
+                     db.TvPrograms().empty() && db.RadioPrograms().empty();
+  if (mode == DbmLoadMode::Replace || empty) {
+    db.Clear();
+    r.logWritten = ReadSlots(*dbmTemplate, db, options);
+  } else {
+    ChannelDatabase file;
+    r.logWritten = ReadSlots(*dbmTemplate, file, options);
+    AppendRecords(file, db);
+    db.SetUnlinkedImage(false);
+  }
   return r;
 }
 

@@ -45,7 +45,8 @@ bool Receiver::RunSession() {
       }
       completed = true;
       Log("transfer complete");
-      if (m_options.once) return true;
+      // Stay on the line until the tool has closed the port: a terminal that goes away drops
+      // what the tool has not read yet, the last acknowledgement included.
       StaySilent();
     } catch (const RestartRequested&) {
       Log("restart requested");

@@ -150,13 +150,19 @@ TEST_F(LinkPrimitivesTest, LoaderGreetingFailsAfterFourSilentReadsFollowingTwoWr
   EXPECT_GE(std::chrono::steady_clock::now() - start, 4 * 50ms);  // four reads of 1001 ms
 }
 
-TEST_F(LinkPrimitivesTest, CancelWinsOverWaitingDataAndIsReset) {
+TEST_F(LinkPrimitivesTest, CancelWinsOverWaitingDataAndFailsEveryLaterWait) {
   peer.Write({kAck});
   std::this_thread::sleep_for(20ms);
   cancel.Set();
   EXPECT_FALSE(link.WaitByte(kAck, kNoTimeout));
   EXPECT_FALSE(cancel.IsSet());
-  EXPECT_TRUE(link.WaitByte(kAck, kNoTimeout));  // the byte is still there
+  // The byte is still waiting and the event was reset, yet the session stays cancelled.
+  EXPECT_EQ(port.BytesWaiting(), 1u);
+  EXPECT_FALSE(link.WaitByte(kAck, kNoTimeout));
+  uint8_t header[32] = {};
+  EXPECT_FALSE(link.ReceiveFrame(header, 32, kAck, kNak, 3, 2500));
+  EXPECT_FALSE(link.RequestConnection(kConnectionRequest, kConnectionAnswer,
+                                      kConnectionConfirmation));
 }
 
 TEST_F(LinkPrimitivesTest, CancelEndsAWaitForTheGreeting) {

@@ -2,17 +2,18 @@
 
 namespace tivane::cli {
 
+extern const Command kConvertCommand;
 extern const Command kDishCommand;
+extern const Command kInfoCommand;
+extern const Command kListCommand;
 extern const Command kUploadCommand;
 extern const Command kDownloadCommand;
 extern const Command kUpgradeCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      kDishCommand,
-      kUploadCommand,
-      kDownloadCommand,
-      kUpgradeCommand,
+      kInfoCommand,   kListCommand,     kConvertCommand, kDishCommand,
+      kUploadCommand, kDownloadCommand, kUpgradeCommand,
   };
   return commands;
 }

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "common/AtomicFile.h"
+#include "files/AppendRecords.h"
 #include "files/DbmLayout.h"
 #include "files/DbmSlots.h"
 #include "files/FileTexts.h"
@@ -40,7 +41,7 @@ bool WriteLog(const std::string& folder, const std::string& log) {
 }
 
 // Appends the records of every used slot, in slot order.
-bool AppendRecords(const DbmTemplate& file, ChannelDatabase& db, const DbmLoadOptions& options) {
+bool ReadSlots(const DbmTemplate& file, ChannelDatabase& db, const DbmLoadOptions& options) {
   const uint8_t* data = file.Data();
   Progress(options, 5);
   for (int n = 0; n < dbm::kSatelliteSlotCount; ++n) {
@@ -90,21 +91,29 @@ DbmLoadResult LoadDbmBytes(std::vector<uint8_t> bytes, DbmLoadMode mode, Channel
     r.detail = "the checksum differs from the file's data";
     return r;
   }
-  if (mode == DbmLoadMode::Replace) db.Clear();
   r.outcome = DbmLoadResult::Outcome::Loaded;
-  r.logWritten = AppendRecords(*dbmTemplate, db, options);
+  const bool empty = db.Satellites().empty() && db.Transponders().empty() &&
+                     db.TvPrograms().empty() && db.RadioPrograms().empty();
+  if (mode == DbmLoadMode::Replace || empty) {
+    db.Clear();
+    r.logWritten = ReadSlots(*dbmTemplate, db, options);
+  } else {
+    ChannelDatabase file;
+    r.logWritten = ReadSlots(*dbmTemplate, file, options);
+    AppendRecords(file, db);
+    db.SetUnlinkedImage(false);
+  }
   return r;
 }
 
 DbmLoadResult LoadDbmFile(const std::string& path, DbmLoadMode mode, ChannelDatabase& db,
                           std::optional<DbmTemplate>& dbmTemplate, const DbmLoadOptions& options) {
   dbmTemplate.reset();
-  std::string bytes;
+  std::vector<uint8_t> bytes;
   std::string error;
   try {
     if (!ReadWholeFile(path, bytes, &error)) return Refused(error);
-    return LoadDbmBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), mode, db, dbmTemplate,
-                        options);
+    return LoadDbmBytes(std::move(bytes), mode, db, dbmTemplate, options);
   } catch (const std::bad_alloc&) {
     DbmLoadResult r = Refused("no memory for the file");
     r.message = file_texts::kMemoryIsNotEnough;

@@ -35,9 +35,10 @@ struct DbmLoadResult {
 };
 
 // Validates the file before anything changes, then (when its checksum matches) clears the lists
-// for Replace, appends the file's records with the identities their slots give, clears
-// UnlinkedImage and writes the import log. `dbmTemplate` becomes the file's bytes when they are a
-// DBM file (even with a wrong checksum) and is emptied otherwise.
+// for Replace, appends the file's records, clears UnlinkedImage and writes the import log. The
+// records take the identities their slots give; when appended to records that already use one,
+// the newcomer gets a free identity instead (see AppendRecords). `dbmTemplate` becomes the file's
+// bytes when they are a DBM file (even with a wrong checksum) and is emptied otherwise.
 [[nodiscard]] DbmLoadResult LoadDbmFile(const std::string& path, DbmLoadMode mode,
                                         ChannelDatabase& db,
                                         std::optional<DbmTemplate>& dbmTemplate,

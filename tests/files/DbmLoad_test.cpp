@@ -70,17 +70,33 @@ TEST(DbmLoad, SatelliteBits254And255AreNeverRead) {
   EXPECT_EQ(db.Satellites().front().SatID(), 253);
 }
 
-TEST(DbmLoad, AppendKeepsTheCurrentRecordsAndDuplicateIdentities) {
+TEST(DbmLoad, AppendKeepsTheCurrentRecordsAndTheFilesOwnLinks) {
   DbmBuilder b;
-  b.Satellite(0, MakeSatelliteSlot("From file"));
+  b.Satellite(0, MakeSatelliteSlot("From file"))
+      .Transponder(0, MakeTransponderSlot(0, 12345))
+      .Program(0, MakeProgramSlot("File TV", 0, 0));
   ChannelDatabase db = BuildDatabase(1, 2, 3);
   std::optional<DbmTemplate> t;
   ASSERT_TRUE(LoadDbmBytes(b.Build(), DbmLoadMode::Append, db, t).Loaded());
   ASSERT_EQ(db.SatelliteCount(), 2);
   EXPECT_EQ(db.Satellites().front().SatID(), 0);
-  EXPECT_EQ(db.Satellites().back().SatID(), 0);
   EXPECT_EQ(db.Satellites().back().Name(), "From file");
-  EXPECT_EQ(db.TransponderCount(), 2);
+  EXPECT_EQ(db.Satellites().back().SatID(), 1) << "a free identity instead of a second 0";
+  ASSERT_EQ(db.TransponderCount(), 3);
+  const TransponderRecord& tp = db.Transponders().back();
+  EXPECT_EQ(tp.SatID(), 1);
+  EXPECT_EQ(tp.TpID(), 2);
+  const ProgramRecord& p = db.TvPrograms().back();
+  EXPECT_EQ(p.ProgName(), "File TV");
+  EXPECT_EQ(p.TpID(), 2);
+  EXPECT_EQ(p.SatID(), 1);
+
+  // After normalisation the file's program is still on the file's transponder and satellite.
+  db.Normalize();
+  EXPECT_EQ(db.TransponderCount(), 3);
+  const ProgramRecord& after = db.TvPrograms().back();
+  EXPECT_EQ(db.FindTransponder(after.TpID())->Freq(), 12345000u);
+  EXPECT_EQ(db.FindSatellite(after.SatID())->Name(), "From file");
 }
 
 TEST(DbmLoad, ReplaceEmptiesTheListsFirst) {

@@ -1,0 +1,42 @@
+// Loading the command line's input files by their content, the way the window opens them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/ChannelDatabase.h"
+#include "files/DbmTemplate.h"
+#include "files/FileKind.h"
+
+namespace tivane::cli {
+
+// What loading one input did.
+struct InputResult {
+  bool loaded = false;  // the file's records are in the database
+  FileKind kind = FileKind::Unknown;
+  bool checksumMatched = false;  // the file's own checksum (DBM, or the image's body checksum)
+  std::string message;           // the editor's text for what went wrong, if anything
+  std::string detail;            // what exactly was wrong
+
+  // "PATH: message (detail)", one line for stderr.
+  std::string Describe(const std::string& path) const;
+};
+
+// The database the inputs are loaded into, with the template of the DBM file last loaded.
+struct LoadedData {
+  ChannelDatabase db;
+  std::optional<DbmTemplate> dbmTemplate;
+};
+
+// Loads one file into `data` as Open DBM File ("Yes, add") or Open Bin File does: a DBM file's
+// records are appended without normalising; an image's records are appended after the image was
+// normalised on its own (unless it holds programs only). A DBM file becomes the template.
+[[nodiscard]] InputResult AppendInput(const std::string& path, LoadedData& data);
+
+// Loads every input in order into `data`. A refused input, or a DBM file whose checksum is
+// wrong (nothing of it loads), stops the loading: its line is printed on stderr and false is
+// returned. Other warnings (an image's checksum) are printed and loading goes on.
+[[nodiscard]] bool AppendInputs(const std::vector<std::string>& paths, LoadedData& data);
+
+}  // namespace tivane::cli

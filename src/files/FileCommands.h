@@ -1,0 +1,77 @@
+// The File menu's commands and the close path, without widgets: they talk to the person through
+// a Reporter and leave rebuilding the views to the caller.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/LocalTime.h"
+#include "common/Reporter.h"
+#include "db/ChannelDatabase.h"
+#include "files/DbmTemplate.h"
+
+namespace tivane {
+
+// What a command did, so that the window knows whether to rebuild its tree and list.
+enum class CommandOutcome {
+  Cancelled,  // the person cancelled a dialog or prompt; nothing changed
+  Unchanged,  // the command ran but left the database as it was (e.g. a refused file)
+  Changed,    // the database was loaded, replaced or regrouped: rebuild the views
+};
+
+struct FileCommandOptions {
+  std::string workingFolder;  // where the open dialogs start and the DBM import log goes
+  Clock clock;                // names Save As's default file
+  // Shows the finished progress bar for a moment after a load (the window waits 1000 ms);
+  // nothing when not given.
+  std::function<void(int milliseconds)> pause;
+};
+
+class FileCommands {
+ public:
+  // The options' empty working folder means the current working directory, an empty clock the
+  // system clock.
+  FileCommands(ChannelDatabase& db, Reporter& reporter, FileCommandOptions options = {});
+
+  const std::string& CurrentFileName() const { return m_currentFileName; }
+  // The DBM file last opened, if any; Save writes into it.
+  const std::optional<DbmTemplate>& Template() const { return m_template; }
+
+  // Enable rules of Save and Save As.
+  bool CanSave() const { return !m_currentFileName.empty(); }
+  bool CanSaveAs() const { return !m_db.Satellites().empty(); }
+
+  // Open DBM File: the dialog, the add-or-replace prompt, then the load (validated before the
+  // lists are cleared).
+  CommandOutcome OpenDbmFile();
+  // Open Bin File: the dialog, the "covered" prompt, the load, then Normalize unless the image
+  // holds programs only.
+  CommandOutcome OpenBinFile();
+  // Opens `path` as a DBM file or an image by its content, replacing the data without asking.
+  CommandOutcome OpenFile(const std::string& path);
+  // Save: into the current file, or Save As when that file is not a DBM file.
+  CommandOutcome Save();
+  // Save As: the dialog with the default name, then the save; the current file name stays.
+  CommandOutcome SaveAs();
+  // The close path's question and save. True when the window may close; the template is then
+  // released.
+  bool ConfirmClose();
+
+ private:
+  CommandOutcome LoadDbm(const std::string& path, bool replace);
+  CommandOutcome LoadImage(const std::string& path);
+  // Saves to `path` and reports; true when written.
+  bool SaveTo(const std::string& path);
+  void ShowIfAny(const std::string& message, Icon icon);
+
+  ChannelDatabase& m_db;
+  Reporter& m_reporter;
+  FileCommandOptions m_options;
+  std::string m_currentFileName;
+  std::optional<DbmTemplate> m_template;
+  // Whether the current file was opened as a DBM file (and so may be written by Save).
+  bool m_currentFileIsDbm = false;
+};
+
+}  // namespace tivane

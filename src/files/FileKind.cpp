@@ -1,0 +1,85 @@
+#include "files/FileKind.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "db/ByteOrder.h"
+#include "files/DatabaseImage.h"
+#include "files/DbmLayout.h"
+
+namespace tivane {
+namespace {
+
+FileKind ImageKindOfMagic(uint32_t magic) {
+  switch (magic) {
+    case kImageMagicCurrent:
+      return FileKind::ImageCurrent;
+    case kImageMagicAlternate:
+      return FileKind::ImageAlternate;
+    case kImageMagicPrograms:
+      return FileKind::ImagePrograms;
+    default:
+      return FileKind::Unknown;
+  }
+}
+
+}  // namespace
+
+FileKind DetectFileKind(const uint8_t* head, size_t headSize, uint64_t size) {
+  const FileKind image = headSize >= 4 ? ImageKindOfMagic(ReadLe32(head)) : FileKind::Unknown;
+  const bool exactImage = image != FileKind::Unknown && headSize >= kImageHeaderSize &&
+                          uint64_t{ReadLe32(head + 4)} + kImageHeaderSize == size;
+  if (exactImage) return image;
+  if (headSize >= dbm::kHeaderSize && size >= dbm::kHeaderSize + dbm::kTablesSize) {
+    const uint32_t length = ReadLe32(head + dbm::kDataLengthOffset);
+    if (length >= dbm::kTablesSize && length <= size - dbm::kHeaderSize) return FileKind::Dbm;
+  }
+  return image;
+}
+
+FileKind DetectFileKindOfFile(const std::string& path, std::string* error) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info;
+  if (fd < 0 || fstat(fd, &info) != 0) {
+    if (error) *error = "cannot open " + path + ": " + std::strerror(errno);
+    if (fd >= 0) close(fd);
+    return FileKind::Unknown;
+  }
+  uint8_t head[kImageHeaderSize];
+  size_t got = 0;
+  while (got < sizeof head) {
+    const ssize_t n = read(fd, head + got, sizeof head - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  return DetectFileKind(head, got, static_cast<uint64_t>(info.st_size));
+}
+
+const char* FileKindName(FileKind kind) {
+  switch (kind) {
+    case FileKind::Dbm:
+      return "dbm";
+    case FileKind::ImageCurrent:
+      return "image-current";
+    case FileKind::ImageAlternate:
+      return "image-alternate";
+    case FileKind::ImagePrograms:
+      return "image-programs";
+    case FileKind::Unknown:
+      break;
+  }
+  return "unknown";
+}
+
+bool IsImage(FileKind kind) {
+  return kind == FileKind::ImageCurrent || kind == FileKind::ImageAlternate ||
+         kind == FileKind::ImagePrograms;
+}
+
+}  // namespace tivane

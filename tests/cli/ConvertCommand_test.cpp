@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cli/CliFixture.h"
+#include "common/AtomicFile.h"
+#include "files/DbmLoad.h"
+#include "support/DatabaseBuilder.h"
+#include "support/DbmBuilder.h"
+#include "support/ImageBuilder.h"
+
+namespace tivane {
+namespace {
+
+using testing::DbmBuilder;
+using testing::MakeProgramSlot;
+using testing::MakeSatelliteSlot;
+using testing::MakeTransponderSlot;
+using testing::RunCli;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return {};
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+ChannelDatabase LoadDbm(const std::string& path) {
+  ChannelDatabase db;
+  std::optional<DbmTemplate> t;
+  EXPECT_TRUE(LoadDbmFile(path, DbmLoadMode::Append, db, t).Loaded()) << path;
+  return db;
+}
+
+DbmBuilder OneSatellite(const std::string& name, uint8_t pattern) {
+  DbmBuilder b(10);
+  b.PatternOutsideTables(pattern).Tail({pattern, pattern});
+  b.Satellite(0, MakeSatelliteSlot(name))
+      .Transponder(0, MakeTransponderSlot(0))
+      .Program(0, MakeProgramSlot(name + " TV", 0, 0));
+  return b;
+}
+
+// The bytes outside the slot tables, header excluded.
+std::vector<uint8_t> OutsideTables(const std::vector<uint8_t>& file) {
+  std::vector<uint8_t> kept;
+  for (size_t i = 6; i < file.size(); ++i) {
+    if (i - 6 >= 785252 || !testing::IsSlotTableByte(i - 6)) kept.push_back(file[i]);
+  }
+  return kept;
+}
+
+TEST(ConvertCommand, AppendsEveryInputIntoTheLastDbmFilesTemplate) {
+  TempFolder folder;
+  const std::vector<uint8_t> first = OneSatellite("Astra", 3).Build();
+  const std::vector<uint8_t> last = OneSatellite("Hotbird", 9).Build();
+  const ChannelDatabase imageDb = testing::BuildDatabase(2, 2, 4);
+  const std::string a = WriteBytes(folder, "a.DBM", first);
+  const std::string image = WriteBytes(
+      folder, "b.bin", testing::BuildImage(testing::ImageSpecOf(imageDb, ImageKind::Current)));
+  const std::string b = WriteBytes(folder, "c.CL", last);
+  const std::string out = folder.File("out.DBM");
+
+  const auto r = RunCli({"convert", a, image, b, "-o", out});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  const std::vector<uint8_t> saved = ReadBytes(out);
+  ASSERT_EQ(saved.size(), last.size());
+  EXPECT_TRUE(OutsideTables(saved) == OutsideTables(last));
+  const ChannelDatabase db = LoadDbm(out);
+  ASSERT_EQ(db.SatelliteCount(), 4);
+  EXPECT_EQ(db.Satellites().front().Name(), "Astra");
+  EXPECT_EQ(db.Satellites().back().Name(), "Hotbird");
+  EXPECT_EQ(db.TransponderCount(), 4);
+  EXPECT_EQ(db.TvCount() + db.RadioCount(), 6);
+
+  // The file the program saved reads back through the other commands too.
+  const auto info = RunCli({"info", out});
+  EXPECT_EQ(info.status, 0);
+  EXPECT_NE(info.out.find("kind: dbm\nchecksum: ok\nsatellites: 4\n"), std::string::npos);
+}
+
+TEST(ConvertCommand, TemplateOptionOrBlankTemplate) {
+  TempFolder folder;
+  const std::vector<uint8_t> templateFile = OneSatellite("T", 5).Build();
+  const std::string templatePath = WriteBytes(folder, "template.DBM", templateFile);
+  const std::string dbm = WriteBytes(folder, "in.DBM", OneSatellite("In", 7).Build());
+  const std::string image = WriteBytes(folder, "in.bin",
+                                       testing::BuildImage(testing::ImageSpecOf(
+                                           testing::BuildDatabase(1, 1, 1), ImageKind::Current)));
+
+  const std::string withTemplate = folder.File("t.DBM");
+  ASSERT_EQ(RunCli({"convert", dbm, "--template", templatePath, "-o", withTemplate}).status, 0);
+  EXPECT_TRUE(OutsideTables(ReadBytes(withTemplate)) == OutsideTables(templateFile));
+  EXPECT_EQ(LoadDbm(withTemplate).Satellites().front().Name(), "In");
+
+  const std::string blank = folder.File("blank.DBM");
+  ASSERT_EQ(RunCli({"convert", image, "-o", blank}).status, 0);
+  const std::vector<uint8_t> saved = ReadBytes(blank);
+  ASSERT_EQ(saved.size(), 6u + 785252u);
+  const std::vector<uint8_t> outside = OutsideTables(saved);
+  EXPECT_TRUE(std::all_of(outside.begin(), outside.end(), [](uint8_t b) { return b == 0; }));
+  EXPECT_EQ(LoadDbm(blank).SatelliteCount(), 1);
+}
+
+TEST(ConvertCommand, FailedJobsNameTheFileAndWriteNothing) {
+  TempFolder folder;
+  const std::string good = WriteBytes(folder, "good.DBM", OneSatellite("A", 1).Build());
+  const std::string badChecksum = WriteBytes(folder, "bad.DBM", OneSatellite("B", 1).Build(false));
+  const std::string text = folder.Write("notes.txt", "hello");
+  const std::string out = folder.File("out.DBM");
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"convert", good, text, "-o", out}, text + ": Invalid database file!"},
+      {{"convert", badChecksum, "-o", out}, badChecksum + ": Check sum error"},
+      {{"convert", good, "--template", text, "-o", out}, text + ": Invalid database file!"},
+      {{"convert", good, "-o", folder.File("none/out.DBM")},
+       folder.File("none/out.DBM") + ": Save data to file failed!"},
+  };
+  for (const Case& c : cases) {
+    const auto r = RunCli(c.args);
+    EXPECT_EQ(r.status, 1) << c.err;
+    EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_TRUE(ReadBytes(out).empty());
+  }
+}
+
+TEST(ConvertCommand, WarnsAboutRecordsThatDoNotFit) {
+  TempFolder folder;
+  const ChannelDatabase db = testing::BuildDatabase(1, 1, 4001);
+  const std::string image = WriteBytes(
+      folder, "big.bin", testing::BuildImage(testing::ImageSpecOf(db, ImageKind::Current)));
+  const std::string out = folder.File("out.DBM");
+  const auto r = RunCli({"convert", image, "-o", out});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, out + ": 1 programs did not fit into the file and were left out\n");
+  const ChannelDatabase back = LoadDbm(out);
+  EXPECT_EQ(back.TvCount() + back.RadioCount(), 4000);
+}
+
+TEST(ConvertCommand, UsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {{"convert"},
+                                                       {"convert", "a.DBM"},
+                                                       {"convert", "-o", "x.DBM"},
+                                                       {"convert", "a", "-o"},
+                                                       {"convert", "a", "-o", "x", "--force"}};
+  for (const auto& args : cases) {
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("usage: tivane-cli convert INPUT... -o OUT.DBM [--template FILE]"),
+              std::string::npos);
+  }
+}
+
+TEST(Help, ListsEveryFileCommandWithAnExample) {
+  const auto r = RunCli({"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* text :
+       {"tivane-cli info FILE", "tivane-cli list FILE --table sat|tp|tv|radio [--csv]",
+        "tivane-cli convert INPUT... -o OUT.DBM [--template FILE]", "e.g. tivane-cli info ",
+        "e.g. tivane-cli list ", "e.g. tivane-cli convert "}) {
+    EXPECT_NE(r.out.find(text), std::string::npos) << text;
+  }
+}
+
+}  // namespace
+}  // namespace tivane

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cli/CliFixture.h"
+#include "support/DatabaseBuilder.h"
+#include "support/DbmBuilder.h"
+#include "support/ImageBuilder.h"
+
+namespace tivane {
+namespace {
+
+using testing::DbmBuilder;
+using testing::ImageSpec;
+using testing::MakeProgramSlot;
+using testing::MakeSatelliteSlot;
+using testing::MakeTransponderSlot;
+using testing::RunCli;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+std::string Info(const std::string& kind, const std::string& checksum, int sats, int tps, int tv,
+                 int radio) {
+  return "kind: " + kind + "\nchecksum: " + checksum + "\nsatellites: " + std::to_string(sats) +
+         "\ntransponders: " + std::to_string(tps) + "\ntv: " + std::to_string(tv) +
+         "\nradio: " + std::to_string(radio) + "\n";
+}
+
+DbmBuilder SmallDbm() {
+  DbmBuilder b;
+  b.Satellite(2, MakeSatelliteSlot("Astra"))
+      .Transponder(4, MakeTransponderSlot(2))
+      .Transponder(5, MakeTransponderSlot(9))  // of no satellite: kept, nothing normalises
+      .Program(0, MakeProgramSlot("TV", 2, 4))
+      .Program(9, MakeProgramSlot("Radio", 2, 4, ProgramSlot::kServiceRadio));
+  return b;
+}
+
+TEST(InfoCommand, DescribesEveryKind) {
+  TempFolder folder;
+  const ChannelDatabase db = testing::BuildDatabase(3, 5, 20);
+  ChannelDatabase orphans = testing::BuildDatabase(2, 3, 6);
+  orphans.AppendProgram(ProgramListKind::Tv, testing::MakeProgram(77, 0, "orphan"));
+  ImageSpec badChecksum = testing::ImageSpecOf(db, ImageKind::Current);
+  badChecksum.checksum = 1;
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"dbm", SmallDbm().Build(), Info("dbm", "ok", 1, 2, 1, 1)},
+      {"dbm with a wrong checksum loads nothing", SmallDbm().Build(false),
+       Info("dbm", "mismatch", 0, 0, 0, 0)},
+      {"current image", testing::BuildImage(testing::ImageSpecOf(db, ImageKind::Current)),
+       Info("image-current", "ok", 3, 5, db.TvCount(), db.RadioCount())},
+      {"current image, checksum off", testing::BuildImage(badChecksum),
+       Info("image-current", "mismatch", 3, 5, db.TvCount(), db.RadioCount())},
+      {"alternate image normalised",
+       testing::BuildImage(testing::ImageSpecOf(orphans, ImageKind::Alternate)),
+       Info("image-alternate", "ok", 2, 3, orphans.TvCount() - 1, orphans.RadioCount())},
+      {"programs image",
+       testing::BuildImage(testing::ImageSpecOf(orphans, ImageKind::ProgramsOnly)),
+       Info("image-programs", "ok", 0, 0, orphans.TvCount(), orphans.RadioCount())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = RunCli({"info", WriteBytes(folder, "file", c.bytes)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.expected);
+  }
+}
+
+TEST(InfoCommand, RefusedFilesFailWithOneLine) {
+  TempFolder folder;
+  ImageSpec wrongLayout;
+  wrongLayout.layoutVersion = 0;
+  struct Case {
+    std::string path;
+    std::string errStart;
+  };
+  const std::string text = folder.Write("notes.DBM", "hello");
+  const std::string image = WriteBytes(folder, "upload.bin", testing::BuildImage(wrongLayout));
+  const Case cases[] = {
+      {text, text + ": Invalid database file! (neither a DBM file nor a database image)\n"},
+      {image, image + ": Invalid database file! (layout version 0 where 1 belongs)\n"},
+      {folder.File("missing"), folder.File("missing") + ": Invalid database file! (cannot open"},
+  };
+  for (const Case& c : cases) {
+    const auto r = RunCli({"info", c.path});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind(c.errStart, 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+TEST(InfoCommand, UsageErrors) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"info"}, {"info", "a", "b"}, {"info", "--csv"}}) {
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("usage: tivane-cli info FILE"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace tivane

@@ -47,6 +47,7 @@ class SilentReporter : public Reporter {
   std::optional<std::vector<std::string>> ChooseOpenFiles(const FileDialogSpec&) override {
     return std::nullopt;
   }
+  std::optional<std::string> ChooseSaveFile(const FileDialogSpec&) override { return std::nullopt; }
 };
 
 }  // namespace

@@ -72,10 +72,8 @@ std::string InputResult::Describe(const std::string& path) const {
 InputResult AppendInput(const std::string& path, LoadedData& data) {
   std::vector<uint8_t> bytes;
   try {
-    std::string text;
     std::string error;
-    if (!ReadWholeFile(path, text, &error)) return Refused(FileKind::Unknown, error);
-    bytes.assign(text.begin(), text.end());
+    if (!ReadWholeFile(path, bytes, &error)) return Refused(FileKind::Unknown, error);
   } catch (const std::bad_alloc&) {
     InputResult r = Refused(FileKind::Unknown, "no memory for the file");
     r.message = file_texts::kMemoryIsNotEnough;

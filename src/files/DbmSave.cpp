@@ -1,6 +1,7 @@
 #include "files/DbmSave.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -35,15 +36,17 @@ void PrepareForDbmSave(ChannelDatabase& db) {
   db.SetSortTransponders(true);
   db.Normalize();
 
+  // For each satellite in list order: its TV programs, then its radio programs, each in list
+  // order. Programs are sorted into buckets by SatID once, then the buckets are read in
+  // satellite order.
+  std::array<std::vector<const ProgramRecord*>, 256> tv, radio;
+  for (const ProgramRecord& p : db.TvPrograms()) tv[p.SatID()].push_back(&p);
+  for (const ProgramRecord& p : db.RadioPrograms()) radio[p.SatID()].push_back(&p);
   std::vector<ProgramRecord> grouped;
   grouped.reserve(static_cast<size_t>(db.TvCount() + db.RadioCount()));
   for (const SatelliteRecord& sat : db.Satellites()) {
-    for (const ProgramRecord& p : db.TvPrograms()) {
-      if (p.SatID() == sat.SatID()) grouped.push_back(p);
-    }
-    for (const ProgramRecord& p : db.RadioPrograms()) {
-      if (p.SatID() == sat.SatID()) grouped.push_back(p);
-    }
+    for (const ProgramRecord* p : tv[sat.SatID()]) grouped.push_back(*p);
+    for (const ProgramRecord* p : radio[sat.SatID()]) grouped.push_back(*p);
   }
   for (ProgramListKind kind : {ProgramListKind::Tv, ProgramListKind::Radio}) {
     while (!db.Programs(kind).empty()) db.Remove(kind, db.Programs(kind).begin());

@@ -129,6 +129,28 @@ TEST(TransferSession, CancelKeepsFailingEveryLaterWaitOfTheSession) {
   EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{"send header failed"});
 }
 
+TEST(TransferSession, CancelStopsAnUploadWhoseBlocksAreAnsweredQuickly) {
+  // At the line rate every block is acknowledged within 25 ms, sooner than the canceller's
+  // 50 ms: the cancel must still end the transfer, not merely slow it down.
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "upload", "--boot-delay", "20"});
+  ScriptedReporter reporter;
+  TransferSession session(reporter);
+  ChannelDatabase db = BuildDatabase(5, 100, 300);  // 130 blocks, about 3 s
+  ASSERT_TRUE(session.Start(TransferKind::Upload, PortFromDevice(sim.Device()), &db));
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (reporter.LastProgressPos() < 10 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_GE(reporter.LastProgressPos(), 10) << sim.Log();
+  const auto start = std::chrono::steady_clock::now();
+  session.CancelTransfer();
+  session.WaitUntilIdle();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
+  EXPECT_FALSE(session.LastOutcome().result.completed);
+  EXPECT_LT(reporter.LastProgressPos(), 30);
+  EXPECT_TRUE(reporter.MessageTexts().empty());  // no "DO NOT turn off ..."
+}
+
 TEST(TransferSession, DownloadRebuildsTheTreeAfterClosingAndBeforeTheButtons) {
   const ChannelDatabase original = BuildDatabase(1, 2, 3);
   SimProcess sim(TIVANE_SIM_PATH, FastSim("download"));

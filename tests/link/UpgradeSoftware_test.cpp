@@ -130,6 +130,23 @@ TEST(UpgradeSoftware, AcceptsTheGreetingAfterWrongBytesWithinSix) {
       << sim.Log();
 }
 
+TEST(UpgradeSoftware, WaitsForTheReceiverToBeRestarted) {
+  // A receiver that does not boot by itself: the person restarts it while the tool waits.
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "upgrade", "--boot-delay", "600000", "--once"});
+  ScriptedReporter reporter;
+  const Bytes software = SoftwareOf(300);
+  reporter.QueueFiles({WriteSoftware(sim, software)});
+  TransferSession session(reporter);
+  ASSERT_TRUE(session.Start(TransferKind::Upgrade, PortFromDevice(sim.Device()), nullptr));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(LastStatus(reporter), "connecting...");
+  sim.Restart();
+  session.WaitUntilIdle();
+  EXPECT_TRUE(session.LastOutcome().result.completed) << sim.Log();
+  EXPECT_EQ(SavedBySim(sim), software);
+  EXPECT_NE(sim.Log().find("restart requested"), std::string::npos);
+}
+
 TEST(UpgradeSoftware, CancelWhileWaitingForTheHeaderAcknowledgementEndsWithOne) {
   testing::PtyPeer peer;
   ScriptedReporter reporter;

@@ -21,6 +21,8 @@ constexpr uint8_t kVersionBytes[kVersionAnswerSize] = {0x01, 0x08, 0x00, 0x00};
 constexpr uint8_t kWrongHandshakeAnswer = 0x00;
 // A received upload header claiming more than this is treated as noise.
 constexpr uint32_t kLargestBody = 16 * 1024 * 1024;
+// A restarted receiver boots this long after the restart request.
+constexpr milliseconds kRestartBootDelay(50);
 }  // namespace
 
 Receiver::Receiver(const SimOptions& options, SimLine& line, std::vector<uint8_t> image)
@@ -28,9 +30,10 @@ Receiver::Receiver(const SimOptions& options, SimLine& line, std::vector<uint8_t
 
 bool Receiver::RunSession() {
   bool completed = false;
+  milliseconds bootDelay(m_options.bootDelayMs);
   for (;;) {
     try {
-      m_line.Sleep(milliseconds(m_options.bootDelayMs));
+      m_line.Sleep(bootDelay);
       Boot();
       switch (m_options.role) {
         case Role::Upload:
@@ -45,10 +48,12 @@ bool Receiver::RunSession() {
       }
       completed = true;
       Log("transfer complete");
-      if (m_options.once) return true;
+      // Stay on the line until the tool has closed the port: a terminal that goes away drops
+      // what the tool has not read yet, the last acknowledgement included.
       StaySilent();
     } catch (const RestartRequested&) {
       Log("restart requested");
+      bootDelay = kRestartBootDelay;
     } catch (const ToolClosedPort&) {
       Log("tool closed the port");
       return completed;

@@ -3,14 +3,17 @@
 namespace tivane::cli {
 
 extern const Command kConvertCommand;
-extern const Command kDishCommand;
+Command DishCommand();
 extern const Command kInfoCommand;
 extern const Command kListCommand;
-Command UpgradeCommand();
+extern const Command kUploadCommand;
+extern const Command kDownloadCommand;
+extern const Command kUpgradeCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      kInfoCommand, kListCommand, kConvertCommand, kDishCommand, UpgradeCommand(),
+      kInfoCommand,   kListCommand,     kConvertCommand, DishCommand(),
+      kUploadCommand, kDownloadCommand, kUpgradeCommand,
   };
   return commands;
 }

@@ -27,15 +27,22 @@ void LinkPrimitives::Pause(int milliseconds) const {
   std::this_thread::sleep_for(m_timing.Of(milliseconds));
 }
 
+void LinkPrimitives::PauseAfterAnswer(int milliseconds) const {
+  std::this_thread::sleep_until(m_answeredAt + m_timing.Of(milliseconds));
+}
+
 LinkPrimitives::Wake LinkPrimitives::WaitForData(size_t threshold, int timeoutMs) {
+  if (m_cancelled) return Wake::Cancel;
   m_port.SetReceiveThreshold(threshold);
   std::optional<std::chrono::microseconds> timeout;
   if (timeoutMs != kNoTimeout) timeout = m_timing.Of(timeoutMs);
   switch (WaitForEither(m_cancel, m_dataReady, timeout)) {
     case WaitResult::First:
       m_cancel.Reset();
+      m_cancelled = true;
       return Wake::Cancel;
     case WaitResult::Second:
+      m_answeredAt = m_dataReady.SetAt();
       m_dataReady.Reset();
       return Wake::Data;
     case WaitResult::Timeout:
@@ -121,8 +128,9 @@ bool LinkPrimitives::RequestConnection(const uint8_t request[2], uint8_t answer,
   for (int attempt = 0; attempt < kConnectionAttempts; ++attempt) {
     m_port.Purge(PurgeMode::All);
     m_port.Write(request, 2);
-    if (m_cancel.Wait(m_timing.Of(kConnectionWaitMs))) {
+    if (m_cancelled || m_cancel.Wait(m_timing.Of(kConnectionWaitMs))) {
       m_cancel.Reset();
+      m_cancelled = true;
       return false;
     }
     uint8_t byte = 0;

@@ -1,5 +1,7 @@
 #include "link/TransferSession.h"
 
+#include <sys/prctl.h>
+
 #include <chrono>
 
 #include "link/DownloadDatabase.h"
@@ -45,6 +47,8 @@ bool TransferSession::Start(TransferKind kind, const PortName& port, ChannelData
 }
 
 void TransferSession::RunWorker(TransferKind kind, PortName port, ChannelDatabase* database) {
+  // The protocol's pauses of 1 ms between frames last 1 ms, not up to 50 us more each.
+  ::prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
   TransferOutcome outcome;
   std::unique_ptr<cnComm> comm = OpenPort(port, m_reporter, m_dataReady, m_cancel, m_timing);
   if (comm) {

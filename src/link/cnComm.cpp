@@ -193,19 +193,24 @@ size_t cnComm::Read(uint8_t* buffer, size_t count) {
     const short events = PollUntil(m_fd, POLLIN, deadline);
     if (!(events & POLLIN)) break;  // time-out, or hang-up with nothing left to read
   }
+  ++m_consumed;
   WakeMonitor();
   return got;
 }
 
 bool cnComm::Purge(PurgeMode mode) {
   if (!IsOpen()) return false;
-  const bool ok = ::tcflush(m_fd, mode == PurgeMode::All ? TCIOFLUSH : TCOFLUSH) == 0;
+  const int queue = mode == PurgeMode::All ? TCIOFLUSH : mode == PurgeMode::Output ? TCOFLUSH
+                                                                                    : TCIFLUSH;
+  const bool ok = ::tcflush(m_fd, queue) == 0;
+  ++m_consumed;
   WakeMonitor();
   return ok;
 }
 
 void cnComm::SetReceiveThreshold(size_t bytes) {
   m_threshold = bytes;
+  ++m_consumed;
   WakeMonitor();
 }
 
@@ -217,15 +222,16 @@ void cnComm::WakeMonitor() {
 
 void cnComm::MonitorLoop() {
   size_t notifiedWaiting = 0;
-  size_t notifiedThreshold = 0;
+  uint64_t notifiedConsumed = 0;
   while (m_running) {
-    const size_t waiting = BytesWaiting();
+    const uint64_t consumed = m_consumed;
     const size_t threshold = m_threshold;
+    const size_t waiting = BytesWaiting();
     if (threshold == 0 || waiting < threshold) {
       notifiedWaiting = 0;
-    } else if (waiting != notifiedWaiting || threshold != notifiedThreshold) {
+    } else if (waiting != notifiedWaiting || consumed != notifiedConsumed) {
       notifiedWaiting = waiting;
-      notifiedThreshold = threshold;
+      notifiedConsumed = consumed;
       std::lock_guard<std::mutex> lock(m_handlerMutex);
       if (m_handler) m_handler(waiting);
     }

@@ -13,9 +13,6 @@ using testing::BuildDatabase;
 using testing::ScriptedReporter;
 using testing::SimProcess;
 
-std::vector<uint8_t> ImageBytes(const ChannelDatabase& db) {
-  return link::ImageBytes(BuildTransferImage(db));
-}
 
 TEST(UploadDatabase, SendsTheWholeImageAndEndsWithTheWarning) {
   SimProcess sim(TIVANE_SIM_PATH, FastSim("upload"));
@@ -27,7 +24,10 @@ TEST(UploadDatabase, SendsTheWholeImageAndEndsWithTheWarning) {
   EXPECT_TRUE(outcome.result.completed) << sim.Log();
 
   const std::vector<uint8_t> received = SavedBySim(sim);
-  EXPECT_EQ(received, ImageBytes(db));
+  const std::vector<uint8_t> expected = BuildTransferImage(db);
+  ASSERT_EQ(received.size(), expected.size()) << sim.Log();
+  const auto diff = std::mismatch(received.begin(), received.end(), expected.begin());
+  EXPECT_EQ(diff.first, received.end()) << "first difference at byte " << (diff.first - received.begin()) << "\n" << sim.Log();
   EXPECT_EQ(reporter.StatusTexts(),
             (std::vector<std::string>{"Prepare transfering...", "connecting...", "connecting1...",
                                       "transfering version", "Begin transfering...",
@@ -49,8 +49,8 @@ TEST(UploadDatabase, MakesTheDatabaseConsistentFirstAndKeepsThoseChanges) {
   expected.RegroupTransponders();
   expected.Renumber();
   RunSession(sim, reporter, TransferKind::Upload, &db);
-  EXPECT_EQ(ImageBytes(db), ImageBytes(expected));
-  EXPECT_EQ(SavedBySim(sim), ImageBytes(expected));
+  EXPECT_EQ(BuildTransferImage(db), BuildTransferImage(expected));
+  EXPECT_EQ(SavedBySim(sim), BuildTransferImage(expected));
 }
 
 TEST(UploadDatabase, FailureTable) {
@@ -91,7 +91,7 @@ TEST(UploadDatabase, GetsThroughNoiseAndRepeatedNaks) {
     ChannelDatabase db = BuildDatabase(2, 4, 10);
     EXPECT_TRUE(RunSession(sim, reporter, TransferKind::Upload, &db).result.completed)
         << sim.Log();
-    EXPECT_EQ(SavedBySim(sim), ImageBytes(db));
+    EXPECT_EQ(SavedBySim(sim), BuildTransferImage(db));
     if (faults[0] == "--nak-frame") {
       EXPECT_NE(sim.Log().find("frame 2: 256 bytes, good, refused (2 of 2)"), std::string::npos);
     }
@@ -112,7 +112,7 @@ TEST(UploadDatabase, ProgressCountsBlocks) {
     SimProcess sim(TIVANE_SIM_PATH, FastSim("upload"));
     ScriptedReporter reporter;
     ChannelDatabase db = BuildDatabase(c.satellites, c.transponders, c.programs);
-    ASSERT_EQ(BuildTransferImage(db).body.size(), c.body);
+    ASSERT_EQ(BuildTransferImage(db).size(), 32 + c.body);
     EXPECT_TRUE(RunSession(sim, reporter, TransferKind::Upload, &db).result.completed);
     EXPECT_EQ(reporter.ProgressUpper(), c.upper);
     EXPECT_EQ(reporter.LastProgressPos(), c.last);
@@ -135,7 +135,7 @@ TEST(UploadDatabase, AtRealTimingsAndLineRate) {
   ChannelDatabase db = BuildDatabase(2, 8, 20);
   const TransferOutcome outcome = RunSession(sim, reporter, TransferKind::Upload, &db, 1.0);
   EXPECT_TRUE(outcome.result.completed) << sim.Log();
-  EXPECT_EQ(SavedBySim(sim), ImageBytes(db));
+  EXPECT_EQ(SavedBySim(sim), BuildTransferImage(db));
 }
 
 }  // namespace

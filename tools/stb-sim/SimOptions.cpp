@@ -26,7 +26,7 @@ const char* SimUsage() {
          "  --save FILE         where to write what is received (default stb-upload.bin or\n"
          "                      stb-software.bin)\n"
          "  --image FILE        download: image file to send (default: a small demo database)\n"
-         "  --once              exit after one completed transfer\n"
+         "  --once              exit once the tool closed the port after a completed transfer\n"
          "Restart the receiver (boot again) with a key press (Enter) or SIGUSR1.\n";
 }
 

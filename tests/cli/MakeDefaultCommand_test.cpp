@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
 
 #include "cli/CliFixture.h"
 #include "common/AtomicFile.h"
@@ -52,7 +52,16 @@ TEST(MakeDefaultCommand, NamesCarryTheClockWithoutSourceDateEpoch) {
   const auto r = RunProgram(TIVANE_CLI_PATH, {"make-default", input, "-o", folder.Path()},
                             {{"SOURCE_DATE_EPOCH", ""}});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(std::regex_search(r.out, std::regex("/SAT_TP_[0-9]{6}_[0-9]{4}\\.c\n")));
+  // SAT_TP_yymmdd_hhmm.c
+  const size_t name = r.out.find("/SAT_TP_");
+  ASSERT_NE(name, std::string::npos) << r.out;
+  const std::string stamp = r.out.substr(name + 8, 11);
+  ASSERT_EQ(stamp.size(), 11u);
+  for (size_t i = 0; i < stamp.size(); ++i) {
+    EXPECT_TRUE(i == 6 ? stamp[i] == '_' : std::isdigit(static_cast<unsigned char>(stamp[i])))
+        << stamp;
+  }
+  EXPECT_EQ(r.out.substr(name + 19, 3), ".c\n");
 }
 
 TEST(MakeDefaultCommand, FileThatCannotBeCreatedFailsTheJob) {

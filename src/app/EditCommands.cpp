@@ -1,4 +1,4 @@
-// The Edit menu's commands: Add, Del, Edit, Delete programs and Calculate Elevation. They come
+// The Edit menu's commands: Add, Del, Edit and Delete programs. They come
 // with the edit dialogs; until then they leave the database alone.
 #include "app/MainDialog.h"
 
@@ -8,6 +8,5 @@ void MainDialog::OnAdd() {}
 void MainDialog::OnDel() {}
 void MainDialog::OnEdit() {}
 void MainDialog::OnDeletePrograms() {}
-void MainDialog::OnCalculateElevation() {}
 
 }  // namespace tivane

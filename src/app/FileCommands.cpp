@@ -1,15 +1,36 @@
-// The File menu's commands and the close path, with their dialogs and prompts.
+// The File menu's commands and the close path: the window's side of the file commands, which
+// keeps them out while a transfer runs and refreshes the views after them.
 #include <QCloseEvent>
 
 #include "app/MainDialog.h"
+#include "app/TransferCommands.h"
 
 namespace tivane {
 
-void MainDialog::OnOpenDbmFile() {}
-void MainDialog::OnOpenBinFile() {}
-void MainDialog::OnSave() {}
-void MainDialog::OnSaveAs() {}
-void MainDialog::OpenFileAtStart(const std::string&) {}
+void MainDialog::AfterFileCommand(CommandOutcome outcome) {
+  if (outcome == CommandOutcome::Changed) RebuildTree();
+  UpdateCommands();
+}
+
+void MainDialog::OnOpenDbmFile() {
+  if (!m_isTransferring) AfterFileCommand(m_files->OpenDbmFile());
+}
+
+void MainDialog::OnOpenBinFile() {
+  if (!m_isTransferring) AfterFileCommand(m_files->OpenBinFile());
+}
+
+void MainDialog::OpenFileAtStart(const std::string& path) {
+  AfterFileCommand(m_files->OpenFile(path));
+}
+
+void MainDialog::OnSave() {
+  if (!m_isTransferring) AfterFileCommand(m_files->Save());
+}
+
+void MainDialog::OnSaveAs() {
+  if (!m_isTransferring) AfterFileCommand(m_files->SaveAs());
+}
 
 void MainDialog::OnSortTransponder() {
   if (m_isTransferring) return;
@@ -17,6 +38,17 @@ void MainDialog::OnSortTransponder() {
   UpdateCommands();
 }
 
-bool MainDialog::ConfirmClose() { return true; }
+void MainDialog::closeEvent(QCloseEvent* event) {
+  // A running transfer is cancelled and its worker gone before the data is released.
+  m_transfers->CancelAndWait();
+  if (m_closeConfirmed || m_files->ConfirmClose()) {
+    m_closeConfirmed = true;
+    event->accept();
+    return;
+  }
+  // Staying open: a save tried on the way regrouped the programs, so the views start afresh.
+  RebuildTree();
+  event->ignore();
+}
 
 }  // namespace tivane

@@ -1,7 +1,8 @@
 #include "app/MainDialog.h"
 
 #include <QAction>
-#include <QCloseEvent>
+#include <QEvent>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -9,10 +10,13 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/DevKeyFilter.h"
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
+#include "app/TransferCommands.h"
 #include "dialogs/AboutDialog.h"
 #include "ui/CProgressBar.h"
 #include "ui/FlatToolBar.h"
@@ -44,6 +48,21 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     m_ownReporter = std::make_unique<QtReporter>(this, m_progress);
     m_reporter = m_ownReporter.get();
   }
+  m_wait = [](int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  };
+  FileCommandOptions fileOptions;
+  fileOptions.clock = [this] { return m_clock(); };
+  // The loaded data is on show while "Load data over" stays up.
+  fileOptions.pause = [this](int milliseconds) {
+    RebuildTree();
+    m_wait(milliseconds);
+  };
+  m_files = std::make_unique<FileCommands>(m_db, *m_reporter, std::move(fileOptions));
+  m_transfers = std::make_unique<TransferCommands>(*this);
+  m_devKeys = std::make_unique<DevKeyFilter>([this](DevExportKey key) { OnDevExport(key); });
   m_db.SetSortTransponders(false);
 
   // Enter does nothing; Escape runs the close path like the close box and Exit.
@@ -100,7 +119,8 @@ void MainDialog::CreateCentralArea() {
   m_tabs->addTab(QStringLiteral("TV"));
   m_tabs->addTab(QStringLiteral("Radio"));
   m_tabs->setCurrentIndex(0);
-  m_tabs->setExpanding(false);
+  m_tabs->setExpanding(false);              // ragged-right tabs
+  m_tabs->setFocusPolicy(Qt::StrongFocus);  // a click on a tab takes the focus
   m_tabs->setDrawBase(false);
   const int tabHeight = m_tabs->sizeHint().height();
   auto* page = new QFrame(central);
@@ -154,11 +174,18 @@ void MainDialog::CreateStatusBar() {
   }
   m_progress = new CProgressBar(bar, 100, 5000, true);
   bar->addWidget(m_progress, 1);
+  bar->installEventFilter(this);
+}
+
+bool MainDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Every repaint of the status bar shows the current counts.
+  if (watched == statusBar() && event->type() == QEvent::Paint) RefreshCounts();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 CommandState MainDialog::CurrentCommandState() const {
   CommandState state;
-  state.hasCurrentFile = !m_currentFileName.empty();
+  state.hasCurrentFile = m_files->CanSave();
   state.hasSatellites = m_db.SatelliteCount() > 0;
   state.transferring = m_isTransferring;
   state.serviceMode = m_serviceMode;
@@ -334,16 +361,6 @@ void MainDialog::OnTabChanged(int index) {
     default:
       return;  // the satellite and transponder tables stay
   }
-}
-
-void MainDialog::closeEvent(QCloseEvent* event) {
-  if (!m_closeConfirmed && !ConfirmClose()) {
-    event->ignore();
-    return;
-  }
-  m_closeConfirmed = true;
-  m_dbmTemplate.clear();
-  event->accept();
 }
 
 }  // namespace tivane

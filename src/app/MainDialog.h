@@ -4,8 +4,10 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "common/LocalTime.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "files/FileCommands.h"
 
 class QAction;
 class QLabel;
@@ -25,9 +28,12 @@ class QTableView;
 namespace tivane {
 
 class CProgressBar;
+class DevKeyFilter;
+enum class DevExportKey;
 class FlatToolBar;
 class NavigationTree;
 class ResizeLayout;
+class TransferCommands;
 
 class MainDialog : public QMainWindow {
   Q_OBJECT
@@ -39,9 +45,16 @@ class MainDialog : public QMainWindow {
 
   ChannelDatabase& Database() { return m_db; }
   Reporter& Report() { return *m_reporter; }
-  const std::string& CurrentFileName() const { return m_currentFileName; }
+  const std::string& CurrentFileName() const { return m_files->CurrentFileName(); }
   // The clock that names Save As's default file; replaceable in tests.
   void SetClock(Clock clock) { m_clock = std::move(clock); }
+  // How the window waits while "Load data over" shows (a second, painting but taking no
+  // input); replaceable in tests.
+  void SetWait(std::function<void(int milliseconds)> wait) { m_wait = std::move(wait); }
+  // Asks for an existing folder, starting at `start`; nothing when cancelled. Without one set,
+  // Make Default shows the folder dialog.
+  using FolderChooser = std::function<std::optional<std::string>(const std::string& start)>;
+  void SetFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
 
   bool IsTransferring() const { return m_isTransferring; }
   // Set by the transfer worker as it starts and ends; updates the toolbar.
@@ -75,6 +88,7 @@ class MainDialog : public QMainWindow {
   SatelliteTableModel& SatelliteTable() { return m_satelliteModel; }
   TransponderTableModel& TransponderTable() { return m_transponderModel; }
   ProgramTableModel& ProgramTable() { return m_programModel; }
+  TransferCommands& Transfers() { return *m_transfers; }
 
  public slots:
   // Carries out command `id` (menu entries whose rule says disabled cannot be triggered).
@@ -102,11 +116,14 @@ class MainDialog : public QMainWindow {
   void OnSelectComPort();
   void OnMakeDefault();
   void OnImportSdx();
+  // The export the developer key sequence chose, into the current working directory.
+  void OnDevExport(DevExportKey key);
 
   void OnAbout();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateMenus();
@@ -122,21 +139,16 @@ class MainDialog : public QMainWindow {
   void ClearList();
   void OnTabChanged(int index);
 
-  // The close path: offers to save unsaved data; false when the person stays.
-  bool ConfirmClose();
-  // Saves into the current file, then rebuilds and clears Modified.
-  void SaveToCurrentFile();
-  // Asks for a file and saves there; false when the person cancelled the dialog.
-  bool SaveAsChosenFile();
-  // Shows "Load data over" for a second after a load, then clears the status pane.
-  void ShowLoadOver();
+  // Rebuilds the views after a file command that changed the database.
+  void AfterFileCommand(CommandOutcome outcome);
 
   ChannelDatabase m_db;
   std::unique_ptr<Reporter> m_ownReporter;
   Reporter* m_reporter;
   Clock m_clock;
-  std::string m_currentFileName;
-  std::vector<uint8_t> m_dbmTemplate;  // the bytes of the DBM file last opened; empty: none
+  std::function<void(int)> m_wait;
+  std::unique_ptr<FileCommands> m_files;
+  FolderChooser m_chooseFolder;
   bool m_isTransferring = false;
   bool m_serviceMode = false;
   bool m_closeConfirmed = false;
@@ -154,6 +166,10 @@ class MainDialog : public QMainWindow {
   SatelliteTableModel m_satelliteModel;
   TransponderTableModel m_transponderModel;
   ProgramTableModel m_programModel;
+
+  std::unique_ptr<DevKeyFilter> m_devKeys;
+  // Last, so that a running transfer is cancelled and waited for before anything else goes.
+  std::unique_ptr<TransferCommands> m_transfers;
 };
 
 }  // namespace tivane

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStatusBar>
-#include <QThread>
 
 #include "ui/CProgressBar.h"
 
@@ -60,105 +58,74 @@ QString StartDirectory(const FileDialogSpec& spec) {
 QtReporter::QtReporter(QWidget* window, CProgressBar* progress)
     : m_window(window), m_progress(progress) {}
 
-void QtReporter::OnGuiThread(const std::function<void()>& work) {
-  if (QThread::currentThread() == thread()) {
-    work();
-  } else {
-    QMetaObject::invokeMethod(this, work, Qt::BlockingQueuedConnection);
+Answer QtReporter::Message(std::string_view text, Icon icon, Buttons buttons) {
+  QMessageBox box(BoxIcon(icon), QStringLiteral("Tivane"), Latin1(text), QMessageBox::NoButton,
+                  m_window);
+  switch (buttons) {
+    case Buttons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case Buttons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+    case Buttons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::Ok:
+      return Answer::Ok;
+    default:  // the close box
+      return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
   }
 }
 
-Answer QtReporter::Message(std::string_view text, Icon icon, Buttons buttons) {
-  Answer answer = Answer::Ok;
-  const QString message = Latin1(text);
-  OnGuiThread([&] {
-    QMessageBox box(BoxIcon(icon), QStringLiteral("Tivane"), message, QMessageBox::NoButton,
-                    m_window);
-    switch (buttons) {
-      case Buttons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-      case Buttons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-      case Buttons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    }
-    switch (box.exec()) {
-      case QMessageBox::Yes:
-        answer = Answer::Yes;
-        break;
-      case QMessageBox::No:
-        answer = Answer::No;
-        break;
-      case QMessageBox::Ok:
-        answer = Answer::Ok;
-        break;
-      default:
-        answer = buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
-        break;
-    }
-  });
-  return answer;
-}
-
-void QtReporter::SetStatusText(std::string_view text) {
-  const QString message = Latin1(text);
-  OnGuiThread([&] { m_progress->SetStatusText(message); });
-}
+void QtReporter::SetStatusText(std::string_view text) { m_progress->SetStatusText(Latin1(text)); }
 
 void QtReporter::SetProgressRange(int lower, int upper, int step) {
-  OnGuiThread([&] { m_progress->SetProgressRange(lower, upper, step); });
+  m_progress->SetProgressRange(lower, upper, step);
 }
 
-void QtReporter::SetProgressPos(int pos) {
-  OnGuiThread([&] { m_progress->SetProgressPos(pos); });
-}
+void QtReporter::SetProgressPos(int pos) { m_progress->SetProgressPos(pos); }
 
 void QtReporter::RepaintNow() {
-  OnGuiThread([&] {
-    m_progress->repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  });
+  m_progress->repaint();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 std::optional<std::vector<std::string>> QtReporter::ChooseOpenFiles(const FileDialogSpec& spec) {
-  std::optional<std::vector<std::string>> chosen;
-  OnGuiThread([&] {
-    const QString caption = QString::fromStdString(spec.caption);
-    QStringList files;
-    if (spec.multiple) {
-      files = QFileDialog::getOpenFileNames(m_window, caption, StartDirectory(spec),
-                                            QtFilters(spec), nullptr, kDialogOptions);
-    } else {
-      const QString file = QFileDialog::getOpenFileName(m_window, caption, StartDirectory(spec),
-                                                        QtFilters(spec), nullptr, kDialogOptions);
-      if (!file.isEmpty()) files << file;
-    }
-    if (files.isEmpty()) return;
-    chosen.emplace();
-    for (const QString& file : files) chosen->push_back(file.toStdString());
-  });
+  const QString caption = QString::fromStdString(spec.caption);
+  QStringList files;
+  if (spec.multiple) {
+    files = QFileDialog::getOpenFileNames(m_window, caption, StartDirectory(spec), QtFilters(spec),
+                                          nullptr, kDialogOptions);
+  } else {
+    const QString file = QFileDialog::getOpenFileName(m_window, caption, StartDirectory(spec),
+                                                      QtFilters(spec), nullptr, kDialogOptions);
+    if (!file.isEmpty()) files << file;
+  }
+  if (files.isEmpty()) return std::nullopt;
+  std::vector<std::string> chosen;
+  for (const QString& file : files) chosen.push_back(file.toStdString());
   return chosen;
 }
 
 std::optional<std::string> QtReporter::ChooseSaveFile(const FileDialogSpec& spec) {
-  std::optional<std::string> chosen;
-  OnGuiThread([&] {
-    QFileDialog dialog(m_window, QString::fromStdString(spec.caption), StartDirectory(spec),
-                       QtFilters(spec));
-    dialog.setOptions(kDialogOptions);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (!spec.defaultSuffix.empty()) {
-      dialog.setDefaultSuffix(QString::fromStdString(spec.defaultSuffix));
-    }
-    if (!spec.fileName.empty()) dialog.selectFile(QString::fromStdString(spec.fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    chosen = dialog.selectedFiles().first().toStdString();
-  });
-  return chosen;
+  QFileDialog dialog(m_window, QString::fromStdString(spec.caption), StartDirectory(spec),
+                     QtFilters(spec));
+  dialog.setOptions(kDialogOptions);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!spec.defaultSuffix.empty()) {
+    dialog.setDefaultSuffix(QString::fromStdString(spec.defaultSuffix));
+  }
+  if (!spec.fileName.empty()) dialog.selectFile(QString::fromStdString(spec.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
 }
 
 }  // namespace tivane

@@ -1,9 +1,6 @@
-// The Reporter of the window: message boxes, file dialogs and the status-bar progress pane.
-// Calls from a worker thread are carried out on the window's thread, which they wait for.
+// The Reporter of the window: message boxes, file dialogs and the status-bar progress pane. It
+// runs on the GUI thread; a worker reaches it through a GuiThreadReporter.
 #pragma once
-
-#include <QObject>
-#include <functional>
 
 #include "common/Reporter.h"
 
@@ -13,7 +10,7 @@ namespace tivane {
 
 class CProgressBar;
 
-class QtReporter : public QObject, public Reporter {
+class QtReporter : public Reporter {
  public:
   QtReporter(QWidget* window, CProgressBar* progress);
 
@@ -26,9 +23,6 @@ class QtReporter : public QObject, public Reporter {
   std::optional<std::string> ChooseSaveFile(const FileDialogSpec& spec) override;
 
  private:
-  // Runs `work` on the window's thread, now when already there.
-  void OnGuiThread(const std::function<void()>& work);
-
   QWidget* m_window;
   CProgressBar* m_progress;
 };

@@ -3,7 +3,7 @@
 namespace tivane::cli {
 
 extern const Command kConvertCommand;
-extern const Command kDishCommand;
+Command DishCommand();
 extern const Command kInfoCommand;
 extern const Command kListCommand;
 extern const Command kUploadCommand;
@@ -12,7 +12,7 @@ extern const Command kUpgradeCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      kInfoCommand,   kListCommand,     kConvertCommand, kDishCommand,
+      kInfoCommand,   kListCommand,     kConvertCommand, DishCommand(),
       kUploadCommand, kDownloadCommand, kUpgradeCommand,
   };
   return commands;

@@ -77,11 +77,9 @@ int RunDish(const std::vector<std::string>& args) {
 
 }  // namespace
 
-extern const Command kDishCommand = {
-    "dish",
-    "tivane-cli dish --site-lon ANGLE --site-lat ANGLE (--sat ANGLE | --db FILE)",
-    "tivane-cli dish --site-lon 10E --site-lat 50N --sat 19.2E",
-    RunDish,
-};
+Command DishCommand() {
+  return {"dish", "tivane-cli dish --site-lon ANGLE --site-lat ANGLE (--sat ANGLE | --db FILE)",
+          "tivane-cli dish --site-lon 10E --site-lat 50N --sat 19.2E", RunDish};
+}
 
 }  // namespace tivane::cli

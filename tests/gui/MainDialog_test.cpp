@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -147,6 +149,17 @@ TEST_F(MainDialogTest, EnterDoesNothingAndEscapeClosesAnEmptyWindow) {
   EXPECT_TRUE(reporter.Messages().empty());
 }
 
+TEST_F(MainDialogTest, EveryRepaintOfTheStatusBarShowsTheCurrentCounts) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ChannelDatabase& db = window->Database();
+  db.AppendSatellite(MakeSatellite(0));
+  db.AppendTransponder(MakeTransponder(0, 0));
+  db.AppendProgram(ProgramListKind::Radio, MakeProgram(0, 0));
+  window->statusBar()->repaint();
+  EXPECT_EQ(Counts(*window), "Sat:1 Tp:1 TV:0 Radio:1 ");
+}
+
 TEST_F(MainDialogTest, StatusBarHasFixedCountPanesAndTheProgressPaneLast) {
   const int widths[] = {50, 50, 60, 60};
   for (int i = 0; i < 4; ++i) {
@@ -184,6 +197,25 @@ TEST_F(MainDialogTest, GrowingTheWindowMovesOnlyTheStretchingEdges) {
   EXPECT_EQ(tabPage->geometry(), page.adjusted(0, 0, 0, 100));
   EXPECT_EQ(window->ToolBar()->geometry(), toolbar);
   EXPECT_EQ(window->statusBar()->geometry(), status.translated(0, 100));
+}
+
+TEST(MainDialogOwnReporter, AsksThroughAMessageBoxAndShowsStatusInTheProgressPane) {
+  MainDialog window;
+  window.Database().AppendSatellite(MakeSatellite(0));
+  window.Database().SetModified(true);
+  window.show();
+  QString asked;
+  QTimer::singleShot(0, [&asked] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      asked = box->text();
+      box->button(QMessageBox::Cancel)->click();
+    }
+  });
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(asked.toStdString(), "Current date has NOT been saved, save it?");
+  window.Report().SetStatusText("Begin importing data...");
+  EXPECT_EQ(window.ProgressBar()->Message().toStdString(), "Begin importing data...");
+  window.Database().SetModified(false);
 }
 
 TEST_F(MainDialogTest, HelpAboutOpensTheAboutBox) {

@@ -6,10 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QTimer>
-#include <atomic>
-#include <thread>
 
 #include "ui/CProgressBar.h"
 
@@ -73,30 +70,6 @@ TEST(QtReporter, ShowsEightBitTextAsLatin1) {
   QtReporter reporter(&window, &progress);
   reporter.SetStatusText("T\xE9l\xE9");
   EXPECT_EQ(progress.Message(), QString::fromUtf8("T\u00e9l\u00e9"));
-}
-
-TEST(QtReporter, WorkerThreadCallsRunOnTheWindowsThread) {
-  QWidget window;
-  CProgressBar progress(&window, 100, 5000, true);
-  QtReporter reporter(&window, &progress);
-  SeenBox seen;
-  Answer answer = Answer::Ok;
-  std::atomic<bool> done = false;
-  std::thread worker([&] {
-    reporter.SetStatusText("Sending...");
-    reporter.SetProgressRange(0, 200, 1);
-    reporter.SetProgressPos(50);
-    QTimer::singleShot(0, qApp, [&seen] { AnswerNextBox(seen, QMessageBox::Yes); });
-    answer = reporter.Message("Continue?", Icon::Question, Buttons::YesNo);
-    done = true;
-  });
-  while (!done) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  worker.join();
-  EXPECT_EQ(answer, Answer::Yes);
-  EXPECT_EQ(seen.text.toStdString(), "Continue?");
-  EXPECT_EQ(progress.Message().toStdString(), "Sending...");
-  EXPECT_EQ(progress.Bar()->maximum(), 200);
-  EXPECT_EQ(progress.Bar()->value(), 50);
 }
 
 TEST(QtReporter, SaveDialogOffersTheNameAndTheFilters) {

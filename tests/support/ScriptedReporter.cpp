@@ -12,6 +12,18 @@ void ScriptedReporter::QueueFiles(std::vector<std::string> files) {
   m_files.push_back(std::move(files));
 }
 
+void ScriptedReporter::Clear() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_answers.clear();
+  m_files.clear();
+  m_messages.clear();
+  m_statusTexts.clear();
+  m_fileDialogs.clear();
+  m_progressPos = 0;
+  m_progressPositions.clear();
+  m_progressUpper = 0;
+}
+
 Answer ScriptedReporter::Message(std::string_view text, Icon icon, Buttons buttons) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_messages.push_back({std::string(text), icon, buttons});

@@ -25,6 +25,9 @@ class ScriptedReporter : public Reporter {
   // "cancelled".
   void QueueFiles(std::vector<std::string> files);
 
+  // Forgets everything recorded so far and what is left of the scripts.
+  void Clear();
+
   Answer Message(std::string_view text, Icon icon, Buttons buttons) override;
   void SetStatusText(std::string_view text) override;
   void SetProgressRange(int lower, int upper, int step) override;

@@ -1,0 +1,117 @@
+#include "dialogs/DialogFields.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <limits>
+
+#include "dialogs/DialogTexts.h"
+
+namespace tivane {
+namespace {
+
+const char* PatternOf(EditKind kind) {
+  switch (kind) {
+    case EditKind::Digits:
+      return "[0-9]*";
+    case EditKind::Integer:
+      return "[-+]?[0-9]*";
+    default:
+      return "[\\x{01}-\\x{ff}]*";  // one byte per character
+  }
+}
+
+void Refuse(QLineEdit* edit, Reporter& reporter, const QString& message) {
+  reporter.Message(message.toStdString(), Icon::Warning, Buttons::Ok);
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+}
+
+}  // namespace
+
+QString ControlName(int id) { return QStringLiteral("control%1").arg(id); }
+
+QLineEdit* MakeEdit(QWidget* parent, int id, EditKind kind) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(ControlName(id));
+  edit->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QString::fromLatin1(PatternOf(kind))), edit));
+  if (kind == EditKind::ReadOnly) edit->setEnabled(false);
+  return edit;
+}
+
+QComboBox* MakeList(QWidget* parent, int id, const std::vector<QString>& items) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(ControlName(id));
+  for (const QString& item : items) list->addItem(item);
+  return list;
+}
+
+std::vector<QString> ItemTexts(int count, const std::function<std::string(uint32_t)>& text) {
+  std::vector<QString> items;
+  for (int i = 0; i < count; ++i) items.push_back(Latin1Text(text(static_cast<uint32_t>(i))));
+  return items;
+}
+
+void AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field) {
+  auto* text = new QLabel(QString::fromLatin1(label), grid->parentWidget());
+  text->setBuddy(field);
+  grid->addWidget(text, row, column);
+  grid->addWidget(field, row, column + 1);
+}
+
+QDialogButtonBox* MakeOkCancel(QDialog* dialog) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return buttons;
+}
+
+QString Latin1Text(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string Latin1Bytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+std::optional<int64_t> ReadInteger(QLineEdit* edit, Reporter& reporter,
+                                   std::optional<IntegerRange> range) {
+  bool ok = false;
+  const qlonglong value = edit->text().trimmed().toLongLong(&ok, 10);
+  const bool fits = ok && value >= std::numeric_limits<int32_t>::min() &&
+                    value <= std::numeric_limits<uint32_t>::max();
+  if (!fits) {
+    Refuse(edit, reporter, QString::fromLatin1(dialog_texts::kInteger));
+  } else if (range && (value < range->min || value > range->max)) {
+    Refuse(edit, reporter,
+           QString::fromLatin1(dialog_texts::kIntegerBetween).arg(range->min).arg(range->max));
+  } else {
+    return value;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> ReadNumber(QLineEdit* edit, Reporter& reporter, double min, double max) {
+  bool ok = false;
+  const double value = edit->text().trimmed().toDouble(&ok);
+  if (!ok) {
+    Refuse(edit, reporter, QString::fromLatin1(dialog_texts::kNumber));
+    return std::nullopt;
+  }
+  if (value < min || value > max) {
+    Refuse(edit, reporter, QString::fromLatin1(dialog_texts::kNumberBetween).arg(min).arg(max));
+    return std::nullopt;
+  }
+  return value;
+}
+
+uint32_t StoredIndex(const QComboBox* list) { return static_cast<uint32_t>(list->currentIndex()); }
+
+}  // namespace tivane

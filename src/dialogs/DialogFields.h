@@ -1,0 +1,62 @@
+// Building blocks of the edit dialogs: labelled edits and lists named by their control id, and
+// reading an edit as a number the way the dialogs validate it (message, focus on the field).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Reporter.h"
+
+class QComboBox;
+class QDialog;
+class QDialogButtonBox;
+class QGridLayout;
+class QLineEdit;
+class QWidget;
+
+namespace tivane {
+
+// The object name of control `id` ("control1017"), by which tests and layouts find it.
+QString ControlName(int id);
+
+enum class EditKind { Text, Digits, Integer, ReadOnly };
+
+// A line edit: Digits accepts only 0-9, Integer an optional sign and digits, Text any
+// ISO-8859-1 character; ReadOnly is disabled.
+QLineEdit* MakeEdit(QWidget* parent, int id, EditKind kind);
+// A drop-down list of `items` in the given order, never sorted.
+QComboBox* MakeList(QWidget* parent, int id, const std::vector<QString>& items);
+// The texts text(0) ... text(count - 1), for a list.
+std::vector<QString> ItemTexts(int count, const std::function<std::string(uint32_t)>& text);
+// Puts "label" and `field` side by side in `row` of `grid`, starting at `column`.
+void AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field);
+
+// "OK" (the default button, runs accept) and "Cancel" (runs reject) for `dialog`.
+QDialogButtonBox* MakeOkCancel(QDialog* dialog);
+
+// Text of a record's 8-bit characters, one byte one character.
+QString Latin1Text(const std::string& bytes);
+// Bytes of text the ISO-8859-1 edits produced.
+std::string Latin1Bytes(const QString& text);
+
+// Reads `edit` as a decimal integer within 32 bits (signed or unsigned). When it is no such
+// number, or lies outside [min, max] when a range is given, shows the message, focuses the field
+// and returns nothing.
+struct IntegerRange {
+  int64_t min;
+  int64_t max;
+};
+std::optional<int64_t> ReadInteger(QLineEdit* edit, Reporter& reporter,
+                                   std::optional<IntegerRange> range = std::nullopt);
+// Reads `edit` as a decimal number within [min, max], with the same refusal.
+std::optional<double> ReadNumber(QLineEdit* edit, Reporter& reporter, double min, double max);
+
+// The index a list stores: its selection, or all ones when nothing is selected (the caller keeps
+// the low bits of its field).
+uint32_t StoredIndex(const QComboBox* list);
+
+}  // namespace tivane

@@ -1,0 +1,209 @@
+#include "dialogs/ProgramDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstring>
+
+#include "db/DisplayTexts.h"
+#include "dialogs/DialogFields.h"
+
+namespace tivane {
+namespace {
+
+constexpr IntegerRange kPidRange{1, 8191};
+constexpr int kOtherCa = kEncryptSystemDialogCount - 1;
+constexpr int kEncryptedItem = 1;
+constexpr std::array<int, 8> kFavouriteIds = {1032, 1037, 1044, 1035, 1038, 1034, 1033, 1047};
+
+// The Encrypt Sys item of the lowest set bit, "Other ca" when no bit is set.
+int EncryptSystemItem(uint8_t systems) {
+  for (int bit = 0; bit < 8; ++bit) {
+    if (systems & (1u << bit)) return bit;
+  }
+  return kOtherCa;
+}
+
+}  // namespace
+
+ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& satelliteName,
+                             const std::string& transponderLabel, bool serviceIdEditable,
+                             Reporter& reporter, QWidget* parent)
+    : QDialog(parent), m_record(record), m_reporter(reporter) {
+  setWindowTitle(QStringLiteral("Program"));
+  auto* basic = new QGroupBox(QStringLiteral("Basic"), this);
+  auto* advanced = new QGroupBox(QStringLiteral("Advanced Parameters"), this);
+  auto* basicGrid = new QGridLayout(basic);
+  auto* advancedGrid = new QGridLayout(advanced);
+
+  m_name = MakeEdit(basic, 1049, EditKind::Text);
+  const struct {
+    Edit edit;
+    int id;
+    EditKind kind;
+  } edits[] = {{kServiceId, 1048, EditKind::Digits}, {kVidPid, 1051, EditKind::Digits},
+               {kAudPid, 1052, EditKind::Digits},    {kPcrPid, 1053, EditKind::Digits},
+               {kPmtPid, 1050, EditKind::Digits},    {kAc3Pid, 1056, EditKind::Digits},
+               {kTtxPid, 1055, EditKind::Integer},   {kSubtPid, 1066, EditKind::Digits},
+               {kEcmPid, 1057, EditKind::Digits},    {kEmmPid, 1054, EditKind::Digits}};
+  for (const auto& spec : edits) m_edits[spec.edit] = MakeEdit(this, spec.id, spec.kind);
+  auto* useAc3 = new QCheckBox(QStringLiteral("Use AC3"), basic);
+  useAc3->setObjectName(ControlName(1110));
+  QLineEdit* satId = MakeEdit(basic, 1085, EditKind::ReadOnly);
+  QLineEdit* satName = MakeEdit(basic, 1016, EditKind::ReadOnly);
+  QLineEdit* tpId = MakeEdit(basic, 1021, EditKind::ReadOnly);
+  QLineEdit* tpLabel = MakeEdit(basic, 1017, EditKind::ReadOnly);
+  m_videoType = MakeList(basic, 1108, ItemTexts(kVideoTypeDialogCount, VideoTypeDialogText));
+
+  AddRow(basicGrid, 0, 0, "Channel Name", m_name);
+  AddRow(basicGrid, 1, 0, "Service ID", m_edits[kServiceId]);
+  AddRow(basicGrid, 2, 0, "VidPid", m_edits[kVidPid]);
+  AddRow(basicGrid, 2, 2, "Video Type", m_videoType);
+  AddRow(basicGrid, 3, 0, "AudPid", m_edits[kAudPid]);
+  AddRow(basicGrid, 3, 2, "AC3Pid", m_edits[kAc3Pid]);
+  basicGrid->addWidget(useAc3, 3, 4);
+  AddRow(basicGrid, 4, 0, "PcrPid", m_edits[kPcrPid]);
+  AddRow(basicGrid, 4, 2, "PmtPid", m_edits[kPmtPid]);
+  AddRow(basicGrid, 5, 0, "Subt pid", m_edits[kSubtPid]);
+  AddRow(basicGrid, 5, 2, "TTX Pid", m_edits[kTtxPid]);
+  AddRow(basicGrid, 6, 0, "SAT ID", satId);
+  basicGrid->addWidget(satName, 6, 2, 1, 3);
+  AddRow(basicGrid, 7, 0, "TP ID", tpId);
+  basicGrid->addWidget(tpLabel, 7, 2, 1, 3);
+
+  m_audioMode = MakeList(advanced, 1086, ItemTexts(kAudioModeCount, AudioModeText));
+  m_skip = MakeList(advanced, 1043, ItemTexts(2, SkipText));
+  m_lock = MakeList(advanced, 1042, ItemTexts(2, LockDialogText));
+  m_freeCa = MakeList(advanced, 1041, ItemTexts(2, FreeCADialogText));
+  m_encryptSystem =
+      MakeList(advanced, 1046, ItemTexts(kEncryptSystemDialogCount, EncryptSystemDialogText));
+  AddRow(advancedGrid, 0, 0, "Audio Mode", m_audioMode);
+  AddRow(advancedGrid, 1, 0, "Skip", m_skip);
+  AddRow(advancedGrid, 2, 0, "Lock", m_lock);
+  AddRow(advancedGrid, 3, 0, "FTA/Encrypt", m_freeCa);
+  AddRow(advancedGrid, 4, 0, "Encrypt Sys", m_encryptSystem);
+  AddRow(advancedGrid, 5, 0, "EMM", m_edits[kEmmPid]);
+  AddRow(advancedGrid, 6, 0, "ECM", m_edits[kEcmPid]);
+  auto* favouriteGroup = new QGroupBox(QStringLiteral("Favourite status"), advanced);
+  auto* favouriteGrid = new QGridLayout(favouriteGroup);
+  for (int f = 0; f < 8; ++f) {
+    m_favourites[f] = new QCheckBox(QStringLiteral("Fav%1").arg(f + 1), favouriteGroup);
+    m_favourites[f]->setObjectName(ControlName(kFavouriteIds[f]));
+    favouriteGrid->addWidget(m_favourites[f], f / 4, f % 4);
+  }
+  advancedGrid->addWidget(favouriteGroup, 7, 0, 1, 2);
+
+  auto* groups = new QHBoxLayout();
+  groups->addWidget(basic);
+  groups->addWidget(advanced);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(groups);
+  layout->addWidget(MakeOkCancel(this));
+
+  m_edits[kServiceId]->setEnabled(serviceIdEditable);
+  m_skip->setCurrentIndex(static_cast<int>(record.Skip()));
+  m_lock->setCurrentIndex(static_cast<int>(record.Lock()));
+  const int videoType = static_cast<int>(record.VideoType());
+  m_videoType->setCurrentIndex(videoType < kVideoTypeDialogCount ? videoType : -1);
+  m_encryptSystem->setCurrentIndex(EncryptSystemItem(record.EncryptSystem()));
+  m_freeCa->setCurrentIndex(static_cast<int>(record.FreeCA()));
+  EnableScrambling(record.FreeCA() == kEncryptedItem);
+  const int audioMode = static_cast<int>(record.AudioMode());
+  m_audioMode->setCurrentIndex(audioMode < kAudioModeCount ? audioMode : 0);
+  for (int f = 0; f < 8; ++f) m_favourites[f]->setChecked((record.Favourite() >> f) & 1u);
+  const std::pair<Edit, uint16_t> values[] = {
+      {kVidPid, record.VidPid()},
+      {kAudPid, record.AudPid()},
+      {kPmtPid, record.PmtPid()},
+      {kPcrPid, record.PcrPid()},
+      {kAc3Pid, record.AC3Pid()},
+      {kServiceId, record.ServiceID()},
+      {kSubtPid, record.SubtPid()},
+      {kTtxPid, record.TtxPid()},
+      {kEcmPid, record.FreeCA() == kEncryptedItem ? record.EcmPid() : uint16_t{0}},
+      {kEmmPid, record.FreeCA() == kEncryptedItem ? record.EmmPid() : uint16_t{0}}};
+  for (const auto& [edit, value] : values) m_edits[edit]->setText(QString::number(value));
+
+  const char* name = reinterpret_cast<const char*>(&record.Bytes()[ProgramRecord::kNameOffset]);
+  if (static_cast<int8_t>(name[0]) < 0x20) {
+    m_namePrefix = static_cast<uint8_t>(name[0]);
+    m_name->setText(
+        Latin1Text(std::string(name + 1, strnlen(name + 1, ProgramRecord::kNameSize - 1))));
+  } else {
+    m_name->setText(Latin1Text(record.ProgName()));
+  }
+  satId->setText(QString::asprintf("%02x", record.SatID()));
+  tpId->setText(QString::asprintf("%04x", record.TpID()));
+  satName->setText(Latin1Text(satelliteName));
+  tpLabel->setText(Latin1Text(transponderLabel));
+
+  connect(m_freeCa, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          [this](int item) { EnableScrambling(item == kEncryptedItem); });
+}
+
+void ProgramDialog::EnableScrambling(bool scrambled) {
+  m_encryptSystem->setEnabled(scrambled);
+  m_edits[kEmmPid]->setEnabled(scrambled);
+  m_edits[kEcmPid]->setEnabled(scrambled);
+}
+
+std::string ProgramDialog::NameBytes() const {
+  std::string bytes(ProgramRecord::kNameSize, '\0');
+  const std::string name = Latin1Bytes(m_name->text());
+  const size_t start = m_namePrefix != 0 ? 1 : 0;
+  if (m_namePrefix != 0) bytes[0] = static_cast<char>(m_namePrefix);
+  std::copy_n(name.begin(), std::min(name.size(), bytes.size() - start), bytes.begin() + start);
+  bytes.back() = '\0';
+  return bytes;
+}
+
+void ProgramDialog::accept() {
+  std::array<uint16_t, kEditCount> values{};
+  for (int e = 0; e < kEditCount; ++e) {
+    const bool essential = e == kAudPid || e == kPcrPid || e == kPmtPid || e == kVidPid;
+    const std::optional<int64_t> value =
+        ReadInteger(m_edits[e], m_reporter, essential ? std::optional(kPidRange) : std::nullopt);
+    if (!value) return;
+    values[e] = static_cast<uint16_t>(*value);
+  }
+
+  ProgramRecord edited = m_record;
+  edited.SetFreeCA(StoredIndex(m_freeCa));
+  if (m_freeCa->currentIndex() == kEncryptedItem) {
+    edited.SetEmmPid(values[kEmmPid]);
+    edited.SetEcmPid(values[kEcmPid]);
+  }
+  edited.SetSkip(StoredIndex(m_skip));
+  edited.SetLock(StoredIndex(m_lock));
+  edited.SetAudioMode(StoredIndex(m_audioMode));
+  edited.SetVideoType(StoredIndex(m_videoType));
+  edited.SetServiceID(values[kServiceId]);
+  edited.SetVidPid(values[kVidPid]);
+  edited.SetAudPid(values[kAudPid]);
+  edited.SetPcrPid(values[kPcrPid]);
+  edited.SetPmtPid(values[kPmtPid]);
+  edited.SetAC3Pid(values[kAc3Pid]);
+  edited.SetTtxPid(values[kTtxPid]);
+  edited.SetSubtPid(values[kSubtPid]);
+  uint8_t favourite = 0;
+  for (int f = 0; f < 8; ++f) favourite |= m_favourites[f]->isChecked() ? (1u << f) : 0u;
+  edited.SetFavourite(favourite);
+  const int system = m_encryptSystem->currentIndex();
+  edited.SetEncryptSystem(system >= 0 && system < kOtherCa
+                              ? static_cast<uint8_t>(edited.EncryptSystem() | (1u << system))
+                              : uint8_t{0});
+  const std::string name = NameBytes();
+  std::copy(name.begin(), name.end(), edited.Bytes().begin() + ProgramRecord::kNameOffset);
+  edited.SetSatID(m_record.SatID());
+  edited.SetTpID(m_record.TpID());
+  m_record = edited;
+  QDialog::accept();
+}
+
+}  // namespace tivane

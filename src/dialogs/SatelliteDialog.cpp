@@ -1,0 +1,173 @@
+#include "dialogs/SatelliteDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "db/DisplayTexts.h"
+#include "dialogs/DialogFields.h"
+#include "dialogs/DialogTexts.h"
+
+namespace tivane {
+namespace {
+
+constexpr int kCBand = 0;
+constexpr int kUniversal = 1;
+constexpr int kUser = 2;
+constexpr int kModeDiSEqC10 = 1;
+constexpr int kModeDiSEqC11 = 2;
+constexpr uint32_t kToneOnStored = 2;
+constexpr int kNameCharacters = SatelliteRecord::kNameSize - 1;
+
+QLabel* CountText(QWidget* parent, int id, int count) {
+  auto* text = new QLabel(QString::number(count), parent);
+  text->setObjectName(ControlName(id));
+  return text;
+}
+
+}  // namespace
+
+SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteCounts& counts,
+                                 Reporter& reporter, QWidget* parent)
+    : QDialog(parent), m_record(record), m_reporter(reporter) {
+  setWindowTitle(QStringLiteral("Satellite"));
+  auto* group = new QGroupBox(QStringLiteral("Sat"), this);
+  auto* grid = new QGridLayout(group);
+
+  m_satId = MakeEdit(group, 1015, EditKind::ReadOnly);
+  m_name = MakeEdit(group, 1016, EditKind::Text);
+  m_lnbLow = MakeEdit(group, 1017, EditKind::Digits);
+  m_lnbHigh = MakeEdit(group, 1018, EditKind::Digits);
+  m_angle = MakeEdit(group, 1020, EditKind::Text);
+  m_direction = MakeList(group, 1010, ItemTexts(2, DirectionText));
+  m_lnbType = MakeList(group, 1011, ItemTexts(kLnbTypeCount, LnbTypeDialogText));
+  m_tone22k = MakeList(group, 1013, ItemTexts(2, Tone22kText));
+  m_diseqcMode = MakeList(group, 1014, ItemTexts(kDiSEqCModeDialogCount, DiSEqCModeDialogText));
+  m_port10 = MakeList(group, 1022, ItemTexts(4, DiSEqC10PortText));
+  m_port11 = MakeList(group, 1023, ItemTexts(16, DiSEqC11PortText));
+  m_port10Label = new QLabel(QStringLiteral("DiSEqC1.0"), group);
+  m_port10Label->setObjectName(ControlName(1081));
+  m_port11Label = new QLabel(QStringLiteral("DiSEqC1.1"), group);
+  m_port11Label->setObjectName(ControlName(1082));
+
+  AddRow(grid, 0, 0, "Satellite ID", m_satId);
+  AddRow(grid, 1, 0, "Name", m_name);
+  AddRow(grid, 2, 0, "LNBFreqLow", m_lnbLow);
+  AddRow(grid, 3, 0, "LNBFreqHigh", m_lnbHigh);
+  AddRow(grid, 4, 0, "Angle", m_angle);
+  AddRow(grid, 5, 0, "Direction", m_direction);
+  AddRow(grid, 0, 2, "Lnb Type", m_lnbType);
+  AddRow(grid, 1, 2, "22kHz", m_tone22k);
+  AddRow(grid, 2, 2, "DiSEqC Mode", m_diseqcMode);
+  grid->addWidget(m_port10Label, 3, 2);
+  grid->addWidget(m_port10, 3, 3);
+  grid->addWidget(m_port11Label, 4, 2);
+  grid->addWidget(m_port11, 4, 3);
+  auto* countRow = new QHBoxLayout();
+  const std::pair<const char*, QLabel*> countTexts[] = {
+      {"Transponders", CountText(group, 1087, counts.transponders)},
+      {"Tv Chls", CountText(group, 1088, counts.tv)},
+      {"Radio Chls", CountText(group, 1089, counts.radio)}};
+  for (const auto& [label, value] : countTexts) {
+    countRow->addWidget(new QLabel(QString::fromLatin1(label), group));
+    countRow->addWidget(value);
+  }
+  grid->addLayout(countRow, 6, 0, 1, 4);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(group);
+  layout->addWidget(MakeOkCancel(this));
+
+  m_satId->setText(QString::number(record.SatID()));
+  m_name->setText(Latin1Text(record.Name()));
+  SetFrequencies(record.LNBFreqLow(), record.LNBFreqHigh());
+  m_angle->setText(QString::number(record.Angle() * 0.1, 'g', 15));
+  m_direction->setCurrentIndex(static_cast<int>(record.Direction()));
+  m_tone22k->setCurrentIndex(record.Tone22k() != 0 ? 1 : 0);
+  m_lnbType->setCurrentIndex(static_cast<int>(record.LNBType()));
+  EnableFrequencies(record.LNBType() != kCBand && record.LNBType() != kUniversal);
+  const int mode = static_cast<int>(record.DiSEqCMode());
+  m_diseqcMode->setCurrentIndex(mode < kDiSEqCModeDialogCount ? mode : -1);
+  ApplyDiSEqCRows(m_diseqcMode->currentIndex());
+
+  connect(m_lnbType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &SatelliteDialog::OnLnbTypeChanged);
+  connect(m_diseqcMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &SatelliteDialog::ApplyDiSEqCRows);
+}
+
+void SatelliteDialog::SetFrequencies(uint32_t low, uint32_t high) {
+  m_lnbLow->setText(QString::number(low));
+  m_lnbHigh->setText(QString::number(high));
+}
+
+void SatelliteDialog::EnableFrequencies(bool on) {
+  m_lnbLow->setEnabled(on);
+  m_lnbHigh->setEnabled(on);
+}
+
+void SatelliteDialog::OnLnbTypeChanged(int type) {
+  switch (type) {
+    case kCBand:
+      SetFrequencies(5150, 0);
+      return EnableFrequencies(false);
+    case kUniversal:
+      SetFrequencies(9750, 10600);
+      return EnableFrequencies(false);
+    case kUser:
+      SetFrequencies(5150, 5750);
+      return EnableFrequencies(true);
+    default:
+      return;  // "unicable" keeps the values and the enabling
+  }
+}
+
+void SatelliteDialog::ApplyDiSEqCRows(int mode) {
+  const bool show10 = mode == kModeDiSEqC10 || mode == kModeDiSEqC11;
+  const bool show11 = mode == kModeDiSEqC11;
+  m_port10Label->setVisible(show10);
+  m_port10->setVisible(show10);
+  m_port11Label->setVisible(show11);
+  m_port11->setVisible(show11);
+  if (show10) m_port10->setCurrentIndex(static_cast<int>(m_record.DiSEqC10Port()));
+  if (show11) m_port11->setCurrentIndex(static_cast<int>(m_record.DiSEqC11Port()));
+}
+
+void SatelliteDialog::accept() {
+  const std::optional<int64_t> high = ReadInteger(m_lnbHigh, m_reporter);
+  if (!high) return;
+  const std::optional<int64_t> low = ReadInteger(m_lnbLow, m_reporter);
+  if (!low) return;
+  const std::optional<double> angle = ReadNumber(m_angle, m_reporter, 0, 180);
+  if (!angle) return;
+  const QString name = m_name->text().trimmed();
+  if (name.isEmpty()) {
+    m_reporter.Message(dialog_texts::kSatNameError, Icon::None, Buttons::Ok);
+    return;
+  }
+
+  SatelliteRecord edited = m_record;
+  edited.SetName(Latin1Bytes(name.left(kNameCharacters)));
+  edited.SetAngle(static_cast<int16_t>(std::trunc(*angle * 10)));
+  edited.SetLNBFreqHigh(static_cast<uint32_t>(*high));
+  edited.SetLNBFreqLow(static_cast<uint32_t>(*low));
+  const uint32_t mode = StoredIndex(m_diseqcMode);
+  edited.SetDiSEqCMode(mode);
+  edited.SetTone22k(m_tone22k->currentIndex() == 1 ? kToneOnStored : 0);
+  edited.SetLNBType(StoredIndex(m_lnbType));
+  edited.SetDirection(StoredIndex(m_direction));
+  if (m_diseqcMode->currentIndex() == kModeDiSEqC10 ||
+      m_diseqcMode->currentIndex() == kModeDiSEqC11) {
+    edited.SetDiSEqC10Port(StoredIndex(m_port10));
+  }
+  if (m_diseqcMode->currentIndex() == kModeDiSEqC11) edited.SetDiSEqC11Port(StoredIndex(m_port11));
+  m_record = edited;
+  QDialog::accept();
+}
+
+}  // namespace tivane

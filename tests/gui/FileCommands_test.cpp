@@ -1,0 +1,439 @@
+// The File menu's commands and the close path, driven through the window with scripted answers.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <fstream>
+
+#include "MainWindowFixture.h"
+#include "common/AtomicFile.h"
+#include "files/DbmTemplate.h"
+#include "support/DatabaseBuilder.h"
+#include "support/DbmBuilder.h"
+#include "support/ImageBuilder.h"
+#include "support/TempFolder.h"
+
+namespace tivane::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+std::string Bytes(const std::vector<uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// A DBM file with `satellites` satellites, one transponder and one TV program on each.
+std::vector<uint8_t> SmallDbm(int satellites, const std::string& prefix = "SAT") {
+  DbmBuilder builder;
+  for (int s = 0; s < satellites; ++s) {
+    builder.Satellite(s, MakeSatelliteSlot(prefix + std::to_string(s)));
+    builder.Transponder(s, MakeTransponderSlot(static_cast<uint8_t>(s), 11000 + s));
+    builder.Program(s, MakeProgramSlot("P" + std::to_string(s), static_cast<uint8_t>(s),
+                                       static_cast<uint16_t>(s)));
+  }
+  return builder.Build();
+}
+
+class FileCommandsTest : public MainWindowTest {
+ protected:
+  FileCommandsTest() {
+    m_oldDirectory = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(folder.Path()));  // the import log goes here
+    NewWindow();
+  }
+  // A fresh window on the same reporter.
+  void NewWindow() {
+    window = std::make_unique<MainDialog>(&reporter);
+    Prepare(*window);
+  }
+  void Prepare(MainDialog& w) {
+    w.SetClock([] { return LocalTime{2012, 3, 15, 10, 7, 42}; });
+    w.SetWait([this](int milliseconds) {
+      waits.push_back(milliseconds);
+      shownWhileWaiting = TreeTexts();
+    });
+  }
+  ~FileCommandsTest() override { QDir::setCurrent(m_oldDirectory); }
+
+  std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+    return folder.Write(name, Bytes(bytes));
+  }
+  std::string ReadFile(const std::string& path) {
+    std::string bytes;
+    return ReadWholeFile(path, bytes) ? bytes : std::string();
+  }
+  // Opens `path` with Open DBM File, answering the add-or-replace prompt with `answer`.
+  void OpenDbm(const std::string& path, std::optional<Answer> answer = std::nullopt) {
+    reporter.QueueFiles({path});
+    if (answer) reporter.QueueAnswer(*answer);
+    window->RunCommand(kCmdOpenDbm);
+  }
+  std::string Counts() const {
+    std::string counts;
+    for (int i = 0; i < 4; ++i) counts += window->CountPane(i)->text().toStdString() + " ";
+    return counts;
+  }
+  // Makes the window's database an edited one (Modified) with one satellite.
+  void EditInMemory() {
+    window->Database().AppendSatellite(MakeSatellite(0, "EDITED"));
+    window->Database().SetModified(true);
+    window->RebuildTree();
+  }
+  bool CloseWindow() {
+    window->show();
+    return window->close();
+  }
+
+  TempFolder folder;
+  std::vector<int> waits;
+  std::vector<std::string> shownWhileWaiting;
+
+ private:
+  QString m_oldDirectory;
+};
+
+TEST_F(FileCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothingAndLoads) {
+  const std::string path = WriteFile("list.DBM", SmallDbm(2));
+  OpenDbm(path);
+  EXPECT_TRUE(reporter.Messages().empty());
+  EXPECT_EQ(Counts(), "Sat:2 Tp:2 TV:2 Radio:0 ");
+  EXPECT_EQ(window->CurrentFileName(), path);
+  EXPECT_EQ(TreeTexts(), (Texts{"All Prog", "Satellite", "  1.SAT0", "    All Channels",
+                                "    1_11000", "  2.SAT1", "    All Channels", "    1_11001"}));
+  // "Load data over" stays a second with the loaded tree on show, then the pane is cleared.
+  EXPECT_EQ(reporter.StatusTexts(), (Texts{"Begin importing data...", "Load data over", ""}));
+  EXPECT_EQ(waits, (std::vector<int>{1000}));
+  EXPECT_EQ(shownWhileWaiting, TreeTexts());
+  EXPECT_EQ(reporter.LastProgressPos(), 0);
+  EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSave));
+  EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSaveAs));
+  EXPECT_FALSE(window->Database().Modified());
+  EXPECT_FALSE(ReadFile(folder.File("Result.txt")).empty());
+}
+
+TEST_F(FileCommandsTest, OpenDbmDialogOffersTheDbmFiltersFromTheWorkingFolder) {
+  reporter.QueueFiles({});
+  window->RunCommand(kCmdOpenDbm);
+  ASSERT_EQ(reporter.FileDialogs().size(), 1u);
+  const FileDialogSpec spec = reporter.FileDialogs()[0];
+  std::string filters;
+  for (const FileFilter& f : spec.filters) filters += f.description + "=" + f.patterns[0] + ";";
+  EXPECT_EQ(filters,
+            "DBM Files(*.DBM)=*.DBM;DB File(*.DB)=*.DB;CL File(*.CL)=*.CL;"
+            "All Files (*.*)=*.*;");
+  EXPECT_EQ(spec.directory, folder.Path());
+  EXPECT_EQ(reporter.StatusTexts(), (Texts{"Begin importing data..."}));
+  EXPECT_TRUE(window->CurrentFileName().empty());
+}
+
+TEST_F(FileCommandsTest, OpenDbmWithSatellitesAddsReplacesOrCancels) {
+  const std::string first = WriteFile("a.DBM", SmallDbm(2, "A"));
+  const std::string second = WriteFile("b.DBM", SmallDbm(1, "B"));
+  const struct {
+    Answer answer;
+    const char* counts;
+    const char* lastSatellite;
+    const char* currentFile;
+  } cases[] = {
+      {Answer::Yes, "Sat:3 Tp:3 TV:3 Radio:0 ", "B0", "b.DBM"},
+      {Answer::No, "Sat:1 Tp:1 TV:1 Radio:0 ", "B0", "b.DBM"},
+      {Answer::Cancel, "Sat:2 Tp:2 TV:2 Radio:0 ", "A1", "a.DBM"},
+  };
+  for (const auto& c : cases) {
+    NewWindow();
+    OpenDbm(first);
+    reporter.Clear();
+    OpenDbm(second, c.answer);
+    ASSERT_EQ(reporter.Messages().size(), 1u);
+    EXPECT_EQ(reporter.Messages()[0].text,
+              "Add to current data? \nIf \"NO\", the current data will be replaced.");
+    EXPECT_EQ(reporter.Messages()[0].icon, Icon::Question);
+    EXPECT_EQ(reporter.Messages()[0].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(Counts(), c.counts);
+    EXPECT_EQ(window->Database().Satellites().back().Name(), c.lastSatellite);
+    EXPECT_EQ(window->CurrentFileName(), folder.File(c.currentFile));
+    if (c.answer == Answer::Cancel) {
+      EXPECT_EQ(reporter.StatusTexts(), (Texts{"Begin importing data..."}));
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, OpenDbmOfABadFileReportsItAndKeepsTheData) {
+  OpenDbm(WriteFile("good.DBM", SmallDbm(2)));
+  reporter.Clear();
+  waits.clear();
+  const std::string bad = folder.Write("bad.DBM", "not a database");
+  OpenDbm(bad, Answer::No);
+  EXPECT_EQ(reporter.MessageTexts(),
+            (Texts{"Add to current data? \nIf \"NO\", the current data will be replaced.",
+                   "Invalid database file!"}));
+  EXPECT_EQ(Counts(), "Sat:2 Tp:2 TV:2 Radio:0 ");
+  EXPECT_EQ(window->CurrentFileName(), bad);
+  const Texts status = reporter.StatusTexts();
+  EXPECT_EQ(std::count(status.begin(), status.end(), "Load data over"), 0);
+  EXPECT_TRUE(waits.empty());
+}
+
+TEST_F(FileCommandsTest, ChecksumErrorLoadsNothingButSaveWritesIntoThatFile) {
+  DbmBuilder builder;
+  builder.Satellite(0, MakeSatelliteSlot("WRONG SUM"));
+  const std::string path = WriteFile("sum.DBM", builder.Build(false));
+  OpenDbm(path);
+  EXPECT_EQ(reporter.MessageTexts(), (Texts{"Check sum error"}));
+  EXPECT_EQ(Counts(), "Sat:0 Tp:0 TV:0 Radio:0 ");
+  EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSave));
+
+  EditInMemory();
+  window->RunCommand(kCmdSave);
+  const std::string saved = ReadFile(path);
+  auto dbm = DbmTemplate::FromBytes(std::vector<uint8_t>(saved.begin(), saved.end()));
+  ASSERT_TRUE(dbm.has_value());
+  EXPECT_TRUE(dbm->ChecksumMatches());
+  EXPECT_FALSE(window->Database().Modified());
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheCurrentFileAndClearsModified) {
+  const std::string path = WriteFile("list.DBM", SmallDbm(1));
+  OpenDbm(path);
+  window->Database().AppendSatellite(MakeSatellite(9, "ADDED"));
+  window->Database().SetModified(true);
+  reporter.Clear();
+  window->RunCommand(kCmdSave);
+  ASSERT_EQ(reporter.Messages().size(), 1u);
+  EXPECT_EQ(reporter.Messages()[0].text, "Save data to file successfully!");
+  EXPECT_EQ(reporter.Messages()[0].icon, Icon::Info);
+  EXPECT_FALSE(window->Database().Modified());
+
+  NewWindow();
+  OpenDbm(path);
+  EXPECT_EQ(Counts(), "Sat:2 Tp:1 TV:1 Radio:0 ");
+  EXPECT_EQ(window->Database().Satellites().back().Name(), "ADDED");
+}
+
+TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsModified) {
+  const std::string path = WriteFile("list.DBM", SmallDbm(1));
+  OpenDbm(path);
+  EditInMemory();
+  // The save goes to a folder that no longer exists.
+  std::filesystem::remove(path);
+  std::filesystem::rename(folder.Path(), folder.Path() + ".gone");
+  reporter.Clear();
+  window->RunCommand(kCmdSave);
+  std::filesystem::rename(folder.Path() + ".gone", folder.Path());
+  ASSERT_EQ(reporter.Messages().size(), 1u);
+  EXPECT_EQ(reporter.Messages()[0].text, "Save data to file failed!");
+  EXPECT_EQ(reporter.Messages()[0].icon, Icon::Error);
+  EXPECT_TRUE(window->Database().Modified());
+}
+
+TEST_F(FileCommandsTest, SaveAsOffersTheTimeStampedNameAndKeepsTheCurrentFile) {
+  const std::string opened = WriteFile("opened.DBM", SmallDbm(1));
+  OpenDbm(opened);
+  EditInMemory();
+  const std::string copy = folder.File("copy.DBM");
+  reporter.Clear();
+  reporter.QueueFiles({copy});
+  window->RunCommand(kCmdSaveAs);
+  ASSERT_EQ(reporter.FileDialogs().size(), 1u);
+  const FileDialogSpec spec = reporter.FileDialogs()[0];
+  EXPECT_EQ(spec.fileName, "QZ6060_DATABASE_DEF_1203151007.DBM");
+  EXPECT_EQ(spec.defaultSuffix, "DBM");
+  ASSERT_EQ(spec.filters.size(), 4u);
+  EXPECT_EQ(spec.filters[0].description, "DBM File (*.DBM)");
+  EXPECT_EQ(spec.filters[1].description, "DB File (*.DB)");
+  EXPECT_EQ(reporter.MessageTexts(), (Texts{"Save data to file successfully!"}));
+  EXPECT_FALSE(ReadFile(copy).empty());
+  EXPECT_EQ(window->CurrentFileName(), opened);
+  EXPECT_FALSE(window->Database().Modified());
+}
+
+TEST_F(FileCommandsTest, SaveAsWithoutAnOpenedDbmWritesABlankTemplate) {
+  window->Database() = BuildDatabase(2, 4, 8);
+  window->RebuildTree();
+  const std::string path = folder.File("new.DBM");
+  reporter.QueueFiles({path});
+  window->RunCommand(kCmdSaveAs);
+  const std::string saved = ReadFile(path);
+  EXPECT_EQ(saved.size(), 6u + 785252u);
+  auto dbm = DbmTemplate::FromBytes(std::vector<uint8_t>(saved.begin(), saved.end()));
+  ASSERT_TRUE(dbm.has_value());
+  EXPECT_EQ(dbm->DataLength(), 785252u);
+  EXPECT_TRUE(dbm->ChecksumMatches());
+}
+
+TEST_F(FileCommandsTest, SaveAsCancelledWritesNothing) {
+  EditInMemory();
+  reporter.QueueFiles({});
+  window->RunCommand(kCmdSaveAs);
+  EXPECT_TRUE(reporter.Messages().empty());
+  EXPECT_TRUE(window->Database().Modified());
+}
+
+TEST_F(FileCommandsTest, OpenBinAsksBeforeCoveringAndSaveAfterItRunsSaveAs) {
+  window->SetServiceMode(true);
+  ChannelDatabase source = BuildDatabase(2, 3, 5);
+  const std::string image =
+      WriteFile("backup.bin", BuildImage(ImageSpecOf(source, ImageKind::Current)));
+  const std::string imageBytes = ReadFile(image);
+  EditInMemory();
+
+  reporter.QueueFiles({image});
+  reporter.QueueAnswer(Answer::No);
+  window->RunCommand(kCmdOpenBin);
+  EXPECT_EQ(reporter.MessageTexts(), (Texts{"Current data will be covered, Continue?"}));
+  EXPECT_EQ(reporter.Messages()[0].buttons, Buttons::YesNo);
+  EXPECT_EQ(Counts(), "Sat:1 Tp:0 TV:0 Radio:0 ");
+
+  reporter.Clear();
+  reporter.QueueFiles({image});
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdOpenBin);
+  EXPECT_EQ(Counts(), "Sat:2 Tp:3 TV:5 Radio:0 ");
+  EXPECT_EQ(window->CurrentFileName(), image);
+  EXPECT_EQ(SelectedTreeText(), "Satellite");
+  ASSERT_EQ(reporter.FileDialogs().size(), 1u);
+  EXPECT_EQ(reporter.FileDialogs()[0].filters[0].description, "BinType Files (*.bin)");
+
+  // Save never writes DBM bytes over the image: it asks where to save instead.
+  const std::string dbm = folder.File("from-image.DBM");
+  reporter.Clear();
+  reporter.QueueFiles({dbm});
+  EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSave));
+  window->MenuAction(kCmdSave)->trigger();
+  EXPECT_EQ(ReadFile(image), imageBytes);
+  ASSERT_EQ(reporter.FileDialogs().size(), 1u);
+  EXPECT_EQ(reporter.FileDialogs()[0].fileName, "QZ6060_DATABASE_DEF_1203151007.DBM");
+  EXPECT_EQ(ReadFile(dbm).size(), 6u + 785252u);
+}
+
+TEST_F(FileCommandsTest, OpenBinOfABadFileSaysSo) {
+  window->SetServiceMode(true);
+  reporter.QueueFiles({folder.Write("junk.bin", std::string(100, 'x'))});
+  window->RunCommand(kCmdOpenBin);
+  EXPECT_EQ(reporter.MessageTexts(), (Texts{"Invalid database file!"}));
+}
+
+TEST_F(FileCommandsTest, NoFileCommandRunsDuringATransfer) {
+  const std::string path = WriteFile("list.DBM", SmallDbm(1));
+  OpenDbm(path);
+  EditInMemory();
+  const std::string before = ReadFile(path);
+  reporter.Clear();
+  window->SetTransferring(true);
+  reporter.QueueFiles({path});
+  reporter.QueueFiles({path});
+  for (int id : {kCmdOpenDbm, kCmdOpenBin, kCmdSave, kCmdSaveAs, kCmdSortTransponder}) {
+    window->RunCommand(id);
+  }
+  EXPECT_TRUE(reporter.Messages().empty());
+  EXPECT_TRUE(reporter.FileDialogs().empty());
+  EXPECT_TRUE(reporter.StatusTexts().empty());
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_FALSE(window->Database().SortTransponders());
+  window->SetTransferring(false);
+}
+
+TEST_F(FileCommandsTest, CloseWithAFileAsksToSaveThere) {
+  const std::string path = WriteFile("list.DBM", SmallDbm(1));
+  const struct {
+    Answer answer;
+    bool closed;
+    bool saved;
+  } cases[] = {
+      {Answer::Yes, true, true}, {Answer::No, true, false}, {Answer::Cancel, false, false}};
+  for (const auto& c : cases) {
+    WriteFile("list.DBM", SmallDbm(1));
+    const std::string before = ReadFile(path);
+    NewWindow();
+    OpenDbm(path);
+    EditInMemory();
+    reporter.Clear();
+    reporter.QueueAnswer(c.answer);
+    EXPECT_EQ(CloseWindow(), c.closed);
+    ASSERT_GE(reporter.Messages().size(), 1u);
+    EXPECT_EQ(reporter.Messages()[0].text, "Save current date to " + path + ".");
+    EXPECT_EQ(reporter.Messages()[0].icon, Icon::None);
+    EXPECT_EQ(reporter.Messages()[0].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(ReadFile(path) != before, c.saved);
+    EXPECT_EQ(window->Database().Modified(), !c.saved);
+  }
+}
+
+TEST_F(FileCommandsTest, CloseWithoutAFileOffersSaveAs) {
+  const struct {
+    Answer answer;
+    std::vector<std::string> dialog;  // empty: cancelled
+    bool closed;
+    bool saved;
+  } cases[] = {
+      {Answer::Yes, {"saved.DBM"}, true, true},
+      {Answer::Yes, {}, true, false},  // cancelling the save dialog still closes
+      {Answer::No, {}, true, false},
+      {Answer::Cancel, {}, false, false},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(folder.File("saved.DBM"));
+    NewWindow();
+    EditInMemory();
+    reporter.Clear();
+    reporter.QueueAnswer(c.answer);
+    if (!c.dialog.empty()) {
+      reporter.QueueFiles({folder.File(c.dialog[0])});
+    } else {
+      reporter.QueueFiles({});
+    }
+    EXPECT_EQ(CloseWindow(), c.closed);
+    ASSERT_GE(reporter.Messages().size(), 1u);
+    EXPECT_EQ(reporter.Messages()[0].text, "Current date has NOT been saved, save it?");
+    EXPECT_EQ(reporter.Messages()[0].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(std::filesystem::exists(folder.File("saved.DBM")), c.saved);
+  }
+}
+
+TEST_F(FileCommandsTest, CloseNeverAsksWithoutSatellitesOrChanges) {
+  window->Database().SetModified(true);
+  EXPECT_TRUE(CloseWindow());
+  NewWindow();
+  OpenDbm(WriteFile("list.DBM", SmallDbm(1)));
+  reporter.Clear();
+  window->show();
+  window->RunCommand(kCmdExit);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(reporter.Messages().empty());
+}
+
+TEST_F(FileCommandsTest, CloseStaysOpenWhenTheSaveFails) {
+  const std::string path = WriteFile("list.DBM", SmallDbm(1));
+  OpenDbm(path);
+  EditInMemory();
+  std::filesystem::remove(path);
+  std::filesystem::rename(folder.Path(), folder.Path() + ".gone");
+  reporter.Clear();
+  reporter.QueueAnswer(Answer::Yes);
+  const bool closed = CloseWindow();
+  std::filesystem::rename(folder.Path() + ".gone", folder.Path());
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(reporter.MessageTexts().back(), "Save data to file failed!");
+}
+
+TEST_F(FileCommandsTest, FileNamedAtStartOpensByItsContent) {
+  // A DBM file with an image's extension still opens as a DBM file, and the other way round.
+  const std::string dbm = WriteFile("really-a-dbm.bin", SmallDbm(2));
+  window->OpenFileAtStart(dbm);
+  EXPECT_EQ(Counts(), "Sat:2 Tp:2 TV:2 Radio:0 ");
+  EXPECT_EQ(window->CurrentFileName(), dbm);
+
+  NewWindow();
+  const std::string image =
+      WriteFile("image.DBM", BuildImage(ImageSpecOf(BuildDatabase(1, 2, 3), ImageKind::Current)));
+  window->OpenFileAtStart(image);
+  EXPECT_EQ(Counts(), "Sat:1 Tp:2 TV:3 Radio:0 ");
+
+  NewWindow();
+  reporter.Clear();
+  window->OpenFileAtStart(folder.File("missing.DBM"));
+  EXPECT_EQ(reporter.MessageTexts(), (Texts{"Invalid database file!"}));
+}
+
+}  // namespace
+}  // namespace tivane::testing

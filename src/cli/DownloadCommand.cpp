@@ -13,7 +13,8 @@ namespace tivane::cli {
 namespace {
 
 // Takes "NAME VALUE" out of `args`; false when NAME is last with no value.
-bool TakeValue(std::vector<std::string>& args, const char* name, std::optional<std::string>& value) {
+bool TakeValue(std::vector<std::string>& args, const char* name,
+               std::optional<std::string>& value) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] != name) continue;
     if (i + 1 >= args.size()) return false;
@@ -48,8 +49,8 @@ int RunDownload(const std::vector<std::string>& given) {
     }
     dbmTemplate = DbmTemplate::FromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), &why);
     if (!dbmTemplate) {
-      std::fprintf(stderr, "tivane-cli download: %s is not a DBM file: %s\n",
-                   templatePath->c_str(), why.c_str());
+      std::fprintf(stderr, "tivane-cli download: %s is not a DBM file: %s\n", templatePath->c_str(),
+                   why.c_str());
       return kExitFailed;
     }
   }

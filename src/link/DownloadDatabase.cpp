@@ -1,11 +1,11 @@
 #include "link/DownloadDatabase.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <vector>
 
-#include "link/LinkTexts.h"
 #include "files/DatabaseImage.h"
+#include "link/LinkTexts.h"
 
 namespace tivane::link {
 

@@ -15,8 +15,7 @@ uint8_t FrameChecksum(const uint8_t* payload, size_t length) {
 bool ContainsPattern(const uint8_t* buffer, size_t length, const uint8_t* pattern,
                      size_t patternLength) {
   if (patternLength > length) return false;
-  return std::search(buffer, buffer + length, pattern, pattern + patternLength) !=
-         buffer + length;
+  return std::search(buffer, buffer + length, pattern, pattern + patternLength) != buffer + length;
 }
 
 LinkPrimitives::LinkPrimitives(LinkPort& port, ManualResetEvent& dataReady,
@@ -90,8 +89,7 @@ bool LinkPrimitives::ReceiveFrame(uint8_t* destination, size_t length, uint8_t a
   return false;
 }
 
-bool LinkPrimitives::ReceiveRaw(uint8_t* destination, size_t length, int attempts,
-                                int timeoutMs) {
+bool LinkPrimitives::ReceiveRaw(uint8_t* destination, size_t length, int attempts, int timeoutMs) {
   if (!m_port.IsOpen()) return false;
   std::vector<uint8_t> buffer(length);
   for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -106,8 +104,8 @@ bool LinkPrimitives::ReceiveRaw(uint8_t* destination, size_t length, int attempt
   return false;
 }
 
-bool LinkPrimitives::WaitForPattern(const uint8_t* pattern, size_t patternLength,
-                                    size_t firstRead, int furtherReads) {
+bool LinkPrimitives::WaitForPattern(const uint8_t* pattern, size_t patternLength, size_t firstRead,
+                                    int furtherReads) {
   if (!m_port.IsOpen() || !pattern || patternLength == 0) return false;
   if (WaitForData(firstRead, kNoTimeout) != Wake::Data) return false;
   std::vector<uint8_t> window(firstRead);

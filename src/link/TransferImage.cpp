@@ -18,8 +18,7 @@ std::vector<uint8_t> BuildTransferImage(const ChannelDatabase& database) {
     *record = kUploadSpare;
   }
   ImageHeader header = ImageHeader::FromBytes(image.data());
-  header.SetBodyChecksum(
-      ByteSum(image.data() + kImageHeaderSize, image.size() - kImageHeaderSize));
+  header.SetBodyChecksum(ByteSum(image.data() + kImageHeaderSize, image.size() - kImageHeaderSize));
   header.CopyTo(image.data());
   return image;
 }

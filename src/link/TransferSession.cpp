@@ -1,12 +1,11 @@
 #include "link/TransferSession.h"
 
-#include <sys/prctl.h>
-
 #include <chrono>
 
 #include "link/DownloadDatabase.h"
 #include "link/LinkPrimitives.h"
 #include "link/OpenPort.h"
+#include "link/ThreadTiming.h"
 #include "link/UpgradeSoftware.h"
 #include "link/UploadDatabase.h"
 
@@ -47,8 +46,7 @@ bool TransferSession::Start(TransferKind kind, const PortName& port, ChannelData
 }
 
 void TransferSession::RunWorker(TransferKind kind, PortName port, ChannelDatabase* database) {
-  // The protocol's pauses of 1 ms between frames last 1 ms, not up to 50 us more each.
-  ::prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+  UsePreciseTimersOnThisThread();  // the 1 ms pause after each block lasts 1 ms
   TransferOutcome outcome;
   std::unique_ptr<cnComm> comm = OpenPort(port, m_reporter, m_dataReady, m_cancel, m_timing);
   if (comm) {

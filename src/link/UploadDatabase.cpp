@@ -69,8 +69,8 @@ TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& databas
     link.PauseAfterAnswer(kBlockPauseMs);
   }
   if (remainder) {
-    if (!link.SendFrame(body + fullBlocks * kBlockSize, remainder, kAck, kNak,
-                        kFrameAttempts, kUploadFrameTimeoutMs)) {
+    if (!link.SendFrame(body + fullBlocks * kBlockSize, remainder, kAck, kNak, kFrameAttempts,
+                        kUploadFrameTimeoutMs)) {
       return {0, false};
     }
     reporter.SetProgressPos(static_cast<int>(fullBlocks));

@@ -20,7 +20,8 @@ TEST(DownloadCommand, SavesTheReceiversDatabaseAsADbmFile) {
   ASSERT_EQ(run.status, 0) << run.err << sim.Log();
   EXPECT_EQ(run.err,
             "connecting...\ntransfering version\ntransfering num\nbegin transfering data\n"
-            "Transfer over\n2 satellites, 3 transponders, 4 programs saved to " + out + "\n");
+            "Transfer over\n2 satellites, 3 transponders, 4 programs saved to " +
+                out + "\n");
   EXPECT_EQ(run.out, "Save data to file successfully!\n");
 
   ChannelDatabase db;

@@ -71,8 +71,8 @@ TEST(UpgradeCommand, CtrlCCancelsAndExits130AfterClosingThePort) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     const std::string device = sim.Device();
-    ::execl(TIVANE_CLI_PATH, TIVANE_CLI_PATH, "upgrade", software.c_str(), "--port",
-            device.c_str(), static_cast<char*>(nullptr));
+    ::execl(TIVANE_CLI_PATH, TIVANE_CLI_PATH, "upgrade", software.c_str(), "--port", device.c_str(),
+            static_cast<char*>(nullptr));
     ::_exit(127);
   }
   const auto opened = std::chrono::steady_clock::now() + 5s;

@@ -106,8 +106,11 @@ TEST(DownloadDatabase, FailureLeavesTheDatabaseAsItWas) {
   const Case cases[] = {
       {"no answer", {"--ignore-requests", "5"}, {}, "connect err", {}},
       {"bad header", {"--corrupt-frame", "1", "--corrupt-times", "3"}, {}, "transfering num", {}},
-      {"bad block", {"--corrupt-frame", "2", "--corrupt-times", "3"}, {},
-       "begin transfering data", {}},
+      {"bad block",
+       {"--corrupt-frame", "2", "--corrupt-times", "3"},
+       {},
+       "begin transfering data",
+       {}},
       {"falls silent", {"--silent-after", "2"}, {}, "begin transfering data", {}},
       {"body checksum", {}, setChecksum, "begin transfering data", {}},
       {"negative count", {}, negativeCount, "transfering num", {"Invalid database file!"}},
@@ -121,7 +124,8 @@ TEST(DownloadDatabase, FailureLeavesTheDatabaseAsItWas) {
     ScriptedReporter reporter;
     ChannelDatabase db = BuildDatabase(1, 2, 3);
     const ChannelDatabase before = db;
-    const TransferOutcome outcome = RunSession(*download.sim, reporter, TransferKind::Download, &db);
+    const TransferOutcome outcome =
+        RunSession(*download.sim, reporter, TransferKind::Download, &db);
     EXPECT_EQ(outcome.result.code, 1) << download.sim->Log();
     EXPECT_EQ(LastStatus(reporter), c.lastStatus);
     EXPECT_EQ(reporter.MessageTexts(), c.messages);
@@ -147,19 +151,31 @@ TEST(DownloadDatabase, NoVersionAnswerIsSwVersionErr) {
   EXPECT_EQ(db.SatelliteCount(), 1);
 }
 
-TEST(DownloadDatabase, GetsThroughBadCopiesAndIgnoredRequests) {
-  for (const std::vector<std::string>& faults :
-       {std::vector<std::string>{"--corrupt-frame", "3", "--corrupt-times", "2"},
-        std::vector<std::string>{"--ignore-requests", "2"}}) {
-    const ChannelDatabase original = BuildDatabase(2, 5, 12);
-    DownloadSim download((BuildTransferImage(original)), faults);
-    ScriptedReporter reporter;
-    ChannelDatabase db;
-    EXPECT_TRUE(RunSession(*download.sim, reporter, TransferKind::Download, &db).result.completed)
-        << download.sim->Log();
-    EXPECT_EQ(db.TvCount(), original.TvCount());
-    EXPECT_EQ(db.TransponderCount(), 5);
-  }
+TEST(DownloadDatabase, GetsThroughTwoBadCopiesOfABlock) {
+  const ChannelDatabase original = BuildDatabase(2, 5, 12);
+  DownloadSim download(BuildTransferImage(original),
+                       {"--corrupt-frame", "3", "--corrupt-times", "2"});
+  ScriptedReporter reporter;
+  ChannelDatabase db;
+  EXPECT_TRUE(RunSession(*download.sim, reporter, TransferKind::Download, &db).result.completed)
+      << download.sim->Log();
+  EXPECT_EQ(db.TvCount() + db.RadioCount(), 12);
+  EXPECT_EQ(db.TransponderCount(), 5);
+  EXPECT_NE(download.sim->Log().find("frame 3: tool answered ee, sending again"),
+            std::string::npos);
+}
+
+TEST(DownloadDatabase, AnswerToTheThirdRequestComesAfterTwoFullAttempts) {
+  DownloadSim download(BuildTransferImage(BuildDatabase(1, 1, 1)), {"--ignore-requests", "2"});
+  ScriptedReporter reporter;
+  ChannelDatabase db;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(RunSession(*download.sim, reporter, TransferKind::Download, &db).result.completed);
+  // Two attempts of 7000 + 1001 + 200 ms, then the third one's 7000 ms: about 23 s, scaled.
+  const auto took =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+  EXPECT_GE(took.count(), (2 * 8201 + 7000) * kFastScale);
+  EXPECT_LT(took.count(), (3 * 8201 + 7000) * kFastScale);
 }
 
 TEST(DownloadDatabase, BlockCountFollowsTheBodySize) {

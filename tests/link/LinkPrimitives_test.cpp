@@ -41,8 +41,12 @@ TEST(ContainsPattern, FindsThePatternAnywhere) {
     bool found;
   };
   const Case cases[] = {
-      {{0xA5, 0x5A}, true},           {{0, 0, 0xA5, 0x5A}, true}, {{0, 0xA5, 0x5A, 0}, true},
-      {{0x5A, 0xA5}, false},          {{0xA5}, false},           {{}, false},
+      {{0xA5, 0x5A}, true},
+      {{0, 0, 0xA5, 0x5A}, true},
+      {{0, 0xA5, 0x5A, 0}, true},
+      {{0x5A, 0xA5}, false},
+      {{0xA5}, false},
+      {{}, false},
       {{0xA5, 0, 0x5A, 0xA5}, false},
   };
   for (const Case& c : cases) {
@@ -161,8 +165,8 @@ TEST_F(LinkPrimitivesTest, CancelWinsOverWaitingDataAndFailsEveryLaterWait) {
   EXPECT_FALSE(link.WaitByte(kAck, kNoTimeout));
   uint8_t header[32] = {};
   EXPECT_FALSE(link.ReceiveFrame(header, 32, kAck, kNak, 3, 2500));
-  EXPECT_FALSE(link.RequestConnection(kConnectionRequest, kConnectionAnswer,
-                                      kConnectionConfirmation));
+  EXPECT_FALSE(
+      link.RequestConnection(kConnectionRequest, kConnectionAnswer, kConnectionConfirmation));
 }
 
 TEST_F(LinkPrimitivesTest, CancelEndsAWaitForTheGreeting) {
@@ -184,8 +188,8 @@ TEST_F(LinkPrimitivesTest, WaitByteConsumesAWrongByte) {
 
 TEST_F(LinkPrimitivesTest, RequestConnectionWithoutReceiverTriesFiveTimes) {
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(link.RequestConnection(kConnectionRequest, kConnectionAnswer,
-                                      kConnectionConfirmation));
+  EXPECT_FALSE(
+      link.RequestConnection(kConnectionRequest, kConnectionAnswer, kConnectionConfirmation));
   // 5 × (7000 + 1001 + 200) ms, scaled.
   EXPECT_GE(std::chrono::steady_clock::now() - start, 5 * 410ms);
   Bytes requests;
@@ -199,8 +203,8 @@ TEST_F(LinkPrimitivesTest, RequestConnectionConfirmsTheAnswerToTheThirdRequest) 
     peer.Write({kConnectionAnswer});
     EXPECT_EQ(peer.Read(1, 2s), Bytes{kConnectionConfirmation});
   });
-  EXPECT_TRUE(link.RequestConnection(kConnectionRequest, kConnectionAnswer,
-                                     kConnectionConfirmation));
+  EXPECT_TRUE(
+      link.RequestConnection(kConnectionRequest, kConnectionAnswer, kConnectionConfirmation));
   receiver.join();
 }
 
@@ -212,8 +216,8 @@ TEST_F(LinkPrimitivesTest, EveryPrimitiveFailsAtOnceWithoutAPort) {
   EXPECT_FALSE(link.ReceiveFrame(buffer, 32, kAck, kNak, 3, 2500));
   EXPECT_FALSE(link.ReceiveRaw(buffer, 4, 3, 3500));
   EXPECT_FALSE(link.WaitForPattern(kUploadGreeting, 2, 4, 10));
-  EXPECT_FALSE(link.RequestConnection(kConnectionRequest, kConnectionAnswer,
-                                      kConnectionConfirmation));
+  EXPECT_FALSE(
+      link.RequestConnection(kConnectionRequest, kConnectionAnswer, kConnectionConfirmation));
 }
 
 }  // namespace

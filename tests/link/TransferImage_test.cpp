@@ -19,13 +19,38 @@ TEST(BuildTransferImage, HeaderCarriesLayoutVersionZeroCountsAndTheBodySum) {
   uint32_t sum = 0;
   for (size_t i = 32; i < image.size(); ++i) sum += image[i];
   const uint8_t expectedHeader[32] = {
-      0x00, 0x00, 0x30, 0x00,  // Magic
-      80,   0,    0,    0,     // BodySize
-      static_cast<uint8_t>(sum), static_cast<uint8_t>(sum >> 8), static_cast<uint8_t>(sum >> 16),
+      0x00,
+      0x00,
+      0x30,
+      0x00,  // Magic
+      80,
+      0,
+      0,
+      0,  // BodySize
+      static_cast<uint8_t>(sum),
+      static_cast<uint8_t>(sum >> 8),
+      static_cast<uint8_t>(sum >> 16),
       static_cast<uint8_t>(sum >> 24),  // BodyChecksum
-      0, 0, 0, 0,                       // LayoutVersion 0 and reserved
-      1, 0, 1, 0, 0, 0, 0, 0,           // 1 satellite, 1 transponder, no programs
-      0, 0, 0, 0, 0, 0, 0, 0,           // no trailer
+      0,
+      0,
+      0,
+      0,  // LayoutVersion 0 and reserved
+      1,
+      0,
+      1,
+      0,
+      0,
+      0,
+      0,
+      0,  // 1 satellite, 1 transponder, no programs
+      0,
+      0,
+      0,
+      0,
+      0,
+      0,
+      0,
+      0,  // no trailer
   };
   EXPECT_EQ(std::vector<uint8_t>(image.begin(), image.begin() + 32),
             std::vector<uint8_t>(expectedHeader, expectedHeader + 32));

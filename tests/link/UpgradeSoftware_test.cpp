@@ -59,8 +59,9 @@ TEST(UpgradeSoftware, SendsTheFileInAHeaderFrameAndBlocks) {
     EXPECT_EQ(SavedBySim(sim), software);
     EXPECT_EQ(reporter.ProgressPositions(), c.positions);
     EXPECT_EQ(reporter.ProgressUpper(), static_cast<int>(c.size));
-    EXPECT_EQ(reporter.StatusTexts(), (std::vector<std::string>{"connecting...", "transfering......",
-                                                                "transfer finished"}));
+    EXPECT_EQ(
+        reporter.StatusTexts(),
+        (std::vector<std::string>{"connecting...", "transfering......", "transfer finished"}));
     ASSERT_EQ(reporter.Messages().size(), 1u);
     EXPECT_EQ(reporter.Messages()[0].text,
               "Don't turn off the DVB until it has started up successfully!");
@@ -96,9 +97,19 @@ TEST(UpgradeSoftware, FailureTable) {
       {"dialog cancelled", {}, false, true, -1, {}, {}},
       {"file missing", {}, true, false, 1, {"Error: open file."}, {}},
       {"greeting too late", {"--noise", "5"}, true, true, 0, {}, {"connecting..."}},
-      {"header refused", {"--nak-frame", "1"}, true, true, 1, {},
+      {"header refused",
+       {"--nak-frame", "1"},
+       true,
+       true,
+       1,
+       {},
        {"connecting...", "transfering......"}},
-      {"block refused three times", {"--nak-frame", "2", "--nak-times", "3"}, true, true, 1, {},
+      {"block refused three times",
+       {"--nak-frame", "2", "--nak-times", "3"},
+       true,
+       true,
+       1,
+       {},
        {"connecting...", "transfering......"}},
   };
   for (const Case& c : cases) {
@@ -152,7 +163,8 @@ TEST(UpgradeSoftware, CancelWhileWaitingForTheHeaderAcknowledgementEndsWithOne) 
   ScriptedReporter reporter;
   testing::TempFolder folder;
   const Bytes software = SoftwareOf(100);
-  reporter.QueueFiles({folder.Write("software.bin", std::string(software.begin(), software.end()))});
+  reporter.QueueFiles(
+      {folder.Write("software.bin", std::string(software.begin(), software.end()))});
   TransferSession session(reporter, LinkTiming{kFastScale});
   ASSERT_TRUE(session.Start(TransferKind::Upgrade, PortFromDevice(peer.SlavePath()), nullptr));
   std::this_thread::sleep_for(50ms);  // the tool has purged the port

@@ -72,8 +72,7 @@ void Receiver::Boot() {
   for (int i = 0; i < m_options.noise; ++i) bytes.push_back(kBootNoise[i % sizeof kBootNoise]);
   bytes.insert(bytes.end(), greeting, greeting + 2);
   Log("boot%s: %d boot bytes, then the greeting %02x %02x",
-      m_options.role == Role::Upgrade ? " loader" : "", m_options.noise, greeting[0],
-      greeting[1]);
+      m_options.role == Role::Upgrade ? " loader" : "", m_options.noise, greeting[0], greeting[1]);
   m_line.Write(bytes);
 }
 
@@ -136,8 +135,8 @@ void Receiver::SendFrame(const uint8_t* payload, size_t length) {
   const int number = m_framesSent + 1;
   for (;;) {
     std::vector<uint8_t> copy = frame;
-    const bool corrupt = number == m_options.corruptFrame &&
-                         m_corruptionsMade < m_options.corruptTimes;
+    const bool corrupt =
+        number == m_options.corruptFrame && m_corruptionsMade < m_options.corruptTimes;
     if (corrupt) {
       ++m_corruptionsMade;
       copy.back() = static_cast<uint8_t>(copy.back() + 1);

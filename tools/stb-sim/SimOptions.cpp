@@ -42,11 +42,16 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     int* target;
   };
   const IntOption ints[] = {
-      {"--baud", &o.baud},           {"--boot-delay", &o.bootDelayMs},
-      {"--noise", &o.noise},         {"--nak-frame", &o.nakFrame},
-      {"--nak-times", &o.nakTimes},  {"--corrupt-frame", &o.corruptFrame},
-      {"--corrupt-times", &o.corruptTimes}, {"--ignore-requests", &o.ignoreRequests},
-      {"--silent-after", &o.silentAfter},   {"--gap-ms", &o.gapMs},
+      {"--baud", &o.baud},
+      {"--boot-delay", &o.bootDelayMs},
+      {"--noise", &o.noise},
+      {"--nak-frame", &o.nakFrame},
+      {"--nak-times", &o.nakTimes},
+      {"--corrupt-frame", &o.corruptFrame},
+      {"--corrupt-times", &o.corruptTimes},
+      {"--ignore-requests", &o.ignoreRequests},
+      {"--silent-after", &o.silentAfter},
+      {"--gap-ms", &o.gapMs},
       {"--idle-ms", &o.idleMs},
   };
   for (size_t i = 0; i < args.size(); ++i) {

@@ -1,7 +1,6 @@
 // tivane-stb-sim: a receiver on a pseudo-terminal, for trying and testing the transfers.
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "SimOptions.h"
 #include "common/AtomicFile.h"
 #include "files/DatabaseImage.h"
+#include "link/ThreadTiming.h"
 #include "link/TransferImage.h"
 
 namespace {
@@ -89,8 +89,7 @@ bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
 
 int main(int argc, char** argv) {
   using namespace tivane::sim;
-  // Pacing sleeps end on time, not up to 50 us late, so that the line rate holds.
-  ::prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+  link::UsePreciseTimersOnThisThread();  // pacing sleeps end on time, so the line rate holds
   bool help = false;
   const auto options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), help);
   if (!options) {

@@ -105,28 +105,33 @@ void Receiver::Save(const std::vector<uint8_t>& bytes, const char* what) {
 std::vector<uint8_t> Receiver::ReceiveFrame(size_t length) {
   for (;;) {
     std::vector<uint8_t> frame = m_line.Read(length + 1);
-    const int number = m_framesReceived + 1;
-    const bool good = FrameChecksum(frame.data(), length) == frame[length];
-    if (!good) {
-      Log("frame %d: %zu bytes, bad checksum", number, length);
-      m_line.DiscardInput();
-      Answer(kNak, "NAK");
-      continue;
-    }
-    if (number == m_options.nakFrame && m_naksGiven < m_options.nakTimes) {
-      ++m_naksGiven;
-      Log("frame %d: %zu bytes, good, refused (%d of %d)", number, length, m_naksGiven,
-          m_options.nakTimes);
-      Answer(kNak, "NAK");
-      continue;
-    }
-    ++m_framesReceived;
-    CheckFallSilent();
-    m_line.Write({kAck});  // answered before the log line, so that logging never slows the line
-    Log("frame %d: %zu bytes, good", number, length);
+    if (!AcknowledgeFrame(frame)) continue;
     frame.pop_back();
     return frame;
   }
+}
+
+bool Receiver::AcknowledgeFrame(const std::vector<uint8_t>& frame) {
+  const int number = m_framesReceived + 1;
+  if (frame.size() < 2 || FrameChecksum(frame.data(), frame.size() - 1) != frame.back()) {
+    Log("frame %d: %zu bytes, bad checksum", number, frame.size());
+    m_line.DiscardInput();
+    Answer(kNak, "NAK");
+    return false;
+  }
+  const size_t length = frame.size() - 1;
+  if (number == m_options.nakFrame && m_naksGiven < m_options.nakTimes) {
+    ++m_naksGiven;
+    Log("frame %d: %zu bytes, good, refused (%d of %d)", number, length, m_naksGiven,
+        m_options.nakTimes);
+    Answer(kNak, "NAK");
+    return false;
+  }
+  ++m_framesReceived;
+  CheckFallSilent();
+  m_line.Write({kAck});  // answered before the log line, so that logging never slows the line
+  Log("frame %d: %zu bytes, good", number, length);
+  return true;
 }
 
 void Receiver::SendFrame(const uint8_t* payload, size_t length) {
@@ -244,27 +249,9 @@ void Receiver::PlayUpgrade() {
       Log("no further frame: the file is complete");
       break;
     }
-    const size_t length = frame.size() - 1;
-    const int number = m_framesReceived + 1;
-    if (frame.size() < 2 || FrameChecksum(frame.data(), length) != frame.back()) {
-      Log("frame %d: %zu bytes, bad checksum", number, frame.size());
-      m_line.DiscardInput();
-      Answer(kNak, "NAK");
-      continue;
-    }
-    if (number == m_options.nakFrame && m_naksGiven < m_options.nakTimes) {
-      ++m_naksGiven;
-      Log("frame %d: %zu bytes, good, refused (%d of %d)", number, length, m_naksGiven,
-          m_options.nakTimes);
-      Answer(kNak, "NAK");
-      continue;
-    }
-    ++m_framesReceived;
-    CheckFallSilent();
-    m_line.Write({kAck});
-    Log("frame %d: %zu bytes, good", number, length);
+    if (!AcknowledgeFrame(frame)) continue;
     file.insert(file.end(), frame.begin(), frame.end() - 1);
-    if (length < kBlockSize) break;
+    if (frame.size() - 1 < kBlockSize) break;
   }
   Save(file, "software");
 }

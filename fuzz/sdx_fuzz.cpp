@@ -20,6 +20,9 @@ class SilentReporter : public tivane::Reporter {
   std::optional<std::vector<std::string>> ChooseOpenFiles(const tivane::FileDialogSpec&) override {
     return std::nullopt;
   }
+  std::optional<std::string> ChooseSaveFile(const tivane::FileDialogSpec&) override {
+    return std::nullopt;
+  }
 };
 
 }  // namespace

@@ -313,6 +313,4 @@ void MainDialog::OnRowsDropped(const QList<int>& draggedRows, int dropRow) {
   SelectRows(m_list, first, std::min(static_cast<int>(rows.size()), shownRows - first));
 }
 
-void MainDialog::OnCalculateElevation() {}
-
 }  // namespace tivane

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "app/MainDialog.h"
+#include "app/TransferCommands.h"
 
 namespace tivane {
 
@@ -39,7 +40,7 @@ void MainDialog::OnSortTransponder() {
 
 void MainDialog::closeEvent(QCloseEvent* event) {
   // A running transfer is cancelled and its worker gone before the data is released.
-  if (m_isTransferring) OnCancelTransfer();
+  m_transfers->CancelAndWait();
   if (m_closeConfirmed || m_files->ConfirmClose()) {
     m_closeConfirmed = true;
     event->accept();

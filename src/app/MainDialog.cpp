@@ -13,9 +13,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/DevKeyFilter.h"
 #include "app/DragListCtrl.h"
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
+#include "app/TransferCommands.h"
 #include "dialogs/AboutDialog.h"
 #include "ui/CProgressBar.h"
 #include "ui/FlatToolBar.h"
@@ -60,6 +62,8 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     m_wait(milliseconds);
   };
   m_files = std::make_unique<FileCommands>(m_db, *m_reporter, std::move(fileOptions));
+  m_transfers = std::make_unique<TransferCommands>(*this);
+  m_devKeys = std::make_unique<DevKeyFilter>([this](DevExportKey key) { OnDevExport(key); });
   m_db.SetSortTransponders(false);
 
   // Enter does nothing; Escape runs the close path like the close box and Exit.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,13 @@ class QTableView;
 namespace tivane {
 
 class CProgressBar;
+class DevKeyFilter;
 class DragListCtrl;
+enum class DevExportKey;
 class FlatToolBar;
 class NavigationTree;
 class ResizeLayout;
+class TransferCommands;
 
 class MainDialog : public QMainWindow {
   Q_OBJECT
@@ -48,6 +52,10 @@ class MainDialog : public QMainWindow {
   // How the window waits while "Load data over" shows (a second, painting but taking no
   // input); replaceable in tests.
   void SetWait(std::function<void(int milliseconds)> wait) { m_wait = std::move(wait); }
+  // Asks for an existing folder, starting at `start`; nothing when cancelled. Without one set,
+  // Make Default shows the folder dialog.
+  using FolderChooser = std::function<std::optional<std::string>(const std::string& start)>;
+  void SetFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
 
   bool IsTransferring() const { return m_isTransferring; }
   // Set by the transfer worker as it starts and ends; updates the toolbar.
@@ -81,6 +89,7 @@ class MainDialog : public QMainWindow {
   SatelliteTableModel& SatelliteTable() { return m_satelliteModel; }
   TransponderTableModel& TransponderTable() { return m_transponderModel; }
   ProgramTableModel& ProgramTable() { return m_programModel; }
+  TransferCommands& Transfers() { return *m_transfers; }
 
  public slots:
   // Carries out command `id` (menu entries whose rule says disabled cannot be triggered).
@@ -110,6 +119,8 @@ class MainDialog : public QMainWindow {
   void OnSelectComPort();
   void OnMakeDefault();
   void OnImportSdx();
+  // The export the developer key sequence chose, into the current working directory.
+  void OnDevExport(DevExportKey key);
 
   void OnAbout();
 
@@ -142,6 +153,7 @@ class MainDialog : public QMainWindow {
   Clock m_clock;
   std::function<void(int)> m_wait;
   std::unique_ptr<FileCommands> m_files;
+  FolderChooser m_chooseFolder;
   bool m_isTransferring = false;
   bool m_serviceMode = false;
   bool m_closeConfirmed = false;
@@ -159,6 +171,10 @@ class MainDialog : public QMainWindow {
   SatelliteTableModel m_satelliteModel;
   TransponderTableModel m_transponderModel;
   ProgramTableModel m_programModel;
+
+  std::unique_ptr<DevKeyFilter> m_devKeys;
+  // Last, so that a running transfer is cancelled and waited for before anything else goes.
+  std::unique_ptr<TransferCommands> m_transfers;
 };
 
 }  // namespace tivane

@@ -1,15 +1,136 @@
-// The receiver transfers, the COM port choice, Make Default and the SatcoDX import. They come
-// with the serial link and the exports; until then they do nothing.
+#include "app/TransferCommands.h"
+
+#include <QEventLoop>
+
+#include <chrono>
+
 #include "app/MainDialog.h"
+#include "app/ServiceTexts.h"
+#include "dialogs/ComPortDialog.h"
 
 namespace tivane {
 
-void MainDialog::OnToDvb() {}
-void MainDialog::OnFromDvb() {}
-void MainDialog::OnUpgradeSw() {}
-void MainDialog::OnCancelTransfer() {}
-void MainDialog::OnSelectComPort() {}
-void MainDialog::OnMakeDefault() {}
-void MainDialog::OnImportSdx() {}
+namespace {
+constexpr auto kEndPollInterval = std::chrono::milliseconds(20);
+}
+
+TransferCommands::TransferCommands(MainDialog& window)
+    : m_window(window), m_reporter(window.Report()) {
+  m_endPoll.setInterval(kEndPollInterval);
+  connect(&m_endPoll, &QTimer::timeout, this, &TransferCommands::PollSessionEnd);
+  CreateSession();
+}
+
+TransferCommands::~TransferCommands() { CancelAndWait(); }
+
+void TransferCommands::CreateSession() {
+  m_session = std::make_unique<link::TransferSession>(m_reporter, m_timing);
+  m_session->SetRebuildTreeHandler(
+      [this] { m_reporter.Call([this] { TakeBackDatabase(); }, true); });
+  m_session->SetButtonStateHandler([this](bool transferring) {
+    if (transferring) {
+      m_reporter.Call([this] { m_window.UpdateTransferButtons(); }, false);
+    } else {
+      m_reporter.Call([this] { Finish(); }, false);
+    }
+  });
+}
+
+void TransferCommands::SetTiming(link::LinkTiming timing) {
+  if (m_running) return;
+  m_timing = timing;
+  CreateSession();
+}
+
+void TransferCommands::ToDvb() {
+  if (m_running || m_window.Database().Satellites().empty()) return;
+  if (m_reporter.Message(service_texts::kToDvbPrompt, Icon::Question, Buttons::YesNo) ==
+      Answer::Yes) {
+    Start(link::TransferKind::Upload);
+  }
+}
+
+void TransferCommands::FromDvb() {
+  if (m_running) return;
+  const char* prompt = m_window.Database().Satellites().empty()
+                           ? service_texts::kFromDvbEmptyPrompt
+                           : service_texts::kFromDvbReplacePrompt;
+  if (m_reporter.Message(prompt, Icon::Question, Buttons::YesNo) == Answer::Yes) {
+    Start(link::TransferKind::Download);
+  }
+}
+
+void TransferCommands::UpgradeSw() {
+  if (m_running) return;
+  if (m_reporter.Message(service_texts::kUpgradePrompt, Icon::Question, Buttons::YesNo) ==
+      Answer::Yes) {
+    Start(link::TransferKind::Upgrade);
+  }
+}
+
+void TransferCommands::Start(link::TransferKind kind) {
+  // A cancel of the previous session may still be resetting its events.
+  m_session->WaitUntilIdle();
+  ChannelDatabase* database = nullptr;
+  if (kind != link::TransferKind::Upgrade) {
+    m_working = m_window.Database();
+    database = &m_working;
+  }
+  m_running = true;
+  m_window.SetTransferring(true);
+  if (!m_session->Start(kind, m_port, database)) {
+    Finish();
+    return;
+  }
+  m_endPoll.start();
+}
+
+void TransferCommands::TakeBackDatabase() {
+  ChannelDatabase& db = m_window.Database();
+  const ProgramListKind shown = db.CurrentProgramList();  // the tabs may have changed meanwhile
+  db = m_working;
+  db.SetCurrentProgramList(shown);
+  m_window.RebuildTree();
+}
+
+void TransferCommands::PollSessionEnd() {
+  // A session whose port did not open ends without a word to the window.
+  if (m_running && !m_session->IsTransferring() && !m_session->LastOutcome().portOpened) {
+    Finish();
+  }
+}
+
+void TransferCommands::Finish() {
+  m_endPoll.stop();
+  m_running = false;
+  m_window.SetTransferring(false);
+}
+
+void TransferCommands::CancelTransfer() {
+  if (m_running) m_session->CancelTransfer();
+}
+
+void TransferCommands::CancelAndWait() {
+  if (!m_running) return;
+  m_session->CancelTransfer();
+  // The worker's messages and tree rebuilds still need this thread until it has ended.
+  QEventLoop loop;
+  while (m_running) {
+    loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+  }
+  m_session->WaitUntilIdle();
+}
+
+void TransferCommands::SelectComPort() {
+  if (m_running) return;
+  ComPortDialog dialog(m_port, m_reporter, ListSerialDevices(), &m_window);
+  if (dialog.exec() == QDialog::Accepted) m_port = dialog.Port();
+}
+
+void MainDialog::OnToDvb() { m_transfers->ToDvb(); }
+void MainDialog::OnFromDvb() { m_transfers->FromDvb(); }
+void MainDialog::OnUpgradeSw() { m_transfers->UpgradeSw(); }
+void MainDialog::OnCancelTransfer() { m_transfers->CancelTransfer(); }
+void MainDialog::OnSelectComPort() { m_transfers->SelectComPort(); }
 
 }  // namespace tivane

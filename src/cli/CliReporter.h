@@ -16,6 +16,7 @@ class CliReporter : public Reporter {
   std::optional<std::vector<std::string>> ChooseOpenFiles(const FileDialogSpec&) override {
     return std::nullopt;
   }
+  std::optional<std::string> ChooseSaveFile(const FileDialogSpec&) override { return std::nullopt; }
 };
 
 }  // namespace tivane::cli

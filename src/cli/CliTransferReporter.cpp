@@ -72,9 +72,9 @@ void CliTransferReporter::DrawBar() {
     const double done =
         std::clamp(static_cast<double>(m_pos - m_lower) / (m_upper - m_lower), 0.0, 1.0);
     const int filled = static_cast<int>(done * kBarWidth);
-    const double seconds =
-        std::chrono::duration<double>(m_lastDraw - m_rangeStart).count();
-    const double rate = seconds > 0 ? (m_pos - m_lower) * static_cast<double>(m_bytesPerUnit) / seconds : 0;
+    const double seconds = std::chrono::duration<double>(m_lastDraw - m_rangeStart).count();
+    const double rate =
+        seconds > 0 ? (m_pos - m_lower) * static_cast<double>(m_bytesPerUnit) / seconds : 0;
     std::fprintf(stderr, "\r\033[K%s [%s%s] %3d%% %d/%d %s %.1f kB/s", m_status.c_str(),
                  std::string(filled, '#').c_str(), std::string(kBarWidth - filled, '.').c_str(),
                  static_cast<int>(done * 100), m_pos, m_upper, m_unit.c_str(), rate / 1000.0);

@@ -4,13 +4,18 @@ namespace tivane::cli {
 
 extern const Command kConvertCommand;
 extern const Command kDishCommand;
+extern const Command kDownloadCommand;
+extern const Command kDumpCommand;
 extern const Command kInfoCommand;
 extern const Command kListCommand;
-Command UpgradeCommand();
+extern const Command kMakeDefaultCommand;
+extern const Command kUpgradeCommand;
+extern const Command kUploadCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      kInfoCommand, kListCommand, kConvertCommand, kDishCommand, UpgradeCommand(),
+      kInfoCommand, kListCommand,   kConvertCommand,  kMakeDefaultCommand, kDumpCommand,
+      kDishCommand, kUploadCommand, kDownloadCommand, kUpgradeCommand,
   };
   return commands;
 }

@@ -20,15 +20,14 @@ int UsageError(const std::string& what) {
 
 // The DBM file named by --template, or nothing (with a line on stderr).
 std::optional<DbmTemplate> ReadTemplate(const std::string& path) {
-  std::string bytes;
+  std::vector<uint8_t> bytes;
   std::string error;
   if (!ReadWholeFile(path, bytes, &error)) {
     std::fprintf(stderr, "%s: Invalid database file! (%s)\n", path.c_str(), error.c_str());
     return std::nullopt;
   }
   std::string why;
-  std::optional<DbmTemplate> t =
-      DbmTemplate::FromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), &why);
+  std::optional<DbmTemplate> t = DbmTemplate::FromBytes(std::move(bytes), &why);
   if (!t) std::fprintf(stderr, "%s: Invalid database file! (%s)\n", path.c_str(), why.c_str());
   return t;
 }

@@ -9,6 +9,7 @@
 #include "calc/DishTable.h"
 #include "calc/DishTexts.h"
 #include "cli/Command.h"
+#include "cli/InputLoader.h"
 
 namespace tivane::cli {
 namespace {
@@ -37,8 +38,26 @@ int UsageError(const std::string& what) {
   return kExitUsage;
 }
 
+// The calculator's table for every satellite of the file, tab-separated, with a header line.
+int PrintTable(const std::string& path, double siteLon, double siteLat) {
+  LoadedData data;
+  if (!AppendInputs({path}, data)) return kExitFailed;
+  const char* separator = "";
+  for (const char* column : dish_texts::kColumns) {
+    std::printf("%s%s", separator, column);
+    separator = "\t";
+  }
+  std::printf("\n");
+  for (const DishRow& row : DishTableRows(data.db.Satellites(), siteLon, siteLat)) {
+    std::printf("%s\t%s\t%s\t%s\t%s\n", row.number.c_str(), row.name.c_str(), row.longitude.c_str(),
+                row.orientation.c_str(), row.elevation.c_str());
+  }
+  return kExitOk;
+}
+
 int RunDish(const std::vector<std::string>& args) {
   std::optional<double> siteLon, siteLat, satLon;
+  std::optional<std::string> dbPath;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
     if (i + 1 >= args.size()) return UsageError(option + " needs a value");
@@ -55,6 +74,9 @@ int RunDish(const std::vector<std::string>& args) {
       limit = 90;
     } else if (option == "--sat") {
       target = &satLon;
+    } else if (option == "--db") {
+      dbPath = value;
+      continue;
     } else {
       return UsageError("unknown option " + option);
     }
@@ -62,7 +84,8 @@ int RunDish(const std::vector<std::string>& args) {
     if (!*target) return UsageError("bad angle '" + value + "' for " + option);
   }
   if (!siteLon || !siteLat) return UsageError("--site-lon and --site-lat are needed");
-  if (!satLon) return UsageError("--sat is needed");
+  if (satLon.has_value() == dbPath.has_value()) return UsageError("give one of --sat and --db");
+  if (dbPath) return PrintTable(*dbPath, *siteLon, *siteLat);
 
   float orientation = 0, elevation = 0;
   if (ComputeDishAngles(*siteLon, *siteLat, *satLon, orientation, elevation) !=

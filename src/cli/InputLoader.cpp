@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <new>
 
+#include "cli/CliReporter.h"
 #include "common/AtomicFile.h"
 #include "files/AppendRecords.h"
 #include "files/DatabaseImage.h"
 #include "files/DbmLoad.h"
 #include "files/FileTexts.h"
 #include "files/ImageFile.h"
+#include "sdx/SdxFile.h"
 
 namespace tivane::cli {
 namespace {
@@ -61,6 +63,22 @@ InputResult AppendImage(FileKind kind, const std::vector<uint8_t>& bytes, Loaded
   return r;
 }
 
+// Merges a SatcoDX list into the database as the window's import does ("add"). Its messages go
+// to stderr as they come, then one line with what the file gave.
+InputResult AppendSdx(const std::string& path, const std::vector<uint8_t>& bytes,
+                      LoadedData& data) {
+  CliReporter reporter;
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const SdxFileResult sdx = ImportSdxData(data.db, text, path, reporter);
+  std::fprintf(stderr, "%s: %d records read, %d imported, %d skipped\n", path.c_str(),
+               sdx.recordsRead, sdx.imported, sdx.skipped);
+  InputResult r;
+  r.kind = FileKind::Sdx;
+  r.loaded = true;
+  r.checksumMatched = true;
+  return r;
+}
+
 }  // namespace
 
 std::string InputResult::Describe(const std::string& path) const {
@@ -72,10 +90,8 @@ std::string InputResult::Describe(const std::string& path) const {
 InputResult AppendInput(const std::string& path, LoadedData& data) {
   std::vector<uint8_t> bytes;
   try {
-    std::string text;
     std::string error;
-    if (!ReadWholeFile(path, text, &error)) return Refused(FileKind::Unknown, error);
-    bytes.assign(text.begin(), text.end());
+    if (!ReadWholeFile(path, bytes, &error)) return Refused(FileKind::Unknown, error);
   } catch (const std::bad_alloc&) {
     InputResult r = Refused(FileKind::Unknown, "no memory for the file");
     r.message = file_texts::kMemoryIsNotEnough;
@@ -84,7 +100,8 @@ InputResult AppendInput(const std::string& path, LoadedData& data) {
   const FileKind kind = DetectFileKind(bytes.data(), bytes.size(), bytes.size());
   if (kind == FileKind::Dbm) return AppendDbm(std::move(bytes), data);
   if (IsImage(kind)) return AppendImage(kind, bytes, data);
-  return Refused(kind, "neither a DBM file nor a database image");
+  if (kind == FileKind::Sdx) return AppendSdx(path, bytes, data);
+  return Refused(kind, "neither a DBM file, a database image nor a SatcoDX list");
 }
 
 bool AppendInputs(const std::vector<std::string>& paths, LoadedData& data) {

@@ -31,7 +31,10 @@ struct LoadedData {
 
 // Loads one file into `data` as Open DBM File ("Yes, add") or Open Bin File does: a DBM file's
 // records are appended without normalising; an image's records are appended after the image was
-// normalised on its own (unless it holds programs only). A DBM file becomes the template.
+// normalised on its own (unless it holds programs only). A DBM file becomes the template. A
+// SatcoDX list is merged as the window's import adds it: its messages and a line with the
+// records read, imported and skipped go to stderr, and it counts as loaded even when a format
+// error or a capacity limit ended it early (what came before stays merged).
 [[nodiscard]] InputResult AppendInput(const std::string& path, LoadedData& data);
 
 // Loads every input in order into `data`. A refused input, or a DBM file whose checksum is

@@ -10,8 +10,7 @@
 
 namespace tivane::cli {
 
-std::optional<link::PortName> TakePortOption(std::vector<std::string>& args,
-                                             const char* command) {
+std::optional<link::PortName> TakePortOption(std::vector<std::string>& args, const char* command) {
   std::optional<link::PortName> port;
   int given = 0;
   for (size_t i = 0; i < args.size();) {
@@ -27,8 +26,8 @@ std::optional<link::PortName> TakePortOption(std::vector<std::string>& args,
       char* end = nullptr;
       const long number = std::strtol(value.c_str(), &end, 10);
       if (value.empty() || *end || number < 1 || number > 1024) {
-        std::fprintf(stderr, "tivane-cli %s: --com takes a port number 1-1024, not '%s'\n",
-                     command, value.c_str());
+        std::fprintf(stderr, "tivane-cli %s: --com takes a port number 1-1024, not '%s'\n", command,
+                     value.c_str());
         return std::nullopt;
       }
       port = link::PortFromComIndex(static_cast<int>(number - 1));

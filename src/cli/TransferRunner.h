@@ -17,8 +17,7 @@ constexpr int kExitInterrupted = 130;
 
 // Takes "--port DEVICE" or "--com N" (N = 1 for COM1, /dev/ttyS0) out of `args`; prints the
 // reason and returns nothing when neither or both are given or N is not a number.
-std::optional<link::PortName> TakePortOption(std::vector<std::string>& args,
-                                             const char* command);
+std::optional<link::PortName> TakePortOption(std::vector<std::string>& args, const char* command);
 
 // Runs one session to its end and returns the exit status: 0 when the transfer completed,
 // 1 when it failed, 130 when Ctrl-C cancelled it. `softwareFile` answers Upgrade SW's dialog.

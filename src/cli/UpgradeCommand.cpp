@@ -21,9 +21,11 @@ int RunUpgrade(const std::vector<std::string>& given) {
 
 }  // namespace
 
-Command UpgradeCommand() {
-  return {"upgrade", "tivane-cli upgrade SOFTWARE (--port DEVICE | --com N)",
-          "tivane-cli upgrade stb-v2.bin --port /dev/ttyUSB0", RunUpgrade};
-}
+extern const Command kUpgradeCommand = {
+    "upgrade",
+    "tivane-cli upgrade SOFTWARE (--port DEVICE | --com N)",
+    "tivane-cli upgrade stb-v2.bin --port /dev/ttyUSB0",
+    RunUpgrade,
+};
 
 }  // namespace tivane::cli

@@ -67,27 +67,44 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
   return true;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
+namespace {
+
+// Reads straight into the container, sized from the file's length and grown if it is longer.
+template <typename Bytes>
+bool ReadInto(const std::string& path, Bytes& bytes, std::string* error) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Fail(error, "cannot open " + path);
-  bytes.clear();
   struct stat info;
-  if (fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
-  char buffer[1 << 16];
+  const bool sized = fstat(fd, &info) == 0 && info.st_size > 0;
+  bytes.resize(sized ? static_cast<size_t>(info.st_size) + 1 : size_t{1} << 16);
+  size_t got = 0;
   for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (got == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = read(fd, reinterpret_cast<char*>(&bytes[0]) + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int saved = errno;
       close(fd);
+      bytes.clear();
       errno = saved;
       return Fail(error, "cannot read " + path);
     }
     if (n == 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
+    got += static_cast<size_t>(n);
   }
   close(fd);
+  bytes.resize(got);
   return true;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
+  return ReadInto(path, bytes, error);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string* error) {
+  return ReadInto(path, bytes, error);
 }
 
 }  // namespace tivane

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tivane {
 
@@ -19,6 +20,8 @@ namespace tivane {
 
 // Reads a whole file; false when it cannot be opened or read.
 [[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& bytes,
+                                 std::string* error = nullptr);
+[[nodiscard]] bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes,
                                  std::string* error = nullptr);
 
 }  // namespace tivane

@@ -34,11 +34,6 @@ std::optional<uint64_t> RecordBlocksSize(const ImageCounts& c) {
          uint64_t{ProgramRecord::kSize} * static_cast<uint64_t>(c.tv + c.radio);
 }
 
-uint32_t ByteSum(const uint8_t* data, size_t size, uint32_t sum) {
-  for (size_t i = 0; i < size; ++i) sum += data[i];
-  return sum;
-}
-
 bool DecodeRecordBlocks(const ImageCounts& counts, const uint8_t* blocks, size_t size,
                         ProgramFiling filing, ChannelDatabase& db) {
   const std::optional<uint64_t> needed = RecordBlocksSize(counts);

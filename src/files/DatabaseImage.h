@@ -9,6 +9,7 @@
 
 #include "db/ChannelDatabase.h"
 #include "db/RecordBytes.h"
+#include "files/ByteSum.h"
 
 namespace tivane {
 
@@ -83,9 +84,6 @@ ImageCounts CountsOf(const ImageHeader& header);
 // Bytes the satellite, transponder and program blocks of `counts` take; nothing when a count is
 // negative.
 std::optional<uint64_t> RecordBlocksSize(const ImageCounts& counts);
-
-// The sum of the bytes, each 0-255, modulo 2^32, added to `sum`.
-[[nodiscard]] uint32_t ByteSum(const uint8_t* data, size_t size, uint32_t sum = 0);
 
 // How the program block's records are filed into the TV and radio lists.
 enum class ProgramFiling {

@@ -109,12 +109,11 @@ DbmLoadResult LoadDbmBytes(std::vector<uint8_t> bytes, DbmLoadMode mode, Channel
 DbmLoadResult LoadDbmFile(const std::string& path, DbmLoadMode mode, ChannelDatabase& db,
                           std::optional<DbmTemplate>& dbmTemplate, const DbmLoadOptions& options) {
   dbmTemplate.reset();
-  std::string bytes;
+  std::vector<uint8_t> bytes;
   std::string error;
   try {
     if (!ReadWholeFile(path, bytes, &error)) return Refused(error);
-    return LoadDbmBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), mode, db, dbmTemplate,
-                        options);
+    return LoadDbmBytes(std::move(bytes), mode, db, dbmTemplate, options);
   } catch (const std::bad_alloc&) {
     DbmLoadResult r = Refused("no memory for the file");
     r.message = file_texts::kMemoryIsNotEnough;

@@ -1,6 +1,7 @@
 #include "files/DbmSave.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -35,21 +36,40 @@ void PrepareForDbmSave(ChannelDatabase& db) {
   db.SetSortTransponders(true);
   db.Normalize();
 
-  std::vector<ProgramRecord> grouped;
-  grouped.reserve(static_cast<size_t>(db.TvCount() + db.RadioCount()));
+  // For each satellite in list order: its TV programs, then its radio programs, each in list
+  // order. The programs are put into buckets by SatID once and the buckets read in satellite
+  // order; Normalize has just made every SatID unique, so each program is taken at most once.
+  struct Entry {
+    ProgramListKind list;
+    ProgramNode node;
+  };
+  std::array<std::vector<Entry>, 256> tv, radio;
+  for (ProgramListKind kind : {ProgramListKind::Tv, ProgramListKind::Radio}) {
+    const ProgramList& list = db.Programs(kind);
+    auto& buckets = kind == ProgramListKind::Tv ? tv : radio;
+    for (auto it = list.begin(); it != list.end(); ++it) buckets[it->SatID()].push_back({kind, it});
+  }
+  // Moving each taken program to the end of the list its Radio flag names leaves the programs
+  // of no satellite at the front, where they are removed.
+  size_t taken[2] = {0, 0};
   for (const SatelliteRecord& sat : db.Satellites()) {
-    for (const ProgramRecord& p : db.TvPrograms()) {
-      if (p.SatID() == sat.SatID()) grouped.push_back(p);
-    }
-    for (const ProgramRecord& p : db.RadioPrograms()) {
-      if (p.SatID() == sat.SatID()) grouped.push_back(p);
+    for (const auto* bucket : {&tv[sat.SatID()], &radio[sat.SatID()]}) {
+      for (const Entry& e : *bucket) {
+        const ProgramListKind target =
+            e.node->Radio() ? ProgramListKind::Radio : ProgramListKind::Tv;
+        if (target == e.list) {
+          db.MoveBefore(e.list, e.node, db.Programs(e.list).end());
+        } else {
+          db.AppendProgram(target, *e.node);
+          db.Remove(e.list, e.node);
+        }
+        ++taken[target == ProgramListKind::Tv ? 0 : 1];
+      }
     }
   }
   for (ProgramListKind kind : {ProgramListKind::Tv, ProgramListKind::Radio}) {
-    while (!db.Programs(kind).empty()) db.Remove(kind, db.Programs(kind).begin());
-  }
-  for (const ProgramRecord& p : grouped) {
-    db.AppendProgram(p.Radio() ? ProgramListKind::Radio : ProgramListKind::Tv, p);
+    const size_t keep = taken[kind == ProgramListKind::Tv ? 0 : 1];
+    while (db.Programs(kind).size() > keep) db.Remove(kind, db.Programs(kind).begin());
   }
   db.SetSortTransponders(false);
 }

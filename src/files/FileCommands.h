@@ -1,5 +1,5 @@
 // The File menu's commands and the close path, without widgets: they talk to the person through
-// a Reporter and leave rebuilding the views to the caller.
+// a Reporter and leave rebuilding the views (on Changed) and the transfer check to the caller.
 #pragma once
 
 #include <functional>

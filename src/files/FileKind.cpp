@@ -6,10 +6,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "db/ByteOrder.h"
 #include "files/DatabaseImage.h"
 #include "files/DbmLayout.h"
+#include "sdx/SdxFile.h"
 
 namespace tivane {
 namespace {
@@ -38,6 +41,10 @@ FileKind DetectFileKind(const uint8_t* head, size_t headSize, uint64_t size) {
     const uint32_t length = ReadLe32(head + dbm::kDataLengthOffset);
     if (length >= dbm::kTablesSize && length <= size - dbm::kHeaderSize) return FileKind::Dbm;
   }
+  if (image == FileKind::Unknown &&
+      HoldsSdxRecords(std::string_view(reinterpret_cast<const char*>(head), headSize))) {
+    return FileKind::Sdx;
+  }
   return image;
 }
 
@@ -49,16 +56,16 @@ FileKind DetectFileKindOfFile(const std::string& path, std::string* error) {
     if (fd >= 0) close(fd);
     return FileKind::Unknown;
   }
-  uint8_t head[kImageHeaderSize];
+  std::vector<uint8_t> head(kKindHeadSize);
   size_t got = 0;
-  while (got < sizeof head) {
-    const ssize_t n = read(fd, head + got, sizeof head - got);
+  while (got < head.size()) {
+    const ssize_t n = read(fd, head.data() + got, head.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     got += static_cast<size_t>(n);
   }
   close(fd);
-  return DetectFileKind(head, got, static_cast<uint64_t>(info.st_size));
+  return DetectFileKind(head.data(), got, static_cast<uint64_t>(info.st_size));
 }
 
 const char* FileKindName(FileKind kind) {
@@ -71,6 +78,8 @@ const char* FileKindName(FileKind kind) {
       return "image-alternate";
     case FileKind::ImagePrograms:
       return "image-programs";
+    case FileKind::Sdx:
+      return "sdx";
     case FileKind::Unknown:
       break;
   }

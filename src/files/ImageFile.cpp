@@ -133,7 +133,7 @@ ImageLoadResult LoadImageBytes(const uint8_t* data, size_t size, ChannelDatabase
 }
 
 ImageLoadResult LoadImageFile(const std::string& path, ChannelDatabase& db) {
-  std::string bytes;
+  std::vector<uint8_t> bytes;
   std::string error;
   try {
     if (!ReadWholeFile(path, bytes, &error)) return Refused(std::nullopt, error);
@@ -143,7 +143,7 @@ ImageLoadResult LoadImageFile(const std::string& path, ChannelDatabase& db) {
     r.detail = "no memory for the file";
     return r;
   }
-  return LoadImageBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), db);
+  return LoadImageBytes(bytes.data(), bytes.size(), db);
 }
 
 ImageWriteResult WriteProgramsImage(const std::string& path, const ChannelDatabase& db) {

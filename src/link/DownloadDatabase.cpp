@@ -1,13 +1,18 @@
 #include "link/DownloadDatabase.h"
 
+#include <algorithm>
 #include <array>
-#include <new>
 #include <vector>
 
+#include "files/DatabaseImage.h"
 #include "link/LinkTexts.h"
-#include "link/TransferImage.h"
 
 namespace tivane::link {
+
+namespace {
+// The body of the largest database the editor holds (60 / 2000 / 4000 records).
+constexpr size_t kLargestDatabaseBody = 60 * 52 + 2000 * 28 + 4000 * 104;
+}  // namespace
 
 TransferResult DownloadDatabase(TransferContext& context, ChannelDatabase& database) {
   Reporter& reporter = context.reporter;
@@ -36,43 +41,40 @@ TransferResult DownloadDatabase(TransferContext& context, ChannelDatabase& datab
                          kDownloadFrameTimeoutMs)) {
     return kFailed;
   }
-  const DownloadHeader header = ReadDownloadHeader(headerBytes.data());
-  if (!RecordsFitBody(header)) {
+  const ImageHeader header = ImageHeader::FromBytes(headerBytes.data());
+  const ImageCounts counts = CountsOf(header);
+  const std::optional<uint64_t> recordsSize = RecordBlocksSize(counts);
+  if (!recordsSize || *recordsSize > header.BodySize()) {
     reporter.Message(text::kInvalidDatabaseFile, Icon::None, Buttons::Ok);
     return kFailed;
   }
 
-  const size_t size = header.bodySize;
-  const size_t fullBlocks = size / kBlockSize;
-  const size_t remainder = size % kBlockSize;
-  const int blocks = static_cast<int>(fullBlocks + (remainder ? 1 : 0));
+  const size_t size = header.BodySize();
+  const int blocks = static_cast<int>((size + kBlockSize - 1) / kBlockSize);
+  // The body grows as blocks come in, so that a header claiming gigabytes costs nothing until
+  // the bytes really arrive.
   std::vector<uint8_t> body;
-  try {
-    body.resize(size);
-  } catch (const std::bad_alloc&) {
-    return kFailed;
-  }
+  std::array<uint8_t, kBlockSize> block{};
+  body.reserve(std::min<size_t>(size, kLargestDatabaseBody));
 
   reporter.SetStatusText(text::kBeginTransferingData);
   reporter.SetProgressRange(0, blocks, 1);
   reporter.SetProgressPos(0);
-  for (size_t i = 0; i < fullBlocks; ++i) {
-    if (!link.ReceiveFrame(&body[i * kBlockSize], kBlockSize, kAck, kNak, kFrameAttempts,
+  for (int i = 0; i < blocks; ++i) {
+    const size_t length = std::min(kBlockSize, size - body.size());
+    if (!link.ReceiveFrame(block.data(), length, kAck, kNak, kFrameAttempts,
                            kDownloadFrameTimeoutMs)) {
       return kFailed;
     }
-    reporter.SetProgressPos(static_cast<int>(i + 1));
+    body.insert(body.end(), block.begin(), block.begin() + static_cast<long>(length));
+    reporter.SetProgressPos(i + 1);
   }
-  if (remainder) {
-    if (!link.ReceiveFrame(&body[fullBlocks * kBlockSize], remainder, kAck, kNak, kFrameAttempts,
-                           kDownloadFrameTimeoutMs)) {
-      return kFailed;
-    }
-    reporter.SetProgressPos(blocks);
-  }
-  if (BodyChecksum(body.data(), body.size()) != header.bodyChecksum) return kFailed;
+  if (ByteSum(body.data(), body.size()) != header.BodyChecksum()) return kFailed;
 
-  LoadDownloadedRecords(header, body, database);
+  // Only now, with the whole body checked, does the receiver's data replace the editor's.
+  if (!DecodeRecordBlocks(counts, body.data(), body.size(), ProgramFiling::ByPosition, database)) {
+    return kFailed;
+  }
   database.SetModified(true);
   reporter.SetStatusText(text::kTransferOverDownload);
   reporter.RepaintNow();

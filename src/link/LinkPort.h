@@ -9,6 +9,7 @@ namespace tivane::link {
 enum class PurgeMode {
   All,     // abort and clear both directions
   Output,  // abort and clear what is waiting to be sent
+  Input,   // abort and clear what has been received and not read
 };
 
 class LinkPort {

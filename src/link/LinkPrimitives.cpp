@@ -15,8 +15,7 @@ uint8_t FrameChecksum(const uint8_t* payload, size_t length) {
 bool ContainsPattern(const uint8_t* buffer, size_t length, const uint8_t* pattern,
                      size_t patternLength) {
   if (patternLength > length) return false;
-  return std::search(buffer, buffer + length, pattern, pattern + patternLength) !=
-         buffer + length;
+  return std::search(buffer, buffer + length, pattern, pattern + patternLength) != buffer + length;
 }
 
 LinkPrimitives::LinkPrimitives(LinkPort& port, ManualResetEvent& dataReady,
@@ -27,15 +26,22 @@ void LinkPrimitives::Pause(int milliseconds) const {
   std::this_thread::sleep_for(m_timing.Of(milliseconds));
 }
 
+void LinkPrimitives::PauseAfterAnswer(int milliseconds) const {
+  std::this_thread::sleep_until(m_answeredAt + m_timing.Of(milliseconds));
+}
+
 LinkPrimitives::Wake LinkPrimitives::WaitForData(size_t threshold, int timeoutMs) {
+  if (m_cancelled) return Wake::Cancel;
   m_port.SetReceiveThreshold(threshold);
   std::optional<std::chrono::microseconds> timeout;
   if (timeoutMs != kNoTimeout) timeout = m_timing.Of(timeoutMs);
   switch (WaitForEither(m_cancel, m_dataReady, timeout)) {
     case WaitResult::First:
       m_cancel.Reset();
+      m_cancelled = true;
       return Wake::Cancel;
     case WaitResult::Second:
+      m_answeredAt = m_dataReady.SetAt();
       m_dataReady.Reset();
       return Wake::Data;
     case WaitResult::Timeout:
@@ -83,8 +89,7 @@ bool LinkPrimitives::ReceiveFrame(uint8_t* destination, size_t length, uint8_t a
   return false;
 }
 
-bool LinkPrimitives::ReceiveRaw(uint8_t* destination, size_t length, int attempts,
-                                int timeoutMs) {
+bool LinkPrimitives::ReceiveRaw(uint8_t* destination, size_t length, int attempts, int timeoutMs) {
   if (!m_port.IsOpen()) return false;
   std::vector<uint8_t> buffer(length);
   for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -99,8 +104,8 @@ bool LinkPrimitives::ReceiveRaw(uint8_t* destination, size_t length, int attempt
   return false;
 }
 
-bool LinkPrimitives::WaitForPattern(const uint8_t* pattern, size_t patternLength,
-                                    size_t firstRead, int furtherReads) {
+bool LinkPrimitives::WaitForPattern(const uint8_t* pattern, size_t patternLength, size_t firstRead,
+                                    int furtherReads) {
   if (!m_port.IsOpen() || !pattern || patternLength == 0) return false;
   if (WaitForData(firstRead, kNoTimeout) != Wake::Data) return false;
   std::vector<uint8_t> window(firstRead);
@@ -121,8 +126,9 @@ bool LinkPrimitives::RequestConnection(const uint8_t request[2], uint8_t answer,
   for (int attempt = 0; attempt < kConnectionAttempts; ++attempt) {
     m_port.Purge(PurgeMode::All);
     m_port.Write(request, 2);
-    if (m_cancel.Wait(m_timing.Of(kConnectionWaitMs))) {
+    if (m_cancelled || m_cancel.Wait(m_timing.Of(kConnectionWaitMs))) {
       m_cancel.Reset();
+      m_cancelled = true;
       return false;
     }
     uint8_t byte = 0;

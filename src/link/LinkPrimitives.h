@@ -20,6 +20,7 @@ uint8_t FrameChecksum(const uint8_t* payload, size_t length);
 bool ContainsPattern(const uint8_t* buffer, size_t length, const uint8_t* pattern,
                      size_t patternLength);
 
+// One object serves one transfer session.
 class LinkPrimitives {
  public:
   // `dataReady` is set by whoever receives the port's notification; `cancel` by the canceller.
@@ -44,6 +45,9 @@ class LinkPrimitives {
 
   // A fixed pause of the protocol (scaled like the time-outs).
   void Pause(int milliseconds) const;
+  // A pause that counts from the moment the last awaited bytes were reported, so that the
+  // threads' wake-ups after an acknowledgement do not add to it.
+  void PauseAfterAnswer(int milliseconds) const;
   const LinkTiming& Timing() const { return m_timing; }
 
  private:
@@ -55,6 +59,11 @@ class LinkPrimitives {
   ManualResetEvent& m_dataReady;
   ManualResetEvent& m_cancel;
   LinkTiming m_timing;
+  std::chrono::steady_clock::time_point m_answeredAt{};
+  // Set once a wait has seen the cancel event: every later wait fails at once. Without it a wait
+  // that got its answer between two of the canceller's signals would succeed, and a transfer
+  // whose frames are answered quickly would run on to its end despite the cancel.
+  bool m_cancelled = false;
 };
 
 }  // namespace tivane::link

@@ -21,6 +21,7 @@ struct EventWaiter {
 void ManualResetEvent::Set() {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_set = true;
+  m_setAt = std::chrono::steady_clock::now();
   for (detail::EventWaiterState* w : m_waiters) {
     std::lock_guard<std::mutex> waiterLock(w->mutex);
     w->woken = true;
@@ -36,6 +37,11 @@ void ManualResetEvent::Reset() {
 bool ManualResetEvent::IsSet() const {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_set;
+}
+
+std::chrono::steady_clock::time_point ManualResetEvent::SetAt() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_setAt;
 }
 
 void ManualResetEvent::Attach(detail::EventWaiterState* waiter) {

@@ -27,6 +27,8 @@ class ManualResetEvent {
   void Set();
   void Reset();
   bool IsSet() const;
+  // When Set was last called.
+  std::chrono::steady_clock::time_point SetAt() const;
   // Waits until the event is set or the time-out (none: forever) has passed; true when set.
   bool Wait(std::optional<std::chrono::microseconds> timeout);
 
@@ -37,6 +39,7 @@ class ManualResetEvent {
 
   mutable std::mutex m_mutex;
   bool m_set = false;
+  std::chrono::steady_clock::time_point m_setAt{};
   std::vector<detail::EventWaiterState*> m_waiters;
 };
 

@@ -5,6 +5,7 @@
 #include "link/DownloadDatabase.h"
 #include "link/LinkPrimitives.h"
 #include "link/OpenPort.h"
+#include "link/ThreadTiming.h"
 #include "link/UpgradeSoftware.h"
 #include "link/UploadDatabase.h"
 
@@ -45,6 +46,7 @@ bool TransferSession::Start(TransferKind kind, const PortName& port, ChannelData
 }
 
 void TransferSession::RunWorker(TransferKind kind, PortName port, ChannelDatabase* database) {
+  UsePreciseTimersOnThisThread();  // the 1 ms pause after each block lasts 1 ms
   TransferOutcome outcome;
   std::unique_ptr<cnComm> comm = OpenPort(port, m_reporter, m_dataReady, m_cancel, m_timing);
   if (comm) {

@@ -46,7 +46,8 @@ class TransferSession {
   // Called on the worker when the views must show the database again.
   void SetRebuildTreeHandler(std::function<void()> handler);
 
-  // Starts the worker (marked busy before it runs); false, starting nothing, while one runs.
+  // Starts the worker (marked busy before it runs); false, starting nothing, while one runs or
+  // a cancel is still finishing.
   // `database` may be null for Upgrade SW.
   bool Start(TransferKind kind, const PortName& port, ChannelDatabase* database);
   bool IsTransferring() const { return m_transferring; }

@@ -41,7 +41,9 @@ TransferResult UpgradeSoftware(TransferContext& context) {
   std::array<uint8_t, kHeaderFrameSize> header{};
   const size_t headerBytes = std::min(length, kHeaderFrameSize);
   std::copy(bytes, bytes + headerBytes, header.begin());
-  context.port.Purge(PurgeMode::All);
+  // Only what came in is dropped here: clearing the output too could discard the loader answer
+  // written a moment ago, before it has left, and the loader would never start.
+  context.port.Purge(PurgeMode::Input);
   if (!context.link.SendFrame(header.data(), header.size(), kAck, kNak, 1, kNoTimeout)) {
     return {1, false};
   }

@@ -1,5 +1,7 @@
 #include "link/UploadDatabase.h"
 
+#include <vector>
+
 #include "link/LinkTexts.h"
 #include "link/TransferImage.h"
 
@@ -18,7 +20,8 @@ TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& databas
   if (database.Satellites().empty()) return kEarlyEnd;
 
   reporter.SetStatusText(text::kPrepareTransfering);
-  const TransferImage image = BuildTransferImage(database);
+  const std::vector<uint8_t> image = BuildTransferImage(database);
+  const uint8_t* body = image.data() + kHeaderFrameSize;
 
   reporter.SetStatusText(text::kConnecting);
   reporter.RepaintNow();
@@ -44,30 +47,30 @@ TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& databas
     return kEarlyEnd;
   }
 
-  const size_t size = image.body.size();
+  const size_t size = image.size() - kHeaderFrameSize;
   const size_t fullBlocks = size / kBlockSize;
   const size_t remainder = size % kBlockSize;
   const int blocks = static_cast<int>(fullBlocks + (remainder ? 1 : 0));
   reporter.SetStatusText(text::kBeginTransfering);
   reporter.SetProgressRange(0, blocks, 1);
 
-  if (!link.SendFrame(image.header.data(), image.header.size(), kAck, kNak, kFrameAttempts,
+  if (!link.SendFrame(image.data(), kHeaderFrameSize, kAck, kNak, kFrameAttempts,
                       kUploadFrameTimeoutMs)) {
     reporter.Message(text::kSendHeaderFailed, Icon::None, Buttons::Ok);
     return {0, false};
   }
-  link.Pause(kBlockPauseMs);
+  link.PauseAfterAnswer(kBlockPauseMs);
   for (size_t i = 0; i < fullBlocks; ++i) {
-    if (!link.SendFrame(&image.body[i * kBlockSize], kBlockSize, kAck, kNak, kFrameAttempts,
+    if (!link.SendFrame(body + i * kBlockSize, kBlockSize, kAck, kNak, kFrameAttempts,
                         kUploadFrameTimeoutMs)) {
       return {0, false};
     }
     reporter.SetProgressPos(static_cast<int>(i));
-    link.Pause(kBlockPauseMs);
+    link.PauseAfterAnswer(kBlockPauseMs);
   }
   if (remainder) {
-    if (!link.SendFrame(&image.body[fullBlocks * kBlockSize], remainder, kAck, kNak,
-                        kFrameAttempts, kUploadFrameTimeoutMs)) {
+    if (!link.SendFrame(body + fullBlocks * kBlockSize, remainder, kAck, kNak, kFrameAttempts,
+                        kUploadFrameTimeoutMs)) {
       return {0, false};
     }
     reporter.SetProgressPos(static_cast<int>(fullBlocks));

@@ -43,13 +43,26 @@ short PollUntil(int fd, short events, SteadyClock::time_point deadline) {
 
 bool BaudConstant(uint32_t baud, speed_t& out) {
   switch (baud) {
-    case 9600: out = B9600; return true;
-    case 19200: out = B19200; return true;
-    case 38400: out = B38400; return true;
-    case 57600: out = B57600; return true;
-    case 115200: out = B115200; return true;
-    case 230400: out = B230400; return true;
-    default: return false;
+    case 9600:
+      out = B9600;
+      return true;
+    case 19200:
+      out = B19200;
+      return true;
+    case 38400:
+      out = B38400;
+      return true;
+    case 57600:
+      out = B57600;
+      return true;
+    case 115200:
+      out = B115200;
+      return true;
+    case 230400:
+      out = B230400;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -161,8 +174,8 @@ void cnComm::ClearLineErrors() {
 void cnComm::Write(const uint8_t* data, size_t count) {
   if (!IsOpen()) return;
   ClearLineErrors();
-  const auto deadline = SteadyClock::now() + m_timing.Of(kReadConstantMs + kReadPerByteMs *
-                                                                               static_cast<int>(count));
+  const auto deadline =
+      SteadyClock::now() + m_timing.Of(kReadConstantMs + kReadPerByteMs * static_cast<int>(count));
   size_t sent = 0;
   while (sent < count) {
     const ssize_t n = ::write(m_fd, data + sent, count - sent);
@@ -179,8 +192,8 @@ void cnComm::Write(const uint8_t* data, size_t count) {
 
 size_t cnComm::Read(uint8_t* buffer, size_t count) {
   if (!IsOpen()) return 0;
-  const auto deadline = SteadyClock::now() + m_timing.Of(kReadConstantMs + kReadPerByteMs *
-                                                                               static_cast<int>(count));
+  const auto deadline =
+      SteadyClock::now() + m_timing.Of(kReadConstantMs + kReadPerByteMs * static_cast<int>(count));
   size_t got = 0;
   while (got < count) {
     const ssize_t n = ::read(m_fd, buffer + got, count - got);
@@ -193,19 +206,25 @@ size_t cnComm::Read(uint8_t* buffer, size_t count) {
     const short events = PollUntil(m_fd, POLLIN, deadline);
     if (!(events & POLLIN)) break;  // time-out, or hang-up with nothing left to read
   }
+  ++m_consumed;
   WakeMonitor();
   return got;
 }
 
 bool cnComm::Purge(PurgeMode mode) {
   if (!IsOpen()) return false;
-  const bool ok = ::tcflush(m_fd, mode == PurgeMode::All ? TCIOFLUSH : TCOFLUSH) == 0;
+  const int queue = mode == PurgeMode::All      ? TCIOFLUSH
+                    : mode == PurgeMode::Output ? TCOFLUSH
+                                                : TCIFLUSH;
+  const bool ok = ::tcflush(m_fd, queue) == 0;
+  ++m_consumed;
   WakeMonitor();
   return ok;
 }
 
 void cnComm::SetReceiveThreshold(size_t bytes) {
   m_threshold = bytes;
+  ++m_consumed;
   WakeMonitor();
 }
 
@@ -217,15 +236,16 @@ void cnComm::WakeMonitor() {
 
 void cnComm::MonitorLoop() {
   size_t notifiedWaiting = 0;
-  size_t notifiedThreshold = 0;
+  uint64_t notifiedConsumed = 0;
   while (m_running) {
-    const size_t waiting = BytesWaiting();
+    const uint64_t consumed = m_consumed;
     const size_t threshold = m_threshold;
+    const size_t waiting = BytesWaiting();
     if (threshold == 0 || waiting < threshold) {
       notifiedWaiting = 0;
-    } else if (waiting != notifiedWaiting || threshold != notifiedThreshold) {
+    } else if (waiting != notifiedWaiting || consumed != notifiedConsumed) {
       notifiedWaiting = waiting;
-      notifiedThreshold = threshold;
+      notifiedConsumed = consumed;
       std::lock_guard<std::mutex> lock(m_handlerMutex);
       if (m_handler) m_handler(waiting);
     }

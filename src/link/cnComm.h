@@ -59,6 +59,9 @@ class cnComm : public LinkPort {
   std::thread m_monitor;
   std::atomic<bool> m_running{false};
   std::atomic<size_t> m_threshold{0};
+  // Grows whenever bytes are taken out or the threshold is set, so that bytes arriving after a
+  // read are reported even if the monitor never saw the buffer empty in between.
+  std::atomic<uint64_t> m_consumed{0};
   std::mutex m_handlerMutex;
   ReceiveHandler m_handler;
   uint64_t m_lineErrors = 0;  // error count seen by the last write

@@ -16,6 +16,10 @@ int ProgressValue(size_t bytes) { return static_cast<int>(std::min<size_t>(bytes
 
 }  // namespace
 
+bool HoldsSdxRecords(std::string_view data) {
+  return data.substr(0, data.find('\0')).find(kSdxMarker) != std::string_view::npos;
+}
+
 SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const std::string& path,
                             Reporter& reporter) {
   SdxFileResult result;
@@ -25,13 +29,10 @@ SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const st
   reporter.SetProgressPos(0);
 
   size_t pos = 0;
-  size_t textEnd = 0;  // the first NUL at or after pos (or the end): the search stops there
-  bool textEndKnown = false;
+  // The first NUL at or after pos (or the end): the search for the next marker stops there.
+  size_t textEnd = std::min(data.find('\0'), data.size());
   while (pos < data.size()) {
-    if (!textEndKnown || textEnd < pos) {
-      textEnd = std::min(data.find('\0', pos), data.size());
-      textEndKnown = true;
-    }
+    if (textEnd < pos) textEnd = std::min(data.find('\0', pos), data.size());
     const size_t marker = data.substr(0, textEnd).find(kSdxMarker, pos);
     if (marker == std::string_view::npos) break;
     const std::string_view rest = data.substr(marker);

@@ -19,6 +19,9 @@ struct SdxFileResult {
   bool limitReached = false;  // a capacity limit ended the scan
 };
 
+// Whether `data` looks like a SatcoDX list: its text (up to a first NUL) holds a record marker.
+[[nodiscard]] bool HoldsSdxRecords(std::string_view data);
+
 // Scans `data` for records and merges them. `path` names the file in messages. A NUL byte ends
 // the text searched for the next record; an unknown version ends the scan with "parse file %s
 // error."; a record that runs past the end of the data is ignored. Progress goes to the

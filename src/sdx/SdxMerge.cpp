@@ -77,6 +77,9 @@ ProgramRecord SdxProgramRecord(const SdxEntry& entry, uint16_t tpId, uint8_t sat
   r.SetSlotWord24(entry.networkId);
   r.SetSatID(satId);
   r.SetFreeCA(entry.scrambled ? 1 : 0);
+  // Files, images and the receiver tell radio from TV by this flag: without it an imported radio
+  // program would come back as TV after a save or an upload.
+  r.SetRadio(entry.radio ? 1 : 0);
   r.SetEncryptSystem(0);
   r.SetProgName(entry.programName);
   return r;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "cli/CliFixture.h"
 #include "common/AtomicFile.h"
@@ -8,6 +9,7 @@
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
 #include "support/ImageBuilder.h"
+#include "support/SdxBuilder.h"
 
 namespace tivane {
 namespace {
@@ -156,6 +158,70 @@ TEST(ConvertCommand, UsageErrors) {
     EXPECT_NE(r.err.find("usage: tivane-cli convert INPUT... -o OUT.DBM [--template FILE]"),
               std::string::npos);
   }
+}
+
+// SatcoDX records on Astra: two on one transponder, one radio on another.
+std::string SdxList(const std::string& satellite = "Astra") {
+  testing::SdxFields tv;
+  tv.satelliteName = satellite;
+  tv.nameFirst = "News";
+  testing::SdxFields film = tv;
+  film.nameFirst = "Film";
+  film.scrambling = "LCKD";
+  testing::SdxFields radio = tv;
+  radio.nameFirst = "Radio";
+  radio.serviceType = 'R';
+  radio.frequencyKhz = 12551500;
+  return testing::SdxFileText({tv, film, radio}, "\r\n");
+}
+
+TEST(ConvertCommand, SdxListsAreMergedAndCounted) {
+  TempFolder folder;
+  const std::string list = folder.Write("channels.txt", SdxList());
+  const std::string out = folder.File("out.DBM");
+  const auto r = RunCli({"convert", list, "-o", out});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, list + ": 3 records read, 3 imported, 0 skipped\n");
+  const ChannelDatabase db = LoadDbm(out);
+  EXPECT_EQ(db.SatelliteCount(), 1);
+  EXPECT_EQ(db.TransponderCount(), 2);
+  ASSERT_EQ(db.TvCount() + db.RadioCount(), 3);
+  EXPECT_EQ(db.TvPrograms().front().ProgName(), "News");
+  EXPECT_EQ(std::next(db.TvPrograms().begin())->FreeCA(), 1u);
+}
+
+TEST(ConvertCommand, SdxListFindsTheSatellitesOfEarlierInputs) {
+  TempFolder folder;
+  const std::string dbm = WriteBytes(folder, "a.DBM", OneSatellite("Astra", 3).Build());
+  const std::string list = folder.Write("b.sdx", SdxList("Astra"));
+  const std::string out = folder.File("out.DBM");
+  const auto r = RunCli({"convert", dbm, list, "-o", out});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const ChannelDatabase db = LoadDbm(out);
+  EXPECT_EQ(db.SatelliteCount(), 1);
+  EXPECT_EQ(db.TvCount() + db.RadioCount(), 4);
+}
+
+TEST(ConvertCommand, SdxMessagesGoToStderr) {
+  TempFolder folder;
+  testing::SdxFields noPids;
+  noPids.videoPid = noPids.audioPid = -1;
+  testing::SdxFields unknown;
+  unknown.version = "105";
+  const std::string empty = folder.Write("empty.sdx", testing::SdxFileText({noPids, noPids}, "\n"));
+  const std::string v105 = folder.Write("v105.sdx", testing::SdxFileText({unknown}, "\n"));
+  const std::string good = folder.Write("good.sdx", SdxList());
+  const std::string out = folder.File("out.DBM");
+  const auto r = RunCli({"convert", empty, v105, good, "-o", out});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "No record of " + empty +
+                       " was imported: 2 records skipped (no PIDs, a DUMMY name or another "
+                       "service type).\n" +
+                       empty + ": 2 records read, 0 imported, 2 skipped\n" + "parse file " + v105 +
+                       " error.\n" + v105 + ": 0 records read, 0 imported, 0 skipped\n" + good +
+                       ": 3 records read, 3 imported, 0 skipped\n");
+  EXPECT_EQ(LoadDbm(out).TvCount() + LoadDbm(out).RadioCount(), 3);
 }
 
 TEST(Help, ListsEveryFileCommandWithAnExample) {

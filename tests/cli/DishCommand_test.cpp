@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/ProgramRun.h"
+#include "support/SdxBuilder.h"
+#include "support/TempFolder.h"
 
 namespace tivane {
 namespace {
@@ -32,6 +34,33 @@ TEST(DishCommand, SatelliteOutOfReach) {
   EXPECT_EQ(r.err, "Invalid parameters, satellite can't be enjoyed\n");
 }
 
+TEST(DishCommand, TableOfEverySatelliteOfAFile) {
+  testing::TempFolder folder;
+  testing::SdxFields astra;
+  astra.satelliteName = "ASTRA";
+  astra.orbitalPosition = 192;
+  testing::SdxFields west = astra;
+  west.satelliteName = "WEST";
+  west.orbitalPosition = 3550;  // 5.0 W
+  testing::SdxFields far = astra;
+  far.satelliteName = "FAR";
+  far.orbitalPosition = 800;
+  const std::string list = folder.Write("l.sdx", testing::SdxFileText({astra, west, far}, "\n"));
+  const auto r = Dish({"--site-lon", "10E", "--site-lat", "50N", "--db", list});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "No.\tSat name\tSat longtitude\tLNB orientation\tLNB elevation\n"
+            "1\tASTRA\tE 19.2\t-11.938221\t32.029469\n"
+            "2\tWEST\tW 5.0\t19.278961\t30.939257\n"
+            "3\tFAR\tE 80.0\t0.000000\t0.000000\n");
+}
+
+TEST(DishCommand, UnreadableFileFailsTheJob) {
+  const auto r = Dish({"--site-lon", "10E", "--site-lat", "50N", "--db", "/nonexistent/x.DBM"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("/nonexistent/x.DBM: "), std::string::npos);
+}
+
 TEST(DishCommand, BadArgumentsAreUsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
       {"--site-lon", "10", "--site-lat", "50N", "--sat", "19.2E"},
@@ -44,6 +73,7 @@ TEST(DishCommand, BadArgumentsAreUsageErrors) {
       {"--site-lon", "10E", "--site-lat", "50N", "--sat"},
       {"--site-lon", "1x0E", "--site-lat", "50N", "--sat", "19.2E"},
       {"--bogus", "1", "--site-lon", "10E", "--site-lat", "50N", "--sat", "19.2E"},
+      {"--site-lon", "10E", "--site-lat", "50N", "--sat", "19.2E", "--db", "x.DBM"},
   };
   for (const auto& args : cases) {
     const auto r = Dish(args);

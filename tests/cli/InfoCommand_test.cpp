@@ -82,7 +82,9 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
   const std::string text = folder.Write("notes.DBM", "hello");
   const std::string image = WriteBytes(folder, "upload.bin", testing::BuildImage(wrongLayout));
   const Case cases[] = {
-      {text, text + ": Invalid database file! (neither a DBM file nor a database image)\n"},
+      {text,
+       text +
+           ": Invalid database file! (neither a DBM file, a database image nor a SatcoDX list)\n"},
       {image, image + ": Invalid database file! (layout version 0 where 1 belongs)\n"},
       {folder.File("missing"), folder.File("missing") + ": Invalid database file! (cannot open"},
   };

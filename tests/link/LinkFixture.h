@@ -1,5 +1,5 @@
 // A port opened on one end of a pseudo-terminal, with its events and primitives, and a test
-// peer on the other end; time-outs run at a fiftieth of the real ones.
+// peer on the other end; time-outs run at a twentieth of the real ones.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace tivane::link {
 
 class LinkFixture : public ::testing::Test {
  protected:
-  static constexpr double kScale = 0.02;
+  static constexpr double kScale = 0.05;
 
   void SetUp() override {
     ASSERT_TRUE(port.Open(peer.SlavePath()));

@@ -41,8 +41,12 @@ TEST(ContainsPattern, FindsThePatternAnywhere) {
     bool found;
   };
   const Case cases[] = {
-      {{0xA5, 0x5A}, true},           {{0, 0, 0xA5, 0x5A}, true}, {{0, 0xA5, 0x5A, 0}, true},
-      {{0x5A, 0xA5}, false},          {{0xA5}, false},           {{}, false},
+      {{0xA5, 0x5A}, true},
+      {{0, 0, 0xA5, 0x5A}, true},
+      {{0, 0xA5, 0x5A, 0}, true},
+      {{0x5A, 0xA5}, false},
+      {{0xA5}, false},
+      {{}, false},
       {{0xA5, 0, 0x5A, 0xA5}, false},
   };
   for (const Case& c : cases) {
@@ -85,7 +89,7 @@ TEST_F(LinkPrimitivesTest, SendFrameCountsAnUnansweredAttemptAsFailed) {
   const Bytes payload = Counting(10);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(link.SendFrame(payload.data(), payload.size(), kAck, kNak, 3, 3000));
-  EXPECT_GE(std::chrono::steady_clock::now() - start, 3 * 60ms);  // 3 × 3000 ms scaled
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 3 * 150ms);  // 3 × 3000 ms scaled
   EXPECT_EQ(peer.ReadAll(20ms).size(), 3 * 11u);
 }
 
@@ -147,16 +151,22 @@ TEST_F(LinkPrimitivesTest, LoaderGreetingFailsAfterFourSilentReadsFollowingTwoWr
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(link.WaitForPattern(kLoaderGreeting, 2, kLoaderGreetingFirstRead,
                                    kLoaderGreetingFurtherReads));
-  EXPECT_GE(std::chrono::steady_clock::now() - start, 4 * 20ms);  // four reads of 1001 ms
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 4 * 50ms);  // four reads of 1001 ms
 }
 
-TEST_F(LinkPrimitivesTest, CancelWinsOverWaitingDataAndIsReset) {
+TEST_F(LinkPrimitivesTest, CancelWinsOverWaitingDataAndFailsEveryLaterWait) {
   peer.Write({kAck});
   std::this_thread::sleep_for(20ms);
   cancel.Set();
   EXPECT_FALSE(link.WaitByte(kAck, kNoTimeout));
   EXPECT_FALSE(cancel.IsSet());
-  EXPECT_TRUE(link.WaitByte(kAck, kNoTimeout));  // the byte is still there
+  // The byte is still waiting and the event was reset, yet the session stays cancelled.
+  EXPECT_EQ(port.BytesWaiting(), 1u);
+  EXPECT_FALSE(link.WaitByte(kAck, kNoTimeout));
+  uint8_t header[32] = {};
+  EXPECT_FALSE(link.ReceiveFrame(header, 32, kAck, kNak, 3, 2500));
+  EXPECT_FALSE(
+      link.RequestConnection(kConnectionRequest, kConnectionAnswer, kConnectionConfirmation));
 }
 
 TEST_F(LinkPrimitivesTest, CancelEndsAWaitForTheGreeting) {
@@ -178,10 +188,10 @@ TEST_F(LinkPrimitivesTest, WaitByteConsumesAWrongByte) {
 
 TEST_F(LinkPrimitivesTest, RequestConnectionWithoutReceiverTriesFiveTimes) {
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(link.RequestConnection(kConnectionRequest, kConnectionAnswer,
-                                      kConnectionConfirmation));
+  EXPECT_FALSE(
+      link.RequestConnection(kConnectionRequest, kConnectionAnswer, kConnectionConfirmation));
   // 5 × (7000 + 1001 + 200) ms, scaled.
-  EXPECT_GE(std::chrono::steady_clock::now() - start, 5 * 164ms);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 5 * 410ms);
   Bytes requests;
   for (int i = 0; i < 5; ++i) requests.insert(requests.end(), {0x96, 0x69});
   EXPECT_EQ(peer.ReadAll(20ms), requests);
@@ -193,8 +203,8 @@ TEST_F(LinkPrimitivesTest, RequestConnectionConfirmsTheAnswerToTheThirdRequest) 
     peer.Write({kConnectionAnswer});
     EXPECT_EQ(peer.Read(1, 2s), Bytes{kConnectionConfirmation});
   });
-  EXPECT_TRUE(link.RequestConnection(kConnectionRequest, kConnectionAnswer,
-                                     kConnectionConfirmation));
+  EXPECT_TRUE(
+      link.RequestConnection(kConnectionRequest, kConnectionAnswer, kConnectionConfirmation));
   receiver.join();
 }
 
@@ -206,8 +216,8 @@ TEST_F(LinkPrimitivesTest, EveryPrimitiveFailsAtOnceWithoutAPort) {
   EXPECT_FALSE(link.ReceiveFrame(buffer, 32, kAck, kNak, 3, 2500));
   EXPECT_FALSE(link.ReceiveRaw(buffer, 4, 3, 3500));
   EXPECT_FALSE(link.WaitForPattern(kUploadGreeting, 2, 4, 10));
-  EXPECT_FALSE(link.RequestConnection(kConnectionRequest, kConnectionAnswer,
-                                      kConnectionConfirmation));
+  EXPECT_FALSE(
+      link.RequestConnection(kConnectionRequest, kConnectionAnswer, kConnectionConfirmation));
 }
 
 }  // namespace

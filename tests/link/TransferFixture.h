@@ -13,8 +13,8 @@
 
 namespace tivane::link {
 
-// Time-outs at a fiftieth; the simulator unpaced and booting 20 ms after the port opened.
-constexpr double kFastScale = 0.02;
+// Time-outs at a twentieth; the simulator unpaced and booting 20 ms after the port opened.
+constexpr double kFastScale = 0.05;
 
 inline std::vector<std::string> FastSim(const char* role, std::vector<std::string> faults = {}) {
   std::vector<std::string> args = {"--role", role, "--baud", "0", "--boot-delay", "20", "--once"};

@@ -13,10 +13,6 @@ using testing::BuildDatabase;
 using testing::ScriptedReporter;
 using testing::SimProcess;
 
-std::vector<uint8_t> ImageBytes(const ChannelDatabase& db) {
-  return link::ImageBytes(BuildTransferImage(db));
-}
-
 TEST(UploadDatabase, SendsTheWholeImageAndEndsWithTheWarning) {
   SimProcess sim(TIVANE_SIM_PATH, FastSim("upload"));
   ScriptedReporter reporter;
@@ -27,11 +23,16 @@ TEST(UploadDatabase, SendsTheWholeImageAndEndsWithTheWarning) {
   EXPECT_TRUE(outcome.result.completed) << sim.Log();
 
   const std::vector<uint8_t> received = SavedBySim(sim);
-  EXPECT_EQ(received, ImageBytes(db));
-  EXPECT_EQ(reporter.StatusTexts(),
-            (std::vector<std::string>{"Prepare transfering...", "connecting...", "connecting1...",
-                                      "transfering version", "Begin transfering...",
-                                      "transfer over"}));
+  const std::vector<uint8_t> expected = BuildTransferImage(db);
+  ASSERT_EQ(received.size(), expected.size()) << sim.Log();
+  const auto diff = std::mismatch(received.begin(), received.end(), expected.begin());
+  EXPECT_EQ(diff.first, received.end())
+      << "first difference at byte " << (diff.first - received.begin()) << "\n"
+      << sim.Log();
+  EXPECT_EQ(
+      reporter.StatusTexts(),
+      (std::vector<std::string>{"Prepare transfering...", "connecting...", "connecting1...",
+                                "transfering version", "Begin transfering...", "transfer over"}));
   ASSERT_EQ(reporter.Messages().size(), 1u);
   EXPECT_EQ(reporter.Messages()[0].text, "DO NOT turn off the DVB untile LED display OK");
   EXPECT_EQ(reporter.Messages()[0].icon, Icon::Warning);
@@ -49,8 +50,8 @@ TEST(UploadDatabase, MakesTheDatabaseConsistentFirstAndKeepsThoseChanges) {
   expected.RegroupTransponders();
   expected.Renumber();
   RunSession(sim, reporter, TransferKind::Upload, &db);
-  EXPECT_EQ(ImageBytes(db), ImageBytes(expected));
-  EXPECT_EQ(SavedBySim(sim), ImageBytes(expected));
+  EXPECT_EQ(BuildTransferImage(db), BuildTransferImage(expected));
+  EXPECT_EQ(SavedBySim(sim), BuildTransferImage(expected));
 }
 
 TEST(UploadDatabase, FailureTable) {
@@ -64,8 +65,7 @@ TEST(UploadDatabase, FailureTable) {
       {{"--noise", "13"}, {"Handshake failed2!"}, 1, "connecting1..."},
       {{"--bad-handshake"}, {"Handshake failed1!"}, 1, "connecting1..."},
       {{"--reject-type"}, {"software type not matched"}, 1, "transfering version"},
-      {{"--nak-frame", "1", "--nak-times", "3"}, {"send header failed"}, 0,
-       "Begin transfering..."},
+      {{"--nak-frame", "1", "--nak-times", "3"}, {"send header failed"}, 0, "Begin transfering..."},
       {{"--nak-frame", "3", "--nak-times", "3"}, {}, 0, "Begin transfering..."},
       {{"--silent-after", "2"}, {}, 0, "Begin transfering..."},
   };
@@ -89,9 +89,8 @@ TEST(UploadDatabase, GetsThroughNoiseAndRepeatedNaks) {
     SimProcess sim(TIVANE_SIM_PATH, FastSim("upload", faults));
     ScriptedReporter reporter;
     ChannelDatabase db = BuildDatabase(2, 4, 10);
-    EXPECT_TRUE(RunSession(sim, reporter, TransferKind::Upload, &db).result.completed)
-        << sim.Log();
-    EXPECT_EQ(SavedBySim(sim), ImageBytes(db));
+    EXPECT_TRUE(RunSession(sim, reporter, TransferKind::Upload, &db).result.completed) << sim.Log();
+    EXPECT_EQ(SavedBySim(sim), BuildTransferImage(db));
     if (faults[0] == "--nak-frame") {
       EXPECT_NE(sim.Log().find("frame 2: 256 bytes, good, refused (2 of 2)"), std::string::npos);
     }
@@ -112,7 +111,7 @@ TEST(UploadDatabase, ProgressCountsBlocks) {
     SimProcess sim(TIVANE_SIM_PATH, FastSim("upload"));
     ScriptedReporter reporter;
     ChannelDatabase db = BuildDatabase(c.satellites, c.transponders, c.programs);
-    ASSERT_EQ(BuildTransferImage(db).body.size(), c.body);
+    ASSERT_EQ(BuildTransferImage(db).size(), 32 + c.body);
     EXPECT_TRUE(RunSession(sim, reporter, TransferKind::Upload, &db).result.completed);
     EXPECT_EQ(reporter.ProgressUpper(), c.upper);
     EXPECT_EQ(reporter.LastProgressPos(), c.last);
@@ -135,7 +134,7 @@ TEST(UploadDatabase, AtRealTimingsAndLineRate) {
   ChannelDatabase db = BuildDatabase(2, 8, 20);
   const TransferOutcome outcome = RunSession(sim, reporter, TransferKind::Upload, &db, 1.0);
   EXPECT_TRUE(outcome.result.completed) << sim.Log();
-  EXPECT_EQ(SavedBySim(sim), ImageBytes(db));
+  EXPECT_EQ(SavedBySim(sim), BuildTransferImage(db));
 }
 
 }  // namespace

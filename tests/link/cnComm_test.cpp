@@ -41,10 +41,8 @@ TEST(PortName, ComIndexNamesTtySAndCom) {
     bool valid;
   };
   const Case cases[] = {
-      {0, "/dev/ttyS0", "COM1", true},
-      {8, "/dev/ttyS8", "COM9", true},
-      {1023, "/dev/ttyS1023", "COM1024", true},
-      {1024, "/dev/ttyS1024", "COM1025", false},
+      {0, "/dev/ttyS0", "COM1", true},          {8, "/dev/ttyS8", "COM9", true},
+      {1023, "/dev/ttyS1023", "COM1024", true}, {1024, "/dev/ttyS1024", "COM1025", false},
       {-1, "/dev/ttyS-1", "COM0", false},
   };
   for (const Case& c : cases) {
@@ -76,9 +74,9 @@ TEST(cnComm, AppliesRaw115200EightNOneWithoutFlowControl) {
   ASSERT_TRUE(port);
   port->Close();  // the settings stay with the terminal; the exclusive lock goes
   const std::string settings = RunCommand("stty -a -F " + peer.SlavePath() + " 2>&1");
-  for (const char* expected : {"speed 115200 baud", " cs8", "-parenb", "-cstopb", "-crtscts",
-                               "-ixon", "-ixoff", "-icanon", "-echo", "-opost", "clocal",
-                               "cread"}) {
+  for (const char* expected :
+       {"speed 115200 baud", " cs8", "-parenb", "-cstopb", "-crtscts", "-ixon", "-ixoff", "-icanon",
+        "-echo", "-opost", "clocal", "cread"}) {
     EXPECT_NE(settings.find(expected), std::string::npos) << expected << " in\n" << settings;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/TextFormat.h"
 #include "sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
@@ -28,6 +30,17 @@ SdxFields OnFrequency(int freqKhz, const std::string& name = "PROG") {
 std::string RealFile(const std::string& name) {
   return std::string(TIVANE_SHARED_DIR) + "/realdata/" + name;
 }
+
+// Real lists written by other programs. They live beside the repository, not in it; a checkout
+// without them skips these tests.
+class RealSdxLists : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::is_directory(std::string(TIVANE_SHARED_DIR) + "/realdata")) {
+      GTEST_SKIP() << "no real lists in " << TIVANE_SHARED_DIR << "/realdata";
+    }
+  }
+};
 
 TEST(SdxFile, ThreeRecordsOfTheVersion103Example) {
   const std::string text = SdxFileText(
@@ -184,8 +197,8 @@ TEST(SdxFile, ReadsAFileFromDisk) {
   EXPECT_EQ(r.imported, 2);
 }
 
-// Real lists written by other programs: they carry no PIDs, so every record is skipped.
-TEST(SdxFile, RealListsWithoutPidsAreReadAndReported) {
+// These lists carry no PIDs, so every record is skipped.
+TEST_F(RealSdxLists, WithoutPidsAreReadAndReported) {
   struct Case {
     std::string file;
     int records;
@@ -206,7 +219,7 @@ TEST(SdxFile, RealListsWithoutPidsAreReadAndReported) {
   }
 }
 
-TEST(SdxFile, RealVersion105ListIsAFormatError) {
+TEST_F(RealSdxLists, Version105IsAFormatError) {
   ChannelDatabase db;
   ScriptedReporter reporter;
   const std::string path = RealFile("telefunken_astra192E_v105_excerpt.sdx");
@@ -215,6 +228,19 @@ TEST(SdxFile, RealVersion105ListIsAFormatError) {
   EXPECT_TRUE(r.formatError);
   EXPECT_EQ(r.recordsRead, 0);
   EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{"parse file " + path + " error."});
+}
+
+}  // namespace
+}  // namespace tivane
+
+namespace tivane {
+namespace {
+
+TEST(SdxFile, HoldsRecordsWhenTheTextHasAMarker) {
+  EXPECT_TRUE(HoldsSdxRecords("header\nSATCODX103..."));
+  EXPECT_FALSE(HoldsSdxRecords(std::string("header\0SATCODX103", 17)));
+  EXPECT_FALSE(HoldsSdxRecords("SATCOD"));
+  EXPECT_FALSE(HoldsSdxRecords(""));
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST(SdxMerge, ScrambledEntryGetsFreeCAAndAFreeOneDoesNot) {
   EXPECT_EQ(SdxProgramRecord(e, 0, 0).FreeCA(), 1u);
 }
 
-TEST(SdxMerge, RadioEntryGoesToTheRadioListWithoutVideoPid) {
+TEST(SdxMerge, RadioEntryGoesToTheRadioListFlaggedRadioWithoutVideoPid) {
   ChannelDatabase db;
   ScriptedReporter reporter;
   SdxEntry e = Entry("S", 11778000);
@@ -158,7 +158,9 @@ TEST(SdxMerge, RadioEntryGoesToTheRadioListWithoutVideoPid) {
   ASSERT_EQ(db.RadioCount(), 1);
   EXPECT_EQ(db.TvCount(), 0);
   EXPECT_EQ(db.RadioPrograms().front().VidPid(), 0x1FFF);
-  EXPECT_EQ(db.RadioPrograms().front().Radio(), 0u);
+  EXPECT_EQ(db.RadioPrograms().front().Radio(), 1u);
+  e.radio = false;
+  EXPECT_EQ(SdxProgramRecord(e, 0, 0).Radio(), 0u);
 }
 
 TEST(SdxMerge, PolarisationIsNotComparedButSymbolRateIs) {

@@ -13,19 +13,11 @@
 
 namespace tivane::testing {
 
-std::string MakeTempFolder() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/tivane-test-XXXXXX";
-  if (!::mkdtemp(pattern.data())) return {};
-  return pattern;
-}
-
 SimProcess::SimProcess(const std::string& simPath, std::vector<std::string> args) {
-  m_folder = MakeTempFolder();
-  m_link = m_folder + "/tty";
-  m_save = m_folder + "/received.bin";
+  m_link = m_folder.File("tty");
+  m_save = m_folder.File("received.bin");
   args.insert(args.begin(), {simPath, "--link", m_link, "--save", m_save});
-  const std::string log = m_folder + "/sim.log";
+  const std::string log = m_folder.File("sim.log");
   m_pid = ::fork();
   if (m_pid == 0) {
     const int null = ::open("/dev/null", O_RDONLY);
@@ -55,12 +47,10 @@ SimProcess::~SimProcess() {
     ::kill(m_pid, SIGTERM);
     ::waitpid(m_pid, nullptr, 0);
   }
-  const std::string command = "rm -rf '" + m_folder + "'";
-  [[maybe_unused]] const int ignored = std::system(command.c_str());
 }
 
 std::string SimProcess::Log() const {
-  std::ifstream in(m_folder + "/sim.log");
+  std::ifstream in(m_folder.File("sim.log"));
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace tivane::testing {
 
 class SimProcess {
@@ -22,7 +24,7 @@ class SimProcess {
   bool Ready() const { return m_ready; }
   const std::string& Device() const { return m_link; }
   // A file name in the simulator's own folder.
-  std::string PathInFolder(const std::string& name) const { return m_folder + "/" + name; }
+  std::string PathInFolder(const std::string& name) const { return m_folder.File(name); }
   const std::string& SavePath() const { return m_save; }
   std::string Log() const;
   // Sends a restart request (SIGUSR1).
@@ -31,14 +33,11 @@ class SimProcess {
   int WaitForExit(std::chrono::milliseconds timeout);
 
  private:
-  std::string m_folder;
+  TempFolder m_folder;
   std::string m_link;
   std::string m_save;
   pid_t m_pid = -1;
   bool m_ready = false;
 };
-
-// A fresh empty folder under the system's temporary folder.
-std::string MakeTempFolder();
 
 }  // namespace tivane::testing

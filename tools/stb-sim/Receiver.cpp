@@ -1,12 +1,11 @@
 #include "Receiver.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 
 #include "SimLog.h"
 #include "common/AtomicFile.h"
-#include "db/ByteOrder.h"
+#include "files/DatabaseImage.h"
 #include "link/LinkConstants.h"
 #include "link/LinkPrimitives.h"
 
@@ -22,6 +21,8 @@ constexpr uint8_t kVersionBytes[kVersionAnswerSize] = {0x01, 0x08, 0x00, 0x00};
 constexpr uint8_t kWrongHandshakeAnswer = 0x00;
 // A received upload header claiming more than this is treated as noise.
 constexpr uint32_t kLargestBody = 16 * 1024 * 1024;
+// A restarted receiver boots this long after the restart request.
+constexpr milliseconds kRestartBootDelay(50);
 }  // namespace
 
 Receiver::Receiver(const SimOptions& options, SimLine& line, std::vector<uint8_t> image)
@@ -29,9 +30,10 @@ Receiver::Receiver(const SimOptions& options, SimLine& line, std::vector<uint8_t
 
 bool Receiver::RunSession() {
   bool completed = false;
+  milliseconds bootDelay(m_options.bootDelayMs);
   for (;;) {
     try {
-      m_line.Sleep(milliseconds(m_options.bootDelayMs));
+      m_line.Sleep(bootDelay);
       Boot();
       switch (m_options.role) {
         case Role::Upload:
@@ -46,10 +48,12 @@ bool Receiver::RunSession() {
       }
       completed = true;
       Log("transfer complete");
-      if (m_options.once) return true;
+      // Stay on the line until the tool has closed the port: a terminal that goes away drops
+      // what the tool has not read yet, the last acknowledgement included.
       StaySilent();
     } catch (const RestartRequested&) {
       Log("restart requested");
+      bootDelay = kRestartBootDelay;
     } catch (const ToolClosedPort&) {
       Log("tool closed the port");
       return completed;
@@ -68,8 +72,7 @@ void Receiver::Boot() {
   for (int i = 0; i < m_options.noise; ++i) bytes.push_back(kBootNoise[i % sizeof kBootNoise]);
   bytes.insert(bytes.end(), greeting, greeting + 2);
   Log("boot%s: %d boot bytes, then the greeting %02x %02x",
-      m_options.role == Role::Upgrade ? " loader" : "", m_options.noise, greeting[0],
-      greeting[1]);
+      m_options.role == Role::Upgrade ? " loader" : "", m_options.noise, greeting[0], greeting[1]);
   m_line.Write(bytes);
 }
 
@@ -102,28 +105,33 @@ void Receiver::Save(const std::vector<uint8_t>& bytes, const char* what) {
 std::vector<uint8_t> Receiver::ReceiveFrame(size_t length) {
   for (;;) {
     std::vector<uint8_t> frame = m_line.Read(length + 1);
-    const int number = m_framesReceived + 1;
-    const bool good = FrameChecksum(frame.data(), length) == frame[length];
-    if (!good) {
-      Log("frame %d: %zu bytes, bad checksum", number, length);
-      m_line.DiscardInput();
-      Answer(kNak, "NAK");
-      continue;
-    }
-    if (number == m_options.nakFrame && m_naksGiven < m_options.nakTimes) {
-      ++m_naksGiven;
-      Log("frame %d: %zu bytes, good, refused (%d of %d)", number, length, m_naksGiven,
-          m_options.nakTimes);
-      Answer(kNak, "NAK");
-      continue;
-    }
-    ++m_framesReceived;
-    CheckFallSilent();
-    Log("frame %d: %zu bytes, good", number, length);
+    if (!AcknowledgeFrame(frame)) continue;
     frame.pop_back();
-    m_line.Write({kAck});
     return frame;
   }
+}
+
+bool Receiver::AcknowledgeFrame(const std::vector<uint8_t>& frame) {
+  const int number = m_framesReceived + 1;
+  if (frame.size() < 2 || FrameChecksum(frame.data(), frame.size() - 1) != frame.back()) {
+    Log("frame %d: %zu bytes, bad checksum", number, frame.size());
+    m_line.DiscardInput();
+    Answer(kNak, "NAK");
+    return false;
+  }
+  const size_t length = frame.size() - 1;
+  if (number == m_options.nakFrame && m_naksGiven < m_options.nakTimes) {
+    ++m_naksGiven;
+    Log("frame %d: %zu bytes, good, refused (%d of %d)", number, length, m_naksGiven,
+        m_options.nakTimes);
+    Answer(kNak, "NAK");
+    return false;
+  }
+  ++m_framesReceived;
+  CheckFallSilent();
+  m_line.Write({kAck});  // answered before the log line, so that logging never slows the line
+  Log("frame %d: %zu bytes, good", number, length);
+  return true;
 }
 
 void Receiver::SendFrame(const uint8_t* payload, size_t length) {
@@ -132,8 +140,8 @@ void Receiver::SendFrame(const uint8_t* payload, size_t length) {
   const int number = m_framesSent + 1;
   for (;;) {
     std::vector<uint8_t> copy = frame;
-    const bool corrupt = number == m_options.corruptFrame &&
-                         m_corruptionsMade < m_options.corruptTimes;
+    const bool corrupt =
+        number == m_options.corruptFrame && m_corruptionsMade < m_options.corruptTimes;
     if (corrupt) {
       ++m_corruptionsMade;
       copy.back() = static_cast<uint8_t>(copy.back() + 1);
@@ -171,7 +179,8 @@ void Receiver::PlayUpload() {
   Answer(kAck, "ACK to the software type");
 
   std::vector<uint8_t> image = ReceiveFrame(kHeaderFrameSize);
-  const uint32_t bodySize = ReadLe32(&image[4]);
+  const ImageHeader header = ImageHeader::FromBytes(image.data());
+  const uint32_t bodySize = header.BodySize();
   Log("header: body of %u bytes", bodySize);
   if (bodySize > kLargestBody) {
     Log("header is not plausible; waiting for a restart");
@@ -182,8 +191,8 @@ void Receiver::PlayUpload() {
     const std::vector<uint8_t> block = ReceiveFrame(std::min(kBlockSize, left));
     image.insert(image.end(), block.begin(), block.end());
   }
-  const uint32_t sum = std::accumulate(image.begin() + kHeaderFrameSize, image.end(), 0u);
-  Log("body checksum %s", sum == ReadLe32(&image[8]) ? "matches" : "DOES NOT match");
+  const uint32_t sum = ByteSum(image.data() + kHeaderFrameSize, bodySize);
+  Log("body checksum %s", sum == header.BodyChecksum() ? "matches" : "DOES NOT match");
   Save(image, "database image");
 }
 
@@ -227,34 +236,22 @@ void Receiver::PlayUpgrade() {
   Log("loader answer received");
   std::vector<uint8_t> file = ReceiveFrame(kHeaderFrameSize);
   for (;;) {
-    const std::vector<uint8_t> frame =
-        m_line.ReadUntilGap(kBlockSize + 1, milliseconds(m_options.gapMs),
-                            milliseconds(m_options.idleMs));
+    std::vector<uint8_t> frame;
+    try {
+      frame = m_line.ReadUntilGap(kBlockSize + 1, milliseconds(m_options.gapMs),
+                                  milliseconds(m_options.idleMs));
+    } catch (const ToolClosedPort&) {
+      // The tool ends the session as soon as its last full frame was acknowledged.
+      Log("tool closed the port after a full frame: the file is complete");
+      break;
+    }
     if (frame.empty()) {
       Log("no further frame: the file is complete");
       break;
     }
-    const size_t length = frame.size() - 1;
-    const int number = m_framesReceived + 1;
-    if (frame.size() < 2 || FrameChecksum(frame.data(), length) != frame.back()) {
-      Log("frame %d: %zu bytes, bad checksum", number, frame.size());
-      m_line.DiscardInput();
-      Answer(kNak, "NAK");
-      continue;
-    }
-    if (number == m_options.nakFrame && m_naksGiven < m_options.nakTimes) {
-      ++m_naksGiven;
-      Log("frame %d: %zu bytes, good, refused (%d of %d)", number, length, m_naksGiven,
-          m_options.nakTimes);
-      Answer(kNak, "NAK");
-      continue;
-    }
-    ++m_framesReceived;
-    CheckFallSilent();
-    Log("frame %d: %zu bytes, good", number, length);
+    if (!AcknowledgeFrame(frame)) continue;
     file.insert(file.end(), frame.begin(), frame.end() - 1);
-    m_line.Write({kAck});
-    if (length < kBlockSize) break;
+    if (frame.size() - 1 < kBlockSize) break;
   }
   Save(file, "software");
 }

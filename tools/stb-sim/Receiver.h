@@ -25,6 +25,9 @@ class Receiver {
   void PlayUpgrade();
   // Receives one frame of `length` payload bytes, answering NAK until a good copy came.
   std::vector<uint8_t> ReceiveFrame(size_t length);
+  // Checks a received frame (payload and checksum byte) and answers it: ACK and true when it is
+  // good and not one to refuse, NAK and false otherwise.
+  bool AcknowledgeFrame(const std::vector<uint8_t>& frame);
   // Sends one frame until the tool answers ACK.
   void SendFrame(const uint8_t* payload, size_t length);
   void Answer(uint8_t byte, const char* what);

@@ -15,6 +15,8 @@ namespace tivane::sim {
 namespace {
 // Bytes written in one go while pacing, so that the simulator wakes about once a millisecond.
 constexpr size_t kPacingBatch = 12;
+// How late the simulator may wake without the line losing that time.
+constexpr auto kSchedulingAllowance = std::chrono::microseconds(200);
 
 int MillisecondsUntil(std::optional<SimLine::Clock::time_point> deadline) {
   if (!deadline) return -1;
@@ -73,6 +75,7 @@ bool SimLine::TakeRestart() {
 }
 
 void SimLine::WaitForTool() {
+  ::tcflush(m_master, TCIOFLUSH);  // nothing of an earlier session is left
   for (;;) {
     pollfd fds[2] = {{m_master, POLLIN, 0}, {m_restartFd, POLLIN, 0}};
     ::poll(fds, 2, 20);
@@ -81,7 +84,6 @@ void SimLine::WaitForTool() {
     // Hung up: nobody has the slave open. Look again shortly.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  ::tcflush(m_master, TCIOFLUSH);
   m_txFree = m_rxFree = Clock::now();
 }
 
@@ -121,7 +123,10 @@ void SimLine::Sleep(std::chrono::milliseconds duration) {
 }
 
 void SimLine::Write(const std::vector<uint8_t>& bytes) {
-  const auto start = std::max(Clock::now(), m_txFree);
+  // The receiver answers the moment the last byte it waited for has arrived; a simulator that
+  // wakes a little late for that does not count against the line.
+  const auto answerTime = std::max(m_rxFree, Clock::now() - kSchedulingAllowance);
+  const auto start = std::max(answerTime, m_txFree);
   size_t sent = 0;
   while (sent < bytes.size()) {
     // Everything that has fully left the line by now, at least one batch.
@@ -156,19 +161,18 @@ std::vector<uint8_t> SimLine::Read(size_t count, std::optional<std::chrono::mill
     if (n < 0 && errno == EIO) throw ToolClosedPort{};
     if (!WaitReadable(deadline)) break;
   }
-  // The receiver acts on a byte only once it has fully arrived on the line.
-  std::this_thread::sleep_until(m_rxFree);
+  // The bytes are still on their way until m_rxFree: the next Write waits for that, so the
+  // receiver never answers before what it answers has fully arrived.
   return bytes;
 }
 
 std::vector<uint8_t> SimLine::ReadUntilGap(size_t limit, std::chrono::milliseconds gap,
                                            std::optional<std::chrono::milliseconds> firstTimeout) {
   std::vector<uint8_t> bytes = Read(1, firstTimeout);
-  while (!bytes.empty() && bytes.size() < limit) {
-    const std::vector<uint8_t> more = Read(limit - bytes.size(), gap);
-    if (more.empty()) break;
-    bytes.insert(bytes.end(), more.begin(), more.end());
-  }
+  if (bytes.empty() || limit <= 1) return bytes;
+  // The tool writes a frame in one go, so its bytes follow the first one closely.
+  const std::vector<uint8_t> rest = Read(limit - 1, gap);
+  bytes.insert(bytes.end(), rest.begin(), rest.end());
   return bytes;
 }
 

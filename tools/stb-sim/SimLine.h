@@ -29,11 +29,12 @@ class SimLine {
   void WaitForTool();
   // Sleeps, but is interrupted like every other operation.
   void Sleep(std::chrono::milliseconds duration);
-  // Sends bytes, each leaving the line at the line rate.
+  // Sends bytes, each leaving the line at the line rate, once what was read has fully arrived.
   void Write(const std::vector<uint8_t>& bytes);
   // Waits for exactly `count` bytes (forever when no time-out); returns what came in time.
   std::vector<uint8_t> Read(size_t count, std::optional<std::chrono::milliseconds> timeout = {});
-  // Reads bytes until `gap` passes without one, at most `limit`; waits forever for the first.
+  // Reads a first byte (waiting up to `firstTimeout`), then what follows within `gap`, at most
+  // `limit` bytes in all.
   std::vector<uint8_t> ReadUntilGap(size_t limit, std::chrono::milliseconds gap,
                                     std::optional<std::chrono::milliseconds> firstTimeout);
   // Throws away whatever the tool has sent and not yet been read.

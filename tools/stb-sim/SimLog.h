@@ -12,7 +12,7 @@ inline void Log(const char* format, ...) {
   static const auto start = std::chrono::steady_clock::now();
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::fprintf(stderr, "[%8.3f] ", seconds);
+  std::fprintf(stderr, "[%11.6f] ", seconds);
   va_list args;
   va_start(args, format);
   std::vfprintf(stderr, format, args);

@@ -26,7 +26,7 @@ const char* SimUsage() {
          "  --save FILE         where to write what is received (default stb-upload.bin or\n"
          "                      stb-software.bin)\n"
          "  --image FILE        download: image file to send (default: a small demo database)\n"
-         "  --once              exit after one completed transfer\n"
+         "  --once              exit once the tool closed the port after a completed transfer\n"
          "Restart the receiver (boot again) with a key press (Enter) or SIGUSR1.\n";
 }
 
@@ -42,11 +42,16 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     int* target;
   };
   const IntOption ints[] = {
-      {"--baud", &o.baud},           {"--boot-delay", &o.bootDelayMs},
-      {"--noise", &o.noise},         {"--nak-frame", &o.nakFrame},
-      {"--nak-times", &o.nakTimes},  {"--corrupt-frame", &o.corruptFrame},
-      {"--corrupt-times", &o.corruptTimes}, {"--ignore-requests", &o.ignoreRequests},
-      {"--silent-after", &o.silentAfter},   {"--gap-ms", &o.gapMs},
+      {"--baud", &o.baud},
+      {"--boot-delay", &o.bootDelayMs},
+      {"--noise", &o.noise},
+      {"--nak-frame", &o.nakFrame},
+      {"--nak-times", &o.nakTimes},
+      {"--corrupt-frame", &o.corruptFrame},
+      {"--corrupt-times", &o.corruptTimes},
+      {"--ignore-requests", &o.ignoreRequests},
+      {"--silent-after", &o.silentAfter},
+      {"--gap-ms", &o.gapMs},
       {"--idle-ms", &o.idleMs},
   };
   for (size_t i = 0; i < args.size(); ++i) {

@@ -27,7 +27,7 @@ struct SimOptions {
   int idleMs = 1500;          // upgrade: no frame for this long after a full one ends the file
   std::string save;           // where the received image or software is written
   std::string image;          // download: the image file served (none: a small demo database)
-  bool once = false;          // exit after one completed transfer
+  bool once = false;          // exit when the tool closes the port after a completed transfer
 };
 
 // The options, or nothing after printing why (`help` is set for --help).

@@ -13,7 +13,8 @@
 #include "SimLog.h"
 #include "SimOptions.h"
 #include "common/AtomicFile.h"
-#include "db/ByteOrder.h"
+#include "files/DatabaseImage.h"
+#include "link/ThreadTiming.h"
 #include "link/TransferImage.h"
 
 namespace {
@@ -64,7 +65,7 @@ std::vector<uint8_t> DemoImage() {
     prog.SetServiceID(static_cast<uint16_t>(100 + p));
     db.AppendProgram(ProgramListKind::Tv, prog);
   }
-  return link::ImageBytes(link::BuildTransferImage(db));
+  return link::BuildTransferImage(db);
 }
 
 bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
@@ -75,11 +76,12 @@ bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
     return false;
   }
   image.assign(bytes.begin(), bytes.end());
-  if (image.size() < 32 || image.size() < 32 + uint64_t{ReadLe32(&image[4])}) {
+  if (image.size() < kImageHeaderSize ||
+      image.size() < kImageHeaderSize + uint64_t{ImageHeader::FromBytes(image.data()).BodySize()}) {
     std::fprintf(stderr, "tivane-stb-sim: %s is not a database image\n", path.c_str());
     return false;
   }
-  image.resize(32 + ReadLe32(&image[4]));
+  image.resize(kImageHeaderSize + ImageHeader::FromBytes(image.data()).BodySize());
   return true;
 }
 
@@ -87,6 +89,7 @@ bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
 
 int main(int argc, char** argv) {
   using namespace tivane::sim;
+  link::UsePreciseTimersOnThisThread();  // pacing sleeps end on time, so the line rate holds
   bool help = false;
   const auto options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), help);
   if (!options) {

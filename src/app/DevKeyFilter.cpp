@@ -1,0 +1,60 @@
+#include "app/DevKeyFilter.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace tivane {
+
+namespace {
+
+DevKey KeyOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_End:
+      return DevKey::End;
+    case Qt::Key_Q:
+      return DevKey::Q;
+    case Qt::Key_W:
+      return DevKey::W;
+    case Qt::Key_J:
+      return DevKey::J;
+    case Qt::Key_A:
+      return DevKey::A;
+    case Qt::Key_B:
+      return DevKey::B;
+    case Qt::Key_T:
+      return DevKey::T;
+    default:
+      return DevKey::Other;
+  }
+}
+
+}  // namespace
+
+DevKeyFilter::DevKeyFilter(std::function<void(DevExportKey)> runExport)
+    : m_runExport(std::move(runExport)) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+DevKeyFilter::~DevKeyFilter() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+bool DevKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+  // Every key event reaches its top-level window once, before the window hands it on to the
+  // focused widget and its parents; watching the windows counts each event exactly once.
+  if (!qobject_cast<QWindow*>(watched)) return false;
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  // An auto-repeat comes as a release and a press; the press stands for the repeat.
+  if (key->isAutoRepeat() && event->type() == QEvent::KeyRelease) return false;
+  const KeyTransition transition = key->isAutoRepeat()                 ? KeyTransition::AutoRepeat
+                                   : event->type() == QEvent::KeyPress ? KeyTransition::Press
+                                                                       : KeyTransition::Release;
+  if (const std::optional<DevExportKey> chosen = m_hook.OnKey(KeyOf(key->key()), transition)) {
+    m_runExport(*chosen);
+  }
+  return false;
+}
+
+}  // namespace tivane

@@ -1,0 +1,23 @@
+// Every text the window's service commands show themselves: the transfer prompts and the
+// Make Default folder dialog. The protocols, imports and exports keep their own texts.
+#pragma once
+
+namespace tivane::service_texts {
+
+constexpr const char* kToDvbPrompt =
+    "Current data in the DVB will be replaced,are you sure to continue?\n"
+    "If 'YES' selected,Please restart your STB!";
+constexpr const char* kFromDvbReplacePrompt =
+    "Current data will be replaced,are you sure?\n"
+    "If 'YES' selected,Please input '729' on your STB under STANDBY mode!";
+constexpr const char* kFromDvbEmptyPrompt =
+    "Download data from DVB?\n"
+    "If 'YES' selected,Please input '729' on your STB under STANDBY mode!";
+constexpr const char* kUpgradePrompt =
+    "Current software in the DVB will be replaced,are you sure?\n"
+    "If 'YES' selected and the upgraded file is ready,Please restart your STB!";
+
+// Make Default: the folder that receives the three files.
+constexpr const char* kMakeDefaultFolderCaption = "Make Default: choose the folder for the files";
+
+}  // namespace tivane::service_texts

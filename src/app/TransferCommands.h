@@ -1,0 +1,70 @@
+// The window's receiver transfers: To DVB, From DVB, Upgrade SW, Cancel transfer and the port
+// they use. A transfer runs on the session's worker thread; everything it shows and the tree
+// rebuilds it asks for are carried out on the window's thread.
+//
+// The worker works on a copy of the window's database. The window takes the copy back whenever
+// the worker asks for the tree to be rebuilt (after the upload's normalisation, at the end of a
+// download), while the worker waits; so the window's views never read lists the worker changes.
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QTimer>
+
+#include "app/GuiThreadReporter.h"
+#include "db/ChannelDatabase.h"
+#include "link/LinkTiming.h"
+#include "link/TransferSession.h"
+#include "link/cnComm.h"
+
+namespace tivane {
+
+class MainDialog;
+
+class TransferCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TransferCommands(MainDialog& window);
+  // Cancels a running transfer and waits for it.
+  ~TransferCommands() override;
+
+  void ToDvb();
+  void FromDvb();
+  void UpgradeSw();
+  // Asks the worker to stop; returns at once, the window stays responsive.
+  void CancelTransfer();
+  // Opens the COM port dialog; the choice applies to the next session.
+  void SelectComPort();
+
+  // Cancels a running transfer and processes events until its worker has ended.
+  void CancelAndWait();
+
+  const link::PortName& Port() const { return m_port; }
+  void SetPort(const link::PortName& port) { m_port = port; }
+  // Scales the protocol's time-outs (tests); applies to the next session.
+  void SetTiming(link::LinkTiming timing);
+  // How the last finished session ended.
+  link::TransferOutcome LastOutcome() const { return m_session->LastOutcome(); }
+
+ private:
+  void Start(link::TransferKind kind);
+  void CreateSession();
+  // The worker asks for the tree: take its copy of the database back and rebuild.
+  void TakeBackDatabase();
+  // The session has ended: the window is idle again.
+  void Finish();
+  void PollSessionEnd();
+
+  MainDialog& m_window;
+  GuiThreadReporter m_reporter;
+  link::LinkTiming m_timing;
+  link::PortName m_port = link::PortFromComIndex(0);
+  ChannelDatabase m_working;  // the worker's database while a session runs
+  bool m_running = false;
+  QTimer m_endPoll;  // notices a session that ended without opening its port
+  std::unique_ptr<link::TransferSession> m_session;
+};
+
+}  // namespace tivane

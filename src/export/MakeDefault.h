@@ -1,0 +1,33 @@
+// Make Default: the database as the receiver firmware's built-in channel list, in three files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/LocalTime.h"
+#include "common/Reporter.h"
+#include "db/ChannelDatabase.h"
+
+namespace tivane {
+
+// The names of the three files, all with the same time stamp.
+struct MakeDefaultFiles {
+  std::string satTpSource;  // SAT_TP_yymmdd_hhmm.c
+  std::string progSource;   // PROG_yymmdd_hhmm.c
+  std::string progImage;    // PROG_yymmdd_hhmm.bin
+};
+[[nodiscard]] MakeDefaultFiles MakeDefaultFileNames(const LocalTime& time);
+
+struct MakeDefaultResult {
+  bool succeeded = false;            // all three files were written
+  std::vector<std::string> written;  // the paths written, in order
+};
+
+// Normalises the database, then writes the SAT_TP source, the PROG source and the programs-only
+// image into `folder`, named with the clock's time taken once. Each file replaces an older one
+// atomically. A file that cannot be written is reported ("Can't create file %s.") and ends the
+// export; "Data has been created successfully!" follows only when all three were written.
+MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& folder,
+                                        const Clock& clock, Reporter& reporter);
+
+}  // namespace tivane

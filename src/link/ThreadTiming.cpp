@@ -1,0 +1,12 @@
+#include "link/ThreadTiming.h"
+
+#include <sys/prctl.h>
+
+namespace tivane::link {
+
+void UsePreciseTimersOnThisThread() {
+  constexpr unsigned long kSlackNanoseconds = 1;
+  ::prctl(PR_SET_TIMERSLACK, kSlackNanoseconds, 0, 0, 0);
+}
+
+}  // namespace tivane::link

@@ -1,0 +1,113 @@
+#include "export/MakeDefault.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/AtomicFile.h"
+#include "export/DefaultSources.h"
+#include "support/DatabaseBuilder.h"
+#include "support/ScriptedReporter.h"
+#include "support/TempFolder.h"
+
+namespace tivane {
+namespace {
+
+using testing::ScriptedReporter;
+
+const Clock kClock = [] { return LocalTime{2012, 3, 15, 10, 7, 42}; };
+
+std::string Read(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+  return bytes;
+}
+
+std::string WorkingDirectory() { return std::filesystem::current_path().string(); }
+
+TEST(MakeDefault, FileNamesShareTheTimeStamp) {
+  const MakeDefaultFiles names = MakeDefaultFileNames({2012, 3, 15, 10, 7, 0});
+  EXPECT_EQ(names.satTpSource, "SAT_TP_120315_1007.c");
+  EXPECT_EQ(names.progSource, "PROG_120315_1007.c");
+  EXPECT_EQ(names.progImage, "PROG_120315_1007.bin");
+  EXPECT_EQ(MakeDefaultFileNames({2026, 1, 2, 3, 4, 5}).satTpSource, "SAT_TP_260102_0304.c");
+}
+
+TEST(MakeDefault, WritesThreeFilesAndThenReportsSuccess) {
+  ChannelDatabase db = testing::BuildDatabase(2, 4, 40, true);
+  testing::TempFolder folder;
+  ScriptedReporter reporter;
+  const std::string cwd = WorkingDirectory();
+  const MakeDefaultResult r = ExportDefaultDatabase(db, folder.Path(), kClock, reporter);
+  EXPECT_TRUE(r.succeeded);
+  const std::string base = folder.Path() + "/";
+  EXPECT_EQ(r.written,
+            (std::vector<std::string>{base + "SAT_TP_120315_1007.c", base + "PROG_120315_1007.c",
+                                      base + "PROG_120315_1007.bin"}));
+  ChannelDatabase normalised = testing::BuildDatabase(2, 4, 40, true);
+  normalised.Normalize();
+  EXPECT_EQ(Read(r.written[0]), SatTpSourceText(normalised));
+  EXPECT_EQ(Read(r.written[1]), ProgSourceText(normalised));
+  EXPECT_EQ(Read(r.written[2]).size(), 48u + 40 * 104);
+  EXPECT_EQ(db.Transponders().front().TpID(), 0);  // the database itself was normalised
+  const auto messages = reporter.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Data has been created successfully!");
+  EXPECT_EQ(messages[0].icon, Icon::None);
+  EXPECT_EQ(WorkingDirectory(), cwd);
+}
+
+TEST(MakeDefault, EmptyDatabase) {
+  ChannelDatabase db;
+  testing::TempFolder folder;
+  ScriptedReporter reporter;
+  const MakeDefaultResult r = ExportDefaultDatabase(db, folder.Path(), kClock, reporter);
+  ASSERT_TRUE(r.succeeded);
+  EXPECT_EQ(Read(r.written[1]), "");
+  EXPECT_EQ(Read(r.written[2]).size(), 48u);
+}
+
+TEST(MakeDefault, FileThatCannotBeCreatedIsReportedAndEndsTheExport) {
+  struct Case {
+    const char* blocked;  // a folder of this name stands where the file should go
+    size_t written;
+  };
+  const Case cases[] = {
+      {"SAT_TP_120315_1007.c", 0}, {"PROG_120315_1007.c", 1}, {"PROG_120315_1007.bin", 2}};
+  for (const Case& c : cases) {
+    ChannelDatabase db = testing::BuildDatabase(1, 1, 1);
+    testing::TempFolder folder;
+    std::filesystem::create_directory(folder.File(c.blocked));
+    ScriptedReporter reporter;
+    const MakeDefaultResult r = ExportDefaultDatabase(db, folder.Path(), kClock, reporter);
+    EXPECT_FALSE(r.succeeded) << c.blocked;
+    EXPECT_EQ(r.written.size(), c.written) << c.blocked;
+    const auto messages = reporter.Messages();
+    ASSERT_EQ(messages.size(), 1u) << c.blocked;
+    EXPECT_EQ(messages[0].text, "Can't create file " + folder.File(c.blocked) + ".");
+    EXPECT_EQ(messages[0].icon, Icon::Error);
+  }
+}
+
+TEST(MakeDefault, MissingFolderIsReported) {
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  const MakeDefaultResult r = ExportDefaultDatabase(db, "/nonexistent/out", kClock, reporter);
+  EXPECT_FALSE(r.succeeded);
+  EXPECT_TRUE(r.written.empty());
+  EXPECT_EQ(reporter.MessageTexts(),
+            std::vector<std::string>{"Can't create file /nonexistent/out/SAT_TP_120315_1007.c."});
+}
+
+TEST(MakeDefault, OlderFilesOfTheSameMinuteAreReplaced) {
+  testing::TempFolder folder;
+  folder.Write("PROG_120315_1007.c", std::string(100000, 'x'));
+  ChannelDatabase db = testing::BuildDatabase(1, 1, 1);
+  ScriptedReporter reporter;
+  const MakeDefaultResult r = ExportDefaultDatabase(db, folder.Path(), kClock, reporter);
+  ASSERT_TRUE(r.succeeded);
+  EXPECT_EQ(Read(r.written[1]).size(), 104u * 5 + 6 * 2);
+}
+
+}  // namespace
+}  // namespace tivane

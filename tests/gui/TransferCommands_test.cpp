@@ -1,0 +1,290 @@
+#include "app/TransferCommands.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GuiWait.h"
+#include "MainWindowFixture.h"
+#include "app/ServiceTexts.h"
+#include "common/AtomicFile.h"
+#include "dialogs/ComPortDialog.h"
+#include "link/LinkTexts.h"
+#include "support/DatabaseBuilder.h"
+#include "support/PtyPeer.h"
+#include "support/SimProcess.h"
+#include "support/TempFolder.h"
+#include "ui/CProgressBar.h"
+#include "ui/FlatToolBar.h"
+
+namespace tivane::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every record of the four lists, byte for byte, in list order.
+std::vector<uint8_t> ListBytes(const ChannelDatabase& db) {
+  std::vector<uint8_t> bytes;
+  auto append = [&bytes](const auto& list) {
+    for (const auto& record : list) {
+      bytes.insert(bytes.end(), record.Bytes().begin(), record.Bytes().end());
+    }
+  };
+  append(db.Satellites());
+  append(db.Transponders());
+  append(db.TvPrograms());
+  append(db.RadioPrograms());
+  return bytes;
+}
+
+// How many of this process's descriptors are open on `device`.
+int OpenDescriptorsOn(const std::string& device) {
+  const std::filesystem::path target = std::filesystem::canonical(device);
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path(), error) == target) ++count;
+  }
+  return count;
+}
+
+class TransferCommandsTest : public MainWindowTest {
+ protected:
+  TransferCommandsTest() { window->SetServiceMode(true); }
+
+  TransferCommands& Transfers() { return window->Transfers(); }
+  bool ButtonEnabled(int id) { return window->ToolBar()->Button(id)->isEnabled(); }
+  // The toolbar's transfer buttons as "To DVB, From DVB, Upgrade SW, Cancel": + or -.
+  std::string TransferButtons() {
+    std::string states;
+    for (int id : {kCmdToDvb, kCmdFromDvb, kCmdUpgradeSw, kCmdCancelTransfer}) {
+      states += ButtonEnabled(id) ? '+' : '-';
+    }
+    return states;
+  }
+  bool WaitForIdle(std::chrono::milliseconds timeout = 20s) {
+    return WaitUntil([this] { return !window->IsTransferring(); }, timeout);
+  }
+  void LoadDatabase(const ChannelDatabase& db) {
+    window->Database() = db;
+    window->RebuildTree();
+  }
+  static link::PortName Device(const std::string& path) { return link::PortFromDevice(path); }
+};
+
+TEST_F(TransferCommandsTest, ToDvbWithoutSatellitesDoesNothing) {
+  window->RunCommand(kCmdToDvb);
+  EXPECT_TRUE(reporter.Messages().empty());
+  EXPECT_FALSE(window->IsTransferring());
+}
+
+TEST_F(TransferCommandsTest, EachStartCommandAsksFirstAndNoStartsNothing) {
+  struct Case {
+    int command;
+    bool withSatellites;
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {kCmdToDvb, true, service_texts::kToDvbPrompt},
+      {kCmdFromDvb, true, service_texts::kFromDvbReplacePrompt},
+      {kCmdFromDvb, false, service_texts::kFromDvbEmptyPrompt},
+      {kCmdUpgradeSw, false, service_texts::kUpgradePrompt},
+  };
+  for (const Case& c : cases) {
+    ScriptedReporter answers;
+    MainDialog dialog(&answers);
+    dialog.SetServiceMode(true);
+    if (c.withSatellites) dialog.Database() = BuildDatabase(1, 1, 1);
+    answers.QueueAnswer(Answer::No);
+    dialog.RunCommand(c.command);
+    ASSERT_EQ(answers.Messages().size(), 1u) << c.prompt;
+    EXPECT_EQ(answers.Messages()[0].text, c.prompt);
+    EXPECT_EQ(answers.Messages()[0].icon, Icon::Question);
+    EXPECT_EQ(answers.Messages()[0].buttons, Buttons::YesNo);
+    EXPECT_FALSE(dialog.IsTransferring()) << c.prompt;
+  }
+}
+
+TEST_F(TransferCommandsTest, APortThatCannotBeOpenedShowsTheMessageAndLeavesTheButtons) {
+  LoadDatabase(BuildDatabase(1, 1, 1));
+  Transfers().SetPort({"/dev/tivane-no-such-port", "COM1", true});
+  const std::string before = TransferButtons();
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdToDvb);
+  ASSERT_TRUE(WaitForIdle());
+  EXPECT_EQ(reporter.MessageTexts().back(),
+            "Open COM1 faild. Make sure the COM can work well and is not be using.");
+  EXPECT_EQ(reporter.Messages().back().icon, Icon::Error);
+  EXPECT_EQ(TransferButtons(), before);
+  EXPECT_FALSE(Transfers().LastOutcome().portOpened);
+}
+
+TEST_F(TransferCommandsTest, CancelWhileWaitingForTheGreetingRestoresTheButtonsAndClosesThePort) {
+  PtyPeer receiver;  // never greets
+  LoadDatabase(BuildDatabase(2, 3, 4));
+  Transfers().SetPort(Device(receiver.SlavePath()));
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdToDvb);
+  ASSERT_TRUE(WaitUntil([&] { return OpenDescriptorsOn(receiver.SlavePath()) == 1; }));
+  EXPECT_EQ(TransferButtons(), "---+");
+  EXPECT_TRUE(MenuEnabledAfterOpening(kCmdCancelTransfer));
+
+  window->ToolBar()->Button(kCmdCancelTransfer)->trigger();
+  EXPECT_TRUE(WaitForIdle(3s));  // far below the greeting's own time-out
+  EXPECT_EQ(TransferButtons(), "+++-");
+  EXPECT_FALSE(MenuEnabledAfterOpening(kCmdCancelTransfer));
+  EXPECT_EQ(OpenDescriptorsOn(receiver.SlavePath()), 0);
+  EXPECT_EQ(reporter.MessageTexts().back(), link::text::kHandshakeFailed2);
+  EXPECT_FALSE(Transfers().LastOutcome().result.completed);
+}
+
+TEST_F(TransferCommandsTest, ClosingTheWindowDuringATransferCancelsAndWaitsForTheWorker) {
+  PtyPeer receiver;
+  LoadDatabase(BuildDatabase(1, 1, 1));
+  Transfers().SetPort(Device(receiver.SlavePath()));
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdToDvb);
+  ASSERT_TRUE(WaitUntil([&] { return OpenDescriptorsOn(receiver.SlavePath()) == 1; }));
+  window->close();
+  EXPECT_FALSE(window->IsTransferring());
+  EXPECT_EQ(OpenDescriptorsOn(receiver.SlavePath()), 0);
+}
+
+TEST_F(TransferCommandsTest, UploadsToTheSimulatorAndDownloadsTheSameListsBack) {
+  // Satellites and transponders as imported ones hold them: the upload marks Spare with 0xFF.
+  ChannelDatabase original = BuildDatabase(3, 12, 40);
+  for (auto node = original.Satellites().begin(); node != original.Satellites().end(); ++node) {
+    SatelliteRecord record = *node;
+    record.SetSpare(0xFF);
+    original.Replace(node, record);
+  }
+  for (auto node = original.Transponders().begin(); node != original.Transponders().end(); ++node) {
+    TransponderRecord record = *node;
+    record.SetSpare(0xFF);
+    original.Replace(node, record);
+  }
+  TempFolder kept;
+  const std::string image = kept.File("uploaded.bin");
+  {
+    SimProcess sim(TIVANE_SIM_PATH, {"--role", "upload", "--baud", "0", "--boot-delay", "50"});
+    ASSERT_TRUE(sim.Ready()) << sim.Log();
+    LoadDatabase(original);
+    Transfers().SetPort(Device(sim.Device()));
+    Transfers().SetTiming({0.1});
+    reporter.QueueAnswer(Answer::Yes);
+    window->RunCommand(kCmdToDvb);
+    ASSERT_TRUE(WaitForIdle()) << sim.Log();
+    ASSERT_TRUE(Transfers().LastOutcome().result.completed) << sim.Log();
+    EXPECT_EQ(reporter.MessageTexts().back(), link::text::kDoNotTurnOff);
+    EXPECT_GT(reporter.ProgressUpper(), 0);
+    EXPECT_EQ(reporter.LastProgressPos(), reporter.ProgressUpper() - 1);
+    EXPECT_EQ(TransferButtons(), "+++-");
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(sim.SavePath()); }, 5s));
+    std::filesystem::copy_file(sim.SavePath(), image);
+  }
+
+  LoadDatabase(BuildDatabase(1, 1, 1));
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "download", "--baud", "0", "--image", image});
+  ASSERT_TRUE(sim.Ready()) << sim.Log();
+  Transfers().SetPort(Device(sim.Device()));
+  Transfers().SetTiming({0.1});
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdFromDvb);
+  ASSERT_TRUE(WaitForIdle()) << sim.Log();
+  ASSERT_TRUE(Transfers().LastOutcome().result.completed) << sim.Log();
+  EXPECT_EQ(reporter.MessageTexts().back(), service_texts::kFromDvbReplacePrompt);
+  EXPECT_EQ(ListBytes(window->Database()), ListBytes(original));
+  EXPECT_TRUE(window->Database().Modified());
+  EXPECT_EQ(window->CountPane(2)->text().toStdString(), "TV:" + std::to_string(original.TvCount()));
+  EXPECT_EQ(window->Tree()->topLevelItemCount() > 0, true);
+  EXPECT_EQ(TransferButtons(), "+++-");
+}
+
+TEST_F(TransferCommandsTest, UpgradeSwAsksForTheFileAfterThePortIsOpenAndSendsItWhole) {
+  TempFolder files;
+  std::string software;
+  for (int i = 0; i < 1000; ++i) software += static_cast<char>(i * 13 + 5);
+  const std::string path = files.Write("firmware.bin", software);
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "upgrade", "--baud", "0", "--boot-delay", "50"});
+  ASSERT_TRUE(sim.Ready()) << sim.Log();
+  Transfers().SetPort(Device(sim.Device()));
+  Transfers().SetTiming({0.1});
+  reporter.QueueAnswer(Answer::Yes);
+  reporter.QueueFiles({path});
+  window->RunCommand(kCmdUpgradeSw);
+  ASSERT_TRUE(WaitForIdle()) << sim.Log();
+  ASSERT_EQ(reporter.FileDialogs().size(), 1u);
+  EXPECT_EQ(reporter.FileDialogs()[0].caption, link::text::kSelectBinFile);
+  ASSERT_TRUE(Transfers().LastOutcome().result.completed) << sim.Log();
+  EXPECT_EQ(reporter.MessageTexts().back(), link::text::kDoNotTurnOffUntilStarted);
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(sim.SavePath()); }, 5s));
+  std::string received;
+  ASSERT_TRUE(ReadWholeFile(sim.SavePath(), received));
+  EXPECT_EQ(received, software);
+  EXPECT_EQ(TransferButtons(), "+++-");
+}
+
+TEST(TransferCommandsWithTheWindowsOwnReporter, ShowTheBoxesAndMoveTheProgressBar) {
+  MainDialog window;  // its own message boxes and progress pane
+  window.SetServiceMode(true);
+  window.Database() = BuildDatabase(2, 6, 20);
+  window.RebuildTree();
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "upload", "--baud", "0", "--boot-delay", "50"});
+  ASSERT_TRUE(sim.Ready()) << sim.Log();
+  window.Transfers().SetPort(link::PortFromDevice(sim.Device()));
+  window.Transfers().SetTiming({0.1});
+  // Answers every box the way the person would: Yes to the prompt, OK to the rest.
+  QStringList boxes;
+  int highestProgress = 0;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    highestProgress = std::max(highestProgress, window.ProgressBar()->Bar()->value());
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    boxes << box->text();
+    QAbstractButton* yes = box->button(QMessageBox::Yes);
+    (yes ? yes : box->button(QMessageBox::Ok))->click();
+  });
+  answerer.start(5);
+  window.RunCommand(kCmdToDvb);
+  EXPECT_TRUE(WaitUntil([&] { return !window.IsTransferring(); }, 20s)) << sim.Log();
+  answerer.stop();
+  ASSERT_EQ(boxes.size(), 2) << boxes.join('|').toStdString();
+  EXPECT_EQ(boxes[0].toStdString(), service_texts::kToDvbPrompt);
+  EXPECT_EQ(boxes[1].toStdString(), link::text::kDoNotTurnOff);
+  EXPECT_TRUE(window.Transfers().LastOutcome().result.completed) << sim.Log();
+  EXPECT_GT(window.ProgressBar()->Bar()->maximum(), 1);
+  EXPECT_GE(highestProgress, window.ProgressBar()->Bar()->maximum() - 1);
+  EXPECT_EQ(window.ProgressBar()->Message().toStdString(), link::text::kTransferOverUpload);
+}
+
+TEST_F(TransferCommandsTest, SelectComPortChoosesThePortOfTheNextSession) {
+  for (const bool accept : {true, false}) {
+    QTimer::singleShot(0, [accept] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<ComPortDialog*>(w)) {
+          dialog->PortList()->setEditText("COM3");
+          accept ? dialog->accept() : dialog->reject();
+        }
+      }
+    });
+    window->RunCommand(kCmdSelectComPort);
+    EXPECT_EQ(Transfers().Port().label, "COM3") << accept;
+    EXPECT_EQ(Transfers().Port().device, "/dev/ttyS2");
+  }
+}
+
+}  // namespace
+}  // namespace tivane::testing

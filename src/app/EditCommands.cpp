@@ -260,6 +260,8 @@ void MainDialog::OnAdd() {
     case SelectionContext::Program: {
       const TransponderRecord& transponder = *selected.transponder;
       ProgramRecord record = ProgramRecord::NewDefault(transponder.TpID(), transponder.SatID());
+      // Files, images and the receiver tell radio from TV by this flag alone.
+      record.SetRadio(m_db.CurrentProgramList() == ProgramListKind::Radio ? 1 : 0);
       if (!RunDialog<ProgramDialog>(record, SatelliteName(m_db, transponder.SatID()),
                                     TransponderLabel(transponder), true, *m_reporter, this)) {
         return;

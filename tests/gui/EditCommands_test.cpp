@@ -366,7 +366,7 @@ TEST_F(EditCommandsTest, ATransponderAddedToAMiddleGroupEndsThatGroup) {
   EXPECT_NE(FindTreeItem("4_10900"), nullptr);
 }
 
-TEST_F(EditCommandsTest, AProgramAddedUnderATransponderGoesToTheCurrentList) {
+TEST_F(EditCommandsTest, AProgramAddedUnderATransponderGoesToTheCurrentListFlaggedAsSuch) {
   Load(ThreeSatellites());
   window->Tabs()->setCurrentIndex(1);
   SelectTreeItem("1_11010");
@@ -382,7 +382,7 @@ TEST_F(EditCommandsTest, AProgramAddedUnderATransponderGoesToTheCurrentList) {
   window->RunCommand(kCmdAdd);
   ASSERT_TRUE(answer.Opened());
   EXPECT_EQ(Names(ProgramListKind::Radio).back(), "NEW RADIO");
-  EXPECT_EQ(Db().RadioPrograms().back().Radio(), 0u);
+  EXPECT_EQ(Db().RadioPrograms().back().Radio(), 1u);  // stays radio after a save
   EXPECT_EQ(Db().RadioPrograms().back().TpID(), 10);
   EXPECT_EQ(Db().RadioPrograms().back().SatID(), 1);
   EXPECT_EQ(SelectedTreeText(), "1_11010");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include "cli/CliFixture.h"
 #include "common/AtomicFile.h"
 #include "support/DatabaseBuilder.h"
@@ -14,11 +16,6 @@ using testing::TempFolder;
 
 const std::pair<std::string, std::string> kEpoch = {"SOURCE_DATE_EPOCH", "1331806020"};
 
-std::string Read(const std::string& path) {
-  std::string bytes;
-  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
-  return bytes;
-}
 
 TEST(DumpCommand, TextAndBinaryDumps) {
   struct Case {
@@ -41,7 +38,7 @@ TEST(DumpCommand, TextAndBinaryDumps) {
       expected += prefix + list + c.extension + "\n";
     }
     EXPECT_EQ(r.out, expected);
-    EXPECT_EQ(Read(prefix + "sat" + c.extension).size(), c.satSize) << c.flag;
+    EXPECT_EQ(testing::ReadTestFile(prefix + "sat" + c.extension).size(), c.satSize) << c.flag;
   }
 }
 
@@ -53,8 +50,8 @@ TEST(DumpCommand, SdxInputKeepsItsRadioList) {
   const auto r =
       RunProgram(TIVANE_CLI_PATH, {"dump", input, "--bin", "-o", folder.Path()}, {kEpoch});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Read(folder.File("12_03_15_10_07_tv.bin")).size(), 104u);
-  EXPECT_EQ(Read(folder.File("12_03_15_10_07_radio.bin")).size(), 104u);
+  EXPECT_EQ(testing::ReadTestFile(folder.File("12_03_15_10_07_tv.bin")).size(), 104u);
+  EXPECT_EQ(testing::ReadTestFile(folder.File("12_03_15_10_07_radio.bin")).size(), 104u);
 }
 
 TEST(DumpCommand, FolderThatCannotBeWrittenFailsTheJob) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include <cctype>
 #include <filesystem>
 
@@ -18,11 +20,6 @@ using testing::TempFolder;
 // 15 March 2012, 10:07 UTC.
 const std::pair<std::string, std::string> kEpoch = {"SOURCE_DATE_EPOCH", "1331806020"};
 
-std::string Read(const std::string& path) {
-  std::string bytes;
-  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
-  return bytes;
-}
 
 std::string ImageOf(const TempFolder& folder, const ChannelDatabase& db) {
   return testing::WriteBytes(folder, "in.bin",
@@ -41,9 +38,9 @@ TEST(MakeDefaultCommand, WritesTheThreeFilesAndPrintsTheirPaths) {
   EXPECT_EQ(r.err, "Data has been created successfully!\n");
   ChannelDatabase normalised = db;
   normalised.Normalize();
-  EXPECT_EQ(Read(out + "/SAT_TP_120315_1007.c"), SatTpSourceText(normalised));
-  EXPECT_EQ(Read(out + "/PROG_120315_1007.c"), ProgSourceText(normalised));
-  EXPECT_EQ(Read(out + "/PROG_120315_1007.bin").size(), 48u + 6 * 104);
+  EXPECT_EQ(testing::ReadTestFile(out + "/SAT_TP_120315_1007.c"), SatTpSourceText(normalised));
+  EXPECT_EQ(testing::ReadTestFile(out + "/PROG_120315_1007.c"), ProgSourceText(normalised));
+  EXPECT_EQ(testing::ReadTestFile(out + "/PROG_120315_1007.bin").size(), 48u + 6 * 104);
 }
 
 TEST(MakeDefaultCommand, NamesCarryTheClockWithoutSourceDateEpoch) {

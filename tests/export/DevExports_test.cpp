@@ -16,11 +16,6 @@ Clock FixedClock(int year, int month, int day, int hour, int minute) {
   return [=] { return LocalTime{year, month, day, hour, minute, 30}; };
 }
 
-std::string Read(const std::string& path) {
-  std::string bytes;
-  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
-  return bytes;
-}
 
 TEST(DevExports, PrefixCarriesTheLocalTime) {
   EXPECT_EQ(DevExportPrefix({2012, 3, 15, 10, 7, 0}), "12_03_15_10_07_");
@@ -34,13 +29,13 @@ TEST(DevExports, TextListsOfTwoSatellites) {
   const std::string prefix = folder.Path() + "/12_03_15_10_07_";
   EXPECT_EQ(written, (std::vector<std::string>{prefix + "sat.txt", prefix + "tp.txt",
                                                prefix + "tv.txt", prefix + "radio.txt"}));
-  const std::string sat = Read(prefix + "sat.txt");
+  const std::string sat = testing::ReadTestFile(prefix + "sat.txt");
   EXPECT_EQ(std::count(sat.begin(), sat.end(), ','), 104);
   EXPECT_EQ(std::count(sat.begin(), sat.end(), '\n'), 6);
   EXPECT_EQ(sat.substr(sat.rfind('\n') + 1).size(), 8u * 5);
-  const std::string tv = Read(prefix + "tv.txt");
+  const std::string tv = testing::ReadTestFile(prefix + "tv.txt");
   EXPECT_EQ(std::count(tv.begin(), tv.end(), ','), 9 * 104);
-  EXPECT_EQ(Read(prefix + "radio.txt").substr(0, 5), "0x0a,");  // ServiceID 10, low byte
+  EXPECT_EQ(testing::ReadTestFile(prefix + "radio.txt").substr(0, 5), "0x0a,");  // ServiceID 10, low byte
 }
 
 TEST(DevExports, BinaryListsAreTheRecordsAsHeld) {
@@ -48,20 +43,20 @@ TEST(DevExports, BinaryListsAreTheRecordsAsHeld) {
   testing::TempFolder folder;
   const auto written = ExportBinaryLists(db, folder.Path(), FixedClock(2012, 3, 15, 10, 7));
   ASSERT_EQ(written.size(), 4u);
-  const std::string sat = Read(written[0]);
+  const std::string sat = testing::ReadTestFile(written[0]);
   ASSERT_EQ(sat.size(), 104u);
   EXPECT_EQ(sat.substr(52),
             std::string(reinterpret_cast<const char*>(db.Satellites().back().Bytes().data()), 52));
-  EXPECT_EQ(Read(written[1]).size(), 3u * 28);
-  EXPECT_EQ(Read(written[2]).size(), 9u * 104);
-  EXPECT_EQ(Read(written[3]).size(), 104u);
+  EXPECT_EQ(testing::ReadTestFile(written[1]).size(), 3u * 28);
+  EXPECT_EQ(testing::ReadTestFile(written[2]).size(), 9u * 104);
+  EXPECT_EQ(testing::ReadTestFile(written[3]).size(), 104u);
 }
 
 TEST(DevExports, EmptyListsGiveEmptyFiles) {
   testing::TempFolder folder;
   for (const auto& path :
        ExportTextLists(ChannelDatabase(), folder.Path(), FixedClock(2012, 1, 1, 0, 0))) {
-    EXPECT_EQ(Read(path), "") << path;
+    EXPECT_EQ(testing::ReadTestFile(path), "") << path;
   }
 }
 
@@ -70,7 +65,7 @@ TEST(DevExports, SecondExportInTheSameMinuteReplacesTheFiles) {
   const Clock clock = FixedClock(2012, 3, 15, 10, 7);
   (void)ExportBinaryLists(testing::BuildDatabase(3, 3, 3), folder.Path(), clock);
   const auto written = ExportBinaryLists(testing::BuildDatabase(1, 1, 1), folder.Path(), clock);
-  EXPECT_EQ(Read(written[0]).size(), 52u);
+  EXPECT_EQ(testing::ReadTestFile(written[0]).size(), 52u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                           std::filesystem::directory_iterator()),
             4);

@@ -17,11 +17,6 @@ using testing::ScriptedReporter;
 
 const Clock kClock = [] { return LocalTime{2012, 3, 15, 10, 7, 42}; };
 
-std::string Read(const std::string& path) {
-  std::string bytes;
-  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
-  return bytes;
-}
 
 std::string WorkingDirectory() { return std::filesystem::current_path().string(); }
 
@@ -46,9 +41,9 @@ TEST(MakeDefault, WritesThreeFilesAndThenReportsSuccess) {
                                       base + "PROG_120315_1007.bin"}));
   ChannelDatabase normalised = testing::BuildDatabase(2, 4, 40, true);
   normalised.Normalize();
-  EXPECT_EQ(Read(r.written[0]), SatTpSourceText(normalised));
-  EXPECT_EQ(Read(r.written[1]), ProgSourceText(normalised));
-  EXPECT_EQ(Read(r.written[2]).size(), 48u + 40 * 104);
+  EXPECT_EQ(testing::ReadTestFile(r.written[0]), SatTpSourceText(normalised));
+  EXPECT_EQ(testing::ReadTestFile(r.written[1]), ProgSourceText(normalised));
+  EXPECT_EQ(testing::ReadTestFile(r.written[2]).size(), 48u + 40 * 104);
   EXPECT_EQ(db.Transponders().front().TpID(), 0);  // the database itself was normalised
   const auto messages = reporter.Messages();
   ASSERT_EQ(messages.size(), 1u);
@@ -63,8 +58,8 @@ TEST(MakeDefault, EmptyDatabase) {
   ScriptedReporter reporter;
   const MakeDefaultResult r = ExportDefaultDatabase(db, folder.Path(), kClock, reporter);
   ASSERT_TRUE(r.succeeded);
-  EXPECT_EQ(Read(r.written[1]), "");
-  EXPECT_EQ(Read(r.written[2]).size(), 48u);
+  EXPECT_EQ(testing::ReadTestFile(r.written[1]), "");
+  EXPECT_EQ(testing::ReadTestFile(r.written[2]).size(), 48u);
 }
 
 TEST(MakeDefault, FileThatCannotBeCreatedIsReportedAndEndsTheExport) {
@@ -106,7 +101,7 @@ TEST(MakeDefault, OlderFilesOfTheSameMinuteAreReplaced) {
   ScriptedReporter reporter;
   const MakeDefaultResult r = ExportDefaultDatabase(db, folder.Path(), kClock, reporter);
   ASSERT_TRUE(r.succeeded);
-  EXPECT_EQ(Read(r.written[1]).size(), 104u * 5 + 6 * 2);
+  EXPECT_EQ(testing::ReadTestFile(r.written[1]).size(), 104u * 5 + 6 * 2);
 }
 
 }  // namespace

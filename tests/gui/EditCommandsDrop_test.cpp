@@ -32,22 +32,6 @@ class DropTest : public MainWindowTest {
     FillLetters(window->Database());
     window->RebuildTree();
   }
-  void SelectRows(const std::vector<int>& rows) {
-    QItemSelectionModel* selection = window->ListView()->selectionModel();
-    selection->clearSelection();
-    for (int row : rows) {
-      selection->select(ListModel()->index(row, 0),
-                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-  }
-  std::vector<int> SelectedRows() const {
-    std::vector<int> rows;
-    for (const QModelIndex& i : window->ListView()->selectionModel()->selectedRows()) {
-      rows.push_back(i.row());
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-  }
   // Drops `rows` on `target` as the list announces it, with those rows selected.
   void Drop(const std::vector<int>& rows, int target) {
     SelectRows(rows);

@@ -70,22 +70,6 @@ class EditCommandsTest : public MainWindowTest {
     target.SetModified(false);
     window->RebuildTree();
   }
-  void SelectRows(std::initializer_list<int> rows) {
-    QItemSelectionModel* selection = window->ListView()->selectionModel();
-    selection->clearSelection();
-    for (int row : rows) {
-      selection->select(ListModel()->index(row, 0),
-                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-  }
-  std::vector<int> SelectedRows() const {
-    std::vector<int> rows;
-    for (const QModelIndex& i : window->ListView()->selectionModel()->selectedRows()) {
-      rows.push_back(i.row());
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-  }
   std::vector<std::string> Names(ProgramListKind kind) const {
     std::vector<std::string> names;
     for (const ProgramRecord& p : window->Database().Programs(kind)) names.push_back(p.ProgName());

@@ -6,10 +6,12 @@
 #include "QtPrinters.h"
 
 #include <QAbstractItemModel>
+#include <QItemSelectionModel>
 #include <QAction>
 #include <QMenu>
 #include <QTableView>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +71,25 @@ class MainWindowTest : public ::testing::Test {
     std::vector<std::string> cells;
     for (int r = 0; r < ListRows(); ++r) cells.push_back(Cell(r, column));
     return cells;
+  }
+
+  // Selects exactly these list rows.
+  void SelectRows(const std::vector<int>& rows) {
+    QItemSelectionModel* selection = window->ListView()->selectionModel();
+    selection->clearSelection();
+    for (int row : rows) {
+      selection->select(ListModel()->index(row, 0),
+                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+  }
+  // The selected list rows, ascending.
+  std::vector<int> SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& i : window->ListView()->selectionModel()->selectedRows()) {
+      rows.push_back(i.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
   }
 
   ScriptedReporter reporter;

@@ -5,6 +5,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
+#include "common/AtomicFile.h"
+
 namespace tivane::testing {
 
 TempFolder::TempFolder() {
@@ -23,6 +27,12 @@ std::string TempFolder::Write(const std::string& name, const std::string& bytes)
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
+}
+
+std::string ReadTestFile(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+  return bytes;
 }
 
 }  // namespace tivane::testing

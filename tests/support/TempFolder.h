@@ -22,4 +22,7 @@ class TempFolder {
   std::string m_path;
 };
 
+// The whole content of the file at `path`; a failed read fails the current test.
+std::string ReadTestFile(const std::string& path);
+
 }  // namespace tivane::testing

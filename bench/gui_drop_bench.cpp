@@ -57,12 +57,3 @@ void BM_Drop1000Of4000Programs(benchmark::State& state) {
 BENCHMARK(BM_Drop1000Of4000Programs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

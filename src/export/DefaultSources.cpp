@@ -18,8 +18,18 @@ std::string WithCrLf(const std::string& text) {
   return out;
 }
 
+// A satellite name inside a C comment: a "*/" in it would end the comment early.
+std::string CommentSafe(const std::string& name) {
+  std::string out;
+  for (size_t i = 0; i < name.size(); ++i) {
+    out += name[i];
+    if (name[i] == '*' && i + 1 < name.size() && name[i + 1] == '/') out += ' ';
+  }
+  return out;
+}
+
 std::string GroupCount(const std::string& name, int count) {
-  return FormatText("\n/* The amount of Tp in %s:%d */", name.c_str(), count);
+  return FormatText("\n/* The amount of Tp in %s:%d */", CommentSafe(name).c_str(), count);
 }
 
 }  // namespace
@@ -27,6 +37,11 @@ std::string GroupCount(const std::string& name, int count) {
 std::string EscapeCString(const std::string& text) {
   std::string out;
   for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      out += FormatText("\\%03o", byte);  // octal takes at most three digits, hex would run on
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
@@ -57,7 +72,7 @@ std::string SatTpSourceText(const ChannelDatabase& db) {
       groupName = sat.Name();
       groupCode = code;
       groupCount = 0;
-      s += FormatText("\n/*%s*/", groupName.c_str());
+      s += FormatText("\n/*%s*/", CommentSafe(groupName).c_str());
     }
     ++groupCount;
     const unsigned tpField = (tp.TpID() & 0x0FFFu) | (tp.Polarisation() != 0 ? 0x8000u : 0u);

@@ -15,7 +15,7 @@ namespace tivane {
 // Every TV and then every radio program record as one byte list.
 [[nodiscard]] std::string ProgSourceText(const ChannelDatabase& db);
 
-// `text` as a C string literal's content: `"` and `\` escaped.
+// `text` as a C string literal's content: `"` and `\` escaped, control bytes as octal escapes.
 [[nodiscard]] std::string EscapeCString(const std::string& text);
 
 }  // namespace tivane

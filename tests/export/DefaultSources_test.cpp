@@ -109,6 +109,17 @@ TEST(DefaultSources, NamesStayValidCStrings) {
   EXPECT_NE(SatTpSourceText(db).find("\t\"SAT \\\"A\\\" \\\\1\"},"), std::string::npos);
   EXPECT_EQ(EscapeCString("a\"b\\c"), "a\\\"b\\\\c");
   EXPECT_EQ(EscapeCString("plain"), "plain");
+  EXPECT_EQ(EscapeCString("a\r\nb\x7f\xe9"), "a\\015\\012b\\177\xe9");
+}
+
+TEST(DefaultSources, NamesCannotEndTheirComments) {
+  ChannelDatabase db;
+  db.AppendSatellite(MakeSatellite(0, "A*/B", 100));
+  db.AppendTransponder(MakeTransponder(0, 0));
+  const std::string text = SatTpSourceText(db);
+  EXPECT_NE(text.find("\t\"A*/B\"},"), std::string::npos);  // the string keeps the name
+  EXPECT_NE(text.find("/*A* /B*/"), std::string::npos);
+  EXPECT_NE(text.find("/* The amount of Tp in A* /B:1 */"), std::string::npos);
 }
 
 TEST(DefaultSources, FortyProgramsGive260Lines) {

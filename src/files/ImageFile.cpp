@@ -40,6 +40,19 @@ std::string TooShort(size_t size, uint64_t needed) {
          std::to_string(size);
 }
 
+// Replaces the database's lists with the record blocks of `counts` that start at `start`, or
+// says why the image is refused (a negative count, blocks longer than the file).
+std::optional<ImageLoadResult> DecodeBlocks(ImageKind kind, const ImageCounts& counts,
+                                            const uint8_t* data, size_t size, size_t start,
+                                            ProgramFiling filing, ChannelDatabase& db) {
+  const std::optional<uint64_t> blocks = RecordBlocksSize(counts);
+  if (!blocks) return Refused(kind, "a record count is negative");
+  if (!DecodeRecordBlocks(counts, data + start, size - start, filing, db)) {
+    return Refused(kind, TooShort(size, start + *blocks));
+  }
+  return std::nullopt;
+}
+
 ImageLoadResult LoadCurrent(const ImageHeader& header, const uint8_t* data, size_t size,
                             ChannelDatabase& db) {
   constexpr ImageKind kind = ImageKind::Current;
@@ -47,20 +60,16 @@ ImageLoadResult LoadCurrent(const ImageHeader& header, const uint8_t* data, size
     return Refused(kind, WrongLayout(header.LayoutVersion(), kLayoutVersionCurrentFile));
   }
   const ImageCounts counts = CountsOf(header);
-  const std::optional<uint64_t> blocks = RecordBlocksSize(counts);
-  if (!blocks) return Refused(kind, "a record count is negative");
-  if (kImageHeaderSize + *blocks > size)
-    return Refused(kind, TooShort(size, kImageHeaderSize + *blocks));
-
-  const uint8_t* body = data + kImageHeaderSize;
-  const size_t trailer = size - kImageHeaderSize - *blocks;
-  const size_t summed = *blocks + (header.HasTrailer() != 0 ? trailer : 0);
-  if (!DecodeRecordBlocks(counts, body, *blocks, ProgramFiling::ByRadioFlag, db)) {
-    return Refused(kind, "the records do not fit");
+  if (auto refused = DecodeBlocks(kind, counts, data, size, kImageHeaderSize,
+                                  ProgramFiling::ByRadioFlag, db)) {
+    return *refused;
   }
+  const uint64_t blocks = *RecordBlocksSize(counts);
+  const size_t trailer = size - kImageHeaderSize - blocks;
+  const size_t summed = blocks + (header.HasTrailer() != 0 ? trailer : 0);
   db.SetUnlinkedImage(false);
   ImageLoadResult r = Loaded(kind);
-  if (ByteSum(body, summed) != header.BodyChecksum()) {
+  if (ByteSum(data + kImageHeaderSize, summed) != header.BodyChecksum()) {
     r.checksumMatched = false;
     r.message = file_texts::kCheckSumError;
     r.detail = "the body checksum differs from the header's";
@@ -68,45 +77,31 @@ ImageLoadResult LoadCurrent(const ImageHeader& header, const uint8_t* data, size
   return r;
 }
 
-ImageLoadResult LoadAlternate(const ImageHeader& header, const uint8_t* data, size_t size,
-                              ChannelDatabase& db) {
-  constexpr ImageKind kind = ImageKind::Alternate;
-  if (header.LayoutVersion() != kLayoutVersionAlternate) {
-    return Refused(kind, WrongLayout(header.LayoutVersion(), kLayoutVersionAlternate));
-  }
-  constexpr size_t start = kImageHeaderSize + kImageSecondHeaderSize;
-  if (size < start) return Refused(kind, TooShort(size, start));
+// The counts of an alternate or programs-only image, from its second header. The programs-only
+// image holds only programs, told apart by position.
+ImageCounts SecondHeaderCounts(const uint8_t* data, bool programsOnly) {
   const ImageSecondHeader second = ImageSecondHeader::FromBytes(data + kImageHeaderSize);
-  const ImageCounts counts{second.SatCount(), second.TpCount(), second.TvCount(),
-                           second.RadioCount()};
-  const std::optional<uint64_t> blocks = RecordBlocksSize(counts);
-  if (!blocks) return Refused(kind, "a record count is negative");
-  if (start + *blocks > size) return Refused(kind, TooShort(size, start + *blocks));
-  if (!DecodeRecordBlocks(counts, data + start, size - start, ProgramFiling::ByRadioFlag, db)) {
-    return Refused(kind, "the records do not fit");
-  }
-  db.SetUnlinkedImage(false);
-  return Loaded(kind);
+  if (programsOnly) return {0, 0, second.TvCount(), second.RadioCount()};
+  return {second.SatCount(), second.TpCount(), second.TvCount(), second.RadioCount()};
 }
 
-ImageLoadResult LoadProgramsOnly(const ImageHeader& header, const uint8_t* data, size_t size,
-                                 ChannelDatabase& db) {
-  constexpr ImageKind kind = ImageKind::ProgramsOnly;
-  if (header.LayoutVersion() != kLayoutVersionPrograms) {
-    return Refused(kind, WrongLayout(header.LayoutVersion(), kLayoutVersionPrograms));
+// The alternate and the programs-only image: a second header, then the record blocks.
+ImageLoadResult LoadWithSecondHeader(ImageKind kind, const ImageHeader& header, const uint8_t* data,
+                                     size_t size, ChannelDatabase& db) {
+  const bool programsOnly = kind == ImageKind::ProgramsOnly;
+  const uint16_t layout = programsOnly ? kLayoutVersionPrograms : kLayoutVersionAlternate;
+  if (header.LayoutVersion() != layout) {
+    return Refused(kind, WrongLayout(header.LayoutVersion(), layout));
   }
   constexpr size_t start = kImageHeaderSize + kImageSecondHeaderSize;
   if (size < start) return Refused(kind, TooShort(size, start));
-  const ImageSecondHeader second = ImageSecondHeader::FromBytes(data + kImageHeaderSize);
-  // Only programs, told apart by position.
-  const ImageCounts counts{0, 0, second.TvCount(), second.RadioCount()};
-  const std::optional<uint64_t> blocks = RecordBlocksSize(counts);
-  if (!blocks) return Refused(kind, "a record count is negative");
-  if (start + *blocks > size) return Refused(kind, TooShort(size, start + *blocks));
-  if (!DecodeRecordBlocks(counts, data + start, size - start, ProgramFiling::ByPosition, db)) {
-    return Refused(kind, "the records do not fit");
+  const ProgramFiling filing =
+      programsOnly ? ProgramFiling::ByPosition : ProgramFiling::ByRadioFlag;
+  if (auto refused = DecodeBlocks(kind, SecondHeaderCounts(data, programsOnly), data, size, start,
+                                  filing, db)) {
+    return *refused;
   }
-  db.SetUnlinkedImage(true);
+  db.SetUnlinkedImage(programsOnly);
   return Loaded(kind);
 }
 
@@ -124,9 +119,9 @@ ImageLoadResult LoadImageBytes(const uint8_t* data, size_t size, ChannelDatabase
     case kImageMagicCurrent:
       return LoadCurrent(header, data, size, db);
     case kImageMagicAlternate:
-      return LoadAlternate(header, data, size, db);
+      return LoadWithSecondHeader(ImageKind::Alternate, header, data, size, db);
     case kImageMagicPrograms:
-      return LoadProgramsOnly(header, data, size, db);
+      return LoadWithSecondHeader(ImageKind::ProgramsOnly, header, data, size, db);
     default:
       return Refused(std::nullopt, "unknown image type " + Hex32(header.Magic()));
   }

@@ -18,6 +18,16 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   }
 }
 
+FileDialogSpec Dialog(const char* caption, const char* filterText, const std::string& folder,
+                      const char* suffix) {
+  FileDialogSpec spec;
+  spec.caption = caption;
+  spec.filters = ParseFilterText(filterText);
+  spec.directory = folder;
+  spec.defaultSuffix = suffix;
+  return spec;
+}
+
 }  // namespace
 
 std::vector<FileFilter> ParseFilterText(const std::string& text) {
@@ -31,30 +41,17 @@ std::vector<FileFilter> ParseFilterText(const std::string& text) {
 }
 
 FileDialogSpec OpenDbmDialog(const std::string& folder) {
-  FileDialogSpec spec;
-  spec.caption = "Open";
-  spec.filters = ParseFilterText(file_texts::kOpenDbmFilter);
-  spec.directory = folder;
-  spec.defaultSuffix = file_texts::kDbmExtension;
-  return spec;
+  return Dialog("Open", file_texts::kOpenDbmFilter, folder, file_texts::kDbmExtension);
 }
 
 FileDialogSpec OpenBinDialog(const std::string& folder) {
-  FileDialogSpec spec;
-  spec.caption = "Open";
-  spec.filters = ParseFilterText(file_texts::kOpenBinFilter);
-  spec.directory = folder;
-  spec.defaultSuffix = file_texts::kBinExtension;
-  return spec;
+  return Dialog("Open", file_texts::kOpenBinFilter, folder, file_texts::kBinExtension);
 }
 
 FileDialogSpec SaveAsDialog(const std::string& folder, const LocalTime& now) {
-  FileDialogSpec spec;
-  spec.caption = "Save As";
-  spec.filters = ParseFilterText(file_texts::kSaveAsFilter);
-  spec.directory = folder;
+  FileDialogSpec spec =
+      Dialog("Save As", file_texts::kSaveAsFilter, folder, file_texts::kDbmExtension);
   spec.fileName = DefaultSaveAsName(now);
-  spec.defaultSuffix = file_texts::kDbmExtension;
   return spec;
 }
 

@@ -6,6 +6,7 @@
 #include "db/ChannelDatabase.h"
 #include "link/DownloadDatabase.h"
 #include "link/LinkPrimitives.h"
+#include "SilentReporter.h"
 
 namespace {
 
@@ -37,19 +38,6 @@ class RecordedLine : public link::LinkPort {
   link::ManualResetEvent& m_dataReady;
 };
 
-class SilentReporter : public Reporter {
- public:
-  Answer Message(std::string_view, Icon, Buttons) override { return Answer::Ok; }
-  void SetStatusText(std::string_view) override {}
-  void SetProgressRange(int, int, int) override {}
-  void SetProgressPos(int) override {}
-  void RepaintNow() override {}
-  std::optional<std::vector<std::string>> ChooseOpenFiles(const FileDialogSpec&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseSaveFile(const FileDialogSpec&) override { return std::nullopt; }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -57,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RecordedLine line(data, size, dataReady);
   const link::LinkTiming instant{1e-6};  // every time-out and pause shrinks to microseconds
   link::LinkPrimitives primitives(line, dataReady, cancel, instant);
-  SilentReporter reporter;
+  tivane::fuzz::SilentReporter reporter;
   link::TransferContext context{line, primitives, reporter, {}};
   ChannelDatabase db;
   const link::TransferResult result = link::DownloadDatabase(context, db);

@@ -35,7 +35,7 @@ class RecordTableModel : public QAbstractTableModel {
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-    const std::string cell = Cells(*m_rows[index.row()], index.row())[index.column()];
+    const std::string cell = Cell(*m_rows[index.row()], index.row(), index.column());
     return QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size()));
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -47,8 +47,7 @@ class RecordTableModel : public QAbstractTableModel {
   virtual const std::array<ColumnSpec, Columns>& Specs() const = 0;
 
  protected:
-  virtual std::array<std::string, Columns> Cells(const typename Node::value_type& record,
-                                                 int row) const = 0;
+  virtual std::string Cell(const typename Node::value_type& record, int row, int column) const = 0;
 
  private:
   std::vector<Node> m_rows;
@@ -64,9 +63,8 @@ class SatelliteTableModel : public RecordTableModel<SatelliteNode, kSatelliteCol
   void ShowSatellites(const ChannelDatabase& db);
 
  protected:
-  std::array<std::string, kSatelliteColumnCount> Cells(const SatelliteRecord& record,
-                                                       int row) const override {
-    return SatelliteCells(record, row);
+  std::string Cell(const SatelliteRecord& record, int row, int column) const override {
+    return SatelliteCell(record, row, column);
   }
 };
 
@@ -82,9 +80,8 @@ class TransponderTableModel : public RecordTableModel<TransponderNode, kTranspon
   }
 
  protected:
-  std::array<std::string, kTransponderColumnCount> Cells(const TransponderRecord& record,
-                                                         int row) const override {
-    return TransponderCells(record, row);
+  std::string Cell(const TransponderRecord& record, int row, int column) const override {
+    return TransponderCell(record, row, column);
   }
 };
 
@@ -100,9 +97,8 @@ class ProgramTableModel : public RecordTableModel<ProgramNode, kProgramColumnCou
   }
 
  protected:
-  std::array<std::string, kProgramColumnCount> Cells(const ProgramRecord& record,
-                                                     int row) const override {
-    return ProgramCells(record, row);
+  std::string Cell(const ProgramRecord& record, int row, int column) const override {
+    return ProgramCell(record, row, column);
   }
 
  private:

@@ -16,6 +16,16 @@ std::string Format(const char* format, long value) {
 
 std::string Number(long value) { return Format("%ld", value); }
 
+// Every cell of one row, column by column.
+template <size_t Columns, typename Record, typename CellFn>
+std::array<std::string, Columns> RowOf(const Record& r, int row, CellFn cell) {
+  std::array<std::string, Columns> cells;
+  for (size_t column = 0; column < Columns; ++column) {
+    cells[column] = cell(r, row, static_cast<int>(column));
+  }
+  return cells;
+}
+
 }  // namespace
 
 const std::array<ColumnSpec, kSatelliteColumnCount>& SatelliteColumns() {
@@ -77,55 +87,118 @@ const std::array<ColumnSpec, kProgramColumnCount>& ProgramColumns() {
   return columns;
 }
 
+std::string SatelliteCell(const SatelliteRecord& r, int row, int column) {
+  switch (column) {
+    case 0:
+      return Number(row + 1);
+    case 1:
+      return r.Name();
+    case 2:
+      return LnbTypeListText(r.LNBType());
+    case 3:
+      return Number(static_cast<int32_t>(r.LNBFreqLow()));
+    case 4:
+      return Number(static_cast<int32_t>(r.LNBFreqHigh()));
+    case 5:
+      return ReservedText(r.Reserved());
+    case 6:
+      return Tone22kText(r.Tone22k());
+    case 7:
+      return DiSEqCModeListText(r.DiSEqCMode());
+    case 8:
+      return DiSEqC12Text(r.DiSEqC12());
+    case 9:
+      return DirectionText(r.Direction());
+    case 10:
+      return Number(r.Angle());
+    default:
+      return std::string();  // "Position" stays empty
+  }
+}
+
+std::string TransponderCell(const TransponderRecord& r, int row, int column) {
+  switch (column) {
+    case 0:
+      return Number(row + 1);
+    case 1:
+      return Number(static_cast<int32_t>(r.Freq()) / 1000);
+    case 2:
+      return Number(static_cast<int32_t>(r.SymbolRate()));
+    case 3:
+      return Number(r.TsID());
+    case 4:
+      return Number(r.NetID());
+    case 5:
+      return Number(r.PunctureRate());
+    case 6:
+      return Number(static_cast<int32_t>(r.DerotFreq()));
+    case 7:
+      return Number(static_cast<int32_t>(r.DerotSymbolRate()));
+    case 8:
+      return PolarisationListText(r.Polarisation());
+    default:
+      return std::string();
+  }
+}
+
+std::string ProgramCell(const ProgramRecord& r, int row, int column) {
+  switch (column) {
+    case 0:
+      return Number(row + 1);
+    case 1:
+      return Format("%02lx", r.SatID());
+    case 2:
+      return Format("%04lx", r.TpID());
+    case 3:
+      return Format("%04lx", r.ServiceID());
+    case 4:
+      return r.ProgName();
+    case 5:
+      return Number(r.PmtPid());
+    case 6:
+      return Number(r.VidPid());
+    case 7:
+      return Number(r.AudPid());
+    case 8:
+      return Number(r.PcrPid());
+    case 9:
+      return Number(r.AC3Pid() & 0x7FFF);
+    case 10:
+      return FreeCAListText(r.FreeCA());
+    case 11:
+      return CAdesText(r.CAdes());
+    case 12:
+      return EncryptSystemListText(r.EncryptSystem());
+    case 13:
+      return FavouriteText(r.Favourite());
+    case 14:
+      return LockListText(r.Lock());
+    case 15:
+      return SkipText(r.Skip());
+    case 16:
+      return TtxStatusText(r.TtxPid());
+    case 17:
+      return RadioText(r.Radio());
+    case 18:
+      return VideoTypeListText(r.VideoType());
+    case 19:
+      return AudioModeText(r.AudioMode());
+    default:
+      return std::string();
+  }
+}
+
 std::array<std::string, kSatelliteColumnCount> SatelliteCells(const SatelliteRecord& r, int row) {
-  return {Number(row + 1),
-          r.Name(),
-          LnbTypeListText(r.LNBType()),
-          Number(static_cast<int32_t>(r.LNBFreqLow())),
-          Number(static_cast<int32_t>(r.LNBFreqHigh())),
-          ReservedText(r.Reserved()),
-          Tone22kText(r.Tone22k()),
-          DiSEqCModeListText(r.DiSEqCMode()),
-          DiSEqC12Text(r.DiSEqC12()),
-          DirectionText(r.Direction()),
-          Number(r.Angle()),
-          std::string()};
+  return RowOf<kSatelliteColumnCount>(r, row, SatelliteCell);
 }
 
 std::array<std::string, kTransponderColumnCount> TransponderCells(const TransponderRecord& r,
                                                                   int row) {
-  return {Number(row + 1),
-          Number(static_cast<int32_t>(r.Freq()) / 1000),
-          Number(static_cast<int32_t>(r.SymbolRate())),
-          Number(r.TsID()),
-          Number(r.NetID()),
-          Number(r.PunctureRate()),
-          Number(static_cast<int32_t>(r.DerotFreq())),
-          Number(static_cast<int32_t>(r.DerotSymbolRate())),
-          PolarisationListText(r.Polarisation())};
+  return RowOf<kTransponderColumnCount>(r, row, TransponderCell);
 }
 
 std::array<std::string, kProgramColumnCount> ProgramCells(const ProgramRecord& r, int row) {
-  return {Number(row + 1),
-          Format("%02lx", r.SatID()),
-          Format("%04lx", r.TpID()),
-          Format("%04lx", r.ServiceID()),
-          r.ProgName(),
-          Number(r.PmtPid()),
-          Number(r.VidPid()),
-          Number(r.AudPid()),
-          Number(r.PcrPid()),
-          Number(r.AC3Pid() & 0x7FFF),
-          FreeCAListText(r.FreeCA()),
-          CAdesText(r.CAdes()),
-          EncryptSystemListText(r.EncryptSystem()),
-          FavouriteText(r.Favourite()),
-          LockListText(r.Lock()),
-          SkipText(r.Skip()),
-          TtxStatusText(r.TtxPid()),
-          RadioText(r.Radio()),
-          VideoTypeListText(r.VideoType()),
-          AudioModeText(r.AudioMode())};
+  return RowOf<kProgramColumnCount>(r, row, ProgramCell);
 }
 
 TransponderNode TransponderLookup::Find(const ChannelDatabase& db, uint16_t tpId) {
@@ -156,8 +229,8 @@ std::vector<ProgramNode> ProgramRows(const ChannelDatabase& db, const ProgramFil
     if (filter.scope == Scope::Transponder && it->TpID() != filter.id) continue;
     if (!db.UnlinkedImage()) {
       const TransponderNode tp = lookup.Find(db, it->TpID());
-      const bool linked = tp != db.Transponders().end() &&
-                          db.FindSatellite(tp->SatID()) != db.Satellites().end();
+      const bool linked =
+          tp != db.Transponders().end() && db.FindSatellite(tp->SatID()) != db.Satellites().end();
       if (!linked) {
         if (filter.scope == Scope::All) break;
         continue;

@@ -27,7 +27,12 @@ const std::array<ColumnSpec, kSatelliteColumnCount>& SatelliteColumns();
 const std::array<ColumnSpec, kTransponderColumnCount>& TransponderColumns();
 const std::array<ColumnSpec, kProgramColumnCount>& ProgramColumns();
 
-// The cells of one row; `row` is the 0-based row index (the "No." cell shows row + 1).
+// The text of one cell; `row` is the 0-based row index (the "No." cell shows row + 1).
+std::string SatelliteCell(const SatelliteRecord& r, int row, int column);
+std::string TransponderCell(const TransponderRecord& r, int row, int column);
+std::string ProgramCell(const ProgramRecord& r, int row, int column);
+
+// The cells of one row, as the cell functions give them.
 std::array<std::string, kSatelliteColumnCount> SatelliteCells(const SatelliteRecord& r, int row);
 std::array<std::string, kTransponderColumnCount> TransponderCells(const TransponderRecord& r,
                                                                   int row);

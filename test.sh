@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets when clang is there.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
-jobs=$(nproc)
+jobs=${TIVANE_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT

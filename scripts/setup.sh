@@ -28,4 +28,4 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$top" -B "$build" "${generator[@]}" "$@" >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${TIVANE_JOBS:-$(nproc)}"

@@ -125,7 +125,8 @@ TEST_F(TransferCommandsTest, APortThatCannotBeOpenedShowsTheMessageAndLeavesTheB
   window->RunCommand(kCmdToDvb);
   ASSERT_TRUE(WaitForIdle());
   EXPECT_EQ(reporter.MessageTexts().back(),
-            "Open COM1 faild. Make sure the COM can work well and is not be using.");
+            "Open COM1 faild. Make sure the COM can work well and is not be using.\n"
+            "There is no such device.");
   EXPECT_EQ(reporter.Messages().back().icon, Icon::Error);
   EXPECT_EQ(TransferButtons(), before);
   EXPECT_FALSE(Transfers().LastOutcome().portOpened);

@@ -42,11 +42,14 @@ TEST(TransferSession, APortThatCannotBeOpenedEndsTheSessionWithItsMessage) {
   };
   const Case cases[] = {
       {PortFromDevice("/nonexistent/tty"),
-       "Open /nonexistent/tty faild. Make sure the COM can work well and is not be using."},
+       "Open /nonexistent/tty faild. Make sure the COM can work well and is not be using.\n"
+       "There is no such device."},
       {PortFromComIndex(1023),
-       "Open COM1024 faild. Make sure the COM can work well and is not be using."},
+       "Open COM1024 faild. Make sure the COM can work well and is not be using.\n"
+       "There is no such device."},
       {PortFromComIndex(1024),
-       "Open COM1025 faild. Make sure the COM can work well and is not be using."},
+       "Open COM1025 faild. Make sure the COM can work well and is not be using.\n"
+       "There is no such device."},
   };
   for (const Case& c : cases) {
     ScriptedReporter reporter;
@@ -96,7 +99,7 @@ TEST(TransferSession, CancelWhileWaitingForTheGreetingEndsWithinAboutFiftyMillis
   EXPECT_EQ(events.Calls(),
             (std::vector<std::string>{"busy buttons", "rebuild tree", "idle buttons"}));
 
-  // The port was closed and both events were reset: a new session works at once.
+  // The port was closed and the cancel cleared: a new session works at once.
   SimProcess sim(TIVANE_SIM_PATH, FastSim("upload"));
   ChannelDatabase again = BuildDatabase(1, 1, 1);
   ASSERT_TRUE(session.Start(TransferKind::Upload, PortFromDevice(sim.Device()), &again));

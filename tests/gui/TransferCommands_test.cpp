@@ -49,17 +49,6 @@ std::vector<uint8_t> ListBytes(const ChannelDatabase& db) {
   return bytes;
 }
 
-// How many of this process's descriptors are open on `device`.
-int OpenDescriptorsOn(const std::string& device) {
-  const std::filesystem::path target = std::filesystem::canonical(device);
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    std::error_code error;
-    if (std::filesystem::read_symlink(entry.path(), error) == target) ++count;
-  }
-  return count;
-}
-
 class TransferCommandsTest : public MainWindowTest {
  protected:
   TransferCommandsTest() { window->SetServiceMode(true); }

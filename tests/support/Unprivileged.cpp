@@ -6,6 +6,10 @@
 
 namespace tivane::testing {
 
+namespace {
+constexpr unsigned kChildSeconds = 30;
+}
+
 int RunUnprivileged(const std::function<int()>& body) {
   const pid_t pid = ::fork();
   if (pid < 0) return -1;
@@ -16,6 +20,7 @@ int RunUnprivileged(const std::function<int()>& body) {
          ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0)) {
       ::_exit(255);
     }
+    ::alarm(kChildSeconds);  // a hung body fails the test instead of holding it up
     ::_exit(body());
   }
   int status = 0;

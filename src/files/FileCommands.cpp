@@ -127,21 +127,23 @@ CommandOutcome FileCommands::SaveAs() {
   return CommandOutcome::Changed;
 }
 
-bool FileCommands::ConfirmClose() {
+CloseDecision FileCommands::DecideClose() {
   if (!m_db.Satellites().empty() && m_db.Modified()) {
     const bool named = !m_currentFileName.empty();
     const Answer answer = m_reporter.Message(
         named ? SaveCurrentDataPrompt(m_currentFileName) : file_texts::kCurrentDataNotSaved,
         Icon::None, Buttons::YesNoCancel);
-    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::Cancel) return CloseDecision::StayOpen;
     if (answer == Answer::Yes) {
       const CommandOutcome saved = named ? Save() : SaveAs();
       // A save that failed keeps the window (and the data) open; a cancelled dialog closes.
-      if (saved != CommandOutcome::Cancelled && m_db.Modified()) return false;
+      if (saved != CommandOutcome::Cancelled && m_db.Modified()) {
+        return CloseDecision::StayOpenAfterSave;
+      }
     }
   }
   m_template.reset();
-  return true;
+  return CloseDecision::Close;
 }
 
 }  // namespace tivane

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QScrollBar>
 #include <fstream>
 
 #include "MainWindowFixture.h"
@@ -357,6 +358,28 @@ TEST_F(FileCommandsTest, CloseWithAFileAsksToSaveThere) {
     EXPECT_EQ(ReadFile(path) != before, c.saved);
     EXPECT_EQ(window->Database().Modified(), !c.saved);
   }
+}
+
+TEST_F(FileCommandsTest, CancelAtTheSaveQuestionLeavesTheViewsAsTheyWere) {
+  window->Database() = BuildDatabase(1, 1, 200);
+  window->Database().SetModified(true);
+  window->RebuildTree();
+  window->show();
+  window->resize(800, 500);
+  SelectTreeItem("All Prog");
+  SelectRows({150});
+  window->ListView()->scrollTo(ListModel()->index(150, 0));
+  QAbstractItemModel* model = ListModel();
+  const int scrolled = window->ListView()->verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+
+  reporter.QueueAnswer(Answer::Cancel);
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(SelectedTreeText(), "All Prog");
+  EXPECT_EQ(ListModel(), model);
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{150}));
+  EXPECT_EQ(window->ListView()->verticalScrollBar()->value(), scrolled);
+  EXPECT_TRUE(window->Database().Modified());
 }
 
 TEST_F(FileCommandsTest, CloseWithoutAFileOffersSaveAs) {

@@ -43,14 +43,19 @@ CommandOutcome FileCommands::OpenDbmFile() {
   const auto files = m_reporter.ChooseOpenFiles(OpenDbmDialog(m_options.workingFolder));
   if (!files || files->empty()) return CommandOutcome::Cancelled;
   bool replace = false;
+  bool adding = false;
   if (!m_db.Satellites().empty()) {
     const Answer answer =
         m_reporter.Message(file_texts::kAddToCurrentData, Icon::Question, Buttons::YesNoCancel);
     if (answer == Answer::Cancel) return CommandOutcome::Cancelled;
     replace = answer == Answer::No;
+    adding = answer == Answer::Yes;
   }
   m_reporter.RepaintNow();
-  return LoadDbm(files->front(), replace);
+  const CommandOutcome outcome = LoadDbm(files->front(), replace);
+  // The data now holds records of two files, which neither file holds: it has to be saved.
+  if (adding && outcome == CommandOutcome::Changed) m_db.SetModified(true);
+  return outcome;
 }
 
 CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {

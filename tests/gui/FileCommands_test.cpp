@@ -153,6 +153,8 @@ TEST_F(FileCommandsTest, OpenDbmWithSatellitesAddsReplacesOrCancels) {
     EXPECT_EQ(Counts(), c.counts);
     EXPECT_EQ(window->Database().Satellites().back().Name(), c.lastSatellite);
     EXPECT_EQ(window->CurrentFileName(), folder.File(c.currentFile));
+    // Records of two files are held by neither file, so adding is a change to be saved.
+    EXPECT_EQ(window->Database().Modified(), c.answer == Answer::Yes) << c.counts;
     if (c.answer == Answer::Cancel) {
       EXPECT_EQ(reporter.StatusTexts(), (Texts{"Begin importing data..."}));
     }

@@ -78,7 +78,7 @@ void TransferCommands::Start(link::TransferKind kind) {
   }
   m_running = true;
   m_window.SetTransferring(true);
-  if (!m_session->Start(kind, m_port, database)) {
+  if (!m_session->Start(kind, m_port, database, m_window.Order())) {
     Finish();
     return;
   }
@@ -86,10 +86,7 @@ void TransferCommands::Start(link::TransferKind kind) {
 }
 
 void TransferCommands::TakeBackDatabase() {
-  ChannelDatabase& db = m_window.Database();
-  const ProgramListKind shown = db.CurrentProgramList();  // the tabs may have changed meanwhile
-  db = m_working;
-  db.SetCurrentProgramList(shown);
+  m_window.Database() = m_working;
   m_window.RebuildTree();
 }
 

@@ -207,7 +207,6 @@ TEST(Editing, AddRefusesAtTheCapacityLimits) {
                "Too much programs in currrent data.");
   EXPECT_FALSE(full.Modified());
   EXPECT_EQ(full.SatelliteCount(), kMaxSatellites);
-
 }
 
 TEST(Editing, EditStoresTheRecordAndMarksModified) {

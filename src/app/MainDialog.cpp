@@ -251,6 +251,7 @@ QMenu* MainDialog::MenuOf(int id) const {
 }
 
 void MainDialog::RunCommand(int id) {
+  m_transfers->ClearOutcomeText();
   Dispatch(id);
   UpdateTitle();  // the command may have changed the data or the current file
 }

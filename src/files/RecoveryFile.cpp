@@ -130,8 +130,8 @@ std::optional<RecoveryData> DecodeRecovery(const std::vector<uint8_t>& bytes, st
   uint32_t undo = 0;
   uint64_t written = 0;
   uint32_t nameSize = 0;
-  if (!r.U32(flags) || !r.U32(undo) || !r.U64(written) || !r.U32(nameSize) ||
-      nameSize > kMaxFileName) {
+  if (!r.U32(flags) || (flags & ~(kUnlinkedImage | kModified | kFileIsDbm)) != 0 ||
+      !r.U32(undo) || !r.U64(written) || !r.U32(nameSize) || nameSize > kMaxFileName) {
     return fail("damaged header");
   }
   data.fileName.resize(nameSize);
@@ -150,7 +150,8 @@ std::optional<RecoveryData> DecodeRecovery(const std::vector<uint8_t>& bytes, st
   if (!records) return fail("damaged records");
   uint32_t hasTemplate = 0;
   uint32_t templateSize = 0;
-  if (!r.U32(hasTemplate) || !r.U32(templateSize) || templateSize > kMaxTemplate) {
+  if (!r.U32(hasTemplate) || hasTemplate > 1 || !r.U32(templateSize) ||
+      templateSize > kMaxTemplate || (!hasTemplate && templateSize != 0)) {
     return fail("damaged template");
   }
   std::vector<uint8_t> dbm(templateSize);

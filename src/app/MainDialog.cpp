@@ -65,7 +65,7 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   };
   m_files = std::make_unique<FileCommands>(m_db, *m_reporter, std::move(fileOptions));
   m_transfers = std::make_unique<TransferCommands>(*this);
-  m_devKeys = std::make_unique<DevKeyFilter>([this](DevExportKey key) { OnDevExport(key); });
+  m_devKeys = std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { OnDevExport(key); });
   m_db.SetSortTransponders(false);
 
   // Enter does nothing; Escape runs the close path like the close box and Exit.
@@ -252,6 +252,7 @@ QMenu* MainDialog::MenuOf(int id) const {
 }
 
 void MainDialog::RunCommand(int id) {
+  m_transfers->ClearOutcomeText();
   Dispatch(id);
   UpdateTitle();  // the command may have changed the data or the current file
 }

@@ -77,6 +77,7 @@ void TransferCommands::Start(link::TransferKind kind) {
     database = &m_working;
   }
   m_running = true;
+  m_cancelRequested = false;
   m_window.SetTransferring(true);
   if (!m_session->Start(kind, m_port, database)) {
     Finish();
@@ -103,15 +104,32 @@ void TransferCommands::PollSessionEnd() {
 void TransferCommands::Finish() {
   m_endPoll.stop();
   m_running = false;
+  if (!m_session->LastOutcome().result.completed) {
+    // Not the last step's text at a part-filled bar: the pane says it did not complete.
+    Reporter& report = m_window.Report();
+    report.SetStatusText(m_cancelRequested ? service_texts::kTransferCancelled
+                                           : service_texts::kTransferFailed);
+    report.SetProgressPos(0);
+    m_outcomeShown = true;
+  }
   m_window.SetTransferring(false);
 }
 
+void TransferCommands::ClearOutcomeText() {
+  if (!m_outcomeShown) return;
+  m_outcomeShown = false;
+  m_window.Report().SetStatusText("");
+}
+
 void TransferCommands::CancelTransfer() {
-  if (m_running) m_session->CancelTransfer();
+  if (!m_running) return;
+  m_cancelRequested = true;
+  m_session->CancelTransfer();
 }
 
 void TransferCommands::CancelAndWait() {
   if (!m_running) return;
+  m_cancelRequested = true;
   m_session->CancelTransfer();
   // The worker's messages and tree rebuilds still need this thread until it has ended.
   QEventLoop loop;

@@ -79,7 +79,7 @@ void TransferCommands::Start(link::TransferKind kind) {
   m_running = true;
   m_cancelRequested = false;
   m_window.SetTransferring(true);
-  if (!m_session->Start(kind, m_port, database)) {
+  if (!m_session->Start(kind, m_port, database, m_window.Order())) {
     Finish();
     return;
   }
@@ -87,10 +87,7 @@ void TransferCommands::Start(link::TransferKind kind) {
 }
 
 void TransferCommands::TakeBackDatabase() {
-  ChannelDatabase& db = m_window.Database();
-  const ProgramListKind shown = db.CurrentProgramList();  // the tabs may have changed meanwhile
-  db = m_working;
-  db.SetCurrentProgramList(shown);
+  m_window.Database() = m_working;
   m_window.RebuildTree();
 }
 

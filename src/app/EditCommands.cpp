@@ -183,6 +183,7 @@ void MainDialog::OnEdit() {
       if (!edited) break;
       EditSatellite(m_db, node, record);
       m_satelliteModel.RowChanged(row);
+      m_tree->RefreshSelectedChild(TreeReference::ForSatellite(node));
       break;
     }
     case SelectionContext::Transponder: {
@@ -192,6 +193,7 @@ void MainDialog::OnEdit() {
       if (!edited) break;
       EditTransponder(m_db, node, record);
       m_transponderModel.RowChanged(row);
+      m_tree->RefreshSelectedChild(TreeReference::ForTransponder(node));
       break;
     }
     case SelectionContext::Program: {

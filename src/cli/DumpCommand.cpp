@@ -30,7 +30,7 @@ int RunDump(const std::vector<std::string>& args, Console& io) {
   const DevExportKey key = parsed.Has("--text") ? DevExportKey::T : DevExportKey::B;
   std::string error;
   const std::vector<std::string> written =
-      RunDevExport(data.db, key, folder, CliClock(io.err), &error);
+      RunDevExport(data.db, key, folder, CliClock(io.err), TransponderOrder::AsListed, &error);
   for (const std::string& path : written) std::fprintf(io.out, "%s\n", path.c_str());
   if (written.size() != kDumpFiles) {
     std::fprintf(io.err, "tivane-cli dump: %zu of the %zu files could not be written into %s (%s)\n",

@@ -66,9 +66,9 @@ std::vector<std::string> ExportBinaryLists(const ChannelDatabase& db, const std:
 
 std::vector<std::string> RunDevExport(ChannelDatabase& db, DevExportKey key,
                                       const std::string& folder, const Clock& clock,
-                                      std::string* error) {
+                                      TransponderOrder order, std::string* error) {
   // A programs-only image has no transponders to check its programs against: it goes out as is.
-  if (!db.UnlinkedImage()) db.Normalize();
+  if (!db.UnlinkedImage()) db.Normalize(order);
   switch (key) {
     case DevExportKey::T:
       return ExportTextLists(db, folder, clock, error);

@@ -23,11 +23,12 @@ std::vector<std::string> ExportTextLists(const ChannelDatabase& db, const std::s
 std::vector<std::string> ExportBinaryLists(const ChannelDatabase& db, const std::string& folder,
                                            const Clock& clock, std::string* error = nullptr);
 
-// What the completed key sequence runs: normalise the database (unless it holds a programs-only
-// image, whose programs go out as they are), then T writes the text lists, B the binary lists
-// and A nothing. The caller rebuilds its views afterwards.
+// What the completed key sequence runs: normalise the database (transponders in `order`; not a
+// programs-only image, whose programs go out as they are), then T writes the text lists, B the
+// binary lists and A nothing. The caller rebuilds its views afterwards.
 std::vector<std::string> RunDevExport(ChannelDatabase& db, DevExportKey key,
                                       const std::string& folder, const Clock& clock,
+                                      TransponderOrder order = TransponderOrder::AsListed,
                                       std::string* error = nullptr);
 
 }  // namespace tivane

@@ -16,10 +16,11 @@ MakeDefaultFiles MakeDefaultFileNames(const LocalTime& t) {
 }
 
 MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& folder,
-                                        const Clock& clock, Reporter& reporter) {
+                                        const Clock& clock, Reporter& reporter,
+                                        TransponderOrder order) {
   const MakeDefaultFiles names = MakeDefaultFileNames(clock());
   // A programs-only image has no transponders to check its programs against: it goes out as is.
-  if (!db.UnlinkedImage()) db.Normalize();
+  if (!db.UnlinkedImage()) db.Normalize(order);
   const std::vector<uint8_t> image = BuildProgramsImage(db);
   const std::pair<std::string, std::string> files[] = {
       {folder + "/" + names.satTpSource, SatTpSourceText(db)},

@@ -24,13 +24,14 @@ struct MakeDefaultResult {
   std::string error;                 // why they could not be written
 };
 
-// Normalises the database (not a programs-only image, whose programs go out as they are), then
-// writes the SAT_TP source, the PROG source and the programs-only image into `folder`, named with
-// the clock's time taken once. The three replace older ones together once all are written. A
-// file that cannot be written is reported ("Can't create file %s.") and ends the export with
-// none of them in place; "Data has been created successfully!" follows only when all three were
-// written.
+// Normalises the database (transponders in `order`; not a programs-only image, whose programs
+// go out as they are), then writes the SAT_TP source, the PROG source and the programs-only image
+// into `folder`, named with the clock's time taken once. The three replace older ones together
+// once all are written. A file that cannot be written is reported ("Can't create file %s.") and
+// ends the export with none of them in place; "Data has been created successfully!" follows only
+// when all three were written.
 MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& folder,
-                                        const Clock& clock, Reporter& reporter);
+                                        const Clock& clock, Reporter& reporter,
+                                        TransponderOrder order = TransponderOrder::AsListed);
 
 }  // namespace tivane

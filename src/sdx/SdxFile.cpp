@@ -28,6 +28,7 @@ SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const st
   reporter.SetProgressRange(0, ProgressValue(data.size()), 1);
   reporter.SetProgressPos(0);
 
+  SdxMerger merger(db);
   size_t pos = 0;
   // The first NUL at or after pos (or the end): the search for the next marker stops there.
   size_t textEnd = std::min(data.find('\0'), data.size());
@@ -51,7 +52,7 @@ SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const st
       ++result.skipped;
       continue;
     }
-    if (MergeSdxEntry(db, parsed.entry, reporter) != SdxMergeResult::Merged) {
+    if (merger.Merge(parsed.entry, reporter) != SdxMergeResult::Merged) {
       result.limitReached = true;
       break;
     }

@@ -8,6 +8,7 @@
 #include "files/AppendRecords.h"
 #include "files/DatabaseImage.h"
 #include "files/DbmLoad.h"
+#include "files/FileKind.h"
 #include "files/FileTexts.h"
 #include "files/ImageFile.h"
 #include "sdx/SdxFile.h"
@@ -65,11 +66,10 @@ InputResult AppendImage(FileKind kind, const std::vector<uint8_t>& bytes, Loaded
 
 // Merges a SatcoDX list into the database as the window's import does ("add"). Its messages go
 // to stderr as they come, then one line with what the file gave.
-InputResult AppendSdx(const std::string& path, const std::vector<uint8_t>& bytes,
-                      LoadedData& data) {
+InputResult AppendSdx(const std::string& path, LoadedData& data) {
   CliReporter reporter;
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const SdxFileResult sdx = ImportSdxData(data.db, text, path, reporter);
+  const SdxFileResult sdx = ReadSdxFile(data.db, path, reporter);
+  if (!sdx.opened) return Refused(FileKind::Sdx, "cannot read " + path);
   std::fprintf(stderr, "%s: %d records read, %d imported, %d skipped\n", path.c_str(),
                sdx.recordsRead, sdx.imported, sdx.skipped);
   InputResult r;
@@ -88,6 +88,8 @@ std::string InputResult::Describe(const std::string& path) const {
 }
 
 InputResult AppendInput(const std::string& path, LoadedData& data) {
+  // A SatcoDX list can be long: known by its head, it is read in chunks rather than whole.
+  if (DetectFileKindOfFile(path) == FileKind::Sdx) return AppendSdx(path, data);
   std::vector<uint8_t> bytes;
   try {
     std::string error;
@@ -100,7 +102,7 @@ InputResult AppendInput(const std::string& path, LoadedData& data) {
   const FileKind kind = DetectFileKind(bytes.data(), bytes.size(), bytes.size());
   if (kind == FileKind::Dbm) return AppendDbm(std::move(bytes), data);
   if (IsImage(kind)) return AppendImage(kind, bytes, data);
-  if (kind == FileKind::Sdx) return AppendSdx(path, bytes, data);
+  if (kind == FileKind::Sdx) return AppendSdx(path, data);
   return Refused(kind, "neither a DBM file, a database image nor a SatcoDX list");
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QScrollBar>
 #include <fstream>
 
 #include "MainWindowFixture.h"
@@ -152,6 +153,8 @@ TEST_F(FileCommandsTest, OpenDbmWithSatellitesAddsReplacesOrCancels) {
     EXPECT_EQ(Counts(), c.counts);
     EXPECT_EQ(window->Database().Satellites().back().Name(), c.lastSatellite);
     EXPECT_EQ(window->CurrentFileName(), folder.File(c.currentFile));
+    // Records of two files are held by neither file, so adding is a change to be saved.
+    EXPECT_EQ(window->Database().Modified(), c.answer == Answer::Yes) << c.counts;
     if (c.answer == Answer::Cancel) {
       EXPECT_EQ(reporter.StatusTexts(), (Texts{"Begin importing data..."}));
     }
@@ -357,6 +360,28 @@ TEST_F(FileCommandsTest, CloseWithAFileAsksToSaveThere) {
     EXPECT_EQ(ReadFile(path) != before, c.saved);
     EXPECT_EQ(window->Database().Modified(), !c.saved);
   }
+}
+
+TEST_F(FileCommandsTest, CancelAtTheSaveQuestionLeavesTheViewsAsTheyWere) {
+  window->Database() = BuildDatabase(1, 1, 200);
+  window->Database().SetModified(true);
+  window->RebuildTree();
+  window->show();
+  window->resize(800, 500);
+  SelectTreeItem("All Prog");
+  SelectRows({150});
+  window->ListView()->scrollTo(ListModel()->index(150, 0));
+  QAbstractItemModel* model = ListModel();
+  const int scrolled = window->ListView()->verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+
+  reporter.QueueAnswer(Answer::Cancel);
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(SelectedTreeText(), "All Prog");
+  EXPECT_EQ(ListModel(), model);
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{150}));
+  EXPECT_EQ(window->ListView()->verticalScrollBar()->value(), scrolled);
+  EXPECT_TRUE(window->Database().Modified());
 }
 
 TEST_F(FileCommandsTest, CloseWithoutAFileOffersSaveAs) {

@@ -128,7 +128,11 @@ CommandOutcome FileCommands::SaveAs() {
   const std::optional<std::string> path =
       m_reporter.ChooseSaveFile(SaveAsDialog(m_options.workingFolder, m_options.clock()));
   if (!path || path->empty()) return CommandOutcome::Cancelled;
-  SaveTo(*path);
+  if (SaveTo(*path)) {
+    // What was just written is what Save writes into next.
+    m_currentFileName = *path;
+    m_currentFileIsDbm = true;
+  }
   return CommandOutcome::Changed;
 }
 

@@ -59,7 +59,7 @@ class FileCommands {
   CommandOutcome OpenFile(const std::string& path);
   // Save: into the current file, or Save As when that file is not a DBM file.
   CommandOutcome Save();
-  // Save As: the dialog with the default name, then the save; the current file name stays.
+  // Save As: the dialog with the default name, then the save; the written file becomes current.
   CommandOutcome SaveAs();
   // The close path's question and save.
   CloseDecision DecideClose();

@@ -229,7 +229,7 @@ TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsModified) {
   EXPECT_TRUE(window->Database().Modified());
 }
 
-TEST_F(FileCommandsTest, SaveAsOffersTheTimeStampedNameAndKeepsTheCurrentFile) {
+TEST_F(FileCommandsTest, SaveAsOffersTheTimeStampedNameAndMakesTheSavedFileCurrent) {
   const std::string opened = WriteFile("opened.DBM", SmallDbm(1));
   OpenDbm(opened);
   EditInMemory();
@@ -246,8 +246,33 @@ TEST_F(FileCommandsTest, SaveAsOffersTheTimeStampedNameAndKeepsTheCurrentFile) {
   EXPECT_EQ(spec.filters[1].description, "DB File (*.DB)");
   EXPECT_EQ(reporter.MessageTexts(), (Texts{"Save data to file successfully!"}));
   EXPECT_FALSE(ReadFile(copy).empty());
-  EXPECT_EQ(window->CurrentFileName(), opened);
+  EXPECT_EQ(window->CurrentFileName(), copy);
   EXPECT_FALSE(window->Database().Modified());
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8 - copy.DBM[*]");
+
+  // Save and the close question now go to the saved file.
+  EditInMemory();
+  EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSave));
+  reporter.Clear();
+  reporter.QueueAnswer(Answer::Cancel);
+  EXPECT_FALSE(CloseWindow());
+  EXPECT_EQ(reporter.MessageTexts(), (Texts{"Save current date to " + copy + "."}));
+}
+
+TEST_F(FileCommandsTest, TheTitleShowsTheCurrentFileAndUnsavedChanges) {
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8");
+  EXPECT_FALSE(window->isWindowModified());
+  const std::string path = WriteFile("Kan\xc3\xa4le.DBM", SmallDbm(1));
+  OpenDbm(path);
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8 - Kan\xc3\xa4le.DBM[*]");
+  EXPECT_FALSE(window->isWindowModified());
+  SelectTreeItem("Satellite");
+  SelectRows({0});
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdDel);
+  EXPECT_TRUE(window->isWindowModified());
+  window->RunCommand(kCmdSave);
+  EXPECT_FALSE(window->isWindowModified());
 }
 
 TEST_F(FileCommandsTest, SaveAsWithoutAnOpenedDbmWritesABlankTemplate) {

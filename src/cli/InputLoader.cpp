@@ -69,7 +69,7 @@ InputResult AppendImage(const std::string& path, FileKind kind, const std::vecto
   if (!load.loaded) return r;
   r.checksumMatched =
       kind == FileKind::ImageCurrent ? load.checksumMatched : WholeBodyChecksumMatches(bytes);
-  if (!image.UnlinkedImage()) image.Normalize();
+  if (!image.UnlinkedImage()) image.Normalize(TransponderOrder::AsListed);
   ChannelDatabase& db = data.db;
   const bool wasEmpty = db.Satellites().empty() && db.Transponders().empty() &&
                         db.TvPrograms().empty() && db.RadioPrograms().empty();

@@ -104,7 +104,7 @@ uint16_t ChannelDatabase::NextFreeTpID() const {
   return kNoFreeTpID;
 }
 
-void ChannelDatabase::RegroupTransponders() {
+void ChannelDatabase::RegroupTransponders(TransponderOrder order) {
   if (m_transponders.size() < 2) return;
   TranspondersChanged();
   std::vector<TransponderRecord> records(m_transponders.begin(), m_transponders.end());
@@ -118,8 +118,9 @@ void ChannelDatabase::RegroupTransponders() {
   for (const SatelliteRecord& sat : m_satellites) {
     const size_t first = grouped.size();
     for (int index : bySatId[sat.SatID()]) grouped.push_back(records[index]);
-    if (m_sortTransponders)
+    if (order == TransponderOrder::ByFrequency) {
       SortByFrequency(grouped.begin() + static_cast<long>(first), grouped.end());
+    }
   }
   m_transponders.assign(grouped.begin(), grouped.end());
 }
@@ -182,8 +183,8 @@ void ChannelDatabase::RenumberPrograms(ProgramList& list, const int16_t* satMap,
   }
 }
 
-void ChannelDatabase::Normalize() {
-  RegroupTransponders();
+void ChannelDatabase::Normalize(TransponderOrder order) {
+  RegroupTransponders(order);
   RederiveProgramSatIDs();
   Renumber();
 }

@@ -9,11 +9,6 @@ constexpr uint8_t kSpare = 0xFF;
 constexpr int kWestFrom = 1800;  // positions above this are written as west angles
 constexpr int kFullCircle = 3600;
 constexpr int32_t kKuBandFrom = 10000000;  // kHz
-constexpr uint32_t kUniversalLow = 9750;
-constexpr uint32_t kUniversalHigh = 10600;
-constexpr uint32_t kCBandLow = 5150;
-constexpr uint32_t kLnbUniversal = 1;
-constexpr uint32_t kLnbCBand = 0;
 
 }  // namespace
 
@@ -28,15 +23,9 @@ SatelliteRecord SdxSatelliteRecord(const SdxEntry& entry, uint8_t satId) {
     r.SetAngle(entry.orbitalPosition);
   }
   r.SetName(entry.satelliteName);
-  if (entry.frequency >= kKuBandFrom) {
-    r.SetLNBFreqLow(kUniversalLow);
-    r.SetLNBFreqHigh(kUniversalHigh);
-    r.SetLNBType(kLnbUniversal);
-  } else {
-    r.SetLNBFreqLow(kCBandLow);
-    r.SetLNBFreqHigh(0);
-    r.SetLNBType(kLnbCBand);
-  }
+  const LnbType lnb = entry.frequency >= kKuBandFrom ? LnbType::Universal : LnbType::CBand;
+  r.SetOscillators(*DefaultOscillators(lnb));
+  r.SetLNBType(lnb);
   return r;
 }
 
@@ -68,9 +57,9 @@ ProgramRecord SdxProgramRecord(const SdxEntry& entry, uint16_t tpId, uint8_t sat
   r.SetSlotWord24(entry.networkId);
   r.SetSatID(satId);
   r.SetFreeCA(entry.scrambled ? 1 : 0);
-  // Files, images and the receiver tell radio from TV by this flag: without it an imported radio
-  // program would come back as TV after a save or an upload.
-  r.SetRadio(entry.radio ? 1 : 0);
+  // Without the Radio flag an imported radio program would come back as TV after a save or an
+  // upload.
+  r.SetListKind(entry.radio ? ProgramListKind::Radio : ProgramListKind::Tv);
   r.SetEncryptSystem(0);
   r.SetProgName(entry.programName);
   return r;
@@ -90,8 +79,8 @@ size_t SdxMerger::TransponderKeyHash::operator()(const TransponderKey& key) cons
 }
 
 SdxMerger::SatelliteKey SdxMerger::KeyOf(const SatelliteRecord& satellite) {
-  constexpr size_t kNameOffset = 4;
-  const auto* name = reinterpret_cast<const char*>(satellite.Bytes().data()) + kNameOffset;
+  const auto* name =
+      reinterpret_cast<const char*>(satellite.Bytes().data()) + SatelliteRecord::kNameOffset;
   SatelliteKey key(name, SatelliteRecord::kNameSize);
   const uint32_t lnbLow = satellite.LNBFreqLow();
   key.append(reinterpret_cast<const char*>(&lnbLow), sizeof lnbLow);
@@ -141,8 +130,8 @@ SdxMergeResult SdxMerger::Merge(const SdxEntry& entry, Reporter& reporter) {
     reporter.Message(sdx_texts::kTooManyPrograms, Icon::Warning, Buttons::Ok);
     return SdxMergeResult::ProgramLimit;
   }
-  m_db.AppendProgram(entry.radio ? ProgramListKind::Radio : ProgramListKind::Tv,
-                     SdxProgramRecord(entry, tpId, satId));
+  const ProgramRecord program = SdxProgramRecord(entry, tpId, satId);
+  m_db.AppendProgram(program.ListKind(), program);
   return SdxMergeResult::Merged;
 }
 

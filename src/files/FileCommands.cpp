@@ -43,14 +43,19 @@ CommandOutcome FileCommands::OpenDbmFile() {
   const auto files = m_reporter.ChooseOpenFiles(OpenDbmDialog(m_options.workingFolder));
   if (!files || files->empty()) return CommandOutcome::Cancelled;
   bool replace = false;
+  bool adding = false;
   if (!m_db.Satellites().empty()) {
     const Answer answer =
         m_reporter.Message(file_texts::kAddToCurrentData, Icon::Question, Buttons::YesNoCancel);
     if (answer == Answer::Cancel) return CommandOutcome::Cancelled;
     replace = answer == Answer::No;
+    adding = answer == Answer::Yes;
   }
   m_reporter.RepaintNow();
-  return LoadDbm(files->front(), replace);
+  const CommandOutcome outcome = LoadDbm(files->front(), replace);
+  // The data now holds records of two files, which neither file holds: it has to be saved.
+  if (adding && outcome == CommandOutcome::Changed) m_db.SetModified(true);
+  return outcome;
 }
 
 CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
@@ -91,7 +96,7 @@ CommandOutcome FileCommands::LoadImage(const std::string& path) {
   const ImageLoadResult r = LoadImageFile(path, m_db);
   ShowIfAny(r.message, Icon::None);
   if (!r.loaded) return CommandOutcome::Unchanged;
-  if (!m_db.UnlinkedImage()) m_db.Normalize();
+  if (!m_db.UnlinkedImage()) m_db.Normalize(Order());
   return CommandOutcome::Changed;
 }
 
@@ -100,6 +105,11 @@ CommandOutcome FileCommands::OpenFile(const std::string& path) {
   const FileKind kind = DetectFileKindOfFile(path, &error);
   if (kind == FileKind::Dbm) return LoadDbm(path, true);
   if (IsImage(kind)) return LoadImage(path);
+  if (!error.empty()) {
+    // "cannot open PATH: reason": a mistyped name is not a damaged file.
+    m_reporter.Message(error, Icon::Warning, Buttons::Ok);
+    return CommandOutcome::Unchanged;
+  }
   m_currentFileName = path;
   m_currentFileIsDbm = false;
   ShowIfAny(file_texts::kInvalidDatabaseFile, Icon::None);
@@ -108,6 +118,7 @@ CommandOutcome FileCommands::OpenFile(const std::string& path) {
 
 bool FileCommands::SaveTo(const std::string& path) {
   const DbmSaveResult r = SaveDbmFile(path, m_db, m_template ? &*m_template : nullptr);
+  m_sortTransponders = false;
   if (r.written) m_db.SetModified(false);
   ShowIfAny(r.message, r.icon);
   return r.written;
@@ -123,25 +134,31 @@ CommandOutcome FileCommands::SaveAs() {
   const std::optional<std::string> path =
       m_reporter.ChooseSaveFile(SaveAsDialog(m_options.workingFolder, m_options.clock()));
   if (!path || path->empty()) return CommandOutcome::Cancelled;
-  SaveTo(*path);
+  if (SaveTo(*path)) {
+    // What was just written is what Save writes into next.
+    m_currentFileName = *path;
+    m_currentFileIsDbm = true;
+  }
   return CommandOutcome::Changed;
 }
 
-bool FileCommands::ConfirmClose() {
+CloseDecision FileCommands::DecideClose() {
   if (!m_db.Satellites().empty() && m_db.Modified()) {
     const bool named = !m_currentFileName.empty();
     const Answer answer = m_reporter.Message(
         named ? SaveCurrentDataPrompt(m_currentFileName) : file_texts::kCurrentDataNotSaved,
         Icon::None, Buttons::YesNoCancel);
-    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::Cancel) return CloseDecision::StayOpen;
     if (answer == Answer::Yes) {
       const CommandOutcome saved = named ? Save() : SaveAs();
       // A save that failed keeps the window (and the data) open; a cancelled dialog closes.
-      if (saved != CommandOutcome::Cancelled && m_db.Modified()) return false;
+      if (saved != CommandOutcome::Cancelled && m_db.Modified()) {
+        return CloseDecision::StayOpenAfterSave;
+      }
     }
   }
   m_template.reset();
-  return true;
+  return CloseDecision::Close;
 }
 
 }  // namespace tivane

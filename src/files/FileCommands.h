@@ -20,6 +20,13 @@ enum class CommandOutcome {
   Changed,    // the database was loaded, replaced or regrouped: rebuild the views
 };
 
+// What the close path's question decided.
+enum class CloseDecision {
+  Close,              // the window may close; the template is released
+  StayOpen,           // cancelled: nothing changed
+  StayOpenAfterSave,  // a save was tried and failed; it regrouped the programs
+};
+
 struct FileCommandOptions {
   std::string workingFolder;  // where the open dialogs start and the DBM import log goes
   Clock clock;                // names Save As's default file
@@ -38,6 +45,14 @@ class FileCommands {
   // The DBM file last opened, if any; Save writes into it.
   const std::optional<DbmTemplate>& Template() const { return m_template; }
 
+  // The File menu's Sort Transponder choice: an opened image is normalised in this order. A DBM
+  // save always sorts by frequency and switches the choice off.
+  bool SortTransponders() const { return m_sortTransponders; }
+  void SetSortTransponders(bool on) { m_sortTransponders = on; }
+  TransponderOrder Order() const {
+    return m_sortTransponders ? TransponderOrder::ByFrequency : TransponderOrder::AsListed;
+  }
+
   // Enable rules of Save and Save As.
   bool CanSave() const { return !m_currentFileName.empty(); }
   bool CanSaveAs() const { return !m_db.Satellites().empty(); }
@@ -48,15 +63,18 @@ class FileCommands {
   // Open Bin File: the dialog, the "covered" prompt, the load, then Normalize unless the image
   // holds programs only.
   CommandOutcome OpenBinFile();
-  // Opens `path` as a DBM file or an image by its content, replacing the data without asking.
+  // Opens `path` as a DBM file or an image by its content, replacing the data without asking;
+  // a file that cannot be opened is named with the reason (warning icon) and does not become
+  // current.
   CommandOutcome OpenFile(const std::string& path);
   // Save: into the current file, or Save As when that file is not a DBM file.
   CommandOutcome Save();
-  // Save As: the dialog with the default name, then the save; the current file name stays.
+  // Save As: the dialog with the default name, then the save; the written file becomes current.
   CommandOutcome SaveAs();
-  // The close path's question and save. True when the window may close; the template is then
-  // released.
-  bool ConfirmClose();
+  // The close path's question and save.
+  CloseDecision DecideClose();
+  // True when the window may close (DecideClose said Close).
+  bool ConfirmClose() { return DecideClose() == CloseDecision::Close; }
 
  private:
   CommandOutcome LoadDbm(const std::string& path, bool replace);
@@ -72,6 +90,7 @@ class FileCommands {
   std::optional<DbmTemplate> m_template;
   // Whether the current file was opened as a DBM file (and so may be written by Save).
   bool m_currentFileIsDbm = false;
+  bool m_sortTransponders = false;
 };
 
 }  // namespace tivane

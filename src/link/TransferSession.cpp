@@ -30,13 +30,14 @@ void TransferSession::JoinFinishedWorker() {
   if (m_worker.joinable()) m_worker.join();
 }
 
-bool TransferSession::Start(TransferKind kind, const PortName& port, ChannelDatabase* database) {
+bool TransferSession::Start(TransferKind kind, const PortName& port, ChannelDatabase* database,
+                            TransponderOrder order) {
   if (m_transferring) return false;
   if (kind != TransferKind::Upgrade && !database) return false;
   JoinFinishedWorker();
   m_cancel.Clear();       // a cancel of the last transfer does not reach this one
   m_transferring = true;  // before the worker can ask for it
-  m_worker = std::thread(&TransferSession::RunWorker, this, kind, port, database);
+  m_worker = std::thread(&TransferSession::RunWorker, this, kind, port, database, order);
   return true;
 }
 
@@ -46,7 +47,8 @@ void TransferSession::ReportLostLine(const cnComm& comm, const TransferResult& r
   m_reporter.Message(text::kLineLost, Icon::Error, Buttons::Ok);
 }
 
-void TransferSession::RunWorker(TransferKind kind, PortName port, ChannelDatabase* database) {
+void TransferSession::RunWorker(TransferKind kind, PortName port, ChannelDatabase* database,
+                                TransponderOrder order) {
   UsePreciseTimersOnThisThread();  // the 1 ms pause after each block lasts 1 ms
   TransferOutcome outcome;
   std::unique_ptr<cnComm> comm = OpenPort(port, m_reporter, m_cancel, m_timing);
@@ -54,7 +56,7 @@ void TransferSession::RunWorker(TransferKind kind, PortName port, ChannelDatabas
     outcome.portOpened = true;
     if (m_buttons) m_buttons(true);
     LinkPrimitives link(*comm, m_timing);
-    TransferContext context{*comm, link, m_reporter, m_rebuildTree};
+    TransferContext context{*comm, link, m_reporter, m_rebuildTree, order};
     switch (kind) {
       case TransferKind::Upload:
         outcome.result = UploadDatabase(context, *database);

@@ -48,8 +48,9 @@ class TransferSession {
 
   // Starts the worker (marked busy before it runs); false, starting nothing, while one runs
   // (a cancelled one included, until its port is closed).
-  // `database` may be null for Upgrade SW.
-  bool Start(TransferKind kind, const PortName& port, ChannelDatabase* database);
+  // `database` may be null for Upgrade SW; its transponders are normalised in `order`.
+  bool Start(TransferKind kind, const PortName& port, ChannelDatabase* database,
+             TransponderOrder order = TransponderOrder::AsListed);
   bool IsTransferring() const { return m_transferring; }
   // Raises the cancel signal, which ends every wait of the running transfer; returns at once.
   void CancelTransfer();
@@ -59,7 +60,8 @@ class TransferSession {
   TransferOutcome LastOutcome() const;
 
  private:
-  void RunWorker(TransferKind kind, PortName port, ChannelDatabase* database);
+  void RunWorker(TransferKind kind, PortName port, ChannelDatabase* database,
+                 TransponderOrder order);
   void JoinFinishedWorker();
   // The lost-line message, when the other end hung up before the transfer was done.
   void ReportLostLine(const cnComm& comm, const TransferResult& result);

@@ -182,7 +182,7 @@ TEST_F(FileCommandsTest, OpenBinAsksBeforeCoveringAndNormalises) {
   m_reporter.QueueFiles({path});
   m_reporter.QueueAnswer(Answer::Yes);
   EXPECT_EQ(m_commands.OpenBinFile(), CommandOutcome::Changed);
-  source.Normalize();
+  source.Normalize(TransponderOrder::AsListed);
   EXPECT_EQ(m_db.Transponders(), source.Transponders());
   EXPECT_EQ(m_db.TvPrograms(), source.TvPrograms());
   EXPECT_EQ(m_commands.CurrentFileName(), path);
@@ -223,10 +223,16 @@ TEST_F(FileCommandsTest, SaveAfterOpenBinRunsSaveAs) {
   EXPECT_EQ(ReadText(image), before);
   EXPECT_EQ(ReadText(target).size(), 6u + 785252u) << "written into a blank template";
   EXPECT_FALSE(m_db.Modified());
-  EXPECT_EQ(m_commands.CurrentFileName(), image);
+  EXPECT_EQ(m_commands.CurrentFileName(), target);  // the next Save writes there, not the image
+  m_reporter.Clear();
+  m_db.SetModified(true);
+  EXPECT_EQ(m_commands.Save(), CommandOutcome::Changed);
+  EXPECT_TRUE(m_reporter.FileDialogs().empty());
+  EXPECT_EQ(ReadText(image), before);
+  EXPECT_FALSE(m_db.Modified());
 }
 
-TEST_F(FileCommandsTest, SaveAsOffersTheDefaultNameAndKeepsTheCurrentFile) {
+TEST_F(FileCommandsTest, SaveAsOffersTheDefaultNameAndMakesTheSavedFileCurrent) {
   const std::string path = WriteDbm("a.DBM");
   m_reporter.QueueFiles({path});
   ASSERT_EQ(m_commands.OpenDbmFile(), CommandOutcome::Changed);
@@ -240,7 +246,7 @@ TEST_F(FileCommandsTest, SaveAsOffersTheDefaultNameAndKeepsTheCurrentFile) {
   ASSERT_EQ(spec.filters.size(), 4u);
   EXPECT_EQ(spec.filters[0].description, "DBM File (*.DBM)");
   EXPECT_EQ(spec.filters[1].description, "DB File (*.DB)");
-  EXPECT_EQ(m_commands.CurrentFileName(), path);
+  EXPECT_EQ(m_commands.CurrentFileName(), target);
   EXPECT_FALSE(m_db.Modified());
   EXPECT_EQ(m_reporter.Messages().back().text, "Save data to file successfully!");
   EXPECT_EQ(m_reporter.Messages().back().icon, Icon::Info);
@@ -251,6 +257,16 @@ TEST_F(FileCommandsTest, SaveAsOffersTheDefaultNameAndKeepsTheCurrentFile) {
   EXPECT_EQ(ReadText(target).size(), ReadText(path).size());
 }
 
+TEST_F(FileCommandsTest, SortTransponderIsOffAfterASave) {
+  for (bool before : {false, true}) {
+    m_db = BuildDatabase(2, 4, 4);
+    m_commands.SetSortTransponders(before);
+    m_reporter.QueueFiles({m_folder.File("sorted.DBM")});
+    m_commands.SaveAs();
+    EXPECT_FALSE(m_commands.SortTransponders());
+  }
+}
+
 TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsModified) {
   m_db = BuildDatabase(1, 1, 1);
   m_db.SetModified(true);
@@ -259,6 +275,7 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsModified) {
   EXPECT_EQ(m_reporter.Messages().back().text, "Save data to file failed!");
   EXPECT_EQ(m_reporter.Messages().back().icon, Icon::Error);
   EXPECT_TRUE(m_db.Modified());
+  EXPECT_TRUE(m_commands.CurrentFileName().empty());  // a file not written is not current
 }
 
 TEST_F(FileCommandsTest, ClosePath) {

@@ -86,10 +86,18 @@ TEST_F(TransferCommandsTest, EachStartCommandAsksFirstAndNoStartsNothing) {
     const char* prompt;
   };
   const Case cases[] = {
-      {kCmdToDvb, true, service_texts::kToDvbPrompt},
-      {kCmdFromDvb, true, service_texts::kFromDvbReplacePrompt},
-      {kCmdFromDvb, false, service_texts::kFromDvbEmptyPrompt},
-      {kCmdUpgradeSw, false, service_texts::kUpgradePrompt},
+      {kCmdToDvb, true,
+       "Current data in the DVB will be replaced,are you sure to continue?\n"
+       "If 'YES' selected,Please restart your STB!"},
+      {kCmdFromDvb, true,
+       "Current data will be replaced,are you sure?\n"
+       "If 'YES' selected,Please input '729' on your STB under STANDBY mode!"},
+      {kCmdFromDvb, false,
+       "Download data from DVB?\n"
+       "If 'YES' selected,Please input '729' on your STB under STANDBY mode!"},
+      {kCmdUpgradeSw, false,
+       "Current software in the DVB will be replaced,are you sure?\n"
+       "If 'YES' selected and the upgraded file is ready,Please restart your STB!"},
   };
   for (const Case& c : cases) {
     ScriptedReporter answers;
@@ -140,6 +148,51 @@ TEST_F(TransferCommandsTest, CancelWhileWaitingForTheGreetingRestoresTheButtonsA
   EXPECT_FALSE(Transfers().LastOutcome().result.completed);
 }
 
+TEST_F(TransferCommandsTest, AnIncompleteTransferSaysHowItEndedUntilTheNextCommand) {
+  enum class End { Cancelled, Refused, NoPort };
+  const struct {
+    End end;
+    const char* status;
+  } cases[] = {
+      {End::Cancelled, "Transfer cancelled."},  // while waiting for the greeting
+      {End::Refused, "Transfer failed."},       // the receiver answers the handshake wrongly
+      {End::NoPort, "Transfer failed."},
+  };
+  for (const auto& c : cases) {
+    PtyPeer silent;  // never greets
+    SimProcess refusing(TIVANE_SIM_PATH, {"--role", "upload", "--baud", "0", "--boot-delay", "50",
+                                          "--bad-handshake"});
+    ASSERT_TRUE(refusing.Ready()) << refusing.Log();
+    LoadDatabase(BuildDatabase(1, 1, 1));
+    Transfers().SetTiming({0.1});
+    switch (c.end) {
+      case End::Cancelled:
+        Transfers().SetPort(Device(silent.SlavePath()));
+        break;
+      case End::Refused:
+        Transfers().SetPort(Device(refusing.Device()));
+        break;
+      case End::NoPort:
+        Transfers().SetPort({"/dev/tivane-no-such-port", "COM1", true});
+        break;
+    }
+    reporter.Clear();
+    reporter.QueueAnswer(Answer::Yes);
+    window->RunCommand(kCmdToDvb);
+    if (c.end == End::Cancelled) {
+      ASSERT_TRUE(WaitUntil([&] { return OpenDescriptorsOn(silent.SlavePath()) == 1; }));
+      window->RunCommand(kCmdCancelTransfer);
+    }
+    ASSERT_TRUE(WaitForIdle()) << c.status << refusing.Log();
+    ASSERT_FALSE(reporter.StatusTexts().empty()) << c.status;
+    EXPECT_EQ(reporter.StatusTexts().back(), c.status);
+    EXPECT_EQ(reporter.LastProgressPos(), 0) << c.status;
+
+    window->RunCommand(kCmdSortTransponder);
+    EXPECT_EQ(reporter.StatusTexts().back(), "") << c.status;
+  }
+}
+
 TEST_F(TransferCommandsTest, ClosingTheWindowDuringATransferCancelsAndWaitsForTheWorker) {
   PtyPeer receiver;
   LoadDatabase(BuildDatabase(1, 1, 1));
@@ -147,9 +200,36 @@ TEST_F(TransferCommandsTest, ClosingTheWindowDuringATransferCancelsAndWaitsForTh
   reporter.QueueAnswer(Answer::Yes);
   window->RunCommand(kCmdToDvb);
   ASSERT_TRUE(WaitUntil([&] { return OpenDescriptorsOn(receiver.SlavePath()) == 1; }));
+  reporter.Clear();
+  reporter.QueueAnswer(Answer::Yes);  // stop it and close
   window->close();
   EXPECT_FALSE(window->IsTransferring());
   EXPECT_EQ(OpenDescriptorsOn(receiver.SlavePath()), 0);
+  ASSERT_FALSE(reporter.Messages().empty());
+  EXPECT_EQ(reporter.Messages()[0].text, "A transfer is running. Stop it and close the window?");
+  EXPECT_EQ(reporter.Messages()[0].icon, Icon::Question);
+  EXPECT_EQ(reporter.Messages()[0].buttons, Buttons::YesNo);
+}
+
+TEST_F(TransferCommandsTest, ClosingDuringATransferAnsweredNoKeepsTheTransferAndTheWindow) {
+  PtyPeer receiver;  // never greets, so the upload keeps waiting
+  LoadDatabase(BuildDatabase(1, 1, 1));
+  window->Database().SetModified(false);  // nothing unsaved: no save question would stop a close
+  Transfers().SetPort(Device(receiver.SlavePath()));
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdToDvb);
+  ASSERT_TRUE(WaitUntil([&] { return OpenDescriptorsOn(receiver.SlavePath()) == 1; }));
+  window->show();
+  reporter.Clear();
+  reporter.QueueAnswer(Answer::No);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->IsTransferring());
+  EXPECT_EQ(OpenDescriptorsOn(receiver.SlavePath()), 1);
+  EXPECT_EQ(reporter.MessageTexts(),
+            (std::vector<std::string>{"A transfer is running. Stop it and close the window?"}));
+  window->RunCommand(kCmdCancelTransfer);
+  EXPECT_TRUE(WaitForIdle(3s));
 }
 
 TEST_F(TransferCommandsTest, UploadsToTheSimulatorAndDownloadsTheSameListsBack) {

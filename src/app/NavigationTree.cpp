@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QString>
+#include <array>
+#include <vector>
 
 namespace tivane {
 namespace {
@@ -42,35 +44,41 @@ void NavigationTree::RebuildTree(const ChannelDatabase& db, const TreeReference&
   blockSignals(true);
   clear();
   QTreeWidgetItem* remembered = nullptr;
-  auto add = [&](QTreeWidgetItem* parent, const QString& text, const TreeReference& reference) {
+  auto make = [&](const QString& text, const TreeReference& reference) {
     auto* item = new ReferenceItem(text, reference);
-    if (parent) {
-      parent->addChild(item);
-    } else {
-      addTopLevelItem(item);
-    }
     if (reference == toSelect) remembered = item;
     return item;
   };
 
-  QTreeWidgetItem* allProg = add(nullptr, QStringLiteral("All Prog"), TreeReference::AllProg());
+  QTreeWidgetItem* allProg = make(QStringLiteral("All Prog"), TreeReference::AllProg());
+  addTopLevelItem(allProg);
   QTreeWidgetItem* satelliteRoot = nullptr;
   if (!db.UnlinkedImage()) {
-    satelliteRoot = add(nullptr, QStringLiteral("Satellite"), TreeReference::SatelliteRoot());
+    // The transponders of each SatID in list order, taken in one pass.
+    std::array<std::vector<TransponderNode>, 256> bySatId;
+    for (auto tp = db.Transponders().begin(); tp != db.Transponders().end(); ++tp) {
+      bySatId[tp->SatID()].push_back(tp);
+    }
+    // The whole branch is built first and joins the view in one step.
+    satelliteRoot = make(QStringLiteral("Satellite"), TreeReference::SatelliteRoot());
+    QList<QTreeWidgetItem*> satItems;
     int position = 0;
     for (auto sat = db.Satellites().begin(); sat != db.Satellites().end(); ++sat) {
-      QTreeWidgetItem* satItem =
-          add(satelliteRoot, QString::number(++position) + '.' + Latin1(sat->Name()),
-              TreeReference::ForSatellite(sat));
-      add(satItem, QStringLiteral("All Channels"), TreeReference::ForAllChannels(sat));
+      QTreeWidgetItem* satItem = make(QString::number(++position) + '.' + Latin1(sat->Name()),
+                                      TreeReference::ForSatellite(sat));
+      QList<QTreeWidgetItem*> children{
+          make(QStringLiteral("All Channels"), TreeReference::ForAllChannels(sat))};
       int tpPosition = 0;
-      for (auto tp = db.Transponders().begin(); tp != db.Transponders().end(); ++tp) {
-        if (tp->SatID() != sat->SatID()) continue;
-        add(satItem,
+      for (TransponderNode tp : bySatId[sat->SatID()]) {
+        children << make(
             QStringLiteral("%1_%2").arg(++tpPosition).arg(static_cast<int32_t>(tp->Freq()) / 1000),
             TreeReference::ForTransponder(tp));
       }
+      satItem->addChildren(children);
+      satItems << satItem;
     }
+    satelliteRoot->addChildren(satItems);
+    addTopLevelItem(satelliteRoot);
   }
 
   QTreeWidgetItem* selected = remembered ? remembered : (satelliteRoot ? satelliteRoot : allProg);

@@ -24,7 +24,7 @@ QString Latin1(const std::string& text) {
 }  // namespace
 
 NavigationTree::NavigationTree(QWidget* parent) : QTreeWidget(parent) {
-  setObjectName(QStringLiteral("tree1000"));
+  setObjectName(QStringLiteral("navigationTree"));
   setHeaderHidden(true);
   setColumnCount(1);
   setRootIsDecorated(true);

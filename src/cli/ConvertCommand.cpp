@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/CliTexts.h"
 #include "cli/Command.h"
+#include "cli/DbmOutput.h"
 #include "cli/InputLoader.h"
 #include "common/AtomicFile.h"
 #include "files/DbmLayout.h"
@@ -33,13 +33,6 @@ std::optional<DbmTemplate> ReadTemplate(const std::string& path) {
   return t;
 }
 
-void WarnLeftOut(const std::string& out, int count, int written, const char* what) {
-  if (count > written) {
-    std::fprintf(stderr, "%s: %d %s did not fit into the file and were left out\n", out.c_str(),
-                 count - written, what);
-  }
-}
-
 int RunConvert(const std::vector<std::string>& args) {
   std::vector<std::string> inputs;
   std::string out, templatePath;
@@ -59,26 +52,12 @@ int RunConvert(const std::vector<std::string>& args) {
 
   LoadedData data;
   if (!AppendInputs(inputs, data)) return kExitFailed;
-  if (data.programsOnlyInput) {
-    // A DBM file keeps a program only under its transponder; the save would drop every one.
-    std::fprintf(stderr, "%s: %s\n", data.programsOnlyInput->c_str(), cli_texts::kProgramsOnlyIntoDbm);
-    return kExitFailed;
-  }
   if (!templatePath.empty()) {
     data.dbmTemplate = ReadTemplate(templatePath);
     if (!data.dbmTemplate) return kExitFailed;
   }
 
-  ChannelDatabase& db = data.db;
-  const DbmSaveResult r = SaveDbmFile(out, db, data.dbmTemplate ? &*data.dbmTemplate : nullptr);
-  if (!r.written) {
-    std::fprintf(stderr, "%s: %s (%s)\n", out.c_str(), r.message.c_str(), r.detail.c_str());
-    return kExitFailed;
-  }
-  WarnLeftOut(out, db.SatelliteCount(), r.satellitesWritten, "satellites");
-  WarnLeftOut(out, db.TransponderCount(), r.transpondersWritten, "transponders");
-  WarnLeftOut(out, db.TvCount() + db.RadioCount(), r.programsWritten, "programs");
-  return kExitOk;
+  return WriteDbmOutput(out, data);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ extern const Command kUploadCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      kInfoCommand, kListCommand,   kConvertCommand,  kReorderCommand, kMakeDefaultCommand, kDumpCommand,
-      kDishCommand, kUploadCommand, kDownloadCommand, kUpgradeCommand, kDiffCommand,
-      kBackupsCommand,
+      kInfoCommand,        kListCommand,    kConvertCommand, kReorderCommand,
+      kMakeDefaultCommand, kDumpCommand,    kDishCommand,    kUploadCommand,
+      kDownloadCommand,    kUpgradeCommand, kDiffCommand,    kBackupsCommand,
   };
   return commands;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/CommandLine.h"
 #include "cli/DbmOutput.h"
 #include "cli/InputLoader.h"
 #include "common/AtomicFile.h"
@@ -10,54 +11,46 @@
 #include "files/DbmSave.h"
 
 namespace tivane::cli {
+
+extern const Command kConvertCommand;
+
 namespace {
 
-constexpr const char* kUsage = "usage: tivane-cli convert INPUT... -o OUT.DBM [--template FILE]";
-
-int UsageError(const std::string& what) {
-  std::fprintf(stderr, "tivane-cli convert: %s\n%s\n", what.c_str(), kUsage);
-  return kExitUsage;
-}
-
 // The DBM file named by --template, or nothing (with a line on stderr).
-std::optional<DbmTemplate> ReadTemplate(const std::string& path) {
+std::optional<DbmTemplate> ReadTemplate(const std::string& path, std::FILE* err) {
   std::vector<uint8_t> bytes;
   std::string error;
   if (!ReadWholeFile(path, bytes, &error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    std::fprintf(err, "%s\n", error.c_str());
     return std::nullopt;
   }
   std::string why;
   std::optional<DbmTemplate> t = DbmTemplate::FromBytes(std::move(bytes), &why);
-  if (!t) std::fprintf(stderr, "%s: Invalid database file! (%s)\n", path.c_str(), why.c_str());
+  if (!t) std::fprintf(err, "%s: Invalid database file! (%s)\n", path.c_str(), why.c_str());
   return t;
 }
 
-int RunConvert(const std::vector<std::string>& args) {
-  std::vector<std::string> inputs;
-  std::string out, templatePath;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "-o" || a == "--template") {
-      if (i + 1 >= args.size()) return UsageError(a + " needs a file");
-      (a == "-o" ? out : templatePath) = args[++i];
-    } else if (!a.empty() && a[0] == '-') {
-      return UsageError("unknown option " + a);
-    } else {
-      inputs.push_back(a);
-    }
+int RunConvert(const std::vector<std::string>& args, Console& io) {
+  ParsedArgs parsed;
+  if (const auto status = ParseCommandArgs(kConvertCommand, args,
+                                           {{"-o", true}, {"--template", true}}, parsed, io)) {
+    return *status;
   }
-  if (inputs.empty()) return UsageError("at least one INPUT is needed");
-  if (out.empty()) return UsageError("-o OUT.DBM is needed");
+  const std::vector<std::string>& inputs = parsed.operands;
+  const std::string out = parsed.Value("-o").value_or("");
+  const std::optional<std::string> templatePath = parsed.Value("--template");
+  if (inputs.empty()) return UsageError(kConvertCommand, "at least one INPUT is needed", io);
+  if (out.empty()) return UsageError(kConvertCommand, "-o OUT.DBM is needed", io);
 
   LoadedData data;
-  if (!AppendInputs(inputs, data)) return kExitFailed;
-  if (!templatePath.empty()) {
-    data.dbmTemplate = ReadTemplate(templatePath);
+  if (!AppendInputs(inputs, data, io.err)) return kExitFailed;
+  if (RefusedProgramsOnly(data, io.err)) return kExitFailed;
+  if (templatePath) {
+    data.dbmTemplate = ReadTemplate(*templatePath, io.err);
     if (!data.dbmTemplate) return kExitFailed;
   }
 
-  return WriteDbmOutput(out, data);
+  return WriteDbmOutput(out, data, io.err);
 }
 
 }  // namespace
@@ -65,6 +58,7 @@ int RunConvert(const std::vector<std::string>& args) {
 extern const Command kConvertCommand = {
     "convert",
     "tivane-cli convert INPUT... -o OUT.DBM [--template FILE]",
+    "",
     "tivane-cli convert astra.DBM hotbird.bin -o combined.DBM",
     RunConvert,
 };

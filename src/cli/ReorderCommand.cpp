@@ -3,45 +3,39 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/CommandLine.h"
 #include "cli/DbmOutput.h"
 #include "cli/InputLoader.h"
 #include "db/ApplyOrder.h"
 
 namespace tivane::cli {
+
+extern const Command kReorderCommand;
+
 namespace {
 
-constexpr const char* kUsage = "usage: tivane-cli reorder INPUT --like REFERENCE -o OUT.DBM";
-
-int UsageError(const std::string& what) {
-  std::fprintf(stderr, "tivane-cli reorder: %s\n%s\n", what.c_str(), kUsage);
-  return kExitUsage;
-}
-
-int RunReorder(const std::vector<std::string>& args) {
-  std::string input, reference, out;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "-o" || a == "--like") {
-      if (i + 1 >= args.size()) return UsageError(a + " needs a file");
-      (a == "-o" ? out : reference) = args[++i];
-    } else if (!a.empty() && a[0] == '-') {
-      return UsageError("unknown option " + a);
-    } else if (input.empty()) {
-      input = a;
-    } else {
-      return UsageError("only one INPUT is taken");
-    }
+int RunReorder(const std::vector<std::string>& args, Console& io) {
+  ParsedArgs parsed;
+  if (const auto status =
+          ParseCommandArgs(kReorderCommand, args, {{"--like", true}, {"-o", true}}, parsed, io)) {
+    return *status;
   }
-  if (input.empty()) return UsageError("INPUT is needed");
-  if (reference.empty()) return UsageError("--like REFERENCE is needed");
-  if (out.empty()) return UsageError("-o OUT.DBM is needed");
+  const std::string reference = parsed.Value("--like").value_or("");
+  const std::string out = parsed.Value("-o").value_or("");
+  if (parsed.operands.size() != 1) return UsageError(kReorderCommand, "give one INPUT", io);
+  if (reference.empty()) return UsageError(kReorderCommand, "--like REFERENCE is needed", io);
+  if (out.empty()) return UsageError(kReorderCommand, "-o OUT.DBM is needed", io);
 
   LoadedData data;
   LoadedData like;
-  if (!AppendInputs({input}, data) || !AppendInputs({reference}, like)) return kExitFailed;
+  if (!AppendInputs({parsed.operands[0]}, data, io.err) ||
+      !AppendInputs({reference}, like, io.err)) {
+    return kExitFailed;
+  }
+  if (RefusedProgramsOnly(data, io.err)) return kExitFailed;
   const OrderSummary summary = ApplyOrder(data.db, like.db);
-  const int status = WriteDbmOutput(out, data);
-  if (status == kExitOk) std::printf("%s\n", OrderSummaryText(summary).c_str());
+  const int status = WriteDbmOutput(out, data, io.err);
+  if (status == kExitOk) std::fprintf(io.out, "%s\n", OrderSummaryText(summary).c_str());
   return status;
 }
 
@@ -50,6 +44,9 @@ int RunReorder(const std::vector<std::string>& args) {
 extern const Command kReorderCommand = {
     "reorder",
     "tivane-cli reorder INPUT --like REFERENCE -o OUT.DBM",
+    "Moves the programs of INPUT into the order of REFERENCE (any list the command line reads):\n"
+    "matched by service id with stream and network id, then by service id on a transponder\n"
+    "within 2 MHz with the same polarisation, then by name; the others follow in their order.",
     "tivane-cli reorder new-scan.DBM --like my-order.DBM -o sorted.DBM",
     RunReorder,
 };

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
-#include <tuple>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/TextFormat.h"
@@ -57,7 +57,9 @@ std::vector<ProgramKey> KeysOf(const ChannelDatabase& db, ProgramListKind kind) 
 class Matcher {
  public:
   Matcher(std::vector<ProgramKey> reference, size_t programs)
-      : m_reference(std::move(reference)), m_used(m_reference.size(), false), m_place(programs, -1) {}
+      : m_reference(std::move(reference)),
+        m_used(m_reference.size(), false),
+        m_place(programs, -1) {}
 
   // Runs one rule: `indexKey(ref)` files the reference programs (nothing: not for this rule),
   // `accept(program, ref)` confirms a candidate of the same index key.
@@ -124,7 +126,8 @@ OrderSummary ApplyOrderTo(ChannelDatabase& db, ProgramListKind kind,
   // Matched programs by reference place, then the others; each keeps its node.
   const std::vector<int>& places = matcher.Places();
   std::vector<ProgramNode> nodes;
-  for (auto it = db.Programs(kind).begin(); it != db.Programs(kind).end(); ++it) nodes.push_back(it);
+  for (auto it = db.Programs(kind).begin(); it != db.Programs(kind).end(); ++it)
+    nodes.push_back(it);
   std::vector<size_t> order(nodes.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&places](size_t a, size_t b) {

@@ -53,8 +53,9 @@ bool RowFilter::Matches(const SatelliteRecord& satellite) const {
 bool RowFilter::Matches(const TransponderRecord& t) const {
   if (Empty()) return true;
   const int64_t freq = static_cast<int32_t>(t.Freq());
-  return NumberIs(freq / 1000) || NumberIs(freq) || NumberIs(static_cast<int32_t>(t.SymbolRate())) ||
-         NumberIs(t.TsID()) || NumberIs(t.NetID());
+  return NumberIs(freq / 1000) || NumberIs(freq) ||
+         NumberIs(static_cast<int32_t>(t.SymbolRate())) || NumberIs(t.TsID()) ||
+         NumberIs(t.NetID());
 }
 
 bool RowFilter::Matches(const ProgramRecord& p, const TransponderRecord* transponder) const {
@@ -78,7 +79,8 @@ std::vector<int> MatchingRows(const ChannelDatabase& db, const std::vector<Progr
   for (auto it = db.Transponders().rbegin(); it != db.Transponders().rend(); ++it) {
     byTpId[it->TpID()] = &*it;
   }
-  return RowsWhere(rows, [&](const ProgramRecord& p) { return filter.Matches(p, byTpId[p.TpID()]); });
+  return RowsWhere(rows,
+                   [&](const ProgramRecord& p) { return filter.Matches(p, byTpId[p.TpID()]); });
 }
 
 std::vector<int> MatchingRows(const std::vector<TransponderNode>& rows, const RowFilter& filter) {

@@ -66,7 +66,8 @@ bool SortPrograms(ChannelDatabase& db, ProgramListKind kind, const std::vector<P
           rows, [](const ProgramRecord& p) { return FoldedName(p.ProgName()); }, replace);
       break;
     case ProgramSortKey::ServiceId:
-      moved = SortInPlace(rows, [](const ProgramRecord& p) { return p.ServiceID(); }, replace);
+      moved = SortInPlace(
+          rows, [](const ProgramRecord& p) { return p.ServiceID(); }, replace);
       break;
     case ProgramSortKey::Transponder: {
       const std::vector<std::pair<int, int64_t>> places = TransponderPlaces(db);

@@ -96,7 +96,7 @@ CommandOutcome FileCommands::LoadImage(const std::string& path) {
   const ImageLoadResult r = LoadImageFile(path, m_db);
   ShowIfAny(r.message, Icon::None);
   if (!r.loaded) return CommandOutcome::Unchanged;
-  if (!m_db.UnlinkedImage()) m_db.Normalize();
+  if (!m_db.UnlinkedImage()) m_db.Normalize(Order());
   return CommandOutcome::Changed;
 }
 
@@ -113,6 +113,7 @@ CommandOutcome FileCommands::OpenFile(const std::string& path) {
 
 bool FileCommands::SaveTo(const std::string& path) {
   const DbmSaveResult r = SaveDbmFile(path, m_db, m_template ? &*m_template : nullptr);
+  m_sortTransponders = false;
   if (r.written) m_db.SetModified(false);
   ShowIfAny(r.message, r.icon);
   return r.written;

@@ -12,15 +12,10 @@ constexpr uint8_t kSpare = 0xFF;
 constexpr int kWestFrom = 1800;  // positions above this are written as west angles
 constexpr int kFullCircle = 3600;
 constexpr int32_t kKuBandFrom = 10000000;  // kHz
-constexpr uint32_t kUniversalLow = 9750;
-constexpr uint32_t kUniversalHigh = 10600;
-constexpr uint32_t kCBandLow = 5150;
-constexpr uint32_t kLnbUniversal = 1;
-constexpr uint32_t kLnbCBand = 0;
 
 bool SameNameField(const SatelliteRecord& a, const SatelliteRecord& b) {
-  constexpr size_t kNameOffset = 4;
-  return std::memcmp(a.Bytes().data() + kNameOffset, b.Bytes().data() + kNameOffset,
+  constexpr size_t kOffset = SatelliteRecord::kNameOffset;
+  return std::memcmp(a.Bytes().data() + kOffset, b.Bytes().data() + kOffset,
                      SatelliteRecord::kNameSize) == 0;
 }
 
@@ -37,15 +32,9 @@ SatelliteRecord SdxSatelliteRecord(const SdxEntry& entry, uint8_t satId) {
     r.SetAngle(entry.orbitalPosition);
   }
   r.SetName(entry.satelliteName);
-  if (entry.frequency >= kKuBandFrom) {
-    r.SetLNBFreqLow(kUniversalLow);
-    r.SetLNBFreqHigh(kUniversalHigh);
-    r.SetLNBType(kLnbUniversal);
-  } else {
-    r.SetLNBFreqLow(kCBandLow);
-    r.SetLNBFreqHigh(0);
-    r.SetLNBType(kLnbCBand);
-  }
+  const LnbType lnb = entry.frequency >= kKuBandFrom ? LnbType::Universal : LnbType::CBand;
+  r.SetOscillators(*DefaultOscillators(lnb));
+  r.SetLNBType(lnb);
   return r;
 }
 
@@ -77,9 +66,9 @@ ProgramRecord SdxProgramRecord(const SdxEntry& entry, uint16_t tpId, uint8_t sat
   r.SetSlotWord24(entry.networkId);
   r.SetSatID(satId);
   r.SetFreeCA(entry.scrambled ? 1 : 0);
-  // Files, images and the receiver tell radio from TV by this flag: without it an imported radio
-  // program would come back as TV after a save or an upload.
-  r.SetRadio(entry.radio ? 1 : 0);
+  // Without the Radio flag an imported radio program would come back as TV after a save or an
+  // upload.
+  r.SetListKind(entry.radio ? ProgramListKind::Radio : ProgramListKind::Tv);
   r.SetEncryptSystem(0);
   r.SetProgName(entry.programName);
   return r;
@@ -123,8 +112,8 @@ SdxMergeResult MergeSdxEntry(ChannelDatabase& db, const SdxEntry& entry, Reporte
     reporter.Message(sdx_texts::kTooManyPrograms, Icon::Warning, Buttons::Ok);
     return SdxMergeResult::ProgramLimit;
   }
-  db.AppendProgram(entry.radio ? ProgramListKind::Radio : ProgramListKind::Tv,
-                   SdxProgramRecord(entry, tpId, satId));
+  const ProgramRecord program = SdxProgramRecord(entry, tpId, satId);
+  db.AppendProgram(program.ListKind(), program);
   return SdxMergeResult::Merged;
 }
 

@@ -34,7 +34,8 @@ TEST(ReorderCommand, SavesTheInputInTheOrderOfTheReference) {
   ChannelDatabase mine = scan;
   // The user's order: the TV list reversed, matched by service id and transponder.
   std::vector<ProgramNode> nodes;
-  for (auto it = mine.TvPrograms().begin(); it != mine.TvPrograms().end(); ++it) nodes.push_back(it);
+  for (auto it = mine.TvPrograms().begin(); it != mine.TvPrograms().end(); ++it)
+    nodes.push_back(it);
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
     mine.MoveBefore(ProgramListKind::Tv, *it, mine.TvPrograms().end());
   }

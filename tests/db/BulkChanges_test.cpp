@@ -20,12 +20,15 @@ TEST(BulkChanges, SetsAndClearsEachFieldOnTheGivenRowsOnly) {
       {{Field::Lock, 1, true}, [](const ProgramRecord& p) { return p.Lock(); }, 1},
       {{Field::Skip, 1, false}, [](const ProgramRecord& p) { return p.Skip(); }, 0},
       {{Field::Scrambled, 1, true}, [](const ProgramRecord& p) { return p.FreeCA(); }, 1},
-      {{Field::Favourite, 1, true}, [](const ProgramRecord& p) { return uint32_t{p.Favourite()}; },
+      {{Field::Favourite, 1, true},
+       [](const ProgramRecord& p) { return uint32_t{p.Favourite()}; },
        0x41},
-      {{Field::Favourite, 8, true}, [](const ProgramRecord& p) { return uint32_t{p.Favourite()}; },
+      {{Field::Favourite, 8, true},
+       [](const ProgramRecord& p) { return uint32_t{p.Favourite()}; },
        0xC0},
       {{Field::Favourite, 7, false},
-       [](const ProgramRecord& p) { return uint32_t{p.Favourite()}; }, 0x00},
+       [](const ProgramRecord& p) { return uint32_t{p.Favourite()}; },
+       0x00},
   };
   for (const Case& c : cases) {
     ChannelDatabase db;

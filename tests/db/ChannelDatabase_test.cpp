@@ -36,7 +36,7 @@ TEST(ChannelDatabase, NormalizeRegroupsRenumbersAndDropsOrphans) {
   db.AppendProgram(ProgramListKind::Radio, MakeProgram(20, 3, "radio on 3"));
   db.AppendProgram(ProgramListKind::Radio, MakeProgram(30, 9, "radio on 9"));
 
-  db.Normalize();
+  db.Normalize(TransponderOrder::AsListed);
 
   ASSERT_EQ(db.SatelliteCount(), 2);
   EXPECT_EQ(db.Satellites().front().SatID(), 0);
@@ -57,12 +57,11 @@ TEST(ChannelDatabase, NormalizeRegroupsRenumbersAndDropsOrphans) {
 TEST(ChannelDatabase, FrequencySortKeepsEqualFrequenciesInOrderAndIsOptional) {
   for (bool sort : {true, false}) {
     ChannelDatabase db;
-    db.SetSortTransponders(sort);
     db.AppendSatellite(MakeSatellite(0));
     db.AppendTransponder(MakeTransponder(0, 0, 12000));
     db.AppendTransponder(MakeTransponder(0, 1, 11000));
     db.AppendTransponder(MakeTransponder(0, 2, 11000));
-    db.RegroupTransponders();
+    db.RegroupTransponders(sort ? TransponderOrder::ByFrequency : TransponderOrder::AsListed);
     std::vector<int> tpIds;
     for (const TransponderRecord& t : db.Transponders()) tpIds.push_back(t.TpID());
     EXPECT_EQ(tpIds, sort ? (std::vector<int>{1, 2, 0}) : (std::vector<int>{0, 1, 2}));
@@ -71,18 +70,17 @@ TEST(ChannelDatabase, FrequencySortKeepsEqualFrequenciesInOrderAndIsOptional) {
 
 TEST(ChannelDatabase, FrequencySortComparesSignedValues) {
   ChannelDatabase db;
-  db.SetSortTransponders(true);
   db.AppendSatellite(MakeSatellite(0));
   db.AppendTransponder(MakeTransponder(0, 0, 5));
   db.AppendTransponder(MakeTransponder(0, 1, 0x80000000u));  // negative as a signed number
-  db.RegroupTransponders();
+  db.RegroupTransponders(TransponderOrder::ByFrequency);
   EXPECT_EQ(Freqs(db), (std::vector<uint32_t>{0x80000000u, 5}));
 }
 
 TEST(ChannelDatabase, OneTransponderIsNeverRegroupedButRenumberDropsIt) {
   ChannelDatabase db;
   db.AppendTransponder(MakeTransponder(5, 0));
-  db.RegroupTransponders();
+  db.RegroupTransponders(TransponderOrder::AsListed);
   EXPECT_EQ(db.TransponderCount(), 1);
   db.Renumber();
   EXPECT_EQ(db.TransponderCount(), 0);
@@ -97,7 +95,8 @@ TEST(ChannelDatabase, NextFreeIdsReuseGapsAndReportExhaustion) {
   db.AppendSatellite(MakeSatellite(2));
   EXPECT_EQ(db.NextFreeSatID(), kNoFreeSatID);
 
-  for (int id = 0; id < 2000; ++id) db.AppendTransponder(MakeTransponder(0, static_cast<uint16_t>(id)));
+  for (int id = 0; id < 2000; ++id)
+    db.AppendTransponder(MakeTransponder(0, static_cast<uint16_t>(id)));
   EXPECT_EQ(db.NextFreeTpID(), kNoFreeTpID);
   db.Remove(db.FindTransponder(1234));
   EXPECT_EQ(db.NextFreeTpID(), 1234);
@@ -129,7 +128,7 @@ TEST(ChannelDatabase, RenumberRemovesRadioProgramsOfUnknownSatellites) {
 
 TEST(ChannelDatabase, NormalizeOfEmptyDatabaseChangesNothing) {
   ChannelDatabase db;
-  db.Normalize();
+  db.Normalize(TransponderOrder::AsListed);
   EXPECT_EQ(db.SatelliteCount() + db.TransponderCount() + db.TvCount() + db.RadioCount(), 0);
 }
 
@@ -147,7 +146,7 @@ TEST(ChannelDatabase, NormalizeKeepsUninterpretedBytes) {
   db.AppendTransponder(tp);
   db.AppendTransponder(MakeTransponder(0, 1));
   db.AppendProgram(ProgramListKind::Tv, prog);
-  db.Normalize();
+  db.Normalize(TransponderOrder::AsListed);
   EXPECT_EQ(db.Satellites().front(), sat);
   EXPECT_EQ(db.Transponders().front(), tp);
   EXPECT_EQ(db.TvPrograms().front(), prog);

@@ -21,16 +21,24 @@ std::vector<typename List::const_iterator> AllNodes(const List& list) {
 
 TEST(Duplicates, ProgramsWithServiceIdAndTransponderOfAnEarlierRow) {
   ChannelDatabase db;
-  struct { uint16_t tp; uint16_t sid; } programs[] = {
+  struct {
+    uint16_t tp;
+    uint16_t sid;
+  } programs[] = {
       {1, 10}, {1, 11}, {2, 10}, {1, 10}, {1, 11}, {1, 10}, {3, 12},
   };
-  for (const auto& p : programs) db.AppendProgram(ProgramListKind::Tv, MakeProgram(p.tp, 0, "P", p.sid));
+  for (const auto& p : programs)
+    db.AppendProgram(ProgramListKind::Tv, MakeProgram(p.tp, 0, "P", p.sid));
   EXPECT_EQ(DuplicateProgramRows(AllNodes(db.TvPrograms())), (std::vector<int>{3, 4, 5}));
 }
 
 TEST(Duplicates, TranspondersWithinTwoMegahertzOfTheSamePolarisation) {
   ChannelDatabase db;
-  struct { uint8_t sat; uint32_t freq; uint32_t pol; } tps[] = {
+  struct {
+    uint8_t sat;
+    uint32_t freq;
+    uint32_t pol;
+  } tps[] = {
       {0, 11000000, 0},  // first of its group
       {0, 11002000, 0},  // 2 MHz: duplicate
       {0, 11002001, 1},  // other polarisation
@@ -39,7 +47,8 @@ TEST(Duplicates, TranspondersWithinTwoMegahertzOfTheSamePolarisation) {
       {0, 11001000, 1},  // within 2 MHz of row 2
   };
   uint16_t id = 0;
-  for (const auto& t : tps) db.AppendTransponder(MakeTransponder(t.sat, id++, t.freq, 27500, t.pol));
+  for (const auto& t : tps)
+    db.AppendTransponder(MakeTransponder(t.sat, id++, t.freq, 27500, t.pol));
   EXPECT_EQ(DuplicateTransponderRows(AllNodes(db.Transponders())), (std::vector<int>{1, 5}));
 }
 

@@ -13,9 +13,16 @@ namespace {
 TEST(RowFilter, ProgramsByNameAndNumbers) {
   ChannelDatabase db;
   db.AppendTransponder(testing::MakeTransponder(0, 5, 11494000, 22000));
-  ProgramRecord latin = testing::MakeProgram(5, 0, "\xC9" "cole TV", 0x1A2B);  // "École TV"
+  ProgramRecord latin = testing::MakeProgram(5, 0,
+                                             "\xC9"
+                                             "cole TV",
+                                             0x1A2B);  // "École TV"
   latin.SetAC3Pid(0x8000 | 340);
-  ProgramRecord table = testing::MakeProgram(5, 0, "\x05" "\xC9" "CRAN", 77);  // other table
+  ProgramRecord table = testing::MakeProgram(5, 0,
+                                             "\x05"
+                                             "\xC9"
+                                             "CRAN",
+                                             77);  // other table
   ProgramRecord orphan = testing::MakeProgram(9, 0, "Orphan", 11494);
   std::vector<ProgramNode> rows = {db.AppendProgram(ProgramListKind::Tv, latin),
                                    db.AppendProgram(ProgramListKind::Tv, table),
@@ -26,16 +33,20 @@ TEST(RowFilter, ProgramsByNameAndNumbers) {
   };
   const Case cases[] = {
       {"", {0, 1, 2}},
-      {"\xE9" "cole", {0}},  // Latin-1 letters fold
-      {"\xE9" "cran", {}},    // not in another character table
+      {"\xE9"
+       "cole",
+       {0}},  // Latin-1 letters fold
+      {"\xE9"
+       "cran",
+       {}},  // not in another character table
       {"cran", {1}},
       {"tv", {0}},
-      {"6699", {0}},          // service id in decimal
-      {"1a2b", {0}},          // ... and as the list shows it
+      {"6699", {0}},  // service id in decimal
+      {"1a2b", {0}},  // ... and as the list shows it
       {"0x4d", {1}},
-      {"340", {0}},           // AC3 PID without its flag bit
-      {"102", {0, 1, 2}},     // audio PID of every program
-      {"11494", {0, 1, 2}},   // frequency in MHz, the orphan by service id
+      {"340", {0}},          // AC3 PID without its flag bit
+      {"102", {0, 1, 2}},    // audio PID of every program
+      {"11494", {0, 1, 2}},  // frequency in MHz, the orphan by service id
       {"11494000", {0, 1}},
       {"22000", {0, 1}},
       {"77", {1}},

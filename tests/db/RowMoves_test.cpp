@@ -38,12 +38,12 @@ TEST(RowMoves, KeyboardMovesAtBothEnds) {
   const Case cases[] = {
       {{2}, RowMove::Up, "ACBDEF"},
       {{2, 3}, RowMove::Up, "ACDBEF"},
-      {{1, 4}, RowMove::Up, "BEACDF"},      // gathered in front of the row above the first
+      {{1, 4}, RowMove::Up, "BEACDF"},  // gathered in front of the row above the first
       {{0}, RowMove::Up, "stays"},
       {{0, 1}, RowMove::Up, "stays"},
-      {{0, 3}, RowMove::Up, "ADBCEF"},      // the top row stays, the others close up
+      {{0, 3}, RowMove::Up, "ADBCEF"},  // the top row stays, the others close up
       {{2}, RowMove::Down, "ABDCEF"},
-      {{3, 4}, RowMove::Down, "ABCFDE"},    // next to the end: moved last
+      {{3, 4}, RowMove::Down, "ABCFDE"},  // next to the end: moved last
       {{5}, RowMove::Down, "stays"},
       {{2, 5}, RowMove::Down, "ABDECF"},
       {{3, 4}, RowMove::Top, "DEABCF"},

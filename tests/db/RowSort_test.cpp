@@ -37,7 +37,11 @@ ChannelDatabase Programs() {
   db.AppendTransponder(MakeTransponder(0, 10, 11000000));
   db.AppendTransponder(MakeTransponder(1, 11, 12000000));
   db.AppendTransponder(MakeTransponder(1, 12, 10800000));
-  struct { const char* name; uint16_t sid; uint16_t tp; } programs[] = {
+  struct {
+    const char* name;
+    uint16_t sid;
+    uint16_t tp;
+  } programs[] = {
       {"delta", 4, 10}, {"Bravo", 2, 11}, {"echo", 2, 12}, {"alpha", 9, 10}, {"bravo", 1, 12},
   };
   for (const auto& p : programs) {
@@ -90,7 +94,11 @@ TEST(RowSort, TranspondersByFrequencyAmongTheirPlaces) {
 
 TEST(RowSort, SatellitesWestToEast) {
   ChannelDatabase db;
-  struct { const char* name; int16_t angle; uint32_t west; } sats[] = {
+  struct {
+    const char* name;
+    int16_t angle;
+    uint32_t west;
+  } sats[] = {
       {"19.2E", 192, 0}, {"30W", 300, 1}, {"0.8W", 8, 1}, {"13E", 130, 0}, {"5W", 50, 1},
   };
   for (const auto& s : sats) {

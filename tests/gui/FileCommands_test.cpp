@@ -357,7 +357,7 @@ TEST_F(FileCommandsTest, NoFileCommandRunsDuringATransfer) {
   EXPECT_TRUE(reporter.FileDialogs().empty());
   EXPECT_TRUE(reporter.StatusTexts().empty());
   EXPECT_EQ(ReadFile(path), before);
-  EXPECT_FALSE(window->Database().SortTransponders());
+  EXPECT_FALSE(window->SortTransponders());
   window->SetTransferring(false);
 }
 

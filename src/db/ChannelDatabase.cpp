@@ -56,7 +56,8 @@ void ChannelDatabase::Replace(TransponderNode node, const TransponderRecord& rec
   *Mutable(m_transponders, node) = record;
 }
 
-void ChannelDatabase::Replace(ProgramListKind kind, ProgramNode node, const ProgramRecord& record) {
+void ChannelDatabase::Replace(ProgramListKind kind, ProgramNode node,
+                              const ProgramRecord& record) {
   *Mutable(MutablePrograms(kind), node) = record;
 }
 

@@ -13,23 +13,21 @@ const char* const kDiSEqCModeDialog[] = {"Disable", "DisEqc1.0", "DisEqc1.0/1.1"
                                          "ToneB",   "DisEqc1.2", "USALS"};
 const char* const kDiSEqC10Port[] = {"A", "B", "C", "D"};
 const char* const kPolarisationList[] = {"Hor", "Ver", "CirL", "CirR"};
-const char* const kPolarisationDialog[] = {"Linear Horizontal", "Linear Vertical", "Circular Left",
-                                           "Circular Right"};
+const char* const kPolarisationDialog[] = {"Linear Horizontal", "Linear Vertical",
+                                           "Circular Left", "Circular Right"};
 const char* const kAudioMode[] = {"Stereo", "Left", "Right", "Stereo"};
 const char* const kVideoTypeList[] = {"mepg2", "mepg4", "h.264", "other"};
 const char* const kVideoTypeDialog[] = {"mepg2", "mepg4", "H.264"};
-const char* const kEncryptSystems[] = {"Viaccess",    "Irdeto",     "Nagravision",
-                                       "Seca",        "Videoguard", "PowerVu",
-                                       "Cryptoworks", "Conax",      "Other ca"};
+const char* const kEncryptSystems[] = {"Viaccess",   "Irdeto",  "Nagravision", "Seca",
+                                       "Videoguard", "PowerVu", "Cryptoworks", "Conax",
+                                       "Other ca"};
 
 }  // namespace
 
 const char* DirectionText(uint32_t direction) { return direction ? "WEST" : "EAST"; }
 const char* LnbTypeListText(uint32_t lnbType) { return kLnbTypeList[lnbType & 3]; }
 const char* Tone22kText(uint32_t tone22k) { return tone22k ? "ON" : "OFF"; }
-const char* DiSEqCModeListText(uint32_t mode) {
-  return mode < 6 ? kDiSEqCModeList[mode] : "Disable";
-}
+const char* DiSEqCModeListText(uint32_t mode) { return mode < 6 ? kDiSEqCModeList[mode] : "Disable"; }
 const char* DiSEqC12Text(uint32_t diseqc12) { return diseqc12 ? "On" : "Off"; }
 const char* ReservedText(uint32_t) { return "off"; }
 const char* PolarisationListText(uint32_t pol) { return kPolarisationList[pol & 3]; }
@@ -59,7 +57,9 @@ std::string FavouriteText(uint8_t favourite) {
 }
 
 const char* LnbTypeDialogText(uint32_t lnbType) { return kLnbTypeDialog[lnbType & 3]; }
-const char* DiSEqCModeDialogText(uint32_t mode) { return mode < 7 ? kDiSEqCModeDialog[mode] : ""; }
+const char* DiSEqCModeDialogText(uint32_t mode) {
+  return mode < 7 ? kDiSEqCModeDialog[mode] : "";
+}
 const char* DiSEqC10PortText(uint32_t port) { return kDiSEqC10Port[port & 3]; }
 
 std::string DiSEqC11PortText(uint32_t port) {

@@ -57,7 +57,8 @@ const char* DeleteQuestion(SelectionContext context, DeleteMode mode) {
     case SelectionContext::Satellite:
       return normal ? editing_texts::kDeleteSatellite : editing_texts::kDeleteSatellitePrograms;
     case SelectionContext::Transponder:
-      return normal ? editing_texts::kDeleteTransponder : editing_texts::kDeleteTransponderPrograms;
+      return normal ? editing_texts::kDeleteTransponder
+                    : editing_texts::kDeleteTransponderPrograms;
     case SelectionContext::Program:
       break;
   }
@@ -67,8 +68,8 @@ const char* DeleteQuestion(SelectionContext context, DeleteMode mode) {
 int DeleteSatellite(ChannelDatabase& db, SatelliteNode satellite, DeleteMode mode) {
   const uint8_t satId = satellite->SatID();
   db.SetModified(true);
-  int removed =
-      RemoveProgramsFromBoth(db, [satId](const ProgramRecord& p) { return p.SatID() == satId; });
+  int removed = RemoveProgramsFromBoth(
+      db, [satId](const ProgramRecord& p) { return p.SatID() == satId; });
   if (mode == DeleteMode::ProgramsOnly) return removed;
   const TransponderList& tps = db.Transponders();
   for (auto it = tps.begin(); it != tps.end();) {
@@ -114,7 +115,8 @@ const char* TransponderRefusal(const ChannelDatabase& db) {
 }
 
 const char* ProgramRefusal(const ChannelDatabase& db) {
-  return db.TvCount() + db.RadioCount() >= kMaxPrograms ? editing_texts::kTooManyPrograms : nullptr;
+  return db.TvCount() + db.RadioCount() >= kMaxPrograms ? editing_texts::kTooManyPrograms
+                                                        : nullptr;
 }
 
 }  // namespace
@@ -206,7 +208,8 @@ void MoveSatellites(ChannelDatabase& db, const std::vector<SatelliteNode>& dragg
 
 void MoveTransponders(ChannelDatabase& db, const std::vector<TransponderNode>& dragged,
                       TransponderNode target) {
-  Gather(dragged, target, [&db](TransponderNode n, TransponderNode at) { db.MoveBefore(n, at); });
+  Gather(dragged, target,
+         [&db](TransponderNode n, TransponderNode at) { db.MoveBefore(n, at); });
 }
 
 void MovePrograms(ChannelDatabase& db, ProgramListKind kind,

@@ -30,8 +30,7 @@ class Keys {
     }
     for (const TransponderRecord& t : db.Transponders()) {
       m_transponderKey.emplace(t.TpID(), Key(t));
-      m_transponderName.emplace(t.TpID(),
-                                TransponderName(t) + ", " + Find(m_satelliteName, t.SatID()));
+      m_transponderName.emplace(t.TpID(), TransponderName(t) + ", " + Find(m_satelliteName, t.SatID()));
     }
   }
 
@@ -89,7 +88,7 @@ std::vector<int> Match(const std::vector<std::string>& a, const std::vector<std:
 // The places of `a` whose records keep their order: a longest increasing run of matched places
 // in `b`. Every other matched record counts as moved.
 std::vector<bool> InOrder(const std::vector<int>& match) {
-  std::vector<int> tails;  // index into `match` of the smallest tail of each run length
+  std::vector<int> tails;        // index into `match` of the smallest tail of each run length
   std::vector<int> before(match.size(), -1);
   for (int i = 0; i < static_cast<int>(match.size()); ++i) {
     if (match[i] < 0) continue;
@@ -128,8 +127,7 @@ class Differ {
     for (int i = 0; i < static_cast<int>(ra.size()); ++i) {
       const int j = match[i];
       if (j < 0) {
-        Add(which, DiffEntry::Kind::Removed, i, -1,
-            FormatText(texts::kRemoved, name(m_keysA, ra[i]).c_str()));
+        Add(which, DiffEntry::Kind::Removed, i, -1, FormatText(texts::kRemoved, name(m_keysA, ra[i]).c_str()));
         ++counts.removed;
         continue;
       }
@@ -139,8 +137,7 @@ class Differ {
         std::string fields;
         for (const FieldChange& c : changes) {
           if (!fields.empty()) fields += "; ";
-          fields +=
-              FormatText(texts::kFieldChange, c.field.c_str(), c.before.c_str(), c.after.c_str());
+          fields += FormatText(texts::kFieldChange, c.field.c_str(), c.before.c_str(), c.after.c_str());
         }
         Add(which, DiffEntry::Kind::Changed, i, j,
             FormatText(texts::kChanged, name(m_keysA, ra[i]).c_str(), fields.c_str()));
@@ -154,8 +151,7 @@ class Differ {
     }
     for (int j = 0; j < static_cast<int>(rb.size()); ++j) {
       if (matchedB[j]) continue;
-      Add(which, DiffEntry::Kind::Added, -1, j,
-          FormatText(texts::kAdded, name(m_keysB, rb[j]).c_str()));
+      Add(which, DiffEntry::Kind::Added, -1, j, FormatText(texts::kAdded, name(m_keysB, rb[j]).c_str()));
       ++counts.added;
     }
   }
@@ -185,8 +181,7 @@ std::string ListDiff::Report(bool brief) const {
   }
   for (int which = 0; which < kDiffListCount; ++which) {
     const DiffCounts& c = counts[which];
-    report +=
-        FormatText(texts::kCounts, ListTitle(which), c.added, c.removed, c.changed, c.moved) + "\n";
+    report += FormatText(texts::kCounts, ListTitle(which), c.added, c.removed, c.changed, c.moved) + "\n";
   }
   if (Same()) report += std::string(texts::kSame) + "\n";
   return report;
@@ -199,12 +194,10 @@ ListDiff DiffLists(const ChannelDatabase& a, const ChannelDatabase& b) {
                  [](const Keys& k, const SatelliteRecord& r) { return k.Name(r); });
   differ.Compare(DiffList::Transponders, a.Transponders(), b.Transponders(),
                  [](const Keys& k, const TransponderRecord& r) { return k.Name(r); });
-  differ.Compare(
-      DiffList::TvPrograms, a.TvPrograms(), b.TvPrograms(),
-      [](const Keys& k, const ProgramRecord& r) { return k.Name(r, texts::kTvProgram); });
-  differ.Compare(
-      DiffList::RadioPrograms, a.RadioPrograms(), b.RadioPrograms(),
-      [](const Keys& k, const ProgramRecord& r) { return k.Name(r, texts::kRadioProgram); });
+  differ.Compare(DiffList::TvPrograms, a.TvPrograms(), b.TvPrograms(),
+                 [](const Keys& k, const ProgramRecord& r) { return k.Name(r, texts::kTvProgram); });
+  differ.Compare(DiffList::RadioPrograms, a.RadioPrograms(), b.RadioPrograms(),
+                 [](const Keys& k, const ProgramRecord& r) { return k.Name(r, texts::kRadioProgram); });
   return diff;
 }
 

@@ -95,8 +95,7 @@ TEST(ChannelDatabase, NextFreeIdsReuseGapsAndReportExhaustion) {
   db.AppendSatellite(MakeSatellite(2));
   EXPECT_EQ(db.NextFreeSatID(), kNoFreeSatID);
 
-  for (int id = 0; id < 2000; ++id)
-    db.AppendTransponder(MakeTransponder(0, static_cast<uint16_t>(id)));
+  for (int id = 0; id < 2000; ++id) db.AppendTransponder(MakeTransponder(0, static_cast<uint16_t>(id)));
   EXPECT_EQ(db.NextFreeTpID(), kNoFreeTpID);
   db.Remove(db.FindTransponder(1234));
   EXPECT_EQ(db.NextFreeTpID(), 1234);

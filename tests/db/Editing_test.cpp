@@ -34,8 +34,9 @@ struct MoveCase {
 
 TEST(Editing, MoveGathersDraggedRecordsAroundTheTarget) {
   const MoveCase cases[] = {
-      {"DE", 'B', "ADEBCF"}, {"BC", 'E', "ADBCEF"}, {"BCD", 'C', "ABCDEF"}, {"ACF", 'C', "BACFDE"},
-      {"B", 'F', "ACDEBF"},  {"AB", 0, "CDEFAB"},   {"EF", 'A', "EFABCD"},
+      {"DE", 'B', "ADEBCF"}, {"BC", 'E', "ADBCEF"}, {"BCD", 'C', "ABCDEF"},
+      {"ACF", 'C', "BACFDE"}, {"B", 'F', "ACDEBF"}, {"AB", 0, "CDEFAB"},
+      {"EF", 'A', "EFABCD"},
   };
   for (const MoveCase& c : cases) {
     ChannelDatabase db;

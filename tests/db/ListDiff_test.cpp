@@ -89,7 +89,9 @@ TEST(ListDiff, NamesWhatWasAddedRemovedChangedAndMoved) {
        DiffList::RadioPrograms, DiffEntry::Kind::Removed,
        "removed: radio program \"Bayern 3\" (service 28403 on 11494 Hor, 19.2E)"},
       {"a transponder moved in frequency is another transponder",
-       [](ChannelDatabase& db) { db.AppendTransponder(MakeTransponder(0, 2, 12551500, 22000, 1)); },
+       [](ChannelDatabase& db) {
+         db.AppendTransponder(MakeTransponder(0, 2, 12551500, 22000, 1));
+       },
        DiffList::Transponders, DiffEntry::Kind::Added, "added: transponder 12551 Ver on 19.2E"},
       {"a satellite renamed",
        [](ChannelDatabase& db) {
@@ -124,8 +126,8 @@ TEST(ListDiff, NamesWhatWasAddedRemovedChangedAndMoved) {
 TEST(ListDiff, OneMovedProgramAmongManyIsOneMoveAndTheCountsSayIt) {
   ChannelDatabase a = SmallList();
   for (int i = 0; i < 20; ++i) {
-    a.AppendProgram(ProgramListKind::Tv,
-                    MakeProgram(0, 0, "P" + std::to_string(i), static_cast<uint16_t>(100 + i)));
+    a.AppendProgram(ProgramListKind::Tv, MakeProgram(0, 0, "P" + std::to_string(i),
+                                                     static_cast<uint16_t>(100 + i)));
   }
   ChannelDatabase b = a;
   b.MoveBefore(ProgramListKind::Tv, Nth(b.TvPrograms(), 15), Nth(b.TvPrograms(), 2));

@@ -33,10 +33,7 @@ TEST(ListTables, TransponderRow) {
 }
 
 TEST(ListTables, ProgramRow) {
-  ProgramRecord p = MakeProgram(0x12, 5,
-                                "\x05"
-                                "Das Erste",
-                                0x1234);
+  ProgramRecord p = MakeProgram(0x12, 5, "\x05" "Das Erste", 0x1234);
   p.SetAC3Pid(0x9FFF);
   p.SetFavourite(0x81);
   p.SetEncryptSystem(0x0A);
@@ -47,9 +44,7 @@ TEST(ListTables, ProgramRow) {
   EXPECT_EQ(cells[1], "05");
   EXPECT_EQ(cells[2], "0012");
   EXPECT_EQ(cells[3], "1234");
-  EXPECT_EQ(cells[4],
-            "\x05"
-            "Das Erste");
+  EXPECT_EQ(cells[4], "\x05" "Das Erste");
   EXPECT_EQ(cells[9], "8191");
   EXPECT_EQ(cells[10], "Encrypt");
   EXPECT_EQ(cells[12], "Irdeto");

@@ -105,6 +105,11 @@ CommandOutcome FileCommands::OpenFile(const std::string& path) {
   const FileKind kind = DetectFileKindOfFile(path, &error);
   if (kind == FileKind::Dbm) return LoadDbm(path, true);
   if (IsImage(kind)) return LoadImage(path);
+  if (!error.empty()) {
+    // "cannot open PATH: reason": a mistyped name is not a damaged file.
+    m_reporter.Message(error, Icon::Warning, Buttons::Ok);
+    return CommandOutcome::Unchanged;
+  }
   m_currentFileName = path;
   m_currentFileIsDbm = false;
   ShowIfAny(file_texts::kInvalidDatabaseFile, Icon::None);

@@ -63,7 +63,9 @@ class FileCommands {
   // Open Bin File: the dialog, the "covered" prompt, the load, then Normalize unless the image
   // holds programs only.
   CommandOutcome OpenBinFile();
-  // Opens `path` as a DBM file or an image by its content, replacing the data without asking.
+  // Opens `path` as a DBM file or an image by its content, replacing the data without asking;
+  // a file that cannot be opened is named with the reason (warning icon) and does not become
+  // current.
   CommandOutcome OpenFile(const std::string& path);
   // Save: into the current file, or Save As when that file is not a DBM file.
   CommandOutcome Save();

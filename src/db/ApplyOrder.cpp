@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/TextFormat.h"
-#include "db/EditTexts.h"
+#include "db/EditingTexts.h"
 #include "db/NameFolding.h"
 
 namespace tivane {
@@ -158,7 +158,7 @@ OrderSummary ApplyOrder(ChannelDatabase& db, const ChannelDatabase& reference) {
 }
 
 std::string OrderSummaryText(const OrderSummary& s) {
-  return FormatText(kOrderSummaryFormat, s.Matched(), s.byStreamIds, s.byTransponder, s.byName,
+  return FormatText(editing_texts::kOrderSummaryFormat, s.Matched(), s.byStreamIds, s.byTransponder, s.byName,
                     s.unmatched);
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "db/FrequencySort.h"
+
 namespace tivane {
 namespace {
 
@@ -56,8 +58,7 @@ void ChannelDatabase::Replace(TransponderNode node, const TransponderRecord& rec
   *Mutable(m_transponders, node) = record;
 }
 
-void ChannelDatabase::Replace(ProgramListKind kind, ProgramNode node,
-                              const ProgramRecord& record) {
+void ChannelDatabase::Replace(ProgramListKind kind, ProgramNode node, const ProgramRecord& record) {
   *Mutable(MutablePrograms(kind), node) = record;
 }
 
@@ -117,14 +118,8 @@ void ChannelDatabase::RegroupTransponders(TransponderOrder order) {
   for (const SatelliteRecord& sat : m_satellites) {
     const size_t first = grouped.size();
     for (int index : bySatId[sat.SatID()]) grouped.push_back(records[index]);
-    if (order != TransponderOrder::ByFrequency) continue;
-    // The receiver's exchange sort: an element moves only past a strictly smaller frequency.
-    for (size_t i = first; i + 1 < grouped.size(); ++i) {
-      for (size_t j = i + 1; j < grouped.size(); ++j) {
-        if (static_cast<int32_t>(grouped[j].Freq()) < static_cast<int32_t>(grouped[i].Freq())) {
-          std::swap(grouped[i], grouped[j]);
-        }
-      }
+    if (order == TransponderOrder::ByFrequency) {
+      SortByFrequency(grouped.begin() + static_cast<long>(first), grouped.end());
     }
   }
   m_transponders.assign(grouped.begin(), grouped.end());

@@ -68,6 +68,36 @@ TEST(ChannelDatabase, FrequencySortKeepsEqualFrequenciesInOrderAndIsOptional) {
   }
 }
 
+// The receiver's exchange sort is not stable: equal frequencies may come out in another order
+// than they went in, and a save must give exactly that order. Each row's expected TpID order is
+// worked out by hand from the sort's swaps.
+TEST(ChannelDatabase, FrequencySortGivesTheExchangeSortsOrderOfEqualFrequencies) {
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> freqs;  // TpID i has freqs[i], in list order
+    std::vector<int> tpIds;       // the order after the sort
+  };
+  const Case cases[] = {
+      {"ties behind a larger one are reversed", {3, 2, 2, 1}, {3, 2, 1, 0}},
+      {"two pairs of ties", {2, 1, 2, 1}, {1, 3, 2, 0}},
+      {"ties already in order stay", {1, 1, 2, 2}, {0, 1, 2, 3}},
+      {"distinct frequencies", {40, 10, 30, 20}, {1, 3, 2, 0}},
+      {"all equal", {7, 7, 7}, {0, 1, 2}},
+      {"ties before the smallest", {5, 5, 1}, {2, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    ChannelDatabase db;
+    db.AppendSatellite(MakeSatellite(0));
+    for (size_t i = 0; i < c.freqs.size(); ++i) {
+      db.AppendTransponder(MakeTransponder(0, static_cast<uint16_t>(i), c.freqs[i]));
+    }
+    db.RegroupTransponders(TransponderOrder::ByFrequency);
+    std::vector<int> tpIds;
+    for (const TransponderRecord& t : db.Transponders()) tpIds.push_back(t.TpID());
+    EXPECT_EQ(tpIds, c.tpIds) << c.name;
+  }
+}
+
 TEST(ChannelDatabase, FrequencySortComparesSignedValues) {
   ChannelDatabase db;
   db.AppendSatellite(MakeSatellite(0));

@@ -10,6 +10,7 @@
 #include "DialogAnswer.h"
 #include "DialogControls.h"
 #include "MainWindowFixture.h"
+#include "app/EditCommands.h"
 #include "dialogs/ProgramDialog.h"
 #include "dialogs/SatelliteDialog.h"
 #include "dialogs/TransponderDialog.h"
@@ -438,7 +439,7 @@ TEST_F(EditCommandsTest, NothingRunsDuringATransfer) {
   window->SetTransferring(true);
   DialogAnswer<QDialog> answer([](QDialog& dialog) { dialog.reject(); });
   for (int command : {kCmdDel, kCmdDeletePrograms, kCmdEdit, kCmdAdd}) window->RunCommand(command);
-  window->OnRowsDropped({0}, 2);
+  window->Edits().RowsDropped({0}, 2);
   QCoreApplication::processEvents();
   EXPECT_FALSE(answer.Opened());
   EXPECT_TRUE(reporter.Messages().empty());
@@ -512,7 +513,7 @@ TEST_F(EditCommandsTest, AListBuiltFromNothingIsEditedReorderedAndSaved) {
     ASSERT_TRUE(answer.Opened());
   }
   SelectRows({1});
-  window->OnRowsDropped({1}, 0);
+  window->Edits().RowsDropped({1}, 0);
   ASSERT_EQ(Column(kProgramName), (Strings{"TWO HD", "ONE"}));
 
   TempFolder folder;

@@ -267,7 +267,7 @@ TEST_F(EditCommandsTest, EditingATranspondersFrequencyRelabelsItsTreeItemAtItsPo
   SelectTreeItem("2.S1");
   SelectRows({1});
   DialogAnswer<TransponderDialog> answer([](TransponderDialog& dialog) {
-    SetText(&dialog, 1018, "12345000");
+    SetText(&dialog, "frequency", "12345000");
     PressOk(dialog);
   });
   window->RunCommand(kCmdEdit);

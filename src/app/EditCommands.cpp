@@ -187,6 +187,7 @@ void EditCommands::Edit() {
       if (!edited) break;
       EditSatellite(db, node, record);
       m_views.satellites.RowChanged(row);
+      m_views.tree->RefreshSelectedChild(TreeReference::ForSatellite(node));
       break;
     }
     case SelectionContext::Transponder: {
@@ -196,6 +197,7 @@ void EditCommands::Edit() {
       if (!edited) break;
       EditTransponder(db, node, record);
       m_views.transponders.RowChanged(row);
+      m_views.tree->RefreshSelectedChild(TreeReference::ForTransponder(node));
       break;
     }
     case SelectionContext::Program: {

@@ -40,7 +40,7 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   auto* basicGrid = new QGridLayout(basic);
   auto* advancedGrid = new QGridLayout(advanced);
 
-  m_name = MakeEdit(basic, 1049, EditKind::Text);
+  m_name = MakeEdit(basic, 1049, EditKind::Text, kNameWidth);
   const struct {
     Edit edit;
     int id;
@@ -50,13 +50,16 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
                {kPmtPid, 1050, EditKind::Digits},    {kAc3Pid, 1056, EditKind::Digits},
                {kTtxPid, 1055, EditKind::Integer},   {kSubtPid, 1066, EditKind::Digits},
                {kEcmPid, 1057, EditKind::Digits},    {kEmmPid, 1054, EditKind::Digits}};
-  for (const auto& spec : edits) m_edits[spec.edit] = MakeEdit(this, spec.id, spec.kind);
+  // Service ID and the PIDs are 16-bit numbers: five digits.
+  for (const auto& spec : edits) {
+    m_edits[spec.edit] = MakeEdit(this, spec.id, spec.kind, DigitsWidth(5));
+  }
   auto* useAc3 = new QCheckBox(QStringLiteral("Use AC3"), basic);
   useAc3->setObjectName(ControlName(1110));
-  QLineEdit* satId = MakeEdit(basic, 1085, EditKind::ReadOnly);
-  QLineEdit* satName = MakeEdit(basic, 1016, EditKind::ReadOnly);
-  QLineEdit* tpId = MakeEdit(basic, 1021, EditKind::ReadOnly);
-  QLineEdit* tpLabel = MakeEdit(basic, 1017, EditKind::ReadOnly);
+  QLineEdit* satId = MakeEdit(basic, 1085, EditKind::ReadOnly, DigitsWidth(3));
+  QLineEdit* satName = MakeEdit(basic, 1016, EditKind::ReadOnly, kNameWidth);
+  QLineEdit* tpId = MakeEdit(basic, 1021, EditKind::ReadOnly, DigitsWidth(5));
+  QLineEdit* tpLabel = MakeEdit(basic, 1017, EditKind::ReadOnly, kNameWidth);
   m_videoType = MakeList(basic, 1108, ItemTexts(kVideoTypeDialogCount, VideoTypeDialogText));
 
   AddRow(basicGrid, 0, 0, "Channel Name", m_name);

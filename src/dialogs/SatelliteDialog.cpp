@@ -38,11 +38,12 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
   auto* group = new QGroupBox(QStringLiteral("Sat"), this);
   auto* grid = new QGridLayout(group);
 
-  m_satId = MakeEdit(group, 1015, EditKind::ReadOnly);
-  m_name = MakeEdit(group, 1016, EditKind::Text);
-  m_lnbLow = MakeEdit(group, 1017, EditKind::Digits);
-  m_lnbHigh = MakeEdit(group, 1018, EditKind::Digits);
-  m_angle = MakeEdit(group, 1020, EditKind::Text);
+  m_satId = MakeEdit(group, 1015, EditKind::ReadOnly, DigitsWidth(3));
+  m_name = MakeEdit(group, 1016, EditKind::Text, kNameWidth);
+  // The oscillators in MHz ("10600") and the angle with its tenths ("180.0").
+  m_lnbLow = MakeEdit(group, 1017, EditKind::Digits, DigitsWidth(5));
+  m_lnbHigh = MakeEdit(group, 1018, EditKind::Digits, DigitsWidth(5));
+  m_angle = MakeEdit(group, 1020, EditKind::Text, DigitsWidth(5));
   m_direction = MakeList(group, 1010, ItemTexts(2, DirectionText));
   m_lnbType = MakeList(group, 1011, ItemTexts(kLnbTypeCount, LnbTypeDialogText));
   m_tone22k = MakeList(group, 1013, ItemTexts(2, Tone22kText));

@@ -39,7 +39,7 @@ int TextRoom(const QLineEdit* edit) {
 const std::string kName(16, 'X');  // a name field shows 16 characters
 
 struct Field {
-  int id;
+  const char* name;
   std::string longest;
 };
 
@@ -50,36 +50,53 @@ struct DialogCase {
 };
 
 TEST(DialogFieldWidths, EveryFieldShowsItsLongestValue) {
+  const std::string pid = "65535", byte = "255", word = "4294967295";
   const DialogCase cases[] = {
       {"Program",
        [](Reporter& r) {
          return std::make_unique<ProgramDialog>(ProgramRecord::NewDefault(1, 2), "SAT", "TP",
                                                 true, r);
        },
-       {{1049, kName},  {1048, "65535"}, {1051, "65535"}, {1052, "65535"}, {1053, "65535"},
-        {1050, "65535"}, {1056, "65535"}, {1055, "65535"}, {1066, "65535"}, {1057, "65535"},
-        {1054, "65535"}, {1085, "255"},   {1016, kName},   {1021, "65535"}, {1017, kName}}},
+       {{"name", kName},
+        {"serviceId", pid},
+        {"vidPid", pid},
+        {"audPid", pid},
+        {"pcrPid", pid},
+        {"pmtPid", pid},
+        {"ac3Pid", pid},
+        {"ttxPid", pid},
+        {"subtPid", pid},
+        {"ecmPid", pid},
+        {"emmPid", pid},
+        {"satId", byte},
+        {"satelliteName", kName},
+        {"tpId", pid},
+        {"transponderLabel", kName}}},
       {"Satellite",
        [](Reporter& r) {
          return std::make_unique<SatelliteDialog>(SatelliteRecord::NewDefault(1),
                                                   SatelliteCounts{}, r);
        },
-       {{1015, "255"}, {1016, kName}, {1017, "10600"}, {1018, "10600"}, {1020, "180.0"}}},
+       {{"satId", byte},
+        {"name", kName},
+        {"lnbFreqLow", "10600"},
+        {"lnbFreqHigh", "10600"},
+        {"angle", "180.0"}}},
       {"Transponder",
        [](Reporter& r) {
          return std::make_unique<TransponderDialog>(TransponderRecord::NewDefault(1, 2), r);
        },
-       {{1016, "255"},
-        {1021, "65535"},
-        {1018, "4294967295"},
-        {1022, "4294967295"},
-        {1020, "4294967295"},
-        {1017, "255"},
-        {1023, "65535"},
-        {1024, "65535"},
-        {1025, "4294967295"}}},
+       {{"satId", byte},
+        {"tpId", pid},
+        {"frequency", word},
+        {"symbolRate", word},
+        {"derotFreq", word},
+        {"punctureRate", byte},
+        {"tsId", pid},
+        {"netId", pid},
+        {"derotSymbolRate", word}}},
       {"Password", [](Reporter& r) { return std::make_unique<PasswordDialog>(r); },
-       {{1084, "XXXXXXXX"}}},
+       {{"password", "XXXXXXXX"}}},
   };
   for (const DialogCase& c : cases) {
     ScriptedReporter reporter;
@@ -88,11 +105,11 @@ TEST(DialogFieldWidths, EveryFieldShowsItsLongestValue) {
     QApplication::processEvents();
     std::set<QString> sized;
     for (const Field& field : c.fields) {
-      auto* edit = dialog->findChild<QLineEdit*>(ControlName(field.id));
-      ASSERT_NE(edit, nullptr) << c.name << " " << field.id;
+      auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(field.name));
+      ASSERT_NE(edit, nullptr) << c.name << " " << field.name;
       sized.insert(edit->objectName());
       const int needed = edit->fontMetrics().horizontalAdvance(QString::fromStdString(field.longest));
-      EXPECT_GE(TextRoom(edit), needed) << c.name << " " << field.id << " is " << edit->width()
+      EXPECT_GE(TextRoom(edit), needed) << c.name << " " << field.name << " is " << edit->width()
                                         << " wide in a dialog " << dialog->width() << " wide";
     }
     std::set<QString> all;

@@ -8,12 +8,12 @@
 #include "app/AppTexts.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
-#include "app/DragListCtrl.h"
 #include "app/NavigationTree.h"
 #include "db/Editing.h"
 #include "dialogs/ProgramDialog.h"
 #include "dialogs/SatelliteDialog.h"
 #include "dialogs/TransponderDialog.h"
+#include "ui/DragListCtrl.h"
 
 namespace tivane {
 namespace {

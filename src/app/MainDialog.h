@@ -37,7 +37,6 @@ class EditCommands;
 class FileMenuCommands;
 class FlatToolBar;
 class NavigationTree;
-class ResizeLayout;
 class TransferCommands;
 
 class MainDialog : public QMainWindow, public CommandWindow {
@@ -91,7 +90,6 @@ class MainDialog : public QMainWindow, public CommandWindow {
   QLabel* CountPane(int index) const { return m_countPanes.at(static_cast<size_t>(index)); }
   QAction* MenuAction(int id) const;
   QMenu* MenuOf(int id) const;
-  ResizeLayout* Layout() const { return m_layout; }
   SatelliteTableModel& SatelliteTable() { return m_satelliteModel; }
   TransponderTableModel& TransponderTable() { return m_transponderModel; }
   ProgramTableModel& ProgramTable() { return m_programModel; }
@@ -135,7 +133,6 @@ class MainDialog : public QMainWindow, public CommandWindow {
   QTabBar* m_tabs = nullptr;
   NavigationTree* m_tree = nullptr;
   DragListCtrl* m_list = nullptr;
-  ResizeLayout* m_layout = nullptr;
   CProgressBar* m_progress = nullptr;
   std::array<QLabel*, 4> m_countPanes{};
   std::map<int, QAction*> m_menuActions;

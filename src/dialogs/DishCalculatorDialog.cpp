@@ -12,11 +12,11 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-#include "app/DragListCtrl.h"
 #include "calc/DishAngles.h"
 #include "calc/DishTable.h"
 #include "calc/DishTexts.h"
 #include "dialogs/DialogFields.h"
+#include "ui/DragListCtrl.h"
 
 namespace tivane {
 

@@ -20,7 +20,6 @@
 #include "support/DatabaseBuilder.h"
 #include "ui/CProgressBar.h"
 #include "ui/FlatToolBar.h"
-#include "ui/ResizeLayout.h"
 
 namespace tivane::testing {
 namespace {
@@ -169,6 +168,17 @@ TEST_F(MainDialogTest, StatusBarHasFixedCountPanesAndTheProgressPaneLast) {
   }
   EXPECT_EQ(window->ProgressBar()->parentWidget(), window->statusBar());
   EXPECT_TRUE(window->statusBar()->isSizeGripEnabled());
+}
+
+TEST_F(MainDialogTest, AtTheDesignedSizeTheControlsSitWhereDesigned) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_EQ(window->centralWidget()->size(), QSize(765, 392));
+  const int tabHeight = window->Tabs()->height();
+  EXPECT_EQ(window->Tabs()->geometry(), QRect(15, 4, 167, tabHeight));
+  EXPECT_EQ(window->Tree()->parentWidget()->geometry(),
+            QRect(15, 4 + tabHeight, 167, 384 - tabHeight));
+  EXPECT_EQ(window->ListView()->geometry(), QRect(185, 4, 562, 384));
 }
 
 TEST_F(MainDialogTest, GrowingTheWindowMovesOnlyTheStretchingEdges) {

@@ -62,6 +62,7 @@ constexpr const char* kFailedHeaderFrame = "the header did not come intact after
 constexpr const char* kFailedNoDatabase = "the header does not describe a database";
 constexpr const char* kFailedBodyChecksum = "the received body does not match its checksum";
 constexpr const char* kFailedRecords = "the received records could not be read";
+constexpr const char* kFailedIdentities = "the received records hold identities no receiver gives";
 constexpr const char* kFailedLoaderGreeting = "the loader's greeting did not come";
 constexpr const char* kBlockNotAcknowledged = "was not acknowledged after";
 constexpr const char* kBlockNotIntact = "did not come intact after";

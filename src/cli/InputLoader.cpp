@@ -58,6 +58,7 @@ InputResult AppendDbm(std::vector<uint8_t> bytes, LoadedData& data) {
   r.checksumMatched = load.outcome == DbmLoadResult::Outcome::Loaded;
   r.message = load.message;
   r.detail = load.detail;
+  data.leftOut += load.leftOut;
   return r;
 }
 
@@ -84,7 +85,7 @@ InputResult AppendImage(const std::string& path, FileKind kind, const std::vecto
   ChannelDatabase& db = data.db;
   const bool wasEmpty = db.Satellites().empty() && db.Transponders().empty() &&
                         db.TvPrograms().empty() && db.RadioPrograms().empty();
-  AppendRecords(image, db);
+  data.leftOut += AppendRecords(image, db);
   // A programs-only image shows its programs unlinked, as long as nothing else is loaded.
   db.SetUnlinkedImage(image.UnlinkedImage() && wasEmpty);
   if (image.UnlinkedImage()) data.programsOnlyInput = data.programsOnlyInput.value_or(path);

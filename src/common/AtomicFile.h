@@ -24,4 +24,9 @@ namespace tivane {
 [[nodiscard]] bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes,
                                  std::string* error = nullptr);
 
+// Reads up to `limit` bytes from the start of a file into `head` and gives the file's size;
+// false (with `error` set) when it cannot be opened.
+[[nodiscard]] bool ReadFileHead(const std::string& path, size_t limit, std::vector<uint8_t>& head,
+                                uint64_t& size, std::string* error = nullptr);
+
 }  // namespace tivane

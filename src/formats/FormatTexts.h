@@ -15,6 +15,9 @@ constexpr const char* kLimitReached = "stopped at a capacity limit";
 constexpr const char* kNotAList =
     "neither a DBM file, a database image, a SatcoDX list, a satellites.xml, a VDR channels.conf "
     "nor a DVB scan table";
+constexpr const char* kNotADbmFile = "not a DBM file: ";
+constexpr const char* kNoWholeSdxRecord = "no whole SatcoDX record in the file";
+constexpr const char* kNothingFromList = "nothing of the list could be imported";
 constexpr const char* kNoScanPosition =
     "the scan table names no satellite: give its position (e.g. 13.0E) or name the file like "
     "Hotbird-13.0E";

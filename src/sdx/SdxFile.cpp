@@ -21,9 +21,10 @@ bool HoldsSdxRecords(std::string_view data) {
 }
 
 SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const std::string& path,
-                            Reporter& reporter) {
+                            Reporter& reporter, const ImportOptions& options) {
   SdxFileResult result;
   result.opened = true;
+  ImportSummary& summary = result.summary;
   reporter.SetStatusText(sdx_texts::kParsingStatus);
   reporter.SetProgressRange(0, ProgressValue(data.size()), 1);
   reporter.SetProgressPos(0);
@@ -42,20 +43,36 @@ SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const st
       reporter.Message(FormatText(sdx_texts::kParseError, path.c_str()), Icon::Error, Buttons::Ok);
       break;
     }
-    if (rest.size() < length) break;
-    const SdxParseResult parsed = ParseSdxRecord(rest);
-    pos = marker + length;
+    if (rest.size() < SdxRecordTextLength(length)) break;
+    SdxParseResult parsed = ParseSdxRecord(rest, options.encoding);
+    // The next marker is searched from the end of the record's text, so that records without
+    // line breaks between them are found as well.
+    pos = marker + SdxRecordTextLength(length);
     reporter.SetProgressPos(ProgressValue(pos));
     ++result.recordsRead;
     if (parsed.status == SdxParseStatus::Skipped) {
       ++result.skipped;
+      ++summary.otherServices;
       continue;
     }
-    if (MergeSdxEntry(db, parsed.entry, reporter) != SdxMergeResult::Merged) {
+    summary.replacedCharacters += parsed.entry.replacedCharacters;
+    const bool withoutPids = parsed.status == SdxParseStatus::WithoutPids;
+    if (withoutPids && options.servicesWithoutPids) {
+      // The receiver finds the PIDs from the service id.
+      parsed.entry.videoPid = parsed.entry.audioPid = parsed.entry.pcrPid = kSdxNoPid;
+    }
+    const bool withProgram = !withoutPids || options.servicesWithoutPids;
+    if (MergeSdxEntry(db, parsed.entry, reporter, withProgram, &summary) !=
+        SdxMergeResult::Merged) {
       result.limitReached = true;
       break;
     }
-    ++result.imported;
+    if (withProgram) {
+      ++result.imported;
+    } else {
+      ++result.skipped;
+      ++summary.withoutPids;
+    }
     reporter.RepaintNow();
   }
 
@@ -63,19 +80,26 @@ SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const st
   reporter.SetStatusText(sdx_texts::kOpenedStatus);
   const bool noEntry = result.imported == 0 && !result.limitReached;
   if (noEntry && result.skipped > 0) {
-    reporter.Message(FormatText(sdx_texts::kNothingImported, path.c_str(), result.skipped),
-                     Icon::Warning, Buttons::Ok);
+    std::string text = FormatText(sdx_texts::kNothingImported, path.c_str(), result.skipped);
+    if (summary.withoutPids > 0) text += FormatText(sdx_texts::kWithoutPidsHint, summary.withoutPids);
+    reporter.Message(text, Icon::Warning, Buttons::Ok);
   }
+  summary.recordsRead = result.recordsRead;
+  summary.programs.added = result.imported;
+  summary.programs.skipped = result.skipped;
+  summary.limitReached = result.limitReached;
+  summary.formatError = result.formatError;
   return result;
 }
 
-SdxFileResult ReadSdxFile(ChannelDatabase& db, const std::string& path, Reporter& reporter) {
+SdxFileResult ReadSdxFile(ChannelDatabase& db, const std::string& path, Reporter& reporter,
+                          const ImportOptions& options) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) {
     reporter.Message(FormatText(sdx_texts::kFileNotFound, path.c_str()), Icon::Error, Buttons::Ok);
     return {};
   }
-  return ImportSdxData(db, bytes, path, reporter);
+  return ImportSdxData(db, bytes, path, reporter, options);
 }
 
 }  // namespace tivane

@@ -85,7 +85,8 @@ ProgramRecord SdxProgramRecord(const SdxEntry& entry, uint16_t tpId, uint8_t sat
   return r;
 }
 
-SdxMergeResult MergeSdxEntry(ChannelDatabase& db, const SdxEntry& entry, Reporter& reporter) {
+SdxMergeResult MergeSdxEntry(ChannelDatabase& db, const SdxEntry& entry, Reporter& reporter,
+                             bool withProgram, ImportSummary* counts) {
   const SatelliteRecord newSatellite = SdxSatelliteRecord(entry, 0);
   const auto& sats = db.Satellites();
   const auto sat = std::find_if(sats.begin(), sats.end(), [&](const SatelliteRecord& s) {
@@ -100,6 +101,7 @@ SdxMergeResult MergeSdxEntry(ChannelDatabase& db, const SdxEntry& entry, Reporte
   } else {
     satId = db.NextFreeSatID();
     db.AppendSatellite(SdxSatelliteRecord(entry, satId));
+    if (counts) ++counts->satellites.added;
   }
 
   const auto freq = static_cast<uint32_t>(entry.frequency);
@@ -117,7 +119,9 @@ SdxMergeResult MergeSdxEntry(ChannelDatabase& db, const SdxEntry& entry, Reporte
   } else {
     tpId = db.NextFreeTpID();
     db.AppendTransponder(SdxTransponderRecord(entry, satId, tpId));
+    if (counts) ++counts->transponders.added;
   }
+  if (!withProgram) return SdxMergeResult::Merged;
 
   if (db.TvCount() + db.RadioCount() >= kMaxPrograms) {
     reporter.Message(sdx_texts::kTooManyPrograms, Icon::Warning, Buttons::Ok);

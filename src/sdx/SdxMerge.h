@@ -6,6 +6,7 @@
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "formats/ImportSummary.h"
 #include "sdx/SdxRecord.h"
 
 namespace tivane {
@@ -24,10 +25,12 @@ enum class SdxMergeResult {
 [[nodiscard]] ProgramRecord SdxProgramRecord(const SdxEntry& entry, uint16_t tpId, uint8_t satId);
 
 // Finds or appends the entry's satellite (same Name field and LNBFreqLow) and transponder (same
-// SatID, Freq and SymbolRate), then appends its program to the radio or the TV list. At a
-// capacity limit the reporter shows the warning and nothing more of the entry is added; a
-// satellite or transponder appended before the limit stays.
+// SatID, Freq and SymbolRate), then appends its program (unless `withProgram` is false) to the
+// radio or the TV list. At a capacity limit the reporter shows the warning and nothing more of
+// the entry is added; a satellite or transponder appended before the limit stays. `counts`, when
+// given, counts the satellites and transponders added.
 [[nodiscard]] SdxMergeResult MergeSdxEntry(ChannelDatabase& db, const SdxEntry& entry,
-                                           Reporter& reporter);
+                                           Reporter& reporter, bool withProgram = true,
+                                           ImportSummary* counts = nullptr);
 
 }  // namespace tivane

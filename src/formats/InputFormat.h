@@ -1,0 +1,63 @@
+// One kind of input file: how it is recognised by its content and how it is read into the
+// database. Every format the window and the command line open is one InputFormat in the
+// registry (InputFormats.h).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Reporter.h"
+#include "db/ChannelDatabase.h"
+#include "files/DbmTemplate.h"
+#include "formats/ImportOptions.h"
+#include "formats/ImportSummary.h"
+
+namespace tivane {
+
+// Where a file is read into.
+struct InputTarget {
+  ChannelDatabase& db;
+  std::optional<DbmTemplate>& dbmTemplate;  // a DBM file's bytes become the template
+};
+
+// How a file is read.
+struct InputRequest {
+  // The file's records replace the lists (Open, a replacing import) instead of being added.
+  bool replace = false;
+  std::string logFolder;              // where a DBM file's import log goes; empty: no log
+  std::function<void(int)> progress;  // a DBM file's progress, 5 to 89
+  ImportOptions import;               // for channel lists
+};
+
+// What reading one file did.
+struct InputResult {
+  bool loaded = false;           // records of the file are in the database
+  bool checksumMatched = false;  // the file's own checksum held (DBM, image body)
+  std::string message;  // the editor's text to show with an OK button and no icon; may be empty
+  std::string detail;   // what exactly was wrong, for the command line
+  std::optional<ImportSummary> summary;  // a channel list's counts
+  bool programsOnly = false;             // a programs-only image: its programs are unlinked
+};
+
+class InputFormat {
+ public:
+  virtual ~InputFormat() = default;
+
+  // The short name the command line shows and takes: "dbm", "sdx", "vdr", ...
+  virtual const char* Name() const = 0;
+  // How surely a file of `size` bytes starting with `head` is of this format: 0 not, 1 it
+  // looks like one (text lists), 2 it is (its binary layout holds).
+  virtual int Recognise(std::string_view head, uint64_t size) const = 0;
+  // Whether the format is a channel list that an import merges (rather than a database).
+  virtual bool IsChannelList() const { return false; }
+  // Reads the file's bytes into the target; `path` names the file in messages.
+  [[nodiscard]] virtual InputResult Read(std::vector<uint8_t> bytes, const std::string& path,
+                                         InputTarget& target, const InputRequest& request,
+                                         Reporter& reporter) const = 0;
+};
+
+}  // namespace tivane

@@ -4,8 +4,8 @@
 namespace tivane::format_texts {
 
 // Reasons in an import's summary line; each takes a count.
-constexpr const char* kWithoutPids = "%d without PIDs (import them as services without PIDs)";
-constexpr const char* kDvbS2 = "%d DVB-S2 (import them by including DVB-S2)";
+constexpr const char* kWithoutPids = "%d without PIDs";
+constexpr const char* kDvbS2 = "%d DVB-S2";
 constexpr const char* kOtherSatellites = "%d on satellites not chosen";
 constexpr const char* kOtherServices = "%d of other services";
 constexpr const char* kReplacedCharacters = "%d characters of names replaced by \"?\"";

@@ -35,6 +35,7 @@ struct InputRequest {
 
 // What reading one file did.
 struct InputResult {
+  bool readable = true;          // false: the file could not be read (`detail` says why)
   bool loaded = false;           // records of the file are in the database
   bool checksumMatched = false;  // the file's own checksum held (DBM, image body)
   std::string message;  // the editor's text to show with an OK button and no icon; may be empty

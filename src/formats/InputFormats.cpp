@@ -81,7 +81,10 @@ InputResult ReadInputFile(const std::string& path, InputTarget& target,
   InputResult r;
   std::vector<uint8_t> bytes;
   try {
-    if (!ReadWholeFile(path, bytes, &r.detail)) return r;  // "cannot open PATH: ..."
+    if (!ReadWholeFile(path, bytes, &r.detail)) {  // "cannot open PATH: ..."
+      r.readable = false;
+      return r;
+    }
   } catch (const std::bad_alloc&) {
     r.message = file_texts::kMemoryIsNotEnough;
     r.detail = "no memory for the file";

@@ -38,8 +38,6 @@ int RecordsOf(const ListTransponder& t) {
   return t.services.empty() ? 1 : static_cast<int>(t.services.size());
 }
 
-bool HasPids(const ListService& s) { return s.videoPid != kNoPid || s.audioPid != kNoPid; }
-
 class ListMerger {
  public:
   ListMerger(ChannelDatabase& db, const ImportOptions& options, Reporter& reporter)
@@ -167,12 +165,7 @@ class ListMerger {
     const std::optional<TransponderNode> tp = TransponderFor(t, static_cast<uint8_t>(satId));
     if (!tp) return false;
     for (const ListService& service : t.services) {
-      if (!HasPids(service) && !m_options.servicesWithoutPids) {
-        ++m_summary.programs.skipped;
-        ++m_summary.withoutPids;
-      } else if (!MergeProgram(service, t, **tp)) {
-        return false;
-      }
+      if (!MergeProgram(service, t, **tp)) return false;
     }
     return true;
   }

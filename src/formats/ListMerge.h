@@ -14,7 +14,7 @@ namespace tivane {
 // transponder by its satellite, polarisation and a frequency within 2 MHz (its frequency and
 // symbol rate are then updated in place), a program by its transponder and service id (updated
 // in place). New records get the next free identities. Satellites not in `options.positions`
-// (when given), DVB-S2 transponders (unless asked for) and programs without PIDs are left out.
+// (when given) and DVB-S2 transponders (unless asked for) are left out with their programs.
 // A capacity limit shows its warning through the reporter and ends the merge; what was merged
 // stays.
 [[nodiscard]] ImportSummary MergeChannelList(ChannelDatabase& db, const ChannelList& list,

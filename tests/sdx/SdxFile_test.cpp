@@ -115,7 +115,7 @@ TEST(SdxFile, NulInsideARecordDoesNotHideTheNextOne) {
 
 TEST(SdxFile, UnknownVersionEndsTheFileAndKeepsWhatCameBefore) {
   SdxFields bad = OnFrequency(12551500);
-  bad.version = "105";
+  bad.version = "107";
   const std::string text = SdxFileText({OnFrequency(11778000), bad, OnFrequency(10700000)}, "\n");
   ChannelDatabase db;
   ScriptedReporter reporter;

@@ -10,6 +10,7 @@
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "files/DbmTemplate.h"
+#include "formats/InputFormat.h"
 
 namespace tivane {
 
@@ -55,7 +56,8 @@ class FileCommands {
   // Open Bin File: the dialog, the "covered" prompt, the load, then Normalize unless the image
   // holds programs only.
   CommandOutcome OpenBinFile();
-  // Opens `path` as a DBM file or an image by its content, replacing the data without asking.
+  // Opens `path` as a DBM file or an image by its content (the format registry decides),
+  // replacing the data without asking.
   CommandOutcome OpenFile(const std::string& path);
   // Save: into the current file, or Save As when that file is not a DBM file.
   CommandOutcome Save();
@@ -68,7 +70,10 @@ class FileCommands {
 
  private:
   CommandOutcome LoadDbm(const std::string& path, bool replace);
-  CommandOutcome LoadImage(const std::string& path);
+  CommandOutcome LoadImage(const std::string& path, const InputFormat& format);
+  // Reads `path` as `format` into the database and the template.
+  InputResult Read(const InputFormat& format, const std::string& path,
+                   const InputRequest& request);
   // Saves to `path` and reports; true when written.
   bool SaveTo(const std::string& path);
   void ShowIfAny(const std::string& message, Icon icon);

@@ -74,30 +74,47 @@ const InputFormat* FindInputFormat(std::string_view name) {
   return nullptr;
 }
 
+namespace {
+
+// The file's bytes, or the result that says why they cannot be had.
+std::optional<InputResult> ReadBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+  InputResult r;
+  r.message = file_texts::kInvalidDatabaseFile;
+  try {
+    if (ReadWholeFile(path, bytes, &r.detail)) return std::nullopt;
+    r.readable = false;  // "cannot open PATH: ..."
+  } catch (const std::bad_alloc&) {
+    r.message = file_texts::kMemoryIsNotEnough;
+    r.detail = "no memory for the file";
+  }
+  return r;
+}
+
+}  // namespace
+
 InputResult ReadInputFile(const std::string& path, InputTarget& target,
                           const InputRequest& request, Reporter& reporter,
                           const InputFormat** format) {
   if (format) *format = nullptr;
-  InputResult r;
   std::vector<uint8_t> bytes;
-  try {
-    if (!ReadWholeFile(path, bytes, &r.detail)) {  // "cannot open PATH: ..."
-      r.readable = false;
-      return r;
-    }
-  } catch (const std::bad_alloc&) {
-    r.message = file_texts::kMemoryIsNotEnough;
-    r.detail = "no memory for the file";
-    return r;
-  }
+  if (std::optional<InputResult> failed = ReadBytes(path, bytes)) return *failed;
   const InputFormat* found = RecogniseInput(AsText(bytes, kKindHeadSize), bytes.size());
   if (format) *format = found;
   if (!found) {
+    InputResult r;
     r.message = file_texts::kInvalidDatabaseFile;
     r.detail = WhyUnknown(bytes);
     return r;
   }
   return found->Read(std::move(bytes), path, target, request, reporter);
+}
+
+InputResult ReadInputFileAs(const InputFormat& format, const std::string& path,
+                            InputTarget& target, const InputRequest& request,
+                            Reporter& reporter) {
+  std::vector<uint8_t> bytes;
+  if (std::optional<InputResult> failed = ReadBytes(path, bytes)) return *failed;
+  return format.Read(std::move(bytes), path, target, request, reporter);
 }
 
 }  // namespace tivane

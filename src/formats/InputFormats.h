@@ -28,4 +28,9 @@ const std::vector<const InputFormat*>& InputFormats();
                                         const InputRequest& request, Reporter& reporter,
                                         const InputFormat** format = nullptr);
 
+// Reads `path` as `format`, whatever its content.
+[[nodiscard]] InputResult ReadInputFileAs(const InputFormat& format, const std::string& path,
+                                          InputTarget& target, const InputRequest& request,
+                                          Reporter& reporter);
+
 }  // namespace tivane

@@ -108,14 +108,17 @@ ReceiverName Encode(const std::u32string& text, const DvbCharset* charset) {
 }
 
 // ISO 8859-1 when it holds every character, else the first part that does, else the one with
-// the fewest misfits.
+// the fewest misfits. The Latin parts come first, so that a Western name with a euro sign
+// becomes 8859-15 rather than Greek.
 ReceiverName EncodeInBestCharset(const std::u32string& text) {
+  static constexpr int kPreference[] = {15, 9, 13, 10, 14, 5, 7, 6, 8, 11};
   const DvbCharset* best = nullptr;
   int fewest = Misfits(text, nullptr);
-  for (const DvbCharset& c : DvbCharsets()) {
+  for (int part : kPreference) {
     if (fewest == 0) break;
-    const int misfits = Misfits(text, &c);
-    if (misfits < fewest) best = &c, fewest = misfits;
+    const DvbCharset* charset = CharsetOfPart(part);
+    const int misfits = Misfits(text, charset);
+    if (misfits < fewest) best = charset, fewest = misfits;
   }
   return Encode(text, best);
 }

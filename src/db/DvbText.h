@@ -47,8 +47,9 @@ struct NameEncodingChoice {
 [[nodiscard]] std::optional<NameEncodingChoice> ParseNameEncoding(std::string_view name);
 
 // `raw` as the receiver shows it. UTF-8 is written in ISO 8859-1 when every character fits,
-// otherwise in the first ISO 8859 part that holds them all, behind its table byte; characters
-// that fit nowhere become "?" (in the part that holds most of the others).
+// otherwise in the first ISO 8859 part that holds them all (the Latin parts 15, 9, 13, 10, 14
+// first, then 5, 7, 6, 8, 11), behind its table byte; characters that fit nowhere become "?"
+// (in the part that holds most of the others).
 [[nodiscard]] ReceiverName ToReceiverName(std::string_view raw, NameEncodingChoice choice = {});
 
 }  // namespace tivane

@@ -13,6 +13,8 @@ namespace {
 
 constexpr uint8_t kSpare = 0xFF;
 constexpr uint32_t kSameTransponderKHz = 2000;
+// The stream type a DBM file gives an AC3 stream: without it the file would not keep the PID.
+constexpr uint8_t kAc3StreamType = 2;
 
 // The smallest identities below `limit` that no record uses, handed out in rising order.
 class FreeIds {
@@ -244,6 +246,7 @@ ProgramRecord ListProgramRecord(const ListService& s, const ListTransponder& t,
   r.SetTtxPid(s.teletextPid);
   r.SetSubtPid(kNoPid);
   r.SetAC3Pid(s.ac3Pid);
+  if (s.ac3Pid != kNoPid) r.SetAC3StreamType(kAc3StreamType);
   r.SetSlotWord22(t.transportStreamId);
   r.SetSlotWord24(t.networkId);
   r.SetSatID(satId);

@@ -197,18 +197,21 @@ std::string WriteVdrChannels(const ChannelDatabase& db) {
       const TransponderRecord& t = *tp->second;
       const bool radio = kind == ProgramListKind::Radio;
       std::string video = radio ? "0" : PidText(p.VidPid());
-      if (!radio && p.PcrPid() != p.VidPid() && p.PcrPid() != kNoPid) {
+      if (!radio && p.PcrPid() != p.VidPid()) {
         video += "+" + std::to_string(p.PcrPid());
       }
       std::string audio = PidText(p.AudPid());
       if (p.AC3Pid() != kNoPid && p.AC3Pid() != 0) audio += ";" + std::to_string(p.AC3Pid());
+      // A DBM file keeps the stream and network ids with the program, not the transponder.
+      const uint16_t streamId = t.TsID() ? t.TsID() : p.SlotWord22();
+      const uint16_t networkId = t.NetID() ? t.NetID() : p.SlotWord24();
       out += NameField(p.ProgName()) + ":" + std::to_string(t.Freq() / kKHzPerMHz) + ":" +
              PolarisationLetter(t.Polarisation()) + "S0:S" +
              FormatOrbitalPosition(OrbitalPosition(*sat->second)) + ":" +
              std::to_string(t.SymbolRate()) + ":" + video + ":" + audio + ":" +
              PidText(p.TtxPid()) + ":" + (p.FreeCA() ? "FF" : "0") + ":" +
-             std::to_string(p.ServiceID()) + ":" + std::to_string(t.NetID()) + ":" +
-             std::to_string(t.TsID()) + ":0\n";
+             std::to_string(p.ServiceID()) + ":" + std::to_string(networkId) + ":" +
+             std::to_string(streamId) + ":0\n";
     }
   }
   return out;

@@ -12,14 +12,15 @@ extern const Command kExportCommand;
 extern const Command kInfoCommand;
 extern const Command kListCommand;
 extern const Command kMakeDefaultCommand;
+extern const Command kReorderCommand;
 extern const Command kUpgradeCommand;
 extern const Command kUploadCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      kInfoCommand, kListCommand,   kConvertCommand,  kExportCommand, kMakeDefaultCommand, kDumpCommand,
-      kDishCommand, kUploadCommand, kDownloadCommand, kUpgradeCommand, kDiffCommand,
-      kBackupsCommand,
+      kInfoCommand,        kListCommand,    kConvertCommand, kExportCommand,  kReorderCommand,
+      kMakeDefaultCommand, kDumpCommand,    kDishCommand,    kUploadCommand,
+      kDownloadCommand,    kUpgradeCommand, kDiffCommand,    kBackupsCommand,
   };
   return commands;
 }

@@ -36,7 +36,7 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   LoadedData data;
   if (!AppendInputs(parsed.operands, data, io.err, options)) return kExitFailed;
   // Programs find their transponders and satellites by identity, as in a saved file.
-  if (!data.db.UnlinkedImage()) data.db.Normalize();
+  if (!data.db.UnlinkedImage()) data.db.Normalize(TransponderOrder::AsListed);
   const std::string text =
       format == "vdr" ? WriteVdrChannels(data.db) : WriteSatellitesXml(data.db);
   std::string error;

@@ -63,7 +63,6 @@ CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
   request.logFolder = m_options.workingFolder;
   request.progress = [this](int pos) { m_reporter.SetProgressPos(pos); };
   const InputResult r = Read(*FindInputFormat("dbm"), path, request);
-  if (!r.readable) m_template.reset();
   m_currentFileIsDbm = m_template.has_value();
   if (r.loaded) {
     m_reporter.SetStatusText(file_texts::kLoadDataOver);
@@ -79,7 +78,8 @@ CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
 }
 
 InputResult FileCommands::Read(const InputFormat& format, const std::string& path,
-                               const InputRequest& request) {
+                               InputRequest request) {
+  request.order = Order();
   InputTarget target{m_db, m_template};
   return ReadInputFileAs(format, path, target, request, m_reporter);
 }
@@ -107,9 +107,15 @@ CommandOutcome FileCommands::LoadImage(const std::string& path, const InputForma
 }
 
 CommandOutcome FileCommands::OpenFile(const std::string& path) {
-  const InputFormat* format = RecogniseInputFile(path);
+  std::string error;
+  const InputFormat* format = RecogniseInputFile(path, &error);
   if (format && std::string_view(format->Name()) == "dbm") return LoadDbm(path, true);
   if (format && !format->IsChannelList()) return LoadImage(path, *format);
+  if (!error.empty()) {
+    // "cannot open PATH: reason": a mistyped name is not a damaged file.
+    m_reporter.Message(error, Icon::Warning, Buttons::Ok);
+    return CommandOutcome::Unchanged;
+  }
   m_currentFileName = path;
   m_currentFileIsDbm = false;
   ShowIfAny(file_texts::kInvalidDatabaseFile, Icon::None);
@@ -118,6 +124,7 @@ CommandOutcome FileCommands::OpenFile(const std::string& path) {
 
 bool FileCommands::SaveTo(const std::string& path) {
   const DbmSaveResult r = SaveDbmFile(path, m_db, m_template ? &*m_template : nullptr);
+  m_sortTransponders = false;
   if (r.written) m_db.SetModified(false);
   ShowIfAny(r.message, r.icon);
   return r.written;

@@ -11,9 +11,10 @@ bool ImportedAnything(const ImportSummary& s) {
          0;
 }
 
-InputResult ChannelListInput::Read(std::vector<uint8_t> bytes, const std::string& path,
-                                   InputTarget& target, const InputRequest& request,
-                                   Reporter& reporter) const {
+InputResult ChannelListInput::Read(const std::string& path, InputTarget& target,
+                                   const InputRequest& request, Reporter& reporter) const {
+  std::vector<uint8_t> bytes;
+  if (std::optional<InputResult> failed = ReadInputBytes(path, bytes)) return *failed;
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const ChannelListRead read = Parse(text, path, request.import);
   InputResult r;

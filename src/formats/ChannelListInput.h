@@ -11,8 +11,8 @@ class ChannelListInput : public InputFormat {
   bool IsChannelList() const override { return true; }
   // Parses, clears the lists first when replacing, merges and tells what came of it. A list
   // counts as loaded when something of it was added or updated.
-  InputResult Read(std::vector<uint8_t> bytes, const std::string& path, InputTarget& target,
-                   const InputRequest& request, Reporter& reporter) const override;
+  InputResult Read(const std::string& path, InputTarget& target, const InputRequest& request,
+                   Reporter& reporter) const override;
 
  protected:
   // The list the file holds, or why it cannot be read.

@@ -13,8 +13,13 @@ class DbmInput : public InputFormat {
     const auto* bytes = reinterpret_cast<const uint8_t*>(head.data());
     return DetectFileKind(bytes, head.size(), size) == FileKind::Dbm ? 2 : 0;
   }
-  InputResult Read(std::vector<uint8_t> bytes, const std::string&, InputTarget& target,
-                   const InputRequest& request, Reporter&) const override {
+  InputResult Read(const std::string& path, InputTarget& target, const InputRequest& request,
+                   Reporter&) const override {
+    std::vector<uint8_t> bytes;
+    if (std::optional<InputResult> failed = ReadInputBytes(path, bytes)) {
+      target.dbmTemplate.reset();
+      return *failed;
+    }
     DbmLoadOptions options;
     options.logFolder = request.logFolder;
     options.progress = request.progress;

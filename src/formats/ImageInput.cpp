@@ -27,8 +27,10 @@ class ImageInput : public InputFormat {
     const auto* bytes = reinterpret_cast<const uint8_t*>(head.data());
     return DetectFileKind(bytes, head.size(), size) == m_kind ? 2 : 0;
   }
-  InputResult Read(std::vector<uint8_t> bytes, const std::string&, InputTarget& target,
-                   const InputRequest& request, Reporter&) const override {
+  InputResult Read(const std::string& path, InputTarget& target, const InputRequest& request,
+                   Reporter&) const override {
+    std::vector<uint8_t> bytes;
+    if (std::optional<InputResult> failed = ReadInputBytes(path, bytes)) return *failed;
     ChannelDatabase image;
     ChannelDatabase& into = request.replace ? target.db : image;
     const ImageLoadResult load = LoadImageBytes(bytes.data(), bytes.size(), into);
@@ -40,7 +42,7 @@ class ImageInput : public InputFormat {
     r.checksumMatched =
         m_kind == FileKind::ImageCurrent ? load.checksumMatched : WholeBodyChecksumMatches(bytes);
     r.programsOnly = into.UnlinkedImage();
-    if (!into.UnlinkedImage()) into.Normalize();
+    if (!into.UnlinkedImage()) into.Normalize(request.order);
     if (request.replace) return r;
     ChannelDatabase& db = target.db;
     const bool wasEmpty = db.Satellites().empty() && db.Transponders().empty() &&

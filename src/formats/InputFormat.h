@@ -30,7 +30,9 @@ struct InputRequest {
   bool replace = false;
   std::string logFolder;              // where a DBM file's import log goes; empty: no log
   std::function<void(int)> progress;  // a DBM file's progress, 5 to 89
-  ImportOptions import;               // for channel lists
+  // How an image's transponders are ordered when it is normalised after its load.
+  TransponderOrder order = TransponderOrder::AsListed;
+  ImportOptions import;  // for channel lists
 };
 
 // What reading one file did.
@@ -55,10 +57,15 @@ class InputFormat {
   virtual int Recognise(std::string_view head, uint64_t size) const = 0;
   // Whether the format is a channel list that an import merges (rather than a database).
   virtual bool IsChannelList() const { return false; }
-  // Reads the file's bytes into the target; `path` names the file in messages.
-  [[nodiscard]] virtual InputResult Read(std::vector<uint8_t> bytes, const std::string& path,
-                                         InputTarget& target, const InputRequest& request,
+  // Reads the file at `path` into the target.
+  [[nodiscard]] virtual InputResult Read(const std::string& path, InputTarget& target,
+                                         const InputRequest& request,
                                          Reporter& reporter) const = 0;
 };
+
+// The whole file at `path` for a format's Read; nothing, with the result that says why, when it
+// cannot be read (readable false for a file that cannot be opened).
+[[nodiscard]] std::optional<InputResult> ReadInputBytes(const std::string& path,
+                                                        std::vector<uint8_t>& bytes);
 
 }  // namespace tivane

@@ -74,10 +74,7 @@ const InputFormat* FindInputFormat(std::string_view name) {
   return nullptr;
 }
 
-namespace {
-
-// The file's bytes, or the result that says why they cannot be had.
-std::optional<InputResult> ReadBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+std::optional<InputResult> ReadInputBytes(const std::string& path, std::vector<uint8_t>& bytes) {
   InputResult r;
   r.message = file_texts::kInvalidDatabaseFile;
   try {
@@ -90,31 +87,29 @@ std::optional<InputResult> ReadBytes(const std::string& path, std::vector<uint8_
   return r;
 }
 
-}  // namespace
-
 InputResult ReadInputFile(const std::string& path, InputTarget& target,
                           const InputRequest& request, Reporter& reporter,
                           const InputFormat** format) {
   if (format) *format = nullptr;
-  std::vector<uint8_t> bytes;
-  if (std::optional<InputResult> failed = ReadBytes(path, bytes)) return *failed;
-  const InputFormat* found = RecogniseInput(AsText(bytes, kKindHeadSize), bytes.size());
+  InputResult r;
+  r.message = file_texts::kInvalidDatabaseFile;
+  const InputFormat* found = RecogniseInputFile(path, &r.detail);
   if (format) *format = found;
-  if (!found) {
-    InputResult r;
-    r.message = file_texts::kInvalidDatabaseFile;
-    r.detail = WhyUnknown(bytes);
+  if (found) return found->Read(path, target, request, reporter);
+  if (!r.detail.empty()) {
+    r.readable = false;  // "cannot open PATH: ..."
     return r;
   }
-  return found->Read(std::move(bytes), path, target, request, reporter);
+  std::vector<uint8_t> bytes;
+  if (std::optional<InputResult> failed = ReadInputBytes(path, bytes)) return *failed;
+  r.detail = WhyUnknown(bytes);
+  return r;
 }
 
 InputResult ReadInputFileAs(const InputFormat& format, const std::string& path,
                             InputTarget& target, const InputRequest& request,
                             Reporter& reporter) {
-  std::vector<uint8_t> bytes;
-  if (std::optional<InputResult> failed = ReadBytes(path, bytes)) return *failed;
-  return format.Read(std::move(bytes), path, target, request, reporter);
+  return format.Read(path, target, request, reporter);
 }
 
 }  // namespace tivane

@@ -28,7 +28,7 @@ const std::vector<const InputFormat*>& InputFormats();
                                         const InputRequest& request, Reporter& reporter,
                                         const InputFormat** format = nullptr);
 
-// Reads `path` as `format`, whatever its content.
+// Reads `path` as `format`, whatever its content (the format refuses what it cannot read).
 [[nodiscard]] InputResult ReadInputFileAs(const InputFormat& format, const std::string& path,
                                           InputTarget& target, const InputRequest& request,
                                           Reporter& reporter);

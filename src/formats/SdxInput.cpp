@@ -15,12 +15,16 @@ class SdxInput : public InputFormat {
   }
   // A list that stopped at a record of another version, or gave nothing, is not loaded; what
   // it merged before stays.
-  InputResult Read(std::vector<uint8_t> bytes, const std::string& path, InputTarget& target,
-                   const InputRequest& request, Reporter& reporter) const override {
+  // The list is read in chunks, however long it is.
+  InputResult Read(const std::string& path, InputTarget& target, const InputRequest& request,
+                   Reporter& reporter) const override {
     if (request.replace) target.db.Clear();
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const SdxFileResult sdx = ImportSdxData(target.db, text, path, reporter, request.import);
+    const SdxFileResult sdx = ReadSdxFile(target.db, path, reporter, request.import);
     InputResult r;
+    if (!sdx.opened) {
+      r.readable = false;  // the import said why
+      return r;
+    }
     r.checksumMatched = true;
     r.summary = sdx.summary;
     r.loaded = !sdx.formatError && ImportedAnything(sdx.summary);

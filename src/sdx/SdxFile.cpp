@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "common/AtomicFile.h"
 #include "common/TextFormat.h"
 #include "sdx/SdxMerge.h"
 #include "sdx/SdxRecord.h"
+#include "sdx/SdxSource.h"
 #include "sdx/SdxTexts.h"
 
 namespace tivane {
@@ -20,34 +20,39 @@ bool HoldsSdxRecords(std::string_view data) {
   return data.substr(0, data.find('\0')).find(kSdxMarker) != std::string_view::npos;
 }
 
-SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const std::string& path,
-                            Reporter& reporter, const ImportOptions& options) {
+namespace {
+
+// Scans the source for records and merges them (ImportSdxData, whatever the source).
+SdxFileResult ImportSdxSource(ChannelDatabase& db, SdxSource& source, const std::string& path,
+                              Reporter& reporter, const ImportOptions& options) {
   SdxFileResult result;
   result.opened = true;
   ImportSummary& summary = result.summary;
   reporter.SetStatusText(sdx_texts::kParsingStatus);
-  reporter.SetProgressRange(0, ProgressValue(data.size()), 1);
+  reporter.SetProgressRange(0, ProgressValue(source.Size()), 1);
   reporter.SetProgressPos(0);
 
-  size_t pos = 0;
-  // The first NUL at or after pos (or the end): the search for the next marker stops there.
-  size_t textEnd = std::min(data.find('\0'), data.size());
-  while (pos < data.size()) {
-    if (textEnd < pos) textEnd = std::min(data.find('\0', pos), data.size());
-    const size_t marker = data.substr(0, textEnd).find(kSdxMarker, pos);
-    if (marker == std::string_view::npos) break;
-    const std::string_view rest = data.substr(marker);
-    const size_t length = SdxRecordLength(rest.substr(kSdxMarker.size(), 3));
+  SdxMerger merger(db);
+  constexpr size_t kVersionLength = 3;
+  for (uint64_t pos = 0;;) {
+    const uint64_t marker = source.Find(kSdxMarker, pos);
+    if (marker == SdxSource::kNotFound) break;
+    // Every read starts at the marker: the source lets go of bytes before the last start.
+    const std::string_view head = source.Bytes(marker, kSdxMarker.size() + kVersionLength);
+    const size_t length = SdxRecordLength(head.substr(kSdxMarker.size()));
     if (length == 0) {
       result.formatError = true;
       reporter.Message(FormatText(sdx_texts::kParseError, path.c_str()), Icon::Error, Buttons::Ok);
       break;
     }
-    if (rest.size() < SdxRecordTextLength(length)) break;
-    SdxParseResult parsed = ParseSdxRecord(rest, options.encoding);
-    // The next marker is searched from the end of the record's text, so that records without
-    // line breaks between them are found as well.
-    pos = marker + SdxRecordTextLength(length);
+    // The record's line break may be missing (files without line breaks).
+    const size_t textLength = SdxRecordTextLength(length);
+    const std::string_view record = source.Bytes(marker, length);
+    if (record.size() < textLength) break;
+    SdxParseResult parsed = ParseSdxRecord(record, options.encoding);
+    // The next marker is searched from the end of the record's text, so that a record that
+    // follows without a line break is found as well.
+    pos = marker + textLength;
     reporter.SetProgressPos(ProgressValue(pos));
     ++result.recordsRead;
     if (parsed.status == SdxParseStatus::Skipped) {
@@ -62,8 +67,8 @@ SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const st
       parsed.entry.videoPid = parsed.entry.audioPid = parsed.entry.pcrPid = kSdxNoPid;
     }
     const bool withProgram = !withoutPids || options.servicesWithoutPids;
-    if (MergeSdxEntry(db, parsed.entry, reporter, withProgram, &summary) !=
-        SdxMergeResult::Merged) {
+    // At a capacity limit the rest of the list is not even read.
+    if (merger.Merge(parsed.entry, reporter, withProgram, &summary) != SdxMergeResult::Merged) {
       result.limitReached = true;
       break;
     }
@@ -76,12 +81,14 @@ SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const st
     reporter.RepaintNow();
   }
 
-  reporter.SetProgressPos(ProgressValue(data.size()));
+  reporter.SetProgressPos(ProgressValue(source.Size()));
   reporter.SetStatusText(sdx_texts::kOpenedStatus);
   const bool noEntry = result.imported == 0 && !result.limitReached;
   if (noEntry && result.skipped > 0) {
     std::string text = FormatText(sdx_texts::kNothingImported, path.c_str(), result.skipped);
-    if (summary.withoutPids > 0) text += FormatText(sdx_texts::kWithoutPidsHint, summary.withoutPids);
+    if (summary.withoutPids > 0) {
+      text += FormatText(sdx_texts::kWithoutPidsHint, summary.withoutPids);
+    }
     reporter.Message(text, Icon::Warning, Buttons::Ok);
   }
   summary.recordsRead = result.recordsRead;
@@ -92,14 +99,22 @@ SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const st
   return result;
 }
 
+}  // namespace
+
+SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const std::string& path,
+                            Reporter& reporter, const ImportOptions& options) {
+  SdxSource source(data);
+  return ImportSdxSource(db, source, path, reporter, options);
+}
+
 SdxFileResult ReadSdxFile(ChannelDatabase& db, const std::string& path, Reporter& reporter,
-                          const ImportOptions& options) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+                          const ImportOptions& options, size_t chunkSize) {
+  SdxSource source(chunkSize);
+  if (!source.Open(path)) {
     reporter.Message(FormatText(sdx_texts::kFileNotFound, path.c_str()), Icon::Error, Buttons::Ok);
     return {};
   }
-  return ImportSdxData(db, bytes, path, reporter, options);
+  return ImportSdxSource(db, source, path, reporter, options);
 }
 
 }  // namespace tivane

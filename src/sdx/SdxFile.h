@@ -8,6 +8,7 @@
 #include "db/ChannelDatabase.h"
 #include "formats/ImportOptions.h"
 #include "formats/ImportSummary.h"
+#include "sdx/SdxSource.h"
 
 namespace tivane {
 
@@ -35,9 +36,10 @@ struct SdxFileResult {
                                           const std::string& path, Reporter& reporter,
                                           const ImportOptions& options = {});
 
-// Reads the file at `path` whole and imports it with ImportSdxData; a file that cannot be read
-// shows "SatDX file %s not found.".
+// Imports the file at `path` as ImportSdxData does, reading it in chunks of `chunkSize` bytes; a
+// capacity limit ends the reading. A file that cannot be read shows "SatDX file %s not found.".
 [[nodiscard]] SdxFileResult ReadSdxFile(ChannelDatabase& db, const std::string& path,
-                                        Reporter& reporter, const ImportOptions& options = {});
+                                        Reporter& reporter, const ImportOptions& options = {},
+                                        size_t chunkSize = SdxSource::kChunkSize);
 
 }  // namespace tivane

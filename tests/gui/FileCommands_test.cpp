@@ -112,6 +112,19 @@ TEST_F(FileCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothingAndLoads) {
   EXPECT_FALSE(ReadFile(folder.File("Result.txt")).empty());
 }
 
+TEST_F(FileCommandsTest, OpeningBuildsTheTreeOnce) {
+  const std::string path = WriteFile("list.DBM", SmallDbm(2));
+  // Marks the tree built for the wait; a second rebuild afterwards would take the mark away.
+  window->SetWait([this](int) {
+    window->Tree()->topLevelItem(0)->setData(0, Qt::UserRole + 1, QStringLiteral("built"));
+  });
+  OpenDbm(path);
+  ASSERT_GT(window->Tree()->topLevelItemCount(), 0);
+  EXPECT_EQ(window->Tree()->topLevelItem(0)->data(0, Qt::UserRole + 1).toString(),
+            QStringLiteral("built"));
+  EXPECT_EQ(Counts(), "Sat:2 Tp:2 TV:2 Radio:0 ");
+}
+
 TEST_F(FileCommandsTest, OpenDbmDialogOffersTheDbmFiltersFromTheWorkingFolder) {
   reporter.QueueFiles({});
   window->RunCommand(kCmdOpenDbm);
@@ -357,7 +370,7 @@ TEST_F(FileCommandsTest, NoFileCommandRunsDuringATransfer) {
   EXPECT_TRUE(reporter.FileDialogs().empty());
   EXPECT_TRUE(reporter.StatusTexts().empty());
   EXPECT_EQ(ReadFile(path), before);
-  EXPECT_FALSE(window->Database().SortTransponders());
+  EXPECT_FALSE(window->SortTransponders());
   window->SetTransferring(false);
 }
 
@@ -481,8 +494,28 @@ TEST_F(FileCommandsTest, FileNamedAtStartOpensByItsContent) {
 
   NewWindow();
   reporter.Clear();
-  window->OpenFileAtStart(folder.File("missing.DBM"));
+  window->OpenFileAtStart(folder.Write("junk.DBM", "neither a DBM file nor an image"));
   EXPECT_EQ(reporter.MessageTexts(), (Texts{"Invalid database file!"}));
+}
+
+TEST_F(FileCommandsTest, FileNamedAtStartThatCannotBeOpenedIsNamedWithTheReason) {
+  const std::string regular = folder.Write("plain.txt", "x");
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {folder.File("missing.DBM"), "No such file or directory"},
+      {regular + "/inside.DBM", "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    NewWindow();
+    reporter.Clear();
+    window->OpenFileAtStart(c.path);
+    ASSERT_EQ(reporter.Messages().size(), 1u) << c.path;
+    EXPECT_EQ(reporter.Messages()[0].text, "cannot open " + c.path + ": " + c.reason);
+    EXPECT_EQ(reporter.Messages()[0].icon, Icon::Warning);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8");  // nothing became current
+  }
 }
 
 }  // namespace

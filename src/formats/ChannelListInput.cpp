@@ -14,7 +14,7 @@ bool ImportedAnything(const ImportSummary& s) {
 InputResult ChannelListInput::Read(const std::string& path, InputTarget& target,
                                    const InputRequest& request, Reporter& reporter) const {
   std::vector<uint8_t> bytes;
-  if (std::optional<InputResult> failed = ReadInputBytes(path, bytes)) return *failed;
+  if (std::optional<InputResult> failed = ReadInputBytes(*this, path, bytes)) return *failed;
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const ChannelListRead read = Parse(text, path, request.import);
   InputResult r;

@@ -1,4 +1,5 @@
 // DBM files (.DBM, .DB, .CL): validated, then added to the lists or replacing them.
+#include "files/DbmLayout.h"
 #include "files/DbmLoad.h"
 #include "files/FileKind.h"
 #include "formats/InputFormat.h"
@@ -9,6 +10,10 @@ namespace {
 class DbmInput : public InputFormat {
  public:
   const char* Name() const override { return "dbm"; }
+  // Its tables and a little more.
+  uint64_t LargestFile() const override {
+    return dbm::kHeaderSize + dbm::kTablesSize + (uint64_t{1} << 20);
+  }
   int Recognise(std::string_view head, uint64_t size) const override {
     const auto* bytes = reinterpret_cast<const uint8_t*>(head.data());
     return DetectFileKind(bytes, head.size(), size) == FileKind::Dbm ? 2 : 0;
@@ -16,7 +21,7 @@ class DbmInput : public InputFormat {
   InputResult Read(const std::string& path, InputTarget& target, const InputRequest& request,
                    Reporter&) const override {
     std::vector<uint8_t> bytes;
-    if (std::optional<InputResult> failed = ReadInputBytes(path, bytes)) {
+    if (std::optional<InputResult> failed = ReadInputBytes(*this, path, bytes)) {
       target.dbmTemplate.reset();
       return *failed;
     }

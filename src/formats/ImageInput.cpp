@@ -23,6 +23,12 @@ class ImageInput : public InputFormat {
   ImageInput(FileKind kind, const char* name) : m_kind(kind), m_name(name) {}
 
   const char* Name() const override { return m_name; }
+  // At most 255 satellites and 65536 transponders and programs.
+  uint64_t LargestFile() const override {
+    return kImageHeaderSize + kImageSecondHeaderSize +
+           uint64_t{SatelliteRecord::kSize} * kMaxReceiverSatellites +
+           uint64_t{TransponderRecord::kSize + ProgramRecord::kSize} * 65536;
+  }
   int Recognise(std::string_view head, uint64_t size) const override {
     const auto* bytes = reinterpret_cast<const uint8_t*>(head.data());
     return DetectFileKind(bytes, head.size(), size) == m_kind ? 2 : 0;
@@ -30,7 +36,7 @@ class ImageInput : public InputFormat {
   InputResult Read(const std::string& path, InputTarget& target, const InputRequest& request,
                    Reporter&) const override {
     std::vector<uint8_t> bytes;
-    if (std::optional<InputResult> failed = ReadInputBytes(path, bytes)) return *failed;
+    if (std::optional<InputResult> failed = ReadInputBytes(*this, path, bytes)) return *failed;
     ChannelDatabase image;
     ChannelDatabase& into = request.replace ? target.db : image;
     const ImageLoadResult load = LoadImageBytes(bytes.data(), bytes.size(), into);

@@ -46,6 +46,9 @@ struct InputResult {
   bool programsOnly = false;             // a programs-only image: its programs are unlinked
 };
 
+// Far more than any channel list holds (the full satellites.xml is 420 KB).
+constexpr uint64_t kLargestList = uint64_t{64} << 20;
+
 class InputFormat {
  public:
   virtual ~InputFormat() = default;
@@ -55,6 +58,9 @@ class InputFormat {
   // How surely a file of `size` bytes starting with `head` is of this format: 0 not, 1 it
   // looks like one (text lists), 2 it is (its binary layout holds).
   virtual int Recognise(std::string_view head, uint64_t size) const = 0;
+  // The largest file of the format that is read whole, so that a huge or endless input (a
+  // device) is refused before it fills the memory.
+  virtual uint64_t LargestFile() const { return kLargestList; }
   // Whether the format is a channel list that an import merges (rather than a database).
   virtual bool IsChannelList() const { return false; }
   // Reads the file at `path` into the target.
@@ -63,9 +69,11 @@ class InputFormat {
                                          Reporter& reporter) const = 0;
 };
 
-// The whole file at `path` for a format's Read; nothing, with the result that says why, when it
-// cannot be read (readable false for a file that cannot be opened).
-[[nodiscard]] std::optional<InputResult> ReadInputBytes(const std::string& path,
+// The whole file at `path` for `format`'s Read; nothing, with the result that says why, when it
+// cannot be read (readable false for a file that cannot be opened or is larger than the
+// format's largest file).
+[[nodiscard]] std::optional<InputResult> ReadInputBytes(const InputFormat& format,
+                                                        const std::string& path,
                                                         std::vector<uint8_t>& bytes);
 
 }  // namespace tivane

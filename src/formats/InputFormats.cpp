@@ -74,11 +74,12 @@ const InputFormat* FindInputFormat(std::string_view name) {
   return nullptr;
 }
 
-std::optional<InputResult> ReadInputBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+std::optional<InputResult> ReadInputBytes(const InputFormat& format, const std::string& path,
+                                          std::vector<uint8_t>& bytes) {
   InputResult r;
   r.message = file_texts::kInvalidDatabaseFile;
   try {
-    if (ReadWholeFile(path, bytes, &r.detail)) return std::nullopt;
+    if (ReadWholeFile(path, bytes, &r.detail, format.LargestFile())) return std::nullopt;
     r.readable = false;  // "cannot open PATH: ..."
   } catch (const std::bad_alloc&) {
     r.message = file_texts::kMemoryIsNotEnough;
@@ -93,15 +94,25 @@ InputResult ReadInputFile(const std::string& path, InputTarget& target,
   if (format) *format = nullptr;
   InputResult r;
   r.message = file_texts::kInvalidDatabaseFile;
-  const InputFormat* found = RecogniseInputFile(path, &r.detail);
-  if (format) *format = found;
-  if (found) return found->Read(path, target, request, reporter);
-  if (!r.detail.empty()) {
+  std::vector<uint8_t> head;
+  uint64_t size = 0;
+  if (!ReadFileHead(path, kKindHeadSize, head, size, &r.detail)) {
     r.readable = false;  // "cannot open PATH: ..."
     return r;
   }
+  const InputFormat* found = RecogniseInput(AsText(head, head.size()), size);
+  if (format) *format = found;
+  if (found && size > found->LargestFile()) {
+    r.detail = std::string("larger than any ") + found->Name() + " file";
+    return r;
+  }
+  if (found) return found->Read(path, target, request, reporter);
+  // Why it is none of them: a file long enough to be a DBM file is told what does not hold. It
+  // is read up to the largest binary file (an image).
   std::vector<uint8_t> bytes;
-  if (std::optional<InputResult> failed = ReadInputBytes(path, bytes)) return *failed;
+  if (std::optional<InputResult> failed = ReadInputBytes(CurrentImageInputFormat(), path, bytes)) {
+    return *failed;
+  }
   r.detail = WhyUnknown(bytes);
   return r;
 }

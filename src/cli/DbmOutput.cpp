@@ -30,7 +30,7 @@ int WriteDbmOutput(const std::string& out, LoadedData& data, std::FILE* err) {
     return kExitFailed;
   }
   // What found no identity while appending, then what found no slot in the file.
-  RecordCounts leftOut = data.leftOut;
+  LeftOutRecords leftOut = data.leftOut;
   leftOut += r.leftOut;
   WarnLeftOut(err, out, leftOut.satellites, "satellites");
   WarnLeftOut(err, out, leftOut.transponders, "transponders");

@@ -42,13 +42,13 @@ class IdentityMap {
 
 }  // namespace
 
-RecordCounts AppendRecords(const ChannelDatabase& from, ChannelDatabase& into) {
+LeftOutRecords AppendRecords(const ChannelDatabase& from, ChannelDatabase& into) {
   IdentityMap sats(256);
   IdentityMap tps(65536);
   for (const SatelliteRecord& s : into.Satellites()) sats.MarkUsed(s.SatID());
   for (const TransponderRecord& t : into.Transponders()) tps.MarkUsed(t.TpID());
 
-  RecordCounts leftOut;
+  LeftOutRecords leftOut;
   for (SatelliteRecord s : from.Satellites()) {
     const std::optional<size_t> satId = sats.Map(s.SatID());
     if (!satId) {

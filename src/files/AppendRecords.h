@@ -5,13 +5,13 @@
 
 namespace tivane {
 
-// How many records of each kind did not go in.
-struct RecordCounts {
+// How many records of each kind were left out.
+struct LeftOutRecords {
   int satellites = 0;
   int transponders = 0;
   int programs = 0;
 
-  RecordCounts& operator+=(const RecordCounts& other) {
+  LeftOutRecords& operator+=(const LeftOutRecords& other) {
     satellites += other.satellites;
     transponders += other.transponders;
     programs += other.programs;
@@ -26,6 +26,6 @@ struct RecordCounts {
 // free identity is left, the record is left out with everything that links to it (a satellite
 // with its transponders and programs, a transponder with its programs); what was left out is
 // returned.
-RecordCounts AppendRecords(const ChannelDatabase& from, ChannelDatabase& into);
+LeftOutRecords AppendRecords(const ChannelDatabase& from, ChannelDatabase& into);
 
 }  // namespace tivane

@@ -31,7 +31,7 @@ struct DbmLoadResult {
   std::string message;  // to show with an OK button and no icon; empty: nothing
   std::string detail;   // what exactly was wrong, for the command line
   bool logWritten = false;
-  RecordCounts leftOut;  // appended records that found no free identity (see AppendRecords)
+  LeftOutRecords leftOut;  // appended records that found no free identity (see AppendRecords)
 
   bool Loaded() const { return outcome == Outcome::Loaded; }
 };

@@ -22,7 +22,7 @@ struct DbmSaveResult {
   // Records the file could not hold: those beyond its slots, and the transponders and programs
   // of a satellite (the programs of a transponder) that was left out, so that no written record
   // points at one that was not written.
-  RecordCounts leftOut;
+  LeftOutRecords leftOut;
 };
 
 // Normalises the database with its transponders sorted by frequency, then regroups the programs by satellite: for each satellite its TV programs, then

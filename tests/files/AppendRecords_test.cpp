@@ -65,7 +65,7 @@ ChannelDatabase NamedSatellites(const std::string& prefix) {
 
 TEST(AppendRecords, WithNoFreeIdentityASatelliteIsLeftOutWithWhatLinksToIt) {
   ChannelDatabase into = NamedSatellites("A");
-  const RecordCounts leftOut = AppendRecords(NamedSatellites("B"), into);
+  const LeftOutRecords leftOut = AppendRecords(NamedSatellites("B"), into);
   // 256 SatIDs: 150 kept by the first file, 106 for the second; 44 satellites left out.
   EXPECT_EQ(leftOut.satellites, 44);
   EXPECT_EQ(leftOut.transponders, 44);

@@ -69,8 +69,8 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   connect(m_edits.get(), &EditCommands::CommandRequested, this, &MainDialog::RunCommand);
   m_service = std::make_unique<ServiceCommands>(*this, [this] { return m_clock(); });
   m_transfers = std::make_unique<TransferCommands>(*this);
-  m_devKeys = std::make_unique<DevKeyFilter>(
-      this, [this](DevExportKey key) { m_service->DevExport(key); });
+  m_devKeys =
+      std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
 
   // Enter does nothing; Escape runs the close path like the close box and Exit.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -124,7 +124,7 @@ void MainDialog::CreateCentralArea() {
 
   // The tab control: the "TV" / "Radio" tabs over a page that holds the tree.
   m_tabs = new QTabBar(central);
-  m_tabs->setObjectName(QStringLiteral("tab1072"));
+  m_tabs->setObjectName(QStringLiteral("programTabs"));
   m_tabs->addTab(QStringLiteral("TV"));
   m_tabs->addTab(QStringLiteral("Radio"));
   m_tabs->setCurrentIndex(0);
@@ -154,7 +154,7 @@ void MainDialog::CreateCentralArea() {
 
 DragListCtrl* MainDialog::CreateListView(QWidget* parent) {
   auto* list = new DragListCtrl(parent);
-  list->setObjectName(QStringLiteral("list1001"));
+  list->setObjectName(QStringLiteral("channelList"));
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -415,8 +415,8 @@ void MainDialog::closeEvent(QCloseEvent* event) {
   // A running transfer goes on unless the person agrees to stop it; once stopped, its worker is
   // gone before the data can be released.
   if (m_isTransferring) {
-    if (m_reporter->Message(service_texts::kStopTransferAndClose, Icon::Question,
-                            Buttons::YesNo) != Answer::Yes) {
+    if (m_reporter->Message(service_texts::kStopTransferAndClose, Icon::Question, Buttons::YesNo) !=
+        Answer::Yes) {
       event->ignore();
       return;
     }

@@ -15,12 +15,12 @@
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/ListTableModels.h"
+#include "app/ServiceCommands.h"
 #include "app/TreeReference.h"
 #include "common/LocalTime.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "files/FileCommands.h"
-#include "app/ServiceCommands.h"
 
 class QAction;
 class QLabel;

@@ -50,7 +50,7 @@ void CollectExpanded(const QTreeWidgetItem* item, QSet<QString>& keys) {
 }  // namespace
 
 NavigationTree::NavigationTree(QWidget* parent) : QTreeWidget(parent) {
-  setObjectName(QStringLiteral("tree1000"));
+  setObjectName(QStringLiteral("navigationTree"));
   setHeaderHidden(true);
   setColumnCount(1);
   setRootIsDecorated(true);

@@ -34,20 +34,18 @@ void Refuse(QLineEdit* edit, Reporter& reporter, const QString& message) {
 
 }  // namespace
 
-QString ControlName(int id) { return QStringLiteral("control%1").arg(id); }
-
-QLineEdit* MakeEdit(QWidget* parent, int id, EditKind kind) {
+QLineEdit* MakeEdit(QWidget* parent, const char* name, EditKind kind) {
   auto* edit = new QLineEdit(parent);
-  edit->setObjectName(ControlName(id));
+  edit->setObjectName(QLatin1String(name));
   edit->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QString::fromLatin1(PatternOf(kind))), edit));
   if (kind == EditKind::ReadOnly) edit->setEnabled(false);
   return edit;
 }
 
-QComboBox* MakeList(QWidget* parent, int id, const std::vector<QString>& items) {
+QComboBox* MakeList(QWidget* parent, const char* name, const std::vector<QString>& items) {
   auto* list = new QComboBox(parent);
-  list->setObjectName(ControlName(id));
+  list->setObjectName(QLatin1String(name));
   for (const QString& item : items) list->addItem(item);
   return list;
 }

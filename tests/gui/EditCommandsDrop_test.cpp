@@ -7,8 +7,8 @@
 
 #include "GuiWait.h"
 #include "MainWindowFixture.h"
-#include "app/EditCommands.h"
 #include "app/DragListCtrl.h"
+#include "app/EditCommands.h"
 #include "support/DatabaseBuilder.h"
 
 namespace tivane::testing {

@@ -112,10 +112,12 @@ void HistoryCommands::End(int commandId) {
     m_name = StepName(app_texts::kStepDelete, m_programsBefore - ProgramTotal(db),
                       SelectionContext::Program);
   }
-  const bool opened = commandId == kCmdOpenBin ||
-                      ((commandId == kCmdOpenDbm || commandId == kCmdImportSdx ||
-                        (commandId >= kCmdRecentFile0 && commandId < kCmdRecentFile0 + 8)) &&
-                       !m_history.ExtendsCurrent(db));
+  // A file opened afresh leaves the data unmodified; one added to the data only appends.
+  const bool loads = commandId == kCmdOpenBin || commandId == kCmdOpenDbm ||
+                     commandId == kCmdImportSdx ||
+                     (commandId >= kCmdRecentFile0 && commandId < kCmdRecentFile0 + 8);
+  const bool opened =
+      loads && !m_history.Holds(db) && (!db.Modified() || !m_history.ExtendsCurrent(db));
   if (opened) {
     StartAfresh();
   } else {

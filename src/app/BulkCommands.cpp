@@ -5,7 +5,7 @@
 #include "app/AppTexts.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
-#include "app/DragListCtrl.h"
+#include "ui/DragListCtrl.h"
 #include "app/HistoryCommands.h"
 #include "app/ListSelection.h"
 #include "app/NavigationTree.h"

@@ -7,25 +7,25 @@
 #include "app/AppTexts.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
-#include "app/DragListCtrl.h"
 #include "app/NavigationTree.h"
 #include "db/Editing.h"
 #include "dialogs/ProgramDialog.h"
 #include "dialogs/SatelliteDialog.h"
 #include "dialogs/TransponderDialog.h"
+#include "ui/DragListCtrl.h"
+#include "ui/SelectedRows.h"
 
 namespace tivane {
 namespace {
 
 // The selected rows of the list, ascending.
 std::vector<int> SelectedRows(const QTableView* list) {
-  std::vector<int> rows;
-  if (!list->selectionModel()) return rows;
-  for (const QModelIndex& index : list->selectionModel()->selectedRows()) {
-    rows.push_back(index.row());
-  }
-  std::sort(rows.begin(), rows.end());
-  return rows;
+  const QList<int> rows = SelectedRowsOf(list->selectionModel());
+  return std::vector<int>(rows.begin(), rows.end());
+}
+
+bool HasSelection(const QTableView* list) {
+  return list->selectionModel() && list->selectionModel()->hasSelection();
 }
 
 // Selects `count` rows from `first` (none when count is 0) and makes `first` the current row.
@@ -261,7 +261,7 @@ void EditCommands::Add() {
 }
 
 void EditCommands::RowsDropped(const QList<int>& draggedRows, int dropRow) {
-  if (!CanEdit() || SelectedRows(m_views.list).empty() || draggedRows.isEmpty()) return;
+  if (!CanEdit() || !HasSelection(m_views.list) || draggedRows.isEmpty()) return;
   const TreeReference selected = m_views.tree->SelectedReference();
   const int rowCount = m_views.list->model() ? m_views.list->model()->rowCount() : 0;
   const std::vector<int> rows(draggedRows.begin(), draggedRows.end());

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/CommandWindow.h"
-#include "app/DragListCtrl.h"
+#include "ui/DragListCtrl.h"
 #include "app/ListSelection.h"
 #include "db/RowFilter.h"
 #include "ui/FilterBar.h"

@@ -8,6 +8,7 @@
 #include "app/AppTexts.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
+#include "app/ListSelection.h"
 #include "app/NavigationTree.h"
 #include "common/TextFormat.h"
 #include "db/StepNames.h"
@@ -49,12 +50,7 @@ ViewSelection HistoryCommands::Capture() const {
   ViewSelection selection;
   selection.tab = m_window.ShownProgramList();
   selection.treePath = TreePath(m_tree->currentItem());
-  if (m_list->selectionModel()) {
-    for (const QModelIndex& index : m_list->selectionModel()->selectedRows()) {
-      selection.rows.push_back(index.row());
-    }
-  }
-  std::sort(selection.rows.begin(), selection.rows.end());
+  selection.rows = SelectedListRows(m_list);
   return selection;
 }
 
@@ -62,19 +58,7 @@ void HistoryCommands::Restore(const ViewSelection& selection) {
   m_tabs->setCurrentIndex(selection.tab == ProgramListKind::Radio ? 1 : 0);
   m_window.RebuildTree();
   if (QTreeWidgetItem* item = ItemAt(m_tree, selection.treePath)) m_tree->setCurrentItem(item);
-  QAbstractItemModel* model = m_list->model();
-  if (!model || !m_list->selectionModel()) return;
-  QItemSelection rows;
-  for (int row : selection.rows) {
-    if (row < model->rowCount()) rows.select(model->index(row, 0), model->index(row, 0));
-  }
-  m_list->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect |
-                                             QItemSelectionModel::Rows);
-  if (!rows.isEmpty()) {
-    const QModelIndex first = rows.first().topLeft();
-    m_list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-    m_list->scrollTo(first);
-  }
+  SelectListRows(m_list, selection.rows);
 }
 
 std::string HistoryCommands::DefaultName(int commandId) const {

@@ -1,18 +1,15 @@
 #include "app/ListSelection.h"
 
 #include <QItemSelectionModel>
-#include <algorithm>
+
+#include "ui/SelectedRows.h"
 
 namespace tivane {
 
 std::vector<int> SelectedListRows(const QTableView* list) {
-  std::vector<int> rows;
-  if (!list->selectionModel()) return rows;
-  for (const QModelIndex& index : list->selectionModel()->selectedRows()) {
-    rows.push_back(index.row());
-  }
-  std::sort(rows.begin(), rows.end());
-  return rows;
+  if (!list->selectionModel()) return {};
+  const QList<int> rows = SelectedRowsOf(list->selectionModel());
+  return std::vector<int>(rows.begin(), rows.end());
 }
 
 void SelectListRows(QTableView* list, const std::vector<int>& rows) {

@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -22,7 +24,6 @@
 #include "app/EditorSettings.h"
 #include "app/FindCommands.h"
 #include "app/HistoryCommands.h"
-#include "app/DragListCtrl.h"
 #include "app/EditCommands.h"
 #include "app/FileMenuCommands.h"
 #include "app/NavigationTree.h"
@@ -31,19 +32,22 @@
 #include "app/TransferCommands.h"
 #include "dialogs/AboutDialog.h"
 #include "ui/CProgressBar.h"
+#include "ui/DragListCtrl.h"
 #include "ui/FilterBar.h"
 #include "ui/FlatToolBar.h"
-#include "ui/ResizeLayout.h"
 #include "ui/ToolbarImages.h"
 
 namespace tivane {
 namespace {
 
 // The designed placement of the central area's controls, in pixels (the dialog's 510 x 303
-// dialog units at 1.5 x 1.625 pixels per unit, below the toolbar).
-constexpr QSize kCentralSize(765, 392);
-constexpr QRect kTabRect(15, 4, 167, 384);
-constexpr QRect kListRect(185, 4, 562, 384);
+// dialog units at 1.5 x 1.625 pixels per unit, below the toolbar): the tab control at
+// (15, 4, 167 x 384), the list at (185, 4, 562 x 384) in a 765 x 392 area. That is the smallest
+// size; growth goes to the list (both ways) and to the tab page (downwards).
+constexpr QMargins kCentralMargins(15, 4, 18, 4);
+constexpr int kTabWidth = 167;
+constexpr int kTabToList = 3;
+constexpr QSize kListSize(562, 384);
 constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
 constexpr char kCaption[] = "Tivane_1.0.8";
 constexpr std::array<const char*, 4> kCountFormats = {"Sat:%1", "Tp:%1", "TV:%1", "Radio:%1"};
@@ -111,7 +115,15 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   UpdateCommands();
   UpdateTransferButtons();
   RefreshCounts();
-  resize(sizeHint());
+  FitToScreen();
+}
+
+void MainDialog::FitToScreen() {
+  // At a large scale the designed size can exceed the screen; the window then asks for no more
+  // than the screen offers, so that the status bar stays in sight.
+  const QSize available = screen()->availableGeometry().size();
+  setMinimumSize(minimumSizeHint().boundedTo(available));
+  resize(sizeHint().boundedTo(available));
 }
 
 MainDialog::~MainDialog() = default;
@@ -216,7 +228,6 @@ void MainDialog::CreateToolBar() {
 
 void MainDialog::CreateCentralArea() {
   auto* central = new QWidget(this);
-  m_layout = new ResizeLayout(central, kCentralSize);
 
   // The tab control: the "TV" / "Radio" tabs over a page that holds the tree.
   m_tabs = new QTabBar(central);
@@ -235,20 +246,24 @@ void MainDialog::CreateCentralArea() {
   m_tree = new NavigationTree(page);
   pageLayout->addWidget(m_tree);
 
-  auto* listArea = new QWidget(central);
-  auto* listLayout = new QVBoxLayout(listArea);
-  listLayout->setContentsMargins(0, 0, 0, 0);
-  listLayout->setSpacing(2);
-  m_filterBar = new FilterBar(listArea);
-  m_list = CreateListView(listArea);
-  listLayout->addWidget(m_filterBar);
-  listLayout->addWidget(m_list, 1);
+  // The filter bar takes a row of its own above the list, empty while the bar is hidden.
+  m_filterBar = new FilterBar(central);
+  m_list = CreateListView(central);
 
-  const QRect tabBarRect(kTabRect.left(), kTabRect.top(), kTabRect.width(), tabHeight);
-  const QRect pageRect = kTabRect.adjusted(0, tabHeight, 0, 0);
-  m_layout->AddResizeRule(m_tabs, tabBarRect, ResizeLayout::kKeep, ResizeLayout::kKeep);
-  m_layout->AddResizeRule(page, pageRect, ResizeLayout::kKeep, ResizeLayout::kStretch);
-  m_layout->AddResizeRule(listArea, kListRect, ResizeLayout::kStretch, ResizeLayout::kStretch);
+  m_tabs->setFixedSize(kTabWidth, tabHeight);
+  page->setFixedWidth(kTabWidth);
+  page->setMinimumHeight(kListSize.height() - tabHeight);
+  m_list->setMinimumSize(kListSize);
+  auto* layout = new QGridLayout(central);
+  layout->setContentsMargins(kCentralMargins);
+  layout->setHorizontalSpacing(kTabToList);
+  layout->setVerticalSpacing(0);
+  layout->addWidget(m_filterBar, 0, 1);
+  layout->addWidget(m_tabs, 1, 0);
+  layout->addWidget(page, 2, 0);
+  layout->addWidget(m_list, 1, 1, 2, 1);
+  layout->setRowStretch(2, 1);
+  layout->setColumnStretch(1, 1);
   setCentralWidget(central);
 
   connect(m_tree, &NavigationTree::SelectedReferenceChanged, this, &MainDialog::ShowListFor);

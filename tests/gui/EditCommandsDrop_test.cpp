@@ -7,9 +7,9 @@
 
 #include "GuiWait.h"
 #include "MainWindowFixture.h"
-#include "app/DragListCtrl.h"
 #include "app/EditCommands.h"
 #include "support/DatabaseBuilder.h"
+#include "ui/DragListCtrl.h"
 
 namespace tivane::testing {
 namespace {

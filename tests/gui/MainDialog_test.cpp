@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -20,12 +21,22 @@
 #include "support/DatabaseBuilder.h"
 #include "ui/CProgressBar.h"
 #include "ui/FlatToolBar.h"
-#include "ui/ResizeLayout.h"
 
 namespace tivane::testing {
 namespace {
 
 using MainDialogTest = MainWindowTest;
+
+TEST_F(MainDialogTest, FitsTheScreenWithItsStatusBar) {
+  window->show();
+  QApplication::processEvents();
+  const QSize available = window->screen()->availableGeometry().size();
+  EXPECT_LE(window->minimumSize().width(), available.width());
+  EXPECT_LE(window->minimumSize().height(), available.height());
+  EXPECT_LE(window->height(), available.height());
+  EXPECT_LE(window->statusBar()->geometry().bottom(), window->height());
+  EXPECT_TRUE(window->statusBar()->isVisible());
+}
 
 std::string Counts(MainDialog& window) {
   std::string counts;
@@ -169,6 +180,17 @@ TEST_F(MainDialogTest, StatusBarHasFixedCountPanesAndTheProgressPaneLast) {
   }
   EXPECT_EQ(window->ProgressBar()->parentWidget(), window->statusBar());
   EXPECT_TRUE(window->statusBar()->isSizeGripEnabled());
+}
+
+TEST_F(MainDialogTest, AtTheDesignedSizeTheControlsSitWhereDesigned) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_EQ(window->centralWidget()->size(), QSize(765, 392));
+  const int tabHeight = window->Tabs()->height();
+  EXPECT_EQ(window->Tabs()->geometry(), QRect(15, 4, 167, tabHeight));
+  EXPECT_EQ(window->Tree()->parentWidget()->geometry(),
+            QRect(15, 4 + tabHeight, 167, 384 - tabHeight));
+  EXPECT_EQ(window->ListView()->geometry(), QRect(185, 4, 562, 384));
 }
 
 TEST_F(MainDialogTest, GrowingTheWindowMovesOnlyTheStretchingEdges) {

@@ -34,6 +34,7 @@ class CProgressBar;
 class DevKeyFilter;
 class DragListCtrl;
 class EditCommands;
+class ImportExportMenus;
 class FileMenuCommands;
 class FlatToolBar;
 class NavigationTree;
@@ -95,6 +96,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   ProgramTableModel& ProgramTable() { return m_programModel; }
   EditCommands& Edits() { return *m_edits; }
   TransferCommands& Transfers() { return *m_transfers; }
+  ImportExportMenus& ImportExport() { return *m_importExport; }
 
  public slots:
   // Carries out command `id` (menu entries whose rule says disabled cannot be triggered).
@@ -147,6 +149,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<FileMenuCommands> m_fileMenu;
   std::unique_ptr<EditCommands> m_edits;
   std::unique_ptr<ServiceCommands> m_service;
+  std::unique_ptr<ImportExportMenus> m_importExport;
   std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.
   std::unique_ptr<TransferCommands> m_transfers;

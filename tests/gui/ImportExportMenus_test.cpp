@@ -48,8 +48,9 @@ TEST_F(ImportExportMenusTest, FileMenuHoldsTheImportsAndExports) {
   QMenu* file = window->MenuOf(kCmdOpenDbm);
   std::vector<std::string> imports, exports;
   for (QAction* action : file->actions()) {
-    if (!action->menu()) continue;
-    auto& texts = action->text() == "&Import" ? imports : exports;
+    const bool import = action->text() == "&Import";
+    if (!action->menu() || (!import && action->text() != "E&xport")) continue;
+    auto& texts = import ? imports : exports;
     for (QAction* entry : action->menu()->actions()) texts.push_back(entry->text().toStdString());
   }
   EXPECT_EQ(imports, (std::vector<std::string>{"SatcoDX list...", "satellites.xml...",

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 
+#include "common/TextFormat.h"
 #include "link/LinkConstants.h"
 #include "link/LinkTexts.h"
 
@@ -278,7 +279,7 @@ PortName PortFromComIndex(int index) {
 PortName PortFromDevice(const std::string& device) { return PortName{device, device, true}; }
 
 std::string OpenFailedMessage(const PortName& port) {
-  return std::string(text::kOpenFailedPrefix) + port.label + text::kOpenFailedSuffix;
+  return FormatText(text::kOpenFailed, port.label.c_str());
 }
 
 }  // namespace tivane::link

@@ -14,19 +14,19 @@
 #include "dialogs/SatelliteDialog.h"
 #include "dialogs/TransponderDialog.h"
 #include "ui/DragListCtrl.h"
+#include "ui/SelectedRows.h"
 
 namespace tivane {
 namespace {
 
 // The selected rows of the list, ascending.
 std::vector<int> SelectedRows(const QTableView* list) {
-  std::vector<int> rows;
-  if (!list->selectionModel()) return rows;
-  for (const QModelIndex& index : list->selectionModel()->selectedRows()) {
-    rows.push_back(index.row());
-  }
-  std::sort(rows.begin(), rows.end());
-  return rows;
+  const QList<int> rows = SelectedRowsOf(list->selectionModel());
+  return std::vector<int>(rows.begin(), rows.end());
+}
+
+bool HasSelection(const QTableView* list) {
+  return list->selectionModel() && list->selectionModel()->hasSelection();
 }
 
 // Selects `count` rows from `first` (none when count is 0) and makes `first` the current row.
@@ -97,7 +97,7 @@ EditCommands::EditCommands(CommandWindow& window, const EditViews& views)
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* edit = new QShortcut(QKeySequence(key), list, nullptr, nullptr, Qt::WidgetShortcut);
     connect(edit, &QShortcut::activated, this, [this] {
-      if (!SelectedRows(m_views.list).empty()) emit CommandRequested(kCmdEdit);
+      if (HasSelection(m_views.list)) emit CommandRequested(kCmdEdit);
     });
   }
 }
@@ -270,7 +270,7 @@ void EditCommands::Add() {
 }
 
 void EditCommands::RowsDropped(const QList<int>& draggedRows, int dropRow) {
-  if (!CanEdit() || SelectedRows(m_views.list).empty() || draggedRows.isEmpty()) return;
+  if (!CanEdit() || !HasSelection(m_views.list) || draggedRows.isEmpty()) return;
   const TreeReference selected = m_views.tree->SelectedReference();
   const int rowCount = m_views.list->model() ? m_views.list->model()->rowCount() : 0;
   const std::vector<int> rows(draggedRows.begin(), draggedRows.end());

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -83,7 +84,15 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   UpdateCommands();
   UpdateTransferButtons();
   RefreshCounts();
-  resize(sizeHint());
+  FitToScreen();
+}
+
+void MainDialog::FitToScreen() {
+  // At a large scale the designed size can exceed the screen; the window then asks for no more
+  // than the screen offers, so that the status bar stays in sight.
+  const QSize available = screen()->availableGeometry().size();
+  setMinimumSize(minimumSizeHint().boundedTo(available));
+  resize(sizeHint().boundedTo(available));
 }
 
 MainDialog::~MainDialog() = default;

@@ -108,6 +108,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
 
  private:
   void CreateMenus();
+  // Caps the minimum and the first size at the screen's available size.
+  void FitToScreen();
   void CreateToolBar();
   void CreateStatusBar();
   void CreateCentralArea();

@@ -34,9 +34,18 @@ void Refuse(QLineEdit* edit, Reporter& reporter, const QString& message) {
 
 }  // namespace
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, EditKind kind) {
+void SetMinimumFieldWidth(QLineEdit* edit, FieldWidth width) {
+  // Qt's own size hint is room for 17 'x' plus the frame and margins; keep those, change the text.
+  const QFontMetrics metrics = edit->fontMetrics();
+  const int aroundText = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+  const QString longest(width.characters, QLatin1Char(width.widest));
+  edit->setMinimumWidth(metrics.horizontalAdvance(longest) + aroundText);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, EditKind kind, FieldWidth width) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QLatin1String(name));
+  SetMinimumFieldWidth(edit, width);
   edit->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QString::fromLatin1(PatternOf(kind))), edit));
   if (kind == EditKind::ReadOnly) edit->setEnabled(false);

@@ -22,9 +22,23 @@ namespace tivane {
 
 enum class EditKind { Text, Digits, Integer, ReadOnly };
 
+// The longest value a field is made to show whole: `characters` times its widest character.
+struct FieldWidth {
+  int characters;
+  char widest;
+};
+// A name shows 16 characters (the record holds more; the field scrolls).
+inline constexpr FieldWidth kNameWidth{16, 'X'};
+constexpr FieldWidth DigitsWidth(int digits) { return {digits, '0'}; }
+
+// The field's smallest width: its longest value in the field's own font (so at any scale) plus
+// the frame and margins Qt puts around the text. The field may grow beyond it.
+void SetMinimumFieldWidth(QLineEdit* edit, FieldWidth width);
+
 // A line edit: Digits accepts only 0-9, Integer an optional sign and digits, Text any
 // ISO-8859-1 character; ReadOnly is disabled. `name` is its object name, by which tests find it.
-QLineEdit* MakeEdit(QWidget* parent, const char* name, EditKind kind);
+// It is never narrower than `width`.
+QLineEdit* MakeEdit(QWidget* parent, const char* name, EditKind kind, FieldWidth width);
 // A drop-down list of `items` in the given order, never sorted.
 QComboBox* MakeList(QWidget* parent, const char* name, const std::vector<QString>& items);
 // The texts text(0) ... text(count - 1), for a list.

@@ -28,6 +28,9 @@ constexpr int kOrientationColumn = 3;
 constexpr int kElevationColumn = 4;
 constexpr int kColumnCount = 5;
 
+// The longest angle the fields show: a sign, six significant digits and the point ("-179.999").
+constexpr FieldWidth kAngleWidth{8, '0'};
+
 // A float as the dialog shows it: up to six significant digits.
 QString FloatText(float value) { return QString::asprintf("%.*g", 6, static_cast<double>(value)); }
 
@@ -35,6 +38,7 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, bool readOnly) {
   auto* edit = new QLineEdit(FloatText(0), parent);
   edit->setObjectName(QLatin1String(name));
   edit->setReadOnly(readOnly);
+  SetMinimumFieldWidth(edit, kAngleWidth);
   return edit;
 }
 

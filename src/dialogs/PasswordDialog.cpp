@@ -18,7 +18,7 @@ constexpr int kPasswordCharacters = 8;
 PasswordDialog::PasswordDialog(Reporter& reporter, QWidget* parent)
     : QDialog(parent),
       m_reporter(reporter),
-      m_password(MakeEdit(this, "password", EditKind::Text)) {
+      m_password(MakeEdit(this, "password", EditKind::Text, {kPasswordCharacters, 'X'})) {
   setWindowTitle(QStringLiteral("Password please"));
   m_password->setEchoMode(QLineEdit::Password);
   m_password->setMaxLength(kPasswordCharacters);

@@ -39,7 +39,7 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   auto* basicGrid = new QGridLayout(basic);
   auto* advancedGrid = new QGridLayout(advanced);
 
-  m_name = MakeEdit(basic, "name", EditKind::Text);
+  m_name = MakeEdit(basic, "name", EditKind::Text, kNameWidth);
   const struct {
     Edit edit;
     const char* name;
@@ -49,13 +49,16 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
                {kPmtPid, "pmtPid", EditKind::Digits},       {kAc3Pid, "ac3Pid", EditKind::Digits},
                {kTtxPid, "ttxPid", EditKind::Integer},      {kSubtPid, "subtPid", EditKind::Digits},
                {kEcmPid, "ecmPid", EditKind::Digits},       {kEmmPid, "emmPid", EditKind::Digits}};
-  for (const auto& spec : edits) m_edits[spec.edit] = MakeEdit(this, spec.name, spec.kind);
+  // Service ID and the PIDs are 16-bit numbers: five digits.
+  for (const auto& spec : edits) {
+    m_edits[spec.edit] = MakeEdit(this, spec.name, spec.kind, DigitsWidth(5));
+  }
   auto* useAc3 = new QCheckBox(QStringLiteral("Use AC3"), basic);
   useAc3->setObjectName(QStringLiteral("useAc3"));
-  QLineEdit* satId = MakeEdit(basic, "satId", EditKind::ReadOnly);
-  QLineEdit* satName = MakeEdit(basic, "satelliteName", EditKind::ReadOnly);
-  QLineEdit* tpId = MakeEdit(basic, "tpId", EditKind::ReadOnly);
-  QLineEdit* tpLabel = MakeEdit(basic, "transponderLabel", EditKind::ReadOnly);
+  QLineEdit* satId = MakeEdit(basic, "satId", EditKind::ReadOnly, DigitsWidth(3));
+  QLineEdit* satName = MakeEdit(basic, "satelliteName", EditKind::ReadOnly, kNameWidth);
+  QLineEdit* tpId = MakeEdit(basic, "tpId", EditKind::ReadOnly, DigitsWidth(5));
+  QLineEdit* tpLabel = MakeEdit(basic, "transponderLabel", EditKind::ReadOnly, kNameWidth);
   m_videoType = MakeList(basic, "videoType", ItemTexts(kVideoTypeDialogCount, VideoTypeDialogText));
 
   AddRow(basicGrid, 0, 0, "Channel Name", m_name);

@@ -38,11 +38,12 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
   auto* group = new QGroupBox(QStringLiteral("Sat"), this);
   auto* grid = new QGridLayout(group);
 
-  m_satId = MakeEdit(group, "satId", EditKind::ReadOnly);
-  m_name = MakeEdit(group, "name", EditKind::Text);
-  m_lnbLow = MakeEdit(group, "lnbFreqLow", EditKind::Digits);
-  m_lnbHigh = MakeEdit(group, "lnbFreqHigh", EditKind::Digits);
-  m_angle = MakeEdit(group, "angle", EditKind::Text);
+  m_satId = MakeEdit(group, "satId", EditKind::ReadOnly, DigitsWidth(3));
+  m_name = MakeEdit(group, "name", EditKind::Text, kNameWidth);
+  // The oscillators in MHz ("10600") and the angle with its tenths ("180.0").
+  m_lnbLow = MakeEdit(group, "lnbFreqLow", EditKind::Digits, DigitsWidth(5));
+  m_lnbHigh = MakeEdit(group, "lnbFreqHigh", EditKind::Digits, DigitsWidth(5));
+  m_angle = MakeEdit(group, "angle", EditKind::Text, DigitsWidth(5));
   m_direction = MakeList(group, "direction", ItemTexts(2, DirectionText));
   m_lnbType = MakeList(group, "lnbType", ItemTexts(kLnbTypeCount, LnbTypeDialogText));
   m_tone22k = MakeList(group, "tone22k", ItemTexts(2, Tone22kText));

@@ -26,21 +26,24 @@ TransponderDialog::TransponderDialog(const TransponderRecord& record, Reporter& 
     int row;
     int column;
     uint32_t value;
+    int digits;  // of the field's largest value: 8, 16 or 32 bits
   };
   const EditSpec edits[] = {
-      {kSatId, "satId", "Satellite ID", 0, 0, record.SatID()},
-      {kTpId, "tpId", "TP ID", 1, 0, record.TpID()},
-      {kFreq, "frequency", "TP Frequency", 2, 0, record.Freq()},
-      {kSymbolRate, "symbolRate", "SymbolRate", 3, 0, record.SymbolRate()},
-      {kDerotFreq, "derotFreq", "Derot Freq", 4, 0, record.DerotFreq()},
-      {kPunctureRate, "punctureRate", "PunctureRate", 5, 0, record.PunctureRate()},
-      {kTsId, "tsId", "TransportStream ID", 0, 2, record.TsID()},
-      {kNetId, "netId", "Network ID", 1, 2, record.NetID()},
-      {kDerotSymbolRate, "derotSymbolRate", "Derot Symbol Rate", 2, 2, record.DerotSymbolRate()},
+      {kSatId, "satId", "Satellite ID", 0, 0, record.SatID(), 3},
+      {kTpId, "tpId", "TP ID", 1, 0, record.TpID(), 5},
+      {kFreq, "frequency", "TP Frequency", 2, 0, record.Freq(), 10},
+      {kSymbolRate, "symbolRate", "SymbolRate", 3, 0, record.SymbolRate(), 10},
+      {kDerotFreq, "derotFreq", "Derot Freq", 4, 0, record.DerotFreq(), 10},
+      {kPunctureRate, "punctureRate", "PunctureRate", 5, 0, record.PunctureRate(), 3},
+      {kTsId, "tsId", "TransportStream ID", 0, 2, record.TsID(), 5},
+      {kNetId, "netId", "Network ID", 1, 2, record.NetID(), 5},
+      {kDerotSymbolRate, "derotSymbolRate", "Derot Symbol Rate", 2, 2, record.DerotSymbolRate(),
+       10},
   };
   for (const EditSpec& spec : edits) {
     const bool identity = spec.edit == kSatId || spec.edit == kTpId;
-    QLineEdit* edit = MakeEdit(group, spec.name, identity ? EditKind::ReadOnly : EditKind::Digits);
+    QLineEdit* edit = MakeEdit(group, spec.name, identity ? EditKind::ReadOnly : EditKind::Digits,
+                               DigitsWidth(spec.digits));
     edit->setText(QString::number(spec.value));
     AddRow(grid, spec.row, spec.column, spec.label, edit);
     m_edits[spec.edit] = edit;

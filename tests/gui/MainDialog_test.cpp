@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -25,6 +26,17 @@ namespace tivane::testing {
 namespace {
 
 using MainDialogTest = MainWindowTest;
+
+TEST_F(MainDialogTest, FitsTheScreenWithItsStatusBar) {
+  window->show();
+  QApplication::processEvents();
+  const QSize available = window->screen()->availableGeometry().size();
+  EXPECT_LE(window->minimumSize().width(), available.width());
+  EXPECT_LE(window->minimumSize().height(), available.height());
+  EXPECT_LE(window->height(), available.height());
+  EXPECT_LE(window->statusBar()->geometry().bottom(), window->height());
+  EXPECT_TRUE(window->statusBar()->isVisible());
+}
 
 std::string Counts(MainDialog& window) {
   std::string counts;

@@ -128,7 +128,11 @@ TEST(DbmSave, RecordsBeyondTheSlotsStayInTheEditorOnly) {
     int satellitesWritten, transpondersWritten, programsWritten;
   };
   const Case cases[] = {
-      {1, 1, 4001, 1, 1, 4000}, {1, 3001, 3001, 1, 3000, 3001}, {255, 255, 255, 254, 255, 255}};
+      {1, 1, 4001, 1, 1, 4000},
+      // What links to a record left out goes with it: no written record points at one that
+      // was not written.
+      {1, 3001, 3001, 1, 3000, 3000},
+      {255, 255, 255, 254, 254, 254}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.programs);
     ChannelDatabase db = BuildDatabase(c.satellites, c.transponders, c.programs);
@@ -139,6 +143,9 @@ TEST(DbmSave, RecordsBeyondTheSlotsStayInTheEditorOnly) {
     EXPECT_EQ(counts.satellitesWritten, c.satellitesWritten);
     EXPECT_EQ(counts.transpondersWritten, c.transpondersWritten);
     EXPECT_EQ(counts.programsWritten, c.programsWritten);
+    EXPECT_EQ(counts.leftOut.satellites, c.satellites - c.satellitesWritten);
+    EXPECT_EQ(counts.leftOut.transponders, c.transponders - c.transpondersWritten);
+    EXPECT_EQ(counts.leftOut.programs, c.programs - c.programsWritten);
     EXPECT_EQ(db.SatelliteCount(), c.satellites);
     EXPECT_EQ(db.TvCount() + db.RadioCount(), c.programs);
     const ChannelDatabase back = LoadBack(t.Bytes());

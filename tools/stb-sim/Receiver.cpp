@@ -57,6 +57,9 @@ SessionEnd Receiver::RunSession() {
       }
       end = good ? SessionEnd::Completed : SessionEnd::Failed;
       Log("%s", good ? "transfer complete" : "transfer failed");
+      // A receiver that is on stays in standby: a tool that reopens the port at once (a
+      // read-back after an upload) may not be seen closing it.
+      if (m_options.role == Role::Receiver) ServeInStandby();
       // Stay on the line until the tool has closed the port: a terminal that goes away drops
       // what the tool has not read yet, the last acknowledgement included.
       StaySilent();
@@ -283,6 +286,17 @@ void Receiver::KeepImage(std::vector<uint8_t> image) {
     Log("stored the database image: %zu bytes in %s", m_image.size(), m_options.store.c_str());
   } else {
     Log("could not store the database image in %s: %s", m_options.store.c_str(), error.c_str());
+  }
+}
+
+void Receiver::ServeInStandby() {
+  uint8_t previous = 0;
+  for (;;) {
+    if (!ConnectionRequested(previous, m_line.Read(1).front())) continue;
+    ResetCounts();
+    ServeDownload();
+    Log("transfer complete");
+    previous = 0;
   }
 }
 

@@ -41,6 +41,8 @@ class Receiver {
   // The receiver that keeps its database: standby (a download), then the loader (an upgrade),
   // then the upload greeting (an upload, or still a download). False after a bad upload body.
   bool PlayStored(std::chrono::milliseconds bootDelay);
+  // Answers download requests until the tool closes the port.
+  [[noreturn]] void ServeInStandby();
   // Follows the connection request bytes; true once a request was answered and confirmed.
   bool ConnectionRequested(uint8_t& previous, uint8_t byte);
   // The image a download sends: the kept one, with the configured fault.

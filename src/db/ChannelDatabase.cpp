@@ -110,7 +110,10 @@ void ChannelDatabase::RegroupTransponders(TransponderOrder order) {
   grouped.reserve(records.size());
   for (const SatelliteRecord& sat : m_satellites) {
     const size_t first = grouped.size();
+    // Each transponder goes to the first satellite of its SatID only: a repeated SatID must not
+    // copy it again.
     for (int index : bySatId[sat.SatID()]) grouped.push_back(records[index]);
+    bySatId[sat.SatID()].clear();
     if (order == TransponderOrder::ByFrequency) {
       SortByFrequency(grouped.begin() + static_cast<long>(first), grouped.end());
     }

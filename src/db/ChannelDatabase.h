@@ -78,7 +78,8 @@ class ChannelDatabase {
   uint16_t NextFreeTpID() const;
 
   // Groups transponders by satellite in satellite order (dropping orphans), each group in
-  // `order`. A list of fewer than two records is left alone.
+  // `order`; a transponder goes with the first satellite of its SatID only, so the list never
+  // grows. A list of fewer than two records is left alone.
   void RegroupTransponders(TransponderOrder order);
   // Copies each program's transponder's SatID into the program.
   void RederiveProgramSatIDs();

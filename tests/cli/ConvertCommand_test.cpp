@@ -164,6 +164,16 @@ TEST(ConvertCommand, UsageErrors) {
   }
 }
 
+// The summary line of a list whose satellites, transponders and programs were all added.
+std::string Summary(const std::string& path, int read, int satellites, int transponders,
+                    int programs, int skipped, const std::string& reasons = "") {
+  return path + ": " + std::to_string(read) + " records read; satellites " +
+         std::to_string(satellites) + " added, 0 updated; transponders " +
+         std::to_string(transponders) + " added, 0 updated; programs " + std::to_string(programs) +
+         " added, 0 updated, " + std::to_string(skipped) + " skipped" +
+         (reasons.empty() ? "" : " (" + reasons + ")") + "\n";
+}
+
 // SatcoDX records on Astra: two on one transponder, one radio on another.
 std::string SdxList(const std::string& satellite = "Astra") {
   testing::SdxFields tv;
@@ -186,7 +196,7 @@ TEST(ConvertCommand, SdxListsAreMergedAndCounted) {
   const auto r = RunCli({"convert", list, "-o", out});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, list + ": 3 records read, 3 imported, 0 skipped\n");
+  EXPECT_EQ(r.err, Summary(list, 3, 1, 2, 3, 0));
   const ChannelDatabase db = LoadDbm(out);
   EXPECT_EQ(db.SatelliteCount(), 1);
   EXPECT_EQ(db.TransponderCount(), 2);
@@ -213,7 +223,7 @@ TEST(ConvertCommand, SdxMessagesGoToStderr) {
   const std::string out = folder.File("out.DBM");
   const auto r = RunCli({"convert", good, "-o", out});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, good + ": 3 records read, 3 imported, 0 skipped\n");
+  EXPECT_EQ(r.err, Summary(good, 3, 1, 2, 3, 0));
   EXPECT_EQ(LoadDbm(out).TvCount() + LoadDbm(out).RadioCount(), 3);
 }
 
@@ -221,11 +231,11 @@ TEST(ConvertCommand, SdxMessagesGoToStderr) {
 // messages say why and no file is written, even when other inputs were good.
 TEST(ConvertCommand, SdxListsThatGiveNothingFailTheJob) {
   TempFolder folder;
-  testing::SdxFields noPids;
-  noPids.videoPid = noPids.audioPid = -1;
+  testing::SdxFields dummy;
+  dummy.nameFirst = "DUMMY";
   testing::SdxFields unknown;
-  unknown.version = "105";
-  const std::string empty = folder.Write("empty.sdx", testing::SdxFileText({noPids, noPids}, "\n"));
+  unknown.version = "107";
+  const std::string empty = folder.Write("empty.sdx", testing::SdxFileText({dummy, dummy}, "\n"));
   const std::string v105 = folder.Write("v105.sdx", testing::SdxFileText({unknown}, "\n"));
   const std::string cut = folder.Write("cut.sdx", SdxList().substr(0, 60));
   const std::string good = folder.Write("good.sdx", SdxList());
@@ -238,17 +248,15 @@ TEST(ConvertCommand, SdxListsThatGiveNothingFailTheJob) {
       {empty, "No record of " + empty +
                   " was imported: 2 records skipped (no PIDs, a DUMMY name or another "
                   "service type).\n" +
-                  empty + ": 2 records read, 0 imported, 2 skipped\n"},
-      {v105,
-       "parse file " + v105 + " error.\n" + v105 + ": 0 records read, 0 imported, 0 skipped\n"},
-      {cut, cut + ": 0 records read, 0 imported, 0 skipped\n" + cut +
-                ": no whole SatcoDX record in the file\n"},
+                  Summary(empty, 2, 0, 0, 0, 2, "2 of other services")},
+      {v105, "parse file " + v105 + " error.\n" + Summary(v105, 0, 0, 0, 0, 0)},
+      {cut, Summary(cut, 0, 0, 0, 0, 0) + cut + ": no whole SatcoDX record in the file\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
     const auto r = RunCli({"convert", good, c.list, "-o", out});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, good + ": 3 records read, 3 imported, 0 skipped\n" + c.err);
+    EXPECT_EQ(r.err, Summary(good, 3, 1, 2, 3, 0) + c.err);
     EXPECT_TRUE(ReadBytes(out).empty());
   }
 }

@@ -81,17 +81,22 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
   };
   const std::string text = folder.Write("notes.DBM", "hello");
   const std::string image = WriteBytes(folder, "upload.bin", testing::BuildImage(wrongLayout));
+  const std::string hugeDbm = WriteBytes(folder, "huge.DBM", DbmBuilder(2u << 20).Build());
   const std::string badLength =
       WriteBytes(folder, "length.DBM", DbmBuilder().DataLength(785251).Build());
   const Case cases[] = {
       {text,
        text +
-           ": Invalid database file! (neither a DBM file, a database image nor a SatcoDX list)\n"},
+           ": Invalid database file! (neither a DBM file, a database image, a SatcoDX list, a "
+           "satellites.xml, a VDR channels.conf nor a DVB scan table)\n"},
       {image, image + ": Invalid database file! (layout version 0 where 1 belongs)\n"},
       {badLength, badLength + ": Invalid database file! (not a DBM file: DataLength 785251 is "
                               "not between 785252 and 785252)\n"},
       {folder.File("missing"),
        "cannot open " + folder.File("missing") + ": No such file or directory\n"},
+      // Refused before they are read whole.
+      {"/dev/zero", "/dev/zero is larger than "},
+      {hugeDbm, hugeDbm + ": Invalid database file! (larger than any dbm file)\n"},
   };
   for (const Case& c : cases) {
     const auto r = RunCli({"info", c.path});

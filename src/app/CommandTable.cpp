@@ -12,6 +12,8 @@ const std::vector<MenuPopup>& MainMenu() {
         {kCmdSortTransponder, "Sort Transponder", false},
         {kCmdSave, "&Save", false},
         {kCmdSaveAs, "Save &As...", false},
+        {kCmdRestoreBackup, "Restore backup...", false},
+        {kCmdCompareWithFile, "Compare with file...", false},
         {kCmdSeparator, "", false},
         {kCmdMakeDefault, "Make Default", false},
         {kCmdExit, "&Exit", false}}},
@@ -181,6 +183,10 @@ std::optional<bool> MenuEnabled(int id, const CommandState& state) {
       return serviceIdle;
     case kCmdSave:
       return state.hasCurrentFile;
+    case kCmdRestoreBackup:
+      return state.hasCurrentFile && !state.transferring;
+    case kCmdCompareWithFile:
+      return !state.transferring;
     case kCmdSaveAs:
       return state.hasSatellites;
     case kCmdCancelTransfer:

@@ -1,7 +1,24 @@
-// Every text the window itself shows (menus and toolbar are in CommandTable), in one place.
+// Every text the window itself shows, in one place. The menus and the toolbar are in
+// CommandTable, the service commands' prompts in ServiceTexts.h.
 #pragma once
 
+#include <array>
+
 namespace tivane::app_texts {
+
+constexpr const char* kCaption = "Tivane_1.0.8";
+// The title of every message box.
+constexpr const char* kMessageTitle = "Tivane";
+
+// The status bar's counts; %1 is the number.
+constexpr std::array<const char*, 4> kCountFormats = {"Sat:%1", "Tp:%1", "TV:%1", "Radio:%1"};
+
+// The tabs over the tree and the tree's fixed items.
+constexpr const char* kTvTab = "TV";
+constexpr const char* kRadioTab = "Radio";
+constexpr const char* kAllProg = "All Prog";
+constexpr const char* kSatelliteRoot = "Satellite";
+constexpr const char* kAllChannels = "All Channels";
 
 // Del or Edit without a selected row.
 constexpr const char* kSelectFirst = "Sel one item first.";
@@ -59,5 +76,15 @@ constexpr const char* kNoCurrentFileToRestore = "Open or save a file first: back
 constexpr const char* kNoBackupsOf = "There is no backup of %1 yet.";
 constexpr const char* kCompareOpenTitle = "Compare with file";
 constexpr const char* kRecoveryCopyFailed = "The recovery copy of the changes could not be written: %1";
+
+// File > Import and File > Export.
+constexpr const char* kImportMenu = "&Import";
+constexpr const char* kImportSdx = "SatcoDX list...";
+constexpr const char* kImportSatellitesXml = "satellites.xml...";
+constexpr const char* kImportVdr = "VDR channels.conf...";
+constexpr const char* kImportScanTable = "DVB scan table...";
+constexpr const char* kExportMenu = "E&xport";
+constexpr const char* kExportVdr = "VDR channels.conf...";
+constexpr const char* kExportSatellitesXml = "satellites.xml...";
 
 }  // namespace tivane::app_texts

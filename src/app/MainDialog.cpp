@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/AppTexts.h"
 #include "app/ArrangeCommands.h"
 #include "app/BulkCommands.h"
 #include "app/DevKeyFilter.h"
@@ -27,6 +28,7 @@
 #include "app/HistoryCommands.h"
 #include "app/EditCommands.h"
 #include "app/FileMenuCommands.h"
+#include "app/ImportExportMenus.h"
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
 #include "app/SafetyCommands.h"
@@ -51,8 +53,6 @@ constexpr int kTabWidth = 167;
 constexpr int kTabToList = 3;
 constexpr QSize kListSize(562, 384);
 constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
-constexpr char kCaption[] = "Tivane_1.0.8";
-constexpr std::array<const char*, 4> kCountFormats = {"Sat:%1", "Tp:%1", "TV:%1", "Radio:%1"};
 // How often the recovery copy is brought up to date with unsaved changes.
 constexpr int kRecoveryIntervalMs = 1000;
 
@@ -60,7 +60,7 @@ constexpr int kRecoveryIntervalMs = 1000;
 
 MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     : QMainWindow(parent), m_reporter(reporter), m_clock(SystemClock()) {
-  setWindowTitle(kCaption);
+  setWindowTitle(app_texts::kCaption);
   setWindowIcon(ApplicationIcon());
   CreateMenus();
   CreateToolBar();
@@ -113,6 +113,11 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   connect(recovery, &QTimer::timeout, this, [this] { m_safety->KeepRecoveryCopy(); });
   recovery->start(kRecoveryIntervalMs);
   m_transfers = std::make_unique<TransferCommands>(*this);
+  // File > Import and Export go before the separator above Sort Transponder.
+  QMenu* fileMenu = m_menuOf[kCmdSortTransponder];
+  const QList<QAction*> fileEntries = fileMenu->actions();
+  m_importExport = std::make_unique<ImportExportMenus>(
+      *this, fileMenu, fileEntries[fileEntries.indexOf(m_menuActions[kCmdSortTransponder]) - 1]);
   m_devKeys =
       std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
 
@@ -242,8 +247,8 @@ void MainDialog::CreateCentralArea() {
   // The tab control: the "TV" / "Radio" tabs over a page that holds the tree.
   m_tabs = new QTabBar(central);
   m_tabs->setObjectName(QStringLiteral("programTabs"));
-  m_tabs->addTab(QStringLiteral("TV"));
-  m_tabs->addTab(QStringLiteral("Radio"));
+  m_tabs->addTab(QString::fromLatin1(app_texts::kTvTab));
+  m_tabs->addTab(QString::fromLatin1(app_texts::kRadioTab));
   m_tabs->setCurrentIndex(0);
   m_tabs->setExpanding(false);              // ragged-right tabs
   m_tabs->setFocusPolicy(Qt::StrongFocus);  // a click on a tab takes the focus
@@ -349,10 +354,10 @@ void MainDialog::UpdateCommands() {
 void MainDialog::UpdateTitle() {
   const std::string& file = CurrentFileName();
   if (file.empty()) {
-    setWindowTitle(kCaption);
+    setWindowTitle(app_texts::kCaption);
   } else {
     const QString name = QString::fromStdString(std::filesystem::path(file).filename().string());
-    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(kCaption, name));
+    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(app_texts::kCaption, name));
   }
   setWindowModified(m_db.Modified());
 }
@@ -536,7 +541,7 @@ void MainDialog::RefreshCounts() {
   const std::array<int, 4> counts = {m_db.SatelliteCount(), m_db.TransponderCount(), m_db.TvCount(),
                                      m_db.RadioCount()};
   for (size_t i = 0; i < counts.size(); ++i) {
-    m_countPanes[i]->setText(QString::fromLatin1(kCountFormats[i]).arg(counts[i]));
+    m_countPanes[i]->setText(QString::fromLatin1(app_texts::kCountFormats[i]).arg(counts[i]));
   }
 }
 

@@ -40,6 +40,7 @@ class EditorSettings;
 class FilterBar;
 class FindCommands;
 class HistoryCommands;
+class ImportExportMenus;
 class FileMenuCommands;
 class FlatToolBar;
 class NavigationTree;
@@ -117,6 +118,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   bool OfferRecoveredWork();
   // Shows the table and selects the row that a difference of the current list is about.
   void ShowDifference(const DiffEntry& entry);
+  ImportExportMenus& ImportExport() { return *m_importExport; }
 
  public slots:
   // Carries out command `id` (menu entries whose rule says disabled cannot be triggered).
@@ -185,6 +187,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<FindCommands> m_find;
   std::unique_ptr<ServiceCommands> m_service;
   std::unique_ptr<SafetyCommands> m_safety;
+  std::unique_ptr<ImportExportMenus> m_importExport;
   std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.
   std::unique_ptr<TransferCommands> m_transfers;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "common/TextFormat.h"
 #include "files/DbmSave.h"
 #include "files/FileDialogs.h"
 #include "files/FileTexts.h"
@@ -17,10 +18,9 @@ std::string CurrentWorkingFolder() {
   return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
 }
 
-// "Save current date to %s." with the file name put in (the name is never a format).
+// "Save current date to %s." with the file name put in.
 std::string SaveCurrentDataPrompt(const std::string& fileName) {
-  std::string text = file_texts::kSaveCurrentDataTo;
-  return text.replace(text.find("%s"), 2, fileName);
+  return FormatText(file_texts::kSaveCurrentDataTo, fileName.c_str());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "app/AppTexts.h"
 #include "app/DevKeyFilter.h"
 #include "app/EditCommands.h"
 #include "app/FileMenuCommands.h"
@@ -42,14 +43,13 @@ constexpr int kTabWidth = 167;
 constexpr int kTabToList = 3;
 constexpr QSize kListSize(562, 384);
 constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
-constexpr char kCaption[] = "Tivane_1.0.8";
 constexpr std::array<const char*, 4> kCountFormats = {"Sat:%1", "Tp:%1", "TV:%1", "Radio:%1"};
 
 }  // namespace
 
 MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     : QMainWindow(parent), m_reporter(reporter), m_clock(SystemClock()) {
-  setWindowTitle(kCaption);
+  setWindowTitle(QString::fromLatin1(app_texts::kWindowCaption));
   setWindowIcon(ApplicationIcon());
   CreateMenus();
   CreateToolBar();
@@ -236,10 +236,11 @@ void MainDialog::UpdateCommands() {
 void MainDialog::UpdateTitle() {
   const std::string& file = CurrentFileName();
   if (file.empty()) {
-    setWindowTitle(kCaption);
+    setWindowTitle(QString::fromLatin1(app_texts::kWindowCaption));
   } else {
     const QString name = QString::fromStdString(std::filesystem::path(file).filename().string());
-    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(kCaption, name));
+    setWindowTitle(QString::fromLatin1(app_texts::kWindowTitleWithFile)
+                       .arg(QString::fromLatin1(app_texts::kWindowCaption), name));
   }
   setWindowModified(m_db.Modified());
 }

@@ -10,6 +10,8 @@
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "files/DbmTemplate.h"
+#include "files/RecoveryFile.h"
+#include "formats/InputFormat.h"
 
 namespace tivane {
 
@@ -71,6 +73,13 @@ class FileCommands {
   CommandOutcome Save();
   // Save As: the dialog with the default name, then the save; the written file becomes current.
   CommandOutcome SaveAs();
+  // Restore backup: the copy at `path` replaces the data, which counts as changed; the current
+  // file stays, so that Save writes the restored list over it (keeping a copy of it first).
+  CommandOutcome RestoreBackup(const std::string& path);
+  // Whether the current file was opened as a DBM file, so that Save may write over it.
+  bool CurrentFileIsDbm() const { return m_currentFileIsDbm; }
+  // Takes back the work of a recovery copy: its data (as changed), template and current file.
+  void AdoptRecovered(RecoveryData data);
   // The close path's question and save.
   CloseDecision DecideClose();
   // True when the window may close (DecideClose said Close).
@@ -78,7 +87,9 @@ class FileCommands {
 
  private:
   CommandOutcome LoadDbm(const std::string& path, bool replace);
-  CommandOutcome LoadImage(const std::string& path);
+  CommandOutcome LoadImage(const std::string& path, const InputFormat& format);
+  // Reads `path` as `format` into the database and the template.
+  InputResult Read(const InputFormat& format, const std::string& path, InputRequest request);
   // Saves to `path` and reports; true when written.
   bool SaveTo(const std::string& path);
   void ShowIfAny(const std::string& message, Icon icon);

@@ -192,5 +192,27 @@ TEST_F(ListViewTest, HeaderClickDoesNotSortAndRowsReferToTheirNodes) {
   EXPECT_TRUE(window->ListView()->showGrid());
 }
 
+TEST_F(ListViewTest, AFilterShowsTheRowsItPicksWithTheirNumbersAndKeepsThemAcrossFills) {
+  ChannelDatabase db;
+  FillSmallDatabase(db);
+  SatelliteTableModel model;
+  model.ShowSatellites(db);
+  model.SetFilter([](const std::vector<SatelliteNode>& rows) {
+    EXPECT_EQ(rows.size(), 2u);
+    return std::vector<int>{1};
+  });
+  ASSERT_EQ(model.rowCount(), 1);
+  EXPECT_EQ(model.NodeAt(0)->Name(), "B");
+  EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), "2");
+  EXPECT_EQ(model.AllRows().size(), 2u);
+
+  model.ShowSatellites(db);
+  EXPECT_EQ(model.rowCount(), 1);
+  model.SetFilter({});
+  EXPECT_FALSE(model.Filtered());
+  EXPECT_EQ(model.rowCount(), 2);
+  EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), "2");
+}
+
 }  // namespace
 }  // namespace tivane::testing

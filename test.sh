@@ -6,7 +6,11 @@ top=$(cd "$(dirname "$0")" && pwd)
 jobs=${TIVANE_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 summary=$(mktemp)
-trap 'rm -f "$summary"' EXIT
+# Tests write settings, backups and recovery copies: keep them out of the user's own folders.
+test_home=$(mktemp -d)
+export XDG_CONFIG_HOME=$test_home/config XDG_DATA_HOME=$test_home/data
+export XDG_STATE_HOME=$test_home/state XDG_CACHE_HOME=$test_home/cache
+trap 'rm -rf "$summary" "$test_home"' EXIT
 
 # Runs ctest in a build folder and keeps its result line for the summary at the end.
 run_ctest() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,6 +117,7 @@ void DragListCtrl::BeginDrag(const QPoint& cursor) {
   m_target = -1;
   m_lastTarget = -1;
   m_dragging = true;
+  setFocus(Qt::OtherFocusReason);  // so that Escape reaches the drag
   SetTarget(rowAt(cursor.y()));
 }
 
@@ -123,12 +125,42 @@ void DragListCtrl::MovePicture(const QPoint& globalCursor) {
   if (m_picture) m_picture->move(globalCursor - m_hotSpot);
 }
 
-void DragListCtrl::EndDrag() {
+void DragListCtrl::StopDrag() {
   SetScroll(Scroll::None);
   m_picture.reset();
   m_dragging = false;
   m_target = -1;
   viewport()->update();
+}
+
+void DragListCtrl::CancelDrag() {
+  StopDrag();
+  m_pressed = false;
+  m_deferredPress.reset();
+  m_draggedRows.clear();
+}
+
+bool DragListCtrl::event(QEvent* event) {
+  // During a drag Escape belongs to the drag, not to the window's shortcut.
+  if (m_dragging && event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    event->accept();
+    return true;
+  }
+  return QTableView::event(event);
+}
+
+void DragListCtrl::keyPressEvent(QKeyEvent* event) {
+  if (m_dragging && event->key() == Qt::Key_Escape) {
+    CancelDrag();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void DragListCtrl::EndDrag() {
+  StopDrag();
 
   const int rowCount = model() ? model()->rowCount() : 0;
   if (m_draggedRows.isEmpty() || m_draggedRows.size() >= rowCount) {

@@ -1,7 +1,7 @@
 // A table view whose selected rows the person can drag onto another row: a picture of the rows
 // follows the cursor, the row under it is highlighted, the list scrolls while the cursor is held
 // above or below the rows, and the release is announced after the mouse handling has finished.
-// It moves nothing itself and knows nothing of what the rows show.
+// Escape during a drag cancels it and goes nowhere else. It moves nothing itself and knows nothing of what the rows show.
 #pragma once
 
 #include <QList>
@@ -43,13 +43,20 @@ class DragListCtrl : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   enum class Scroll { None, Up, Down };
 
   void BeginDrag(const QPoint& cursor);
+  // The release: stops the drag and announces the drop.
   void EndDrag();
+  // Takes the picture, the highlight and the scrolling away.
+  void StopDrag();
+  // Escape: stops the drag; the release that follows drops nothing.
+  void CancelDrag();
   void MovePicture(const QPoint& globalCursor);
   // Makes `row` the highlighted target when it is a row of the list.
   void SetTarget(int row);

@@ -311,6 +311,8 @@ void MainDialog::OnRowsDropped(const QList<int>& draggedRows, int dropRow) {
       break;
     }
   }
+  m_db.SetModified(true);
+  UpdateTitle();
   const int shownRows = m_list->model() ? m_list->model()->rowCount() : 0;
   SelectRows(m_list, first, std::min(static_cast<int>(rows.size()), shownRows - first));
 }

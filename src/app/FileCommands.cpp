@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "app/MainDialog.h"
+#include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
 
 namespace tivane {
@@ -39,15 +40,32 @@ void MainDialog::OnSortTransponder() {
 }
 
 void MainDialog::closeEvent(QCloseEvent* event) {
-  // A running transfer is cancelled and its worker gone before the data is released.
-  m_transfers->CancelAndWait();
-  if (m_closeConfirmed || m_files->ConfirmClose()) {
-    m_closeConfirmed = true;
+  // A running transfer goes on unless the person agrees to stop it; once stopped, its worker is
+  // gone before the data can be released.
+  if (m_isTransferring) {
+    if (m_reporter->Message(service_texts::kStopTransferAndClose, Icon::Question,
+                            Buttons::YesNo) != Answer::Yes) {
+      event->ignore();
+      return;
+    }
+    m_transfers->CancelAndWait();
+  }
+  if (m_closeConfirmed) {
     event->accept();
     return;
   }
-  // Staying open: a save tried on the way regrouped the programs, so the views start afresh.
-  RebuildTree();
+  switch (m_files->DecideClose()) {
+    case CloseDecision::Close:
+      m_closeConfirmed = true;
+      event->accept();
+      return;
+    case CloseDecision::StayOpen:
+      break;
+    case CloseDecision::StayOpenAfterSave:
+      // The save tried on the way regrouped the programs, so the views start afresh.
+      RebuildTree();
+      break;
+  }
   event->ignore();
 }
 

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "app/DevKeyFilter.h"
 #include "app/DragListCtrl.h"
@@ -33,13 +34,14 @@ constexpr QSize kCentralSize(765, 392);
 constexpr QRect kTabRect(15, 4, 167, 384);
 constexpr QRect kListRect(185, 4, 562, 384);
 constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
+constexpr char kCaption[] = "Tivane_1.0.8";
 constexpr std::array<const char*, 4> kCountFormats = {"Sat:%1", "Tp:%1", "TV:%1", "Radio:%1"};
 
 }  // namespace
 
 MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     : QMainWindow(parent), m_reporter(reporter), m_clock(SystemClock()) {
-  setWindowTitle(QStringLiteral("Tivane_1.0.8"));
+  setWindowTitle(kCaption);
   setWindowIcon(ApplicationIcon());
   CreateMenus();
   CreateToolBar();
@@ -206,6 +208,18 @@ void MainDialog::UpdateCommands() {
   sort->setCheckable(m_serviceMode);
   sort->setChecked(m_serviceMode && m_db.SortTransponders());
   m_menuActions[kCmdServiceMode]->setChecked(m_serviceMode);
+  UpdateTitle();
+}
+
+void MainDialog::UpdateTitle() {
+  const std::string& file = m_files->CurrentFileName();
+  if (file.empty()) {
+    setWindowTitle(kCaption);
+  } else {
+    const QString name = QString::fromStdString(std::filesystem::path(file).filename().string());
+    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(kCaption, name));
+  }
+  setWindowModified(m_db.Modified());
 }
 
 void MainDialog::UpdateTransferButtons() {
@@ -238,6 +252,11 @@ QMenu* MainDialog::MenuOf(int id) const {
 }
 
 void MainDialog::RunCommand(int id) {
+  Dispatch(id);
+  UpdateTitle();  // the command may have changed the data or the current file
+}
+
+void MainDialog::Dispatch(int id) {
   switch (id) {
     case kCmdOpenDbm:
       return OnOpenDbmFile();

@@ -72,6 +72,8 @@ class MainDialog : public QMainWindow {
   void UpdateCommands();
   // Applies the toolbar rules (transfer buttons, Open Bin, Cancel).
   void UpdateTransferButtons();
+  // Shows the current file's name and whether the data has unsaved changes in the title.
+  void UpdateTitle();
 
   // Opens a file named at start-up the way Open DBM File or Open Bin File would, by its content.
   void OpenFileAtStart(const std::string& path);
@@ -143,6 +145,7 @@ class MainDialog : public QMainWindow {
   void ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, int columns);
   void ClearList();
   void OnTabChanged(int index);
+  void Dispatch(int id);
 
   // Rebuilds the views after a file command that changed the database.
   void AfterFileCommand(CommandOutcome outcome);

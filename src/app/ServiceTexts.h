@@ -17,6 +17,9 @@ constexpr const char* kUpgradePrompt =
     "Current software in the DVB will be replaced,are you sure?\n"
     "If 'YES' selected and the upgraded file is ready,Please restart your STB!";
 
+// Closing the window while a transfer runs.
+constexpr const char* kStopTransferAndClose = "A transfer is running. Stop it and close the window?";
+
 // Make Default: the folder that receives the three files.
 constexpr const char* kMakeDefaultFolderCaption = "Make Default: choose the folder for the files";
 

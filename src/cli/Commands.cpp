@@ -2,7 +2,9 @@
 
 namespace tivane::cli {
 
+extern const Command kBackupsCommand;
 extern const Command kConvertCommand;
+extern const Command kDiffCommand;
 extern const Command kDishCommand;
 extern const Command kDownloadCommand;
 extern const Command kDumpCommand;
@@ -15,7 +17,8 @@ extern const Command kUploadCommand;
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       kInfoCommand, kListCommand,   kConvertCommand,  kMakeDefaultCommand, kDumpCommand,
-      kDishCommand, kUploadCommand, kDownloadCommand, kUpgradeCommand,
+      kDishCommand, kUploadCommand, kDownloadCommand, kUpgradeCommand, kDiffCommand,
+      kBackupsCommand,
   };
   return commands;
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/CliTexts.h"
 #include "cli/Command.h"
 #include "cli/InputLoader.h"
 #include "common/AtomicFile.h"
@@ -23,7 +24,7 @@ std::optional<DbmTemplate> ReadTemplate(const std::string& path) {
   std::vector<uint8_t> bytes;
   std::string error;
   if (!ReadWholeFile(path, bytes, &error)) {
-    std::fprintf(stderr, "%s: Invalid database file! (%s)\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "%s\n", error.c_str());
     return std::nullopt;
   }
   std::string why;
@@ -58,6 +59,11 @@ int RunConvert(const std::vector<std::string>& args) {
 
   LoadedData data;
   if (!AppendInputs(inputs, data)) return kExitFailed;
+  if (data.programsOnlyInput) {
+    // A DBM file keeps a program only under its transponder; the save would drop every one.
+    std::fprintf(stderr, "%s: %s\n", data.programsOnlyInput->c_str(), cli_texts::kProgramsOnlyIntoDbm);
+    return kExitFailed;
+  }
   if (!templatePath.empty()) {
     data.dbmTemplate = ReadTemplate(templatePath);
     if (!data.dbmTemplate) return kExitFailed;

@@ -4,11 +4,14 @@
 #include <new>
 
 #include "cli/CliReporter.h"
+#include "cli/CliTexts.h"
 #include "common/AtomicFile.h"
 #include "files/AppendRecords.h"
 #include "files/DatabaseImage.h"
+#include "files/DbmLayout.h"
 #include "files/DbmLoad.h"
 #include "files/FileTexts.h"
+#include "files/DbmTemplate.h"
 #include "files/ImageFile.h"
 #include "sdx/SdxFile.h"
 
@@ -21,6 +24,17 @@ InputResult Refused(FileKind kind, std::string detail) {
   r.message = file_texts::kInvalidDatabaseFile;
   r.detail = std::move(detail);
   return r;
+}
+
+// Why bytes of no known kind were refused. A file long enough to be a DBM file is told what
+// about its header does not hold; anything shorter is not one of the kinds at all.
+std::string WhyUnknown(const std::vector<uint8_t>& bytes) {
+  std::string why;
+  if (bytes.size() >= dbm::kHeaderSize + dbm::kTablesSize &&
+      !IsDbmFile(bytes.data(), bytes.size(), &why)) {
+    return cli_texts::kNotADbmFile + why;
+  }
+  return cli_texts::kNoKnownKind;
 }
 
 InputResult AppendDbm(std::vector<uint8_t> bytes, LoadedData& data) {
@@ -42,7 +56,8 @@ bool WholeBodyChecksumMatches(const std::vector<uint8_t>& bytes) {
          header.BodyChecksum();
 }
 
-InputResult AppendImage(FileKind kind, const std::vector<uint8_t>& bytes, LoadedData& data) {
+InputResult AppendImage(const std::string& path, FileKind kind, const std::vector<uint8_t>& bytes,
+                        LoadedData& data) {
   ChannelDatabase image;
   const ImageLoadResult load = LoadImageBytes(bytes.data(), bytes.size(), image);
   InputResult r;
@@ -60,11 +75,13 @@ InputResult AppendImage(FileKind kind, const std::vector<uint8_t>& bytes, Loaded
   AppendRecords(image, db);
   // A programs-only image shows its programs unlinked, as long as nothing else is loaded.
   db.SetUnlinkedImage(image.UnlinkedImage() && wasEmpty);
+  if (image.UnlinkedImage()) data.programsOnlyInput = data.programsOnlyInput.value_or(path);
   return r;
 }
 
 // Merges a SatcoDX list into the database as the window's import does ("add"). Its messages go
-// to stderr as they come, then one line with what the file gave.
+// to stderr as they come, then one line with what the file gave. A list that stopped at a record
+// of another version, or gave no record at all, fails the job.
 InputResult AppendSdx(const std::string& path, const std::vector<uint8_t>& bytes,
                       LoadedData& data) {
   CliReporter reporter;
@@ -74,15 +91,19 @@ InputResult AppendSdx(const std::string& path, const std::vector<uint8_t>& bytes
                sdx.recordsRead, sdx.imported, sdx.skipped);
   InputResult r;
   r.kind = FileKind::Sdx;
-  r.loaded = true;
+  r.loaded = !sdx.formatError && sdx.imported > 0;
   r.checksumMatched = true;
+  // The import said why nothing came of a list with records; a list without one whole record
+  // is told here.
+  if (sdx.recordsRead == 0 && !sdx.formatError) r.detail = path + ": " + cli_texts::kNoWholeSdxRecord;
   return r;
 }
 
 }  // namespace
 
 std::string InputResult::Describe(const std::string& path) const {
-  std::string line = path + ": " + (message.empty() ? std::string("error") : message);
+  if (message.empty()) return detail;
+  std::string line = path + ": " + message;
   if (!detail.empty()) line += " (" + detail + ")";
   return line;
 }
@@ -91,7 +112,11 @@ InputResult AppendInput(const std::string& path, LoadedData& data) {
   std::vector<uint8_t> bytes;
   try {
     std::string error;
-    if (!ReadWholeFile(path, bytes, &error)) return Refused(FileKind::Unknown, error);
+    if (!ReadWholeFile(path, bytes, &error)) {
+      InputResult r;
+      r.detail = error;  // "cannot open PATH: No such file or directory"
+      return r;
+    }
   } catch (const std::bad_alloc&) {
     InputResult r = Refused(FileKind::Unknown, "no memory for the file");
     r.message = file_texts::kMemoryIsNotEnough;
@@ -99,15 +124,16 @@ InputResult AppendInput(const std::string& path, LoadedData& data) {
   }
   const FileKind kind = DetectFileKind(bytes.data(), bytes.size(), bytes.size());
   if (kind == FileKind::Dbm) return AppendDbm(std::move(bytes), data);
-  if (IsImage(kind)) return AppendImage(kind, bytes, data);
+  if (IsImage(kind)) return AppendImage(path, kind, bytes, data);
   if (kind == FileKind::Sdx) return AppendSdx(path, bytes, data);
-  return Refused(kind, "neither a DBM file, a database image nor a SatcoDX list");
+  return Refused(kind, WhyUnknown(bytes));
 }
 
 bool AppendInputs(const std::vector<std::string>& paths, LoadedData& data) {
   for (const std::string& path : paths) {
     const InputResult r = AppendInput(path, data);
-    if (!r.message.empty()) std::fprintf(stderr, "%s\n", r.Describe(path).c_str());
+    const std::string line = r.Describe(path);
+    if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
     if (!r.loaded) return false;
   }
   return true;

@@ -17,9 +17,10 @@ struct InputResult {
   FileKind kind = FileKind::Unknown;
   bool checksumMatched = false;  // the file's own checksum (DBM, or the image's body checksum)
   std::string message;           // the editor's text for what went wrong, if anything
-  std::string detail;            // what exactly was wrong
+  std::string detail;            // what exactly was wrong; a line of its own without a message
 
-  // "PATH: message (detail)", one line for stderr.
+  // "PATH: message (detail)", or the detail alone, as one line for stderr; empty when there is
+  // nothing to say.
   std::string Describe(const std::string& path) const;
 };
 
@@ -27,19 +28,21 @@ struct InputResult {
 struct LoadedData {
   ChannelDatabase db;
   std::optional<DbmTemplate> dbmTemplate;
+  std::optional<std::string> programsOnlyInput;  // the first programs-only image loaded
 };
 
 // Loads one file into `data` as Open DBM File ("Yes, add") or Open Bin File does: a DBM file's
 // records are appended without normalising; an image's records are appended after the image was
 // normalised on its own (unless it holds programs only). A DBM file becomes the template. A
 // SatcoDX list is merged as the window's import adds it: its messages and a line with the
-// records read, imported and skipped go to stderr, and it counts as loaded even when a format
-// error or a capacity limit ended it early (what came before stays merged).
+// records read, imported and skipped go to stderr. A list counts as loaded when a capacity limit
+// ended it early (what came before stays merged), not when a record of another version ended it
+// or when none of its records could be imported. A file that cannot be read says why.
 [[nodiscard]] InputResult AppendInput(const std::string& path, LoadedData& data);
 
-// Loads every input in order into `data`. A refused input, or a DBM file whose checksum is
-// wrong (nothing of it loads), stops the loading: its line is printed on stderr and false is
-// returned. Other warnings (an image's checksum) are printed and loading goes on.
+// Loads every input in order into `data`. An input that is unreadable, refused or gave nothing,
+// or a DBM file whose checksum is wrong (nothing of it loads), stops the loading: its line is
+// printed on stderr and false is returned. Other warnings (an image's checksum) are printed and loading goes on.
 [[nodiscard]] bool AppendInputs(const std::vector<std::string>& paths, LoadedData& data);
 
 }  // namespace tivane::cli

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/AtomicFile.h"
+#include "files/Backups.h"
 #include "files/DbmLayout.h"
 #include "files/DbmSlots.h"
 #include "files/FileTexts.h"
@@ -109,6 +110,11 @@ DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db, DbmTempl
   PrepareForDbmSave(db);
   WriteSlotTables(db, target, &r);
   const std::vector<uint8_t>& bytes = target.Bytes();
+  if (!BackUpBeforeOverwrite(path, &r.detail)) {
+    r.message = r.detail;
+    r.icon = Icon::Error;
+    return r;
+  }
   r.written = WriteFileAtomically(path, bytes.data(), bytes.size(), &r.detail);
   r.message = r.written ? file_texts::kSaveSucceeded : file_texts::kSaveFailed;
   r.icon = r.written ? Icon::Info : Icon::Error;

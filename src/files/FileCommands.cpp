@@ -43,14 +43,19 @@ CommandOutcome FileCommands::OpenDbmFile() {
   const auto files = m_reporter.ChooseOpenFiles(OpenDbmDialog(m_options.workingFolder));
   if (!files || files->empty()) return CommandOutcome::Cancelled;
   bool replace = false;
+  bool adding = false;
   if (!m_db.Satellites().empty()) {
     const Answer answer =
         m_reporter.Message(file_texts::kAddToCurrentData, Icon::Question, Buttons::YesNoCancel);
     if (answer == Answer::Cancel) return CommandOutcome::Cancelled;
     replace = answer == Answer::No;
+    adding = answer == Answer::Yes;
   }
   m_reporter.RepaintNow();
-  return LoadDbm(files->front(), replace);
+  const CommandOutcome outcome = LoadDbm(files->front(), replace);
+  // The data now holds records of two files, which neither file holds: it has to be saved.
+  if (adding && outcome == CommandOutcome::Changed) m_db.SetModified(true);
+  return outcome;
 }
 
 CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
@@ -123,25 +128,31 @@ CommandOutcome FileCommands::SaveAs() {
   const std::optional<std::string> path =
       m_reporter.ChooseSaveFile(SaveAsDialog(m_options.workingFolder, m_options.clock()));
   if (!path || path->empty()) return CommandOutcome::Cancelled;
-  SaveTo(*path);
+  if (SaveTo(*path)) {
+    // What was just written is what Save writes into next.
+    m_currentFileName = *path;
+    m_currentFileIsDbm = true;
+  }
   return CommandOutcome::Changed;
 }
 
-bool FileCommands::ConfirmClose() {
+CloseDecision FileCommands::DecideClose() {
   if (!m_db.Satellites().empty() && m_db.Modified()) {
     const bool named = !m_currentFileName.empty();
     const Answer answer = m_reporter.Message(
         named ? SaveCurrentDataPrompt(m_currentFileName) : file_texts::kCurrentDataNotSaved,
         Icon::None, Buttons::YesNoCancel);
-    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::Cancel) return CloseDecision::StayOpen;
     if (answer == Answer::Yes) {
       const CommandOutcome saved = named ? Save() : SaveAs();
       // A save that failed keeps the window (and the data) open; a cancelled dialog closes.
-      if (saved != CommandOutcome::Cancelled && m_db.Modified()) return false;
+      if (saved != CommandOutcome::Cancelled && m_db.Modified()) {
+        return CloseDecision::StayOpenAfterSave;
+      }
     }
   }
   m_template.reset();
-  return true;
+  return CloseDecision::Close;
 }
 
 }  // namespace tivane

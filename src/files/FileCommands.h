@@ -20,6 +20,13 @@ enum class CommandOutcome {
   Changed,    // the database was loaded, replaced or regrouped: rebuild the views
 };
 
+// What the close path's question decided.
+enum class CloseDecision {
+  Close,              // the window may close; the template is released
+  StayOpen,           // cancelled: nothing changed
+  StayOpenAfterSave,  // a save was tried and failed; it regrouped the programs
+};
+
 struct FileCommandOptions {
   std::string workingFolder;  // where the open dialogs start and the DBM import log goes
   Clock clock;                // names Save As's default file
@@ -52,11 +59,12 @@ class FileCommands {
   CommandOutcome OpenFile(const std::string& path);
   // Save: into the current file, or Save As when that file is not a DBM file.
   CommandOutcome Save();
-  // Save As: the dialog with the default name, then the save; the current file name stays.
+  // Save As: the dialog with the default name, then the save; the written file becomes current.
   CommandOutcome SaveAs();
-  // The close path's question and save. True when the window may close; the template is then
-  // released.
-  bool ConfirmClose();
+  // The close path's question and save.
+  CloseDecision DecideClose();
+  // True when the window may close (DecideClose said Close).
+  bool ConfirmClose() { return DecideClose() == CloseDecision::Close; }
 
  private:
   CommandOutcome LoadDbm(const std::string& path, bool replace);

@@ -11,6 +11,7 @@ constexpr const char* kCheckSumError = "Check sum error";
 constexpr const char* kNotEnoughMemory = "Not enough memory!";
 constexpr const char* kSaveSucceeded = "Save data to file successfully!";
 constexpr const char* kSaveFailed = "Save data to file failed!";
+constexpr const char* kBackupFailed = "Could not back up %s before writing over it: %s";
 
 // The DBM import log, written into the folder the caller names.
 constexpr const char* kImportLogName = "Result.txt";

@@ -119,8 +119,12 @@ TEST(ConvertCommand, FailedJobsNameTheFileAndWriteNothing) {
   };
   const Case cases[] = {
       {{"convert", good, text, "-o", out}, text + ": Invalid database file!"},
+      {{"convert", folder.File("missing.DBM"), "-o", out},
+       "cannot open " + folder.File("missing.DBM") + ": No such file or directory\n"},
       {{"convert", badChecksum, "-o", out}, badChecksum + ": Check sum error"},
       {{"convert", good, "--template", text, "-o", out}, text + ": Invalid database file!"},
+      {{"convert", good, "--template", folder.File("missing.DBM"), "-o", out},
+       "cannot open " + folder.File("missing.DBM") + ": No such file or directory\n"},
       {{"convert", good, "-o", folder.File("none/out.DBM")},
        folder.File("none/out.DBM") + ": Save data to file failed!"},
   };
@@ -205,23 +209,68 @@ TEST(ConvertCommand, SdxListFindsTheSatellitesOfEarlierInputs) {
 
 TEST(ConvertCommand, SdxMessagesGoToStderr) {
   TempFolder folder;
+  const std::string good = folder.Write("good.sdx", SdxList());
+  const std::string out = folder.File("out.DBM");
+  const auto r = RunCli({"convert", good, "-o", out});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, good + ": 3 records read, 3 imported, 0 skipped\n");
+  EXPECT_EQ(LoadDbm(out).TvCount() + LoadDbm(out).RadioCount(), 3);
+}
+
+// A list that gives nothing, or stops at a record it cannot read, fails the whole job: the
+// messages say why and no file is written, even when other inputs were good.
+TEST(ConvertCommand, SdxListsThatGiveNothingFailTheJob) {
+  TempFolder folder;
   testing::SdxFields noPids;
   noPids.videoPid = noPids.audioPid = -1;
   testing::SdxFields unknown;
   unknown.version = "105";
   const std::string empty = folder.Write("empty.sdx", testing::SdxFileText({noPids, noPids}, "\n"));
   const std::string v105 = folder.Write("v105.sdx", testing::SdxFileText({unknown}, "\n"));
+  const std::string cut = folder.Write("cut.sdx", SdxList().substr(0, 60));
   const std::string good = folder.Write("good.sdx", SdxList());
   const std::string out = folder.File("out.DBM");
-  const auto r = RunCli({"convert", empty, v105, good, "-o", out});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "No record of " + empty +
-                       " was imported: 2 records skipped (no PIDs, a DUMMY name or another "
-                       "service type).\n" +
-                       empty + ": 2 records read, 0 imported, 2 skipped\n" + "parse file " + v105 +
-                       " error.\n" + v105 + ": 0 records read, 0 imported, 0 skipped\n" + good +
-                       ": 3 records read, 3 imported, 0 skipped\n");
-  EXPECT_EQ(LoadDbm(out).TvCount() + LoadDbm(out).RadioCount(), 3);
+  struct Case {
+    std::string list;
+    std::string err;
+  };
+  const Case cases[] = {
+      {empty, "No record of " + empty +
+                  " was imported: 2 records skipped (no PIDs, a DUMMY name or another "
+                  "service type).\n" +
+                  empty + ": 2 records read, 0 imported, 2 skipped\n"},
+      {v105,
+       "parse file " + v105 + " error.\n" + v105 + ": 0 records read, 0 imported, 0 skipped\n"},
+      {cut, cut + ": 0 records read, 0 imported, 0 skipped\n" + cut +
+                ": no whole SatcoDX record in the file\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    const auto r = RunCli({"convert", good, c.list, "-o", out});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, good + ": 3 records read, 3 imported, 0 skipped\n" + c.err);
+    EXPECT_TRUE(ReadBytes(out).empty());
+  }
+}
+
+TEST(ConvertCommand, RefusesAProgramsOnlyImage) {
+  TempFolder folder;
+  const ChannelDatabase db = testing::BuildDatabase(1, 1, 3);
+  const std::string good = WriteBytes(folder, "good.DBM", OneSatellite("A", 1).Build());
+  const std::string progs = WriteBytes(
+      folder, "progs.bin", testing::BuildImage(testing::ImageSpecOf(db, ImageKind::ProgramsOnly)));
+  const std::string out = folder.File("out.DBM");
+  for (const std::vector<std::string>& inputs :
+       {std::vector<std::string>{progs}, {good, progs}, {progs, good}}) {
+    std::vector<std::string> args = {"convert"};
+    args.insert(args.end(), inputs.begin(), inputs.end());
+    args.insert(args.end(), {"-o", out});
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, progs + ": a programs-only image cannot be saved as a DBM file (its "
+                             "programs have no transponders)\n");
+    EXPECT_TRUE(ReadBytes(out).empty());
+  }
 }
 
 TEST(Help, ListsEveryFileCommandWithAnExample) {

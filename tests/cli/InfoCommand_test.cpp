@@ -81,12 +81,17 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
   };
   const std::string text = folder.Write("notes.DBM", "hello");
   const std::string image = WriteBytes(folder, "upload.bin", testing::BuildImage(wrongLayout));
+  const std::string badLength =
+      WriteBytes(folder, "length.DBM", DbmBuilder().DataLength(785251).Build());
   const Case cases[] = {
       {text,
        text +
            ": Invalid database file! (neither a DBM file, a database image nor a SatcoDX list)\n"},
       {image, image + ": Invalid database file! (layout version 0 where 1 belongs)\n"},
-      {folder.File("missing"), folder.File("missing") + ": Invalid database file! (cannot open"},
+      {badLength, badLength + ": Invalid database file! (not a DBM file: DataLength 785251 is "
+                              "not between 785252 and 785252)\n"},
+      {folder.File("missing"),
+       "cannot open " + folder.File("missing") + ": No such file or directory\n"},
   };
   for (const Case& c : cases) {
     const auto r = RunCli({"info", c.path});

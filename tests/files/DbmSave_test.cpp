@@ -5,9 +5,11 @@
 
 #include "common/AtomicFile.h"
 #include "files/DbmLayout.h"
+#include "files/Backups.h"
 #include "files/DbmLoad.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 namespace tivane {
@@ -214,6 +216,27 @@ TEST(DbmSave, ReplacesALongerFileCompletely) {
   ChannelDatabase db = BuildDatabase(1, 1, 1);
   ASSERT_TRUE(SaveDbmFile(path, db, nullptr).written);
   EXPECT_EQ(ReadBytes(path).size(), 6u + 785252u);
+}
+
+TEST(DbmSave, WritingOverAFileKeepsACopyOfItFirst) {
+  TempFolder folder;
+  testing::ScopedEnv data("XDG_DATA_HOME", folder.File("data"));
+  ChannelDatabase db = BuildDatabase(1, 1, 1);
+  const std::string path = folder.Write("KANAL.DBM", "the old list");
+  ASSERT_TRUE(SaveDbmFile(path, db, nullptr).written);
+  const std::vector<BackupEntry> copies = ListBackups(DefaultBackupFolder(), "KANAL.DBM");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(testing::ReadTestFile(copies[0].path), "the old list");
+
+  // A copy that cannot be made stops the save and says why; the old file stays.
+  testing::ScopedEnv blocked("XDG_DATA_HOME", folder.Write("blocker", "x"));
+  const std::string other = folder.Write("OTHER.DBM", "keep me");
+  const DbmSaveResult r = SaveDbmFile(other, db, nullptr);
+  EXPECT_FALSE(r.written);
+  EXPECT_EQ(r.icon, Icon::Error);
+  EXPECT_EQ(r.message.rfind("Could not back up " + other + " before writing over it: ", 0), 0u)
+      << r.message;
+  EXPECT_EQ(testing::ReadTestFile(other), "keep me");
 }
 
 }  // namespace

@@ -223,10 +223,16 @@ TEST_F(FileCommandsTest, SaveAfterOpenBinRunsSaveAs) {
   EXPECT_EQ(ReadText(image), before);
   EXPECT_EQ(ReadText(target).size(), 6u + 785252u) << "written into a blank template";
   EXPECT_FALSE(m_db.Modified());
-  EXPECT_EQ(m_commands.CurrentFileName(), image);
+  EXPECT_EQ(m_commands.CurrentFileName(), target);  // the next Save writes there, not the image
+  m_reporter.Clear();
+  m_db.SetModified(true);
+  EXPECT_EQ(m_commands.Save(), CommandOutcome::Changed);
+  EXPECT_TRUE(m_reporter.FileDialogs().empty());
+  EXPECT_EQ(ReadText(image), before);
+  EXPECT_FALSE(m_db.Modified());
 }
 
-TEST_F(FileCommandsTest, SaveAsOffersTheDefaultNameAndKeepsTheCurrentFile) {
+TEST_F(FileCommandsTest, SaveAsOffersTheDefaultNameAndMakesTheSavedFileCurrent) {
   const std::string path = WriteDbm("a.DBM");
   m_reporter.QueueFiles({path});
   ASSERT_EQ(m_commands.OpenDbmFile(), CommandOutcome::Changed);
@@ -240,7 +246,7 @@ TEST_F(FileCommandsTest, SaveAsOffersTheDefaultNameAndKeepsTheCurrentFile) {
   ASSERT_EQ(spec.filters.size(), 4u);
   EXPECT_EQ(spec.filters[0].description, "DBM File (*.DBM)");
   EXPECT_EQ(spec.filters[1].description, "DB File (*.DB)");
-  EXPECT_EQ(m_commands.CurrentFileName(), path);
+  EXPECT_EQ(m_commands.CurrentFileName(), target);
   EXPECT_FALSE(m_db.Modified());
   EXPECT_EQ(m_reporter.Messages().back().text, "Save data to file successfully!");
   EXPECT_EQ(m_reporter.Messages().back().icon, Icon::Info);
@@ -259,6 +265,7 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsModified) {
   EXPECT_EQ(m_reporter.Messages().back().text, "Save data to file failed!");
   EXPECT_EQ(m_reporter.Messages().back().icon, Icon::Error);
   EXPECT_TRUE(m_db.Modified());
+  EXPECT_TRUE(m_commands.CurrentFileName().empty());  // a file not written is not current
 }
 
 TEST_F(FileCommandsTest, ClosePath) {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -106,6 +107,47 @@ TEST_F(DragListCtrlTest, AClickOnASelectedRowSelectsItAlone) {
   EXPECT_EQ(Selected(), std::vector<int>{2});
   QCoreApplication::processEvents();
   EXPECT_EQ(dropped.count(), 0);
+}
+
+TEST(DragListCtrlInAWindow, EscapeDuringADragCancelsItAndReachesNothingElse) {
+  QWidget window;
+  int escapes = 0;
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+  QObject::connect(escape, &QShortcut::activated, [&escapes] { ++escapes; });
+  QStandardItemModel model;
+  for (const char* text : {"A", "B", "C", "D"}) model.appendRow(new QStandardItem(text));
+  auto* list = new DragListCtrl(&window);
+  list->setModel(&model);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->resize(200, 200);
+  window.resize(200, 200);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  list->selectRow(2);
+  QSignalSpy dropped(list, &DragListCtrl::RowsDropped);
+  auto centre = [list](int row) {
+    return QPoint(20, list->rowViewportPosition(row) + list->rowHeight(row) / 2);
+  };
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centre(2));
+  for (int step = 1; step <= 6; ++step) {
+    QTest::mouseMove(list->viewport(), centre(2) + (centre(0) - centre(2)) * step / 6);
+  }
+  ASSERT_TRUE(list->IsDragging());
+
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_FALSE(list->IsDragging());
+  EXPECT_EQ(list->DragPicture(), nullptr);
+  EXPECT_EQ(list->TargetRow(), -1);
+  EXPECT_EQ(escapes, 0);
+
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre(0));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dropped.count(), 0);
+  EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
+  EXPECT_TRUE(list->selectionModel()->isRowSelected(2, QModelIndex()));
+
+  QTest::keyClick(list, Qt::Key_Escape);  // without a drag, Escape is the window's again
+  EXPECT_EQ(escapes, 1);
 }
 
 TEST_F(DragListCtrlTest, DraggingEveryRowMovesNothing) {

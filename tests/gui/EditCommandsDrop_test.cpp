@@ -74,7 +74,7 @@ TEST_F(DropTest, ProgramsGatherAroundTheTargetAndStaySelected) {
     EXPECT_EQ(inList, c.order);
     EXPECT_EQ(SelectedTreeText(), "All Prog");
   }
-  EXPECT_FALSE(window->Database().Modified());
+  EXPECT_TRUE(window->Database().Modified());  // a drop is an edit
 }
 
 TEST_F(DropTest, SatellitesAreRenumberedInTheTreeAndSatelliteStaysSelected) {
@@ -94,7 +94,7 @@ TEST_F(DropTest, SatellitesAreRenumberedInTheTreeAndSatelliteStaysSelected) {
     // Identities stay with their records.
     EXPECT_EQ(window->Database().Satellites().front().SatID(), c.order[0] - 'A');
   }
-  EXPECT_FALSE(window->Database().Modified());
+  EXPECT_TRUE(window->Database().Modified());  // a drop is an edit
 }
 
 TEST_F(DropTest, TranspondersMoveWithinTheirSatellitesGroup) {
@@ -115,7 +115,7 @@ TEST_F(DropTest, TranspondersMoveWithinTheirSatellitesGroup) {
   EXPECT_EQ(Column(1), (Strings{"11003", "11001", "11002"}));
   EXPECT_EQ(SelectedRows(), std::vector<int>{0});
   EXPECT_NE(FindTreeItem("1_11003"), nullptr);
-  EXPECT_FALSE(db.Modified());
+  EXPECT_TRUE(db.Modified());
 }
 
 TEST_F(DropTest, DropsWithoutASelectedRowOrForAChangedListAreIgnored) {
@@ -145,7 +145,30 @@ TEST_F(DropTest, DraggingRowsWithTheMouseReordersTheList) {
   QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre(1));
   ASSERT_TRUE(WaitUntil([&] { return Joined(kProgramName) == "ADEBCF"; }));
   EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
-  EXPECT_FALSE(window->Database().Modified());
+  EXPECT_TRUE(window->Database().Modified());  // the new order is offered for saving
+}
+
+TEST_F(DropTest, EscapeDuringADragKeepsTheRowsAndTheWindow) {
+  SelectTreeItem("All Prog");
+  window->Database().SetModified(true);  // a close would ask first
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTableView* list = window->ListView();
+  SelectRows({3});
+  auto centre = [list](int row) {
+    return QPoint(20, list->rowViewportPosition(row) + list->rowHeight(row) / 2);
+  };
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centre(3));
+  for (int step = 1; step <= 6; ++step) {
+    QTest::mouseMove(list->viewport(), centre(3) + (centre(1) - centre(3)) * step / 6);
+  }
+  QTest::keyClick(list, Qt::Key_Escape);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre(1));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(reporter.Messages().empty());  // not even the save question
+  EXPECT_EQ(Joined(kProgramName), "ABCDEF");
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{3}));
 }
 
 }  // namespace

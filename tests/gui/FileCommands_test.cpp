@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QScrollBar>
 #include <fstream>
 
 #include "MainWindowFixture.h"
@@ -152,6 +153,8 @@ TEST_F(FileCommandsTest, OpenDbmWithSatellitesAddsReplacesOrCancels) {
     EXPECT_EQ(Counts(), c.counts);
     EXPECT_EQ(window->Database().Satellites().back().Name(), c.lastSatellite);
     EXPECT_EQ(window->CurrentFileName(), folder.File(c.currentFile));
+    // Records of two files are held by neither file, so adding is a change to be saved.
+    EXPECT_EQ(window->Database().Modified(), c.answer == Answer::Yes) << c.counts;
     if (c.answer == Answer::Cancel) {
       EXPECT_EQ(reporter.StatusTexts(), (Texts{"Begin importing data..."}));
     }
@@ -226,7 +229,7 @@ TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsModified) {
   EXPECT_TRUE(window->Database().Modified());
 }
 
-TEST_F(FileCommandsTest, SaveAsOffersTheTimeStampedNameAndKeepsTheCurrentFile) {
+TEST_F(FileCommandsTest, SaveAsOffersTheTimeStampedNameAndMakesTheSavedFileCurrent) {
   const std::string opened = WriteFile("opened.DBM", SmallDbm(1));
   OpenDbm(opened);
   EditInMemory();
@@ -243,8 +246,33 @@ TEST_F(FileCommandsTest, SaveAsOffersTheTimeStampedNameAndKeepsTheCurrentFile) {
   EXPECT_EQ(spec.filters[1].description, "DB File (*.DB)");
   EXPECT_EQ(reporter.MessageTexts(), (Texts{"Save data to file successfully!"}));
   EXPECT_FALSE(ReadFile(copy).empty());
-  EXPECT_EQ(window->CurrentFileName(), opened);
+  EXPECT_EQ(window->CurrentFileName(), copy);
   EXPECT_FALSE(window->Database().Modified());
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8 - copy.DBM[*]");
+
+  // Save and the close question now go to the saved file.
+  EditInMemory();
+  EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSave));
+  reporter.Clear();
+  reporter.QueueAnswer(Answer::Cancel);
+  EXPECT_FALSE(CloseWindow());
+  EXPECT_EQ(reporter.MessageTexts(), (Texts{"Save current date to " + copy + "."}));
+}
+
+TEST_F(FileCommandsTest, TheTitleShowsTheCurrentFileAndUnsavedChanges) {
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8");
+  EXPECT_FALSE(window->isWindowModified());
+  const std::string path = WriteFile("Kan\xc3\xa4le.DBM", SmallDbm(1));
+  OpenDbm(path);
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8 - Kan\xc3\xa4le.DBM[*]");
+  EXPECT_FALSE(window->isWindowModified());
+  SelectTreeItem("Satellite");
+  SelectRows({0});
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdDel);
+  EXPECT_TRUE(window->isWindowModified());
+  window->RunCommand(kCmdSave);
+  EXPECT_FALSE(window->isWindowModified());
 }
 
 TEST_F(FileCommandsTest, SaveAsWithoutAnOpenedDbmWritesABlankTemplate) {
@@ -357,6 +385,28 @@ TEST_F(FileCommandsTest, CloseWithAFileAsksToSaveThere) {
     EXPECT_EQ(ReadFile(path) != before, c.saved);
     EXPECT_EQ(window->Database().Modified(), !c.saved);
   }
+}
+
+TEST_F(FileCommandsTest, CancelAtTheSaveQuestionLeavesTheViewsAsTheyWere) {
+  window->Database() = BuildDatabase(1, 1, 200);
+  window->Database().SetModified(true);
+  window->RebuildTree();
+  window->show();
+  window->resize(800, 500);
+  SelectTreeItem("All Prog");
+  SelectRows({150});
+  window->ListView()->scrollTo(ListModel()->index(150, 0));
+  QAbstractItemModel* model = ListModel();
+  const int scrolled = window->ListView()->verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+
+  reporter.QueueAnswer(Answer::Cancel);
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(SelectedTreeText(), "All Prog");
+  EXPECT_EQ(ListModel(), model);
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{150}));
+  EXPECT_EQ(window->ListView()->verticalScrollBar()->value(), scrolled);
+  EXPECT_TRUE(window->Database().Modified());
 }
 
 TEST_F(FileCommandsTest, CloseWithoutAFileOffersSaveAs) {

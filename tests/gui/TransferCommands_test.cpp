@@ -97,10 +97,18 @@ TEST_F(TransferCommandsTest, EachStartCommandAsksFirstAndNoStartsNothing) {
     const char* prompt;
   };
   const Case cases[] = {
-      {kCmdToDvb, true, service_texts::kToDvbPrompt},
-      {kCmdFromDvb, true, service_texts::kFromDvbReplacePrompt},
-      {kCmdFromDvb, false, service_texts::kFromDvbEmptyPrompt},
-      {kCmdUpgradeSw, false, service_texts::kUpgradePrompt},
+      {kCmdToDvb, true,
+       "Current data in the DVB will be replaced,are you sure to continue?\n"
+       "If 'YES' selected,Please restart your STB!"},
+      {kCmdFromDvb, true,
+       "Current data will be replaced,are you sure?\n"
+       "If 'YES' selected,Please input '729' on your STB under STANDBY mode!"},
+      {kCmdFromDvb, false,
+       "Download data from DVB?\n"
+       "If 'YES' selected,Please input '729' on your STB under STANDBY mode!"},
+      {kCmdUpgradeSw, false,
+       "Current software in the DVB will be replaced,are you sure?\n"
+       "If 'YES' selected and the upgraded file is ready,Please restart your STB!"},
   };
   for (const Case& c : cases) {
     ScriptedReporter answers;
@@ -157,9 +165,36 @@ TEST_F(TransferCommandsTest, ClosingTheWindowDuringATransferCancelsAndWaitsForTh
   reporter.QueueAnswer(Answer::Yes);
   window->RunCommand(kCmdToDvb);
   ASSERT_TRUE(WaitUntil([&] { return OpenDescriptorsOn(receiver.SlavePath()) == 1; }));
+  reporter.Clear();
+  reporter.QueueAnswer(Answer::Yes);  // stop it and close
   window->close();
   EXPECT_FALSE(window->IsTransferring());
   EXPECT_EQ(OpenDescriptorsOn(receiver.SlavePath()), 0);
+  ASSERT_FALSE(reporter.Messages().empty());
+  EXPECT_EQ(reporter.Messages()[0].text, "A transfer is running. Stop it and close the window?");
+  EXPECT_EQ(reporter.Messages()[0].icon, Icon::Question);
+  EXPECT_EQ(reporter.Messages()[0].buttons, Buttons::YesNo);
+}
+
+TEST_F(TransferCommandsTest, ClosingDuringATransferAnsweredNoKeepsTheTransferAndTheWindow) {
+  PtyPeer receiver;  // never greets, so the upload keeps waiting
+  LoadDatabase(BuildDatabase(1, 1, 1));
+  window->Database().SetModified(false);  // nothing unsaved: no save question would stop a close
+  Transfers().SetPort(Device(receiver.SlavePath()));
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdToDvb);
+  ASSERT_TRUE(WaitUntil([&] { return OpenDescriptorsOn(receiver.SlavePath()) == 1; }));
+  window->show();
+  reporter.Clear();
+  reporter.QueueAnswer(Answer::No);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->IsTransferring());
+  EXPECT_EQ(OpenDescriptorsOn(receiver.SlavePath()), 1);
+  EXPECT_EQ(reporter.MessageTexts(),
+            (std::vector<std::string>{"A transfer is running. Stop it and close the window?"}));
+  window->RunCommand(kCmdCancelTransfer);
+  EXPECT_TRUE(WaitForIdle(3s));
 }
 
 TEST_F(TransferCommandsTest, UploadsToTheSimulatorAndDownloadsTheSameListsBack) {

@@ -1,0 +1,94 @@
+#include "db/FieldChanges.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/Latin1.h"
+#include "db/DisplayTexts.h"
+#include "db/ListTables.h"
+
+namespace tivane {
+namespace {
+
+constexpr int kProgramSatIdColumn = 1;
+constexpr int kProgramTpIdColumn = 2;
+
+// The columns that differ (never "No."), then any differing byte that no differing column
+// explains, so that no change goes unreported.
+template <typename Record, typename Columns, typename Cell, typename Skip>
+std::vector<FieldChange> Compare(const Record& a, const Record& b, const Columns& columns,
+                                 Cell cell, Skip skip) {
+  std::vector<FieldChange> changes;
+  for (int column = 1; column < static_cast<int>(columns.size()); ++column) {
+    if (skip(column)) continue;
+    const std::string before = cell(a, 0, column);
+    const std::string after = cell(b, 0, column);
+    if (before != after) {
+      changes.push_back({columns[column].title, Latin1ToUtf8(before), Latin1ToUtf8(after)});
+    }
+  }
+  if (!changes.empty()) return changes;
+  for (size_t i = 0; i < Record::kSize; ++i) {
+    if (a.Bytes()[i] == b.Bytes()[i]) continue;
+    char before[8];
+    char after[8];
+    std::snprintf(before, sizeof before, "0x%02X", a.Bytes()[i]);
+    std::snprintf(after, sizeof after, "0x%02X", b.Bytes()[i]);
+    changes.push_back({"byte " + std::to_string(i), before, after});
+  }
+  return changes;
+}
+
+// `r` carrying the identities of `model`, so that only the other bytes are compared.
+SatelliteRecord WithIdentitiesOf(SatelliteRecord r, const SatelliteRecord& model) {
+  r.SetSatID(model.SatID());
+  return r;
+}
+
+TransponderRecord WithIdentitiesOf(TransponderRecord r, const TransponderRecord& model) {
+  r.SetSatID(model.SatID());
+  r.SetTpID(model.TpID());
+  return r;
+}
+
+ProgramRecord WithIdentitiesOf(ProgramRecord r, const ProgramRecord& model) {
+  r.SetSatID(model.SatID());
+  r.SetTpID(model.TpID());
+  return r;
+}
+
+}  // namespace
+
+std::vector<FieldChange> ChangedFields(const SatelliteRecord& a, const SatelliteRecord& b,
+                                       Identities identities) {
+  const SatelliteRecord other = identities == Identities::Ignored ? WithIdentitiesOf(b, a) : b;
+  return Compare(a, other, SatelliteColumns(), SatelliteCell, [](int) { return false; });
+}
+
+std::vector<FieldChange> ChangedFields(const TransponderRecord& a, const TransponderRecord& b,
+                                       Identities identities) {
+  const TransponderRecord other = identities == Identities::Ignored ? WithIdentitiesOf(b, a) : b;
+  return Compare(a, other, TransponderColumns(), TransponderCell, [](int) { return false; });
+}
+
+std::vector<FieldChange> ChangedFields(const ProgramRecord& a, const ProgramRecord& b,
+                                       Identities identities) {
+  const bool ignored = identities == Identities::Ignored;
+  const ProgramRecord other = ignored ? WithIdentitiesOf(b, a) : b;
+  return Compare(a, other, ProgramColumns(), ProgramCell, [ignored](int column) {
+    return ignored && (column == kProgramSatIdColumn || column == kProgramTpIdColumn);
+  });
+}
+
+std::string TransponderName(const TransponderRecord& r) {
+  return TransponderCell(r, 0, 1) + " " + PolarisationListText(r.Polarisation());
+}
+
+std::string OrbitalPositionName(const SatelliteRecord& r) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d.%d%c", r.Angle() / 10, std::abs(r.Angle() % 10),
+                r.Direction() ? 'W' : 'E');
+  return text;
+}
+
+}  // namespace tivane

@@ -1,0 +1,204 @@
+#include "db/ListDiff.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "common/Latin1.h"
+#include "common/TextFormat.h"
+#include "db/CompareTexts.h"
+#include "db/FieldChanges.h"
+
+namespace tivane {
+namespace {
+
+namespace texts = compare_texts;
+
+// Tenths of a degree counted eastward, 0-3599: 180.0 W and 180.0 E are the same place.
+int OrbitalPosition(const SatelliteRecord& s) {
+  const int p = s.Direction() ? 3600 - s.Angle() : s.Angle();
+  return ((p % 3600) + 3600) % 3600;
+}
+
+// What a database's records are, as keys that two lists can share, and how to name them.
+class Keys {
+ public:
+  explicit Keys(const ChannelDatabase& db) {
+    for (const SatelliteRecord& s : db.Satellites()) {
+      m_satelliteKey.emplace(s.SatID(), FormatText("%d", OrbitalPosition(s)));
+      m_satelliteName.emplace(s.SatID(), OrbitalPositionName(s));
+    }
+    for (const TransponderRecord& t : db.Transponders()) {
+      m_transponderKey.emplace(t.TpID(), Key(t));
+      m_transponderName.emplace(t.TpID(), TransponderName(t) + ", " + Find(m_satelliteName, t.SatID()));
+    }
+  }
+
+  std::string Key(const SatelliteRecord& s) const { return FormatText("%d", OrbitalPosition(s)); }
+  std::string Key(const TransponderRecord& t) const {
+    return Find(m_satelliteKey, t.SatID()) +
+           FormatText("/%u/%u", static_cast<unsigned>(t.Freq()), t.Polarisation());
+  }
+  std::string Key(const ProgramRecord& p) const {
+    return Find(m_transponderKey, p.TpID()) + FormatText("/%u", p.ServiceID());
+  }
+
+  std::string Name(const SatelliteRecord& s) const {
+    return FormatText("satellite \"%s\" (%s)", Latin1ToUtf8(s.Name()).c_str(),
+                      OrbitalPositionName(s).c_str());
+  }
+  std::string Name(const TransponderRecord& t) const {
+    return FormatText("transponder %s on %s", TransponderName(t).c_str(),
+                      Find(m_satelliteName, t.SatID()).c_str());
+  }
+  std::string Name(const ProgramRecord& p, const char* kind) const {
+    return FormatText("%s \"%s\" (service %u on %s)", kind, Latin1ToUtf8(p.ProgName()).c_str(),
+                      p.ServiceID(), Find(m_transponderName, p.TpID()).c_str());
+  }
+
+ private:
+  template <typename Map, typename Id>
+  static std::string Find(const Map& map, Id id) {
+    const auto it = map.find(id);
+    return it == map.end() ? std::string("?") : it->second;
+  }
+
+  // The first record of an identity wins, as the receiver's own lookups do.
+  std::unordered_map<uint8_t, std::string> m_satelliteKey;
+  std::unordered_map<uint8_t, std::string> m_satelliteName;
+  std::unordered_map<uint16_t, std::string> m_transponderKey;
+  std::unordered_map<uint16_t, std::string> m_transponderName;
+};
+
+// For each place of `a`, the place of the same record in `b` or -1; records with the same key
+// pair up in list order.
+std::vector<int> Match(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  std::map<std::string, std::vector<int>> places;
+  for (int i = static_cast<int>(b.size()) - 1; i >= 0; --i) places[b[i]].push_back(i);
+  std::vector<int> match(a.size(), -1);
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto it = places.find(a[i]);
+    if (it == places.end() || it->second.empty()) continue;
+    match[i] = it->second.back();
+    it->second.pop_back();
+  }
+  return match;
+}
+
+// The places of `a` whose records keep their order: a longest increasing run of matched places
+// in `b`. Every other matched record counts as moved.
+std::vector<bool> InOrder(const std::vector<int>& match) {
+  std::vector<int> tails;        // index into `match` of the smallest tail of each run length
+  std::vector<int> before(match.size(), -1);
+  for (int i = 0; i < static_cast<int>(match.size()); ++i) {
+    if (match[i] < 0) continue;
+    const auto at = std::lower_bound(tails.begin(), tails.end(), match[i],
+                                     [&](int t, int value) { return match[t] < value; });
+    if (at != tails.begin()) before[i] = *(at - 1);
+    if (at == tails.end()) {
+      tails.push_back(i);
+    } else {
+      *at = i;
+    }
+  }
+  std::vector<bool> kept(match.size(), false);
+  for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = before[i]) kept[i] = true;
+  return kept;
+}
+
+class Differ {
+ public:
+  Differ(const ChannelDatabase& a, const ChannelDatabase& b, ListDiff& diff)
+      : m_keysA(a), m_keysB(b), m_diff(diff) {}
+
+  template <typename List, typename NameFn>
+  void Compare(DiffList which, const List& a, const List& b, NameFn name) {
+    const std::vector<typename List::value_type> ra(a.begin(), a.end());
+    const std::vector<typename List::value_type> rb(b.begin(), b.end());
+    std::vector<std::string> keysA;
+    std::vector<std::string> keysB;
+    for (const auto& r : ra) keysA.push_back(m_keysA.Key(r));
+    for (const auto& r : rb) keysB.push_back(m_keysB.Key(r));
+    const std::vector<int> match = Match(keysA, keysB);
+    const std::vector<bool> kept = InOrder(match);
+    std::vector<bool> matchedB(rb.size(), false);
+    DiffCounts& counts = m_diff.counts[static_cast<int>(which)];
+
+    for (int i = 0; i < static_cast<int>(ra.size()); ++i) {
+      const int j = match[i];
+      if (j < 0) {
+        Add(which, DiffEntry::Kind::Removed, i, -1, FormatText(texts::kRemoved, name(m_keysA, ra[i]).c_str()));
+        ++counts.removed;
+        continue;
+      }
+      matchedB[j] = true;
+      const std::vector<FieldChange> changes = ChangedFields(ra[i], rb[j], Identities::Ignored);
+      if (!changes.empty()) {
+        std::string fields;
+        for (const FieldChange& c : changes) {
+          if (!fields.empty()) fields += "; ";
+          fields += FormatText(texts::kFieldChange, c.field.c_str(), c.before.c_str(), c.after.c_str());
+        }
+        Add(which, DiffEntry::Kind::Changed, i, j,
+            FormatText(texts::kChanged, name(m_keysA, ra[i]).c_str(), fields.c_str()));
+        ++counts.changed;
+      }
+      if (!kept[i]) {
+        Add(which, DiffEntry::Kind::Moved, i, j,
+            FormatText(texts::kMoved, name(m_keysA, ra[i]).c_str(), i + 1, j + 1));
+        ++counts.moved;
+      }
+    }
+    for (int j = 0; j < static_cast<int>(rb.size()); ++j) {
+      if (matchedB[j]) continue;
+      Add(which, DiffEntry::Kind::Added, -1, j, FormatText(texts::kAdded, name(m_keysB, rb[j]).c_str()));
+      ++counts.added;
+    }
+  }
+
+ private:
+  void Add(DiffList which, DiffEntry::Kind kind, int rowA, int rowB, std::string text) {
+    m_diff.entries.push_back({which, kind, rowA, rowB, std::move(text)});
+  }
+
+  Keys m_keysA;
+  Keys m_keysB;
+  ListDiff& m_diff;
+};
+
+const char* ListTitle(int which) {
+  static const char* const titles[kDiffListCount] = {texts::kSatellites, texts::kTransponders,
+                                                     texts::kTvPrograms, texts::kRadioPrograms};
+  return titles[which];
+}
+
+}  // namespace
+
+std::string ListDiff::Report(bool brief) const {
+  std::string report;
+  if (!brief) {
+    for (const DiffEntry& e : entries) report += e.text + "\n";
+  }
+  for (int which = 0; which < kDiffListCount; ++which) {
+    const DiffCounts& c = counts[which];
+    report += FormatText(texts::kCounts, ListTitle(which), c.added, c.removed, c.changed, c.moved) + "\n";
+  }
+  if (Same()) report += std::string(texts::kSame) + "\n";
+  return report;
+}
+
+ListDiff DiffLists(const ChannelDatabase& a, const ChannelDatabase& b) {
+  ListDiff diff;
+  Differ differ(a, b, diff);
+  differ.Compare(DiffList::Satellites, a.Satellites(), b.Satellites(),
+                 [](const Keys& k, const SatelliteRecord& r) { return k.Name(r); });
+  differ.Compare(DiffList::Transponders, a.Transponders(), b.Transponders(),
+                 [](const Keys& k, const TransponderRecord& r) { return k.Name(r); });
+  differ.Compare(DiffList::TvPrograms, a.TvPrograms(), b.TvPrograms(),
+                 [](const Keys& k, const ProgramRecord& r) { return k.Name(r, texts::kTvProgram); });
+  differ.Compare(DiffList::RadioPrograms, a.RadioPrograms(), b.RadioPrograms(),
+                 [](const Keys& k, const ProgramRecord& r) { return k.Name(r, texts::kRadioProgram); });
+  return diff;
+}
+
+}  // namespace tivane

@@ -1,0 +1,39 @@
+// Copies of files taken before Tivane writes over them, kept in the user's data folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/LocalTime.h"
+
+namespace tivane {
+
+// How many copies of one file name the folder keeps; older ones are removed.
+constexpr int kBackupsKept = 20;
+
+// $XDG_DATA_HOME/tivane/backups, or ~/.local/share/tivane/backups when it is not set.
+std::string DefaultBackupFolder();
+
+struct BackupEntry {
+  std::string path;      // the copy
+  std::string fileName;  // the name of the file it was taken of, e.g. "KANAL.DBM"
+  LocalTime time;        // when it was taken
+  int sequence = 0;      // 0, or 2, 3, ... for further copies taken within the same second
+  uint64_t size = 0;
+};
+
+// Copies an existing `target` into `folder` as NAME.YYYYMMDD-hhmmss.EXT before it is written
+// over, then keeps the newest kBackupsKept copies of that file name. A missing target needs no
+// copy. False, with the reason in `error`, when the copy could not be made: the caller must not
+// write then.
+[[nodiscard]] bool BackUpBeforeOverwrite(const std::string& target, const Clock& clock,
+                                         const std::string& folder, std::string* error);
+[[nodiscard]] inline bool BackUpBeforeOverwrite(const std::string& target, std::string* error) {
+  return BackUpBeforeOverwrite(target, SystemClock(), DefaultBackupFolder(), error);
+}
+
+// The copies in `folder`, newest first; only those of `fileName` unless it is empty.
+std::vector<BackupEntry> ListBackups(const std::string& folder, const std::string& fileName = {});
+
+}  // namespace tivane

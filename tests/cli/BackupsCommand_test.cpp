@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "cli/CliFixture.h"
+#include "files/DbmSave.h"
+#include "support/DatabaseBuilder.h"
+
+namespace tivane {
+namespace {
+
+using testing::RunCli;
+using testing::TempFolder;
+
+std::string SaveList(const TempFolder& folder, const std::string& name, ChannelDatabase db) {
+  const std::string path = folder.File(name);
+  EXPECT_TRUE(SaveDbmFile(path, db, nullptr).written);
+  return path;
+}
+
+TEST(BackupsCommand, ListsTheCopiesThatSavesKeptWithTheirCounts) {
+  TempFolder folder;
+  const std::vector<std::pair<std::string, std::string>> env = {
+      {"XDG_DATA_HOME", folder.File("data")}};
+  const std::string list = SaveList(folder, "in.DBM", testing::BuildDatabase(2, 6, 20));
+  const std::string out = folder.File("KANAL.DBM");
+  ASSERT_EQ(testing::RunProgram(TIVANE_CLI_PATH, {"convert", list, "-o", out}, env).status, 0);
+  EXPECT_EQ(testing::RunProgram(TIVANE_CLI_PATH, {"backups"}, env).out,
+            "folder: " + folder.File("data") + "/tivane/backups\n");
+  // Writing over the file keeps a copy of it first.
+  ASSERT_EQ(testing::RunProgram(TIVANE_CLI_PATH, {"convert", list, "-o", out}, env).status, 0);
+  const auto listed = testing::RunProgram(TIVANE_CLI_PATH, {"backups", out}, env);
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_NE(listed.out.find("\t785258\t2/6/20\tKANAL.DBM\t" + folder.File("data") +
+                            "/tivane/backups/KANAL."),
+            std::string::npos)
+      << listed.out;
+  EXPECT_EQ(testing::RunProgram(TIVANE_CLI_PATH, {"backups", "OTHER.DBM"}, env).out,
+            "folder: " + folder.File("data") + "/tivane/backups\n");
+}
+
+}  // namespace
+}  // namespace tivane

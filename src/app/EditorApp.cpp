@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/MainDialog.h"
+#include "common/Version.h"
 
 namespace tivane {
 
@@ -13,6 +14,7 @@ StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Tivane channel-list editor"));
   parser.addHelpOption();
+  parser.addVersionOption();
   const QCommandLineOption service(
       QStringLiteral("service"),
       QStringLiteral("Service mode: offer the transfers, Open Bin File, Sort Transponder, Make "
@@ -34,11 +36,28 @@ StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
     options.exitStatus = 0;
     return options;
   }
+  if (parser.isSet(QStringLiteral("version"))) {
+    std::printf("tivane %s\n", kProgramVersion);
+    options.exitStatus = 0;
+    return options;
+  }
   options.serviceMode = parser.isSet(service);
   if (!parser.positionalArguments().isEmpty()) {
     options.file = parser.positionalArguments().first().toStdString();
   }
   return options;
+}
+
+int EditorApp::AnswerWithoutDisplay(int& argc, char** argv) {
+  const QStringList answeredAlone = {QStringLiteral("-h"), QStringLiteral("--help"),
+                                     QStringLiteral("--help-all"), QStringLiteral("-v"),
+                                     QStringLiteral("--version")};
+  bool asked = false;
+  for (int i = 1; i < argc; ++i) asked = asked || answeredAlone.contains(QString::fromLocal8Bit(argv[i]));
+  if (!asked) return -1;
+  // A core application gives the help text the program's name, and needs no display.
+  QCoreApplication core(argc, argv);
+  return ParseArguments(QCoreApplication::arguments()).exitStatus;
 }
 
 int EditorApp::Run(QApplication& application, const QStringList& arguments) {

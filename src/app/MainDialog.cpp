@@ -19,6 +19,7 @@
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
 #include "app/TransferCommands.h"
+#include "common/Version.h"
 #include "dialogs/AboutDialog.h"
 #include "ui/CProgressBar.h"
 #include "ui/FlatToolBar.h"
@@ -34,14 +35,15 @@ constexpr QSize kCentralSize(765, 392);
 constexpr QRect kTabRect(15, 4, 167, 384);
 constexpr QRect kListRect(185, 4, 562, 384);
 constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
-constexpr char kCaption[] = "Tivane_1.0.8";
+// The window caption without a file name: "Tivane_" and the version.
+QString Caption() { return QStringLiteral("Tivane_") + QLatin1String(kProgramVersion); }
 constexpr std::array<const char*, 4> kCountFormats = {"Sat:%1", "Tp:%1", "TV:%1", "Radio:%1"};
 
 }  // namespace
 
 MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     : QMainWindow(parent), m_reporter(reporter), m_clock(SystemClock()) {
-  setWindowTitle(kCaption);
+  setWindowTitle(Caption());
   setWindowIcon(ApplicationIcon());
   CreateMenus();
   CreateToolBar();
@@ -214,10 +216,10 @@ void MainDialog::UpdateCommands() {
 void MainDialog::UpdateTitle() {
   const std::string& file = m_files->CurrentFileName();
   if (file.empty()) {
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
   } else {
     const QString name = QString::fromStdString(std::filesystem::path(file).filename().string());
-    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(kCaption, name));
+    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(Caption(), name));
   }
   setWindowModified(m_db.Modified());
 }

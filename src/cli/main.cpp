@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "cli/Command.h"
+#include "common/Version.h"
 
 namespace {
-
-constexpr const char* kVersion = "tivane 1.0.8";
 
 void PrintHelp(std::FILE* out) {
   std::fprintf(out,
@@ -30,7 +29,7 @@ int main(int argc, char** argv) {
   }
   const std::string name = argv[1];
   if (name == "--version") {
-    std::printf("%s\n", kVersion);
+    std::printf("tivane %s\n", tivane::kProgramVersion);
     return kExitOk;
   }
   if (name == "--help" || name == "-h") {

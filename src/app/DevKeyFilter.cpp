@@ -1,6 +1,7 @@
 #include "app/DevKeyFilter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWidget>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -31,8 +32,8 @@ DevKey KeyOf(int qtKey) {
 
 }  // namespace
 
-DevKeyFilter::DevKeyFilter(std::function<void(DevExportKey)> runExport)
-    : m_runExport(std::move(runExport)) {
+DevKeyFilter::DevKeyFilter(QWidget* mainWindow, std::function<void(DevExportKey)> runExport)
+    : m_mainWindow(mainWindow), m_runExport(std::move(runExport)) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -40,11 +41,16 @@ DevKeyFilter::~DevKeyFilter() {
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
 
-bool DevKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+bool DevKeyFilter::Counts(QObject* watched) const {
   // Every key event reaches its top-level window once, before the window hands it on to the
-  // focused widget and its parents; watching the windows counts each event exactly once.
-  if (!qobject_cast<QWindow*>(watched)) return false;
+  // focused widget and its parents; watching the main window counts each event exactly once.
+  return watched == m_mainWindow->windowHandle() && m_mainWindow->isActiveWindow() &&
+         QApplication::activeModalWidget() == nullptr;
+}
+
+bool DevKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  if (!Counts(watched)) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   // An auto-repeat comes as a release and a press; the press stands for the repeat.
   if (key->isAutoRepeat() && event->type() == QEvent::KeyRelease) return false;

@@ -67,7 +67,7 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   };
   m_files = std::make_unique<FileCommands>(m_db, *m_reporter, std::move(fileOptions));
   m_transfers = std::make_unique<TransferCommands>(*this);
-  m_devKeys = std::make_unique<DevKeyFilter>([this](DevExportKey key) { OnDevExport(key); });
+  m_devKeys = std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { OnDevExport(key); });
   m_db.SetSortTransponders(false);
 
   // Enter does nothing; Escape runs the close path like the close box and Exit.

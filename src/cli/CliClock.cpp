@@ -6,14 +6,14 @@
 
 namespace tivane::cli {
 
-Clock CliClock() {
+Clock CliClock(std::FILE* err) {
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
   if (epoch == nullptr || *epoch == '\0') return SystemClock();
   char* end = nullptr;
   errno = 0;
   const long long seconds = std::strtoll(epoch, &end, 10);
   if (errno != 0 || *end != '\0' || seconds < 0) {
-    std::fprintf(stderr,
+    std::fprintf(err,
                  "tivane-cli: SOURCE_DATE_EPOCH '%s' is not a number of seconds; using the clock\n",
                  epoch);
     return SystemClock();

@@ -10,7 +10,7 @@ Answer CliReporter::Message(std::string_view text, Icon, Buttons buttons) {
   for (char& c : line) {
     if (c == '\n') c = ' ';
   }
-  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fprintf(m_err, "%s\n", line.c_str());
   return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
 }
 

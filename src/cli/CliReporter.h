@@ -1,12 +1,16 @@
 // The command line's Reporter: messages go to stderr, prompts take the answer that goes on.
 #pragma once
 
+#include <cstdio>
+
 #include "common/Reporter.h"
 
 namespace tivane::cli {
 
 class CliReporter : public Reporter {
  public:
+  explicit CliReporter(std::FILE* err) : m_err(err) {}
+
   // Prints the text as one line; Yes/No and Yes/No/Cancel prompts are answered Yes.
   Answer Message(std::string_view text, Icon icon, Buttons buttons) override;
   void SetStatusText(std::string_view) override {}
@@ -17,6 +21,9 @@ class CliReporter : public Reporter {
     return std::nullopt;
   }
   std::optional<std::string> ChooseSaveFile(const FileDialogSpec&) override { return std::nullopt; }
+
+ private:
+  std::FILE* m_err;
 };
 
 }  // namespace tivane::cli

@@ -12,9 +12,10 @@ constexpr int kBarWidth = 30;
 constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
 }  // namespace
 
-CliTransferReporter::CliTransferReporter(std::string unit, int bytesPerUnit,
+CliTransferReporter::CliTransferReporter(Console& io, std::string unit, int bytesPerUnit,
                                          std::string softwareFile)
-    : m_terminal(::isatty(STDERR_FILENO) == 1),
+    : m_io(io),
+      m_terminal(::isatty(fileno(io.err)) == 1),
       m_unit(std::move(unit)),
       m_bytesPerUnit(bytesPerUnit),
       m_softwareFile(std::move(softwareFile)) {}
@@ -26,15 +27,15 @@ CliTransferReporter::~CliTransferReporter() {
 
 void CliTransferReporter::EndBar() {
   if (!m_barShown) return;
-  std::fputc('\n', stderr);
+  std::fputc('\n', m_io.err);
   m_barShown = false;
 }
 
 Answer CliTransferReporter::Message(std::string_view text, Icon, Buttons buttons) {
   std::lock_guard<std::mutex> lock(m_mutex);
   EndBar();
-  std::fprintf(stdout, "%.*s\n", static_cast<int>(text.size()), text.data());
-  std::fflush(stdout);
+  std::fprintf(m_io.out, "%.*s\n", static_cast<int>(text.size()), text.data());
+  std::fflush(m_io.out);
   return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
 }
 
@@ -44,7 +45,7 @@ void CliTransferReporter::SetStatusText(std::string_view text) {
   if (m_terminal) {
     DrawBar();
   } else {
-    std::fprintf(stderr, "%s\n", m_status.c_str());
+    std::fprintf(m_io.err, "%s\n", m_status.c_str());
   }
 }
 
@@ -67,7 +68,7 @@ void CliTransferReporter::SetProgressPos(int pos) {
 void CliTransferReporter::DrawBar() {
   m_lastDraw = std::chrono::steady_clock::now();
   if (m_upper <= m_lower) {
-    std::fprintf(stderr, "\r\033[K%s", m_status.c_str());
+    std::fprintf(m_io.err, "\r\033[K%s", m_status.c_str());
   } else {
     const double done =
         std::clamp(static_cast<double>(m_pos - m_lower) / (m_upper - m_lower), 0.0, 1.0);
@@ -75,11 +76,11 @@ void CliTransferReporter::DrawBar() {
     const double seconds = std::chrono::duration<double>(m_lastDraw - m_rangeStart).count();
     const double rate =
         seconds > 0 ? (m_pos - m_lower) * static_cast<double>(m_bytesPerUnit) / seconds : 0;
-    std::fprintf(stderr, "\r\033[K%s [%s%s] %3d%% %d/%d %s %.1f kB/s", m_status.c_str(),
+    std::fprintf(m_io.err, "\r\033[K%s [%s%s] %3d%% %d/%d %s %.1f kB/s", m_status.c_str(),
                  std::string(filled, '#').c_str(), std::string(kBarWidth - filled, '.').c_str(),
                  static_cast<int>(done * 100), m_pos, m_upper, m_unit.c_str(), rate / 1000.0);
   }
-  std::fflush(stderr);
+  std::fflush(m_io.err);
   m_barShown = true;
 }
 

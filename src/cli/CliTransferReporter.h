@@ -1,11 +1,12 @@
-// Shows a transfer on the terminal: a progress bar on stderr while it is a terminal, otherwise
-// each status text as a line; messages go to stdout as they are.
+// Shows a transfer on the terminal: a progress bar on the message stream while it is a terminal, otherwise
+// each status text as a line; messages go to the result stream as they are.
 #pragma once
 
 #include <chrono>
 #include <mutex>
 #include <string>
 
+#include "cli/Console.h"
 #include "common/Reporter.h"
 
 namespace tivane::cli {
@@ -14,7 +15,7 @@ class CliTransferReporter : public Reporter {
  public:
   // `unit` names what the progress counts ("blocks" or "bytes"); `bytesPerUnit` turns it into
   // bytes for the rate; `softwareFile` is the answer to the file dialog.
-  CliTransferReporter(std::string unit, int bytesPerUnit, std::string softwareFile);
+  CliTransferReporter(Console& io, std::string unit, int bytesPerUnit, std::string softwareFile);
   ~CliTransferReporter() override;
 
   Answer Message(std::string_view text, Icon icon, Buttons buttons) override;
@@ -30,6 +31,7 @@ class CliTransferReporter : public Reporter {
   void DrawBar();
   void EndBar();
 
+  Console& m_io;
   const bool m_terminal;
   const std::string m_unit;
   const int m_bytesPerUnit;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/Console.h"
+
 namespace tivane::cli {
 
 // Exit status of a command: success, a failed job, a usage error.
@@ -13,9 +15,10 @@ constexpr int kExitUsage = 2;
 
 struct Command {
   const char* name;
-  const char* usage;                                 // "tivane-cli NAME ARGS", one or more lines
-  const char* example;                               // one example invocation
-  int (*run)(const std::vector<std::string>& args);  // args after the command name
+  const char* usage;    // "tivane-cli NAME ARGS", one or more lines
+  const char* notes;    // what the usage line does not say, shown by NAME --help; may be empty
+  const char* example;  // one example invocation
+  int (*run)(const std::vector<std::string>& args, Console& io);  // args after the command name
 };
 
 // Every command, in the order --help lists them.

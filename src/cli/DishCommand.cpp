@@ -9,14 +9,14 @@
 #include "calc/DishTable.h"
 #include "calc/DishTexts.h"
 #include "cli/Command.h"
+#include "cli/CommandLine.h"
 #include "cli/InputLoader.h"
 
 namespace tivane::cli {
-namespace {
 
-constexpr const char* kUsage =
-    "usage: tivane-cli dish --site-lon ANGLE --site-lat ANGLE (--sat ANGLE | --db FILE)\n"
-    "  longitudes 0-180 followed by E or W, the latitude 0-90 followed by N or S";
+extern const Command kDishCommand;
+
+namespace {
 
 // "19.2E" as a signed angle: the number, then the letter of the positive or negative hemisphere.
 std::optional<double> ParseAngle(const std::string& text, char positive, char negative,
@@ -33,69 +33,73 @@ std::optional<double> ParseAngle(const std::string& text, char positive, char ne
   return SignedAngle(value, hemisphere == positive);
 }
 
-int UsageError(const std::string& what) {
-  std::fprintf(stderr, "tivane-cli dish: %s\n%s\n", what.c_str(), kUsage);
-  return kExitUsage;
-}
-
 // The calculator's table for every satellite of the file, tab-separated, with a header line.
-int PrintTable(const std::string& path, double siteLon, double siteLat) {
+int PrintTable(const std::string& path, double siteLon, double siteLat, Console& io) {
   LoadedData data;
-  if (!AppendInputs({path}, data)) return kExitFailed;
+  if (!AppendInputs({path}, data, io.err)) return kExitFailed;
   const char* separator = "";
   for (const char* column : dish_texts::kColumns) {
-    std::printf("%s%s", separator, column);
+    std::fprintf(io.out, "%s%s", separator, column);
     separator = "\t";
   }
-  std::printf("\n");
+  std::fprintf(io.out, "\n");
   for (const DishRow& row : DishTableRows(data.db.Satellites(), siteLon, siteLat)) {
-    std::printf("%s\t%s\t%s\t%s\t%s\n", row.number.c_str(), row.name.c_str(), row.longitude.c_str(),
-                row.orientation.c_str(), row.elevation.c_str());
+    std::fprintf(io.out, "%s\t%s\t%s\t%s\t%s\n", row.number.c_str(), row.name.c_str(),
+                 row.longitude.c_str(), row.orientation.c_str(), row.elevation.c_str());
   }
-  return kExitOk;
+  return std::fflush(io.out) == 0 ? kExitOk : kExitFailed;
 }
 
-int RunDish(const std::vector<std::string>& args) {
-  std::optional<double> siteLon, siteLat, satLon;
-  std::optional<std::string> dbPath;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& option = args[i];
-    if (i + 1 >= args.size()) return UsageError(option + " needs a value");
-    const std::string& value = args[++i];
-    std::optional<double>* target = nullptr;
-    char positive = 'E', negative = 'W';
-    double limit = 180;
-    if (option == "--site-lon") {
-      target = &siteLon;
-    } else if (option == "--site-lat") {
-      target = &siteLat;
-      positive = 'N';
-      negative = 'S';
-      limit = 90;
-    } else if (option == "--sat") {
-      target = &satLon;
-    } else if (option == "--db") {
-      dbPath = value;
-      continue;
-    } else {
-      return UsageError("unknown option " + option);
-    }
-    *target = ParseAngle(value, positive, negative, limit);
-    if (!*target) return UsageError("bad angle '" + value + "' for " + option);
+// One angle option: its value parsed with its hemisphere letters and range.
+struct AngleOption {
+  const char* name;
+  char positive;
+  char negative;
+  double limit;
+};
+
+int RunDish(const std::vector<std::string>& args, Console& io) {
+  const AngleOption angles[] = {
+      {"--site-lon", 'E', 'W', 180}, {"--site-lat", 'N', 'S', 90}, {"--sat", 'E', 'W', 180}};
+  ParsedArgs parsed;
+  if (const auto status = ParseCommandArgs(
+          kDishCommand, args,
+          {{"--site-lon", true}, {"--site-lat", true}, {"--sat", true}, {"--db", true}}, parsed,
+          io)) {
+    return *status;
   }
-  if (!siteLon || !siteLat) return UsageError("--site-lon and --site-lat are needed");
-  if (satLon.has_value() == dbPath.has_value()) return UsageError("give one of --sat and --db");
-  if (dbPath) return PrintTable(*dbPath, *siteLon, *siteLat);
+  if (!parsed.operands.empty()) {
+    return UsageError(kDishCommand, "unexpected argument " + parsed.operands.front(), io);
+  }
+  std::optional<double> values[3];
+  for (size_t i = 0; i < 3; ++i) {
+    const AngleOption& a = angles[i];
+    const std::optional<std::string> text = parsed.Value(a.name);
+    if (!text) continue;
+    values[i] = ParseAngle(*text, a.positive, a.negative, a.limit);
+    if (!values[i]) return UsageError(kDishCommand, "bad angle '" + *text + "' for " + a.name, io);
+  }
+  const std::optional<double>& siteLon = values[0];
+  const std::optional<double>& siteLat = values[1];
+  const std::optional<double>& satLon = values[2];
+  const std::optional<std::string> dbPath = parsed.Value("--db");
+  if (!siteLon || !siteLat) {
+    return UsageError(kDishCommand, "--site-lon and --site-lat are needed", io);
+  }
+  if (satLon.has_value() == dbPath.has_value()) {
+    return UsageError(kDishCommand, "give one of --sat and --db", io);
+  }
+  if (dbPath) return PrintTable(*dbPath, *siteLon, *siteLat, io);
 
   float orientation = 0, elevation = 0;
   if (ComputeDishAngles(*siteLon, *siteLat, *satLon, orientation, elevation) !=
       DishResult::Computed) {
-    std::fprintf(stderr, "%s\n", dish_texts::kNotUsable);
+    std::fprintf(io.err, "%s\n", dish_texts::kNotUsable);
     return kExitFailed;
   }
-  std::printf("orientation: %f\nelevation: %f\n", static_cast<double>(orientation),
-              static_cast<double>(elevation));
-  return kExitOk;
+  std::fprintf(io.out, "orientation: %f\nelevation: %f\n", static_cast<double>(orientation),
+               static_cast<double>(elevation));
+  return std::fflush(io.out) == 0 ? kExitOk : kExitFailed;
 }
 
 }  // namespace
@@ -103,6 +107,7 @@ int RunDish(const std::vector<std::string>& args) {
 extern const Command kDishCommand = {
     "dish",
     "tivane-cli dish --site-lon ANGLE --site-lat ANGLE (--sat ANGLE | --db FILE)",
+    "  longitudes 0-180 followed by E or W, the latitude 0-90 followed by N or S",
     "tivane-cli dish --site-lon 10E --site-lat 50N --sat 19.2E",
     RunDish,
 };

@@ -10,31 +10,25 @@
 
 namespace tivane::cli {
 
+extern const Command kDownloadCommand;
+
 namespace {
 
-// Takes "NAME VALUE" out of `args`; false when NAME is last with no value.
-bool TakeValue(std::vector<std::string>& args, const char* name,
-               std::optional<std::string>& value) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != name) continue;
-    if (i + 1 >= args.size()) return false;
-    value = args[i + 1];
-    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-    return true;
+int RunDownload(const std::vector<std::string>& args, Console& io) {
+  std::vector<OptionSpec> specs = kPortOptions;
+  specs.insert(specs.end(), {{"-o", true}, {"--template", true}});
+  ParsedArgs parsed;
+  if (const auto status = ParseCommandArgs(kDownloadCommand, args, specs, parsed, io)) {
+    return *status;
   }
-  return true;
-}
-
-int RunDownload(const std::vector<std::string>& given) {
-  std::vector<std::string> args = given;
-  const auto port = TakePortOption(args, "download");
+  const auto port = PortOf(kDownloadCommand, parsed, io);
   if (!port) return kExitUsage;
-  std::optional<std::string> out, templatePath;
-  if (!TakeValue(args, "-o", out) || !TakeValue(args, "--template", templatePath) || !out ||
-      !args.empty()) {
-    std::fprintf(stderr,
+  const std::optional<std::string> out = parsed.Value("-o");
+  const std::optional<std::string> templatePath = parsed.Value("--template");
+  if (!out || !parsed.operands.empty()) {
+    std::fprintf(io.err,
                  "tivane-cli download: give the output as -o OUT.DBM (and at most --template "
-                 "FILE; see tivane-cli --help)\n");
+                 "FILE; see tivane-cli download --help)\n");
     return kExitUsage;
   }
 
@@ -43,28 +37,28 @@ int RunDownload(const std::vector<std::string>& given) {
   if (templatePath) {
     std::string bytes, why;
     if (!ReadWholeFile(*templatePath, bytes, &why)) {
-      std::fprintf(stderr, "tivane-cli download: cannot read %s: %s\n", templatePath->c_str(),
+      std::fprintf(io.err, "tivane-cli download: cannot read %s: %s\n", templatePath->c_str(),
                    why.c_str());
       return kExitFailed;
     }
     dbmTemplate = DbmTemplate::FromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), &why);
     if (!dbmTemplate) {
-      std::fprintf(stderr, "tivane-cli download: %s is not a DBM file: %s\n", templatePath->c_str(),
+      std::fprintf(io.err, "tivane-cli download: %s is not a DBM file: %s\n", templatePath->c_str(),
                    why.c_str());
       return kExitFailed;
     }
   }
 
   ChannelDatabase db;
-  const int status = RunTransfer(link::TransferKind::Download, *port, &db);
+  const int status = RunTransfer(link::TransferKind::Download, *port, &db, io);
   if (status != kExitOk) return status;
   const DbmSaveResult saved = SaveDbmFile(*out, db, dbmTemplate ? &*dbmTemplate : nullptr);
-  std::printf("%s\n", saved.message.c_str());
+  std::fprintf(io.out, "%s\n", saved.message.c_str());
   if (!saved.written) {
-    std::fprintf(stderr, "tivane-cli download: %s: %s\n", out->c_str(), saved.detail.c_str());
+    std::fprintf(io.err, "tivane-cli download: %s: %s\n", out->c_str(), saved.detail.c_str());
     return kExitFailed;
   }
-  std::fprintf(stderr, "%d satellites, %d transponders, %d programs saved to %s\n",
+  std::fprintf(io.err, "%d satellites, %d transponders, %d programs saved to %s\n",
                saved.satellitesWritten, saved.transpondersWritten, saved.programsWritten,
                out->c_str());
   return kExitOk;
@@ -75,6 +69,7 @@ int RunDownload(const std::vector<std::string>& given) {
 extern const Command kDownloadCommand = {
     "download",
     "tivane-cli download (--port DEVICE | --com N) -o OUT.DBM [--template FILE]",
+    "",
     "tivane-cli download --com 1 -o receiver.DBM",
     RunDownload,
 };

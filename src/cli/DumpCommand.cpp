@@ -9,30 +9,30 @@
 #include "export/DevExports.h"
 
 namespace tivane::cli {
+
+extern const Command kDumpCommand;
+
 namespace {
 
-constexpr const char* kUsage = "usage: tivane-cli dump INPUT... (--text | --bin) -o FOLDER";
 constexpr size_t kDumpFiles = 4;
 
-int RunDump(const std::vector<std::string>& args) {
-  std::string error;
-  std::optional<InputsToFolder> parsed = ParseInputsToFolder(args, {"--text", "--bin"}, error);
-  if (parsed && parsed->flags.size() != 1) {
-    error = "give one of --text and --bin";
-    parsed.reset();
+int RunDump(const std::vector<std::string>& args, Console& io) {
+  ParsedArgs parsed;
+  if (const auto status = ParseInputsToFolder(kDumpCommand, args, {"--text", "--bin"}, parsed, io)) {
+    return *status;
   }
-  if (!parsed) {
-    std::fprintf(stderr, "tivane-cli dump: %s\n%s\n", error.c_str(), kUsage);
-    return kExitUsage;
+  if (parsed.Has("--text") == parsed.Has("--bin")) {
+    return UsageError(kDumpCommand, "give one of --text and --bin", io);
   }
   LoadedData data;
-  if (!AppendInputs(parsed->inputs, data)) return kExitFailed;
-  const DevExportKey key = parsed->flags.count("--text") ? DevExportKey::T : DevExportKey::B;
-  const std::vector<std::string> written = RunDevExport(data.db, key, parsed->folder, CliClock());
-  for (const std::string& path : written) std::printf("%s\n", path.c_str());
+  if (!AppendInputs(parsed.operands, data, io.err)) return kExitFailed;
+  const std::string folder = *parsed.Value("-o");
+  const DevExportKey key = parsed.Has("--text") ? DevExportKey::T : DevExportKey::B;
+  const std::vector<std::string> written = RunDevExport(data.db, key, folder, CliClock(io.err));
+  for (const std::string& path : written) std::fprintf(io.out, "%s\n", path.c_str());
   if (written.size() != kDumpFiles) {
-    std::fprintf(stderr, "tivane-cli dump: %zu of the %zu files could not be written into %s\n",
-                 kDumpFiles - written.size(), kDumpFiles, parsed->folder.c_str());
+    std::fprintf(io.err, "tivane-cli dump: %zu of the %zu files could not be written into %s\n",
+                 kDumpFiles - written.size(), kDumpFiles, folder.c_str());
     return kExitFailed;
   }
   return kExitOk;
@@ -43,6 +43,7 @@ int RunDump(const std::vector<std::string>& args) {
 extern const Command kDumpCommand = {
     "dump",
     "tivane-cli dump INPUT... (--text | --bin) -o FOLDER",
+    "",
     "tivane-cli dump channels.DBM --text -o dumps/",
     RunDump,
 };

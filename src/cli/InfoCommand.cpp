@@ -2,31 +2,34 @@
 #include <cstdio>
 
 #include "cli/Command.h"
+#include "cli/CommandLine.h"
 #include "cli/InputLoader.h"
 
 namespace tivane::cli {
+
+extern const Command kInfoCommand;
+
 namespace {
 
-constexpr const char* kUsage = "usage: tivane-cli info FILE";
-
-int RunInfo(const std::vector<std::string>& args) {
-  if (args.size() != 1 || args[0].empty() || args[0][0] == '-') {
-    std::fprintf(stderr, "%s\n", kUsage);
-    return kExitUsage;
-  }
+int RunInfo(const std::vector<std::string>& args, Console& io) {
+  ParsedArgs parsed;
+  if (const auto status = ParseCommandArgs(kInfoCommand, args, {}, parsed, io)) return *status;
+  if (parsed.operands.size() != 1) return UsageError(kInfoCommand, "give one FILE", io);
+  const std::string& path = parsed.operands.front();
   LoadedData data;
-  const InputResult r = AppendInput(args[0], data);
+  const InputResult r = AppendInput(path, data, io.err);
   // A DBM file whose checksum is wrong loads nothing; it is still a DBM file to describe.
   const bool described = r.loaded || (r.kind == FileKind::Dbm && data.dbmTemplate);
   if (!described) {
-    std::fprintf(stderr, "%s\n", r.Describe(args[0]).c_str());
+    std::fprintf(io.err, "%s\n", r.Describe(path).c_str());
     return kExitFailed;
   }
   const ChannelDatabase& db = data.db;
-  std::printf("kind: %s\nchecksum: %s\nsatellites: %d\ntransponders: %d\ntv: %d\nradio: %d\n",
-              FileKindName(r.kind), r.checksumMatched ? "ok" : "mismatch", db.SatelliteCount(),
-              db.TransponderCount(), db.TvCount(), db.RadioCount());
-  return kExitOk;
+  std::fprintf(io.out,
+               "kind: %s\nchecksum: %s\nsatellites: %d\ntransponders: %d\ntv: %d\nradio: %d\n",
+               FileKindName(r.kind), r.checksumMatched ? "ok" : "mismatch", db.SatelliteCount(),
+               db.TransponderCount(), db.TvCount(), db.RadioCount());
+  return std::fflush(io.out) == 0 ? kExitOk : kExitFailed;
 }
 
 }  // namespace
@@ -34,6 +37,7 @@ int RunInfo(const std::vector<std::string>& args) {
 extern const Command kInfoCommand = {
     "info",
     "tivane-cli info FILE",
+    "",
     "tivane-cli info QZ6060_DATABASE_DEF_1203151007.DBM",
     RunInfo,
 };

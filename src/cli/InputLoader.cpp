@@ -80,14 +80,14 @@ InputResult AppendImage(const std::string& path, FileKind kind, const std::vecto
 }
 
 // Merges a SatcoDX list into the database as the window's import does ("add"). Its messages go
-// to stderr as they come, then one line with what the file gave. A list that stopped at a record
+// to `err` as they come, then one line with what the file gave. A list that stopped at a record
 // of another version, or gave no record at all, fails the job.
 InputResult AppendSdx(const std::string& path, const std::vector<uint8_t>& bytes,
-                      LoadedData& data) {
-  CliReporter reporter;
+                      LoadedData& data, std::FILE* err) {
+  CliReporter reporter(err);
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const SdxFileResult sdx = ImportSdxData(data.db, text, path, reporter);
-  std::fprintf(stderr, "%s: %d records read, %d imported, %d skipped\n", path.c_str(),
+  std::fprintf(err, "%s: %d records read, %d imported, %d skipped\n", path.c_str(),
                sdx.recordsRead, sdx.imported, sdx.skipped);
   InputResult r;
   r.kind = FileKind::Sdx;
@@ -108,7 +108,7 @@ std::string InputResult::Describe(const std::string& path) const {
   return line;
 }
 
-InputResult AppendInput(const std::string& path, LoadedData& data) {
+InputResult AppendInput(const std::string& path, LoadedData& data, std::FILE* err) {
   std::vector<uint8_t> bytes;
   try {
     std::string error;
@@ -125,15 +125,15 @@ InputResult AppendInput(const std::string& path, LoadedData& data) {
   const FileKind kind = DetectFileKind(bytes.data(), bytes.size(), bytes.size());
   if (kind == FileKind::Dbm) return AppendDbm(std::move(bytes), data);
   if (IsImage(kind)) return AppendImage(path, kind, bytes, data);
-  if (kind == FileKind::Sdx) return AppendSdx(path, bytes, data);
+  if (kind == FileKind::Sdx) return AppendSdx(path, bytes, data, err);
   return Refused(kind, WhyUnknown(bytes));
 }
 
-bool AppendInputs(const std::vector<std::string>& paths, LoadedData& data) {
+bool AppendInputs(const std::vector<std::string>& paths, LoadedData& data, std::FILE* err) {
   for (const std::string& path : paths) {
-    const InputResult r = AppendInput(path, data);
+    const InputResult r = AppendInput(path, data, err);
     const std::string line = r.Describe(path);
-    if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
+    if (!line.empty()) std::fprintf(err, "%s\n", line.c_str());
     if (!r.loaded) return false;
   }
   return true;

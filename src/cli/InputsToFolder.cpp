@@ -2,38 +2,16 @@
 
 namespace tivane::cli {
 
-std::optional<InputsToFolder> ParseInputsToFolder(const std::vector<std::string>& args,
-                                                  const std::set<std::string>& allowedFlags,
-                                                  std::string& error) {
-  InputsToFolder parsed;
-  bool haveFolder = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "-o") {
-      if (i + 1 >= args.size()) {
-        error = "-o needs a folder";
-        return std::nullopt;
-      }
-      parsed.folder = args[++i];
-      haveFolder = true;
-    } else if (allowedFlags.count(arg) != 0) {
-      parsed.flags.insert(arg);
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      error = "unknown option " + arg;
-      return std::nullopt;
-    } else {
-      parsed.inputs.push_back(arg);
-    }
-  }
-  if (parsed.inputs.empty()) {
-    error = "no input file given";
-    return std::nullopt;
-  }
-  if (!haveFolder) {
-    error = "-o FOLDER is needed";
-    return std::nullopt;
-  }
-  return parsed;
+std::optional<int> ParseInputsToFolder(const Command& command,
+                                       const std::vector<std::string>& args,
+                                       const std::vector<const char*>& flags, ParsedArgs& parsed,
+                                       Console& io) {
+  std::vector<OptionSpec> specs = {{"-o", true}};
+  for (const char* flag : flags) specs.push_back({flag, false});
+  if (const auto status = ParseCommandArgs(command, args, specs, parsed, io)) return status;
+  if (parsed.operands.empty()) return UsageError(command, "no input file given", io);
+  if (!parsed.Has("-o")) return UsageError(command, "-o FOLDER is needed", io);
+  return std::nullopt;
 }
 
 }  // namespace tivane::cli

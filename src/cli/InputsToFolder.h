@@ -3,22 +3,19 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
+
 namespace tivane::cli {
 
-struct InputsToFolder {
-  std::vector<std::string> inputs;
-  std::string folder;
-  std::set<std::string> flags;  // the allowed flags that were given
-};
-
-// Nothing, with `error` set, when an option is unknown, -o has no value or is missing, or no
-// input is given.
-[[nodiscard]] std::optional<InputsToFolder> ParseInputsToFolder(
-    const std::vector<std::string>& args, const std::set<std::string>& allowedFlags,
-    std::string& error);
+// Parses INPUT... -o FOLDER and the command's `flags` into `parsed`. Returns nothing when the
+// command is to run, otherwise the exit status (after --help, or a usage error such as a missing
+// -o or no input).
+[[nodiscard]] std::optional<int> ParseInputsToFolder(const Command& command,
+                                                     const std::vector<std::string>& args,
+                                                     const std::vector<const char*>& flags,
+                                                     ParsedArgs& parsed, Console& io);
 
 }  // namespace tivane::cli

@@ -4,19 +4,16 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/CommandLine.h"
 #include "cli/InputLoader.h"
 #include "cli/TableWriter.h"
 #include "db/ListTables.h"
 
 namespace tivane::cli {
+
+extern const Command kListCommand;
+
 namespace {
-
-constexpr const char* kUsage = "usage: tivane-cli list FILE --table sat|tp|tv|radio [--csv]";
-
-int UsageError(const std::string& what) {
-  std::fprintf(stderr, "tivane-cli list: %s\n%s\n", what.c_str(), kUsage);
-  return kExitUsage;
-}
 
 template <size_t N>
 std::array<std::string, N> Titles(const std::array<ColumnSpec, N>& columns) {
@@ -48,34 +45,28 @@ void WritePrograms(ChannelDatabase& db, ProgramListKind kind, TableWriter& out) 
   }
 }
 
-int RunList(const std::vector<std::string>& args) {
-  std::string path, table;
-  bool csv = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--csv") {
-      csv = true;
-    } else if (args[i] == "--table") {
-      if (i + 1 >= args.size()) return UsageError("--table needs sat, tp, tv or radio");
-      table = args[++i];
-    } else if (!args[i].empty() && args[i][0] == '-') {
-      return UsageError("unknown option " + args[i]);
-    } else if (path.empty()) {
-      path = args[i];
-    } else {
-      return UsageError("only one FILE can be listed");
-    }
+int RunList(const std::vector<std::string>& args, Console& io) {
+  ParsedArgs parsed;
+  if (const auto status =
+          ParseCommandArgs(kListCommand, args, {{"--table", true}, {"--csv", false}}, parsed, io)) {
+    return *status;
   }
-  if (path.empty()) return UsageError("FILE is needed");
+  if (parsed.operands.empty()) return UsageError(kListCommand, "FILE is needed", io);
+  if (parsed.operands.size() > 1) return UsageError(kListCommand, "only one FILE can be listed", io);
+  const std::string& path = parsed.operands.front();
+  const std::string table = parsed.Value("--table").value_or("");
   if (table != "sat" && table != "tp" && table != "tv" && table != "radio") {
-    return UsageError(table.empty() ? "--table is needed" : "unknown table " + table);
+    return UsageError(kListCommand, table.empty() ? "--table is needed" : "unknown table " + table,
+                      io);
   }
 
   LoadedData data;
-  const InputResult r = AppendInput(path, data);
-  if (!r.message.empty()) std::fprintf(stderr, "%s\n", r.Describe(path).c_str());
+  const InputResult r = AppendInput(path, data, io.err);
+  const std::string line = r.Describe(path);
+  if (!line.empty()) std::fprintf(io.err, "%s\n", line.c_str());
   if (!r.loaded) return kExitFailed;
 
-  TableWriter out(stdout, csv);
+  TableWriter out(io.out, parsed.Has("--csv"));
   if (table == "sat") {
     WriteSatellites(data.db, out);
   } else if (table == "tp") {
@@ -83,7 +74,7 @@ int RunList(const std::vector<std::string>& args) {
   } else {
     WritePrograms(data.db, table == "tv" ? ProgramListKind::Tv : ProgramListKind::Radio, out);
   }
-  return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+  return std::fflush(io.out) == 0 ? kExitOk : kExitFailed;
 }
 
 }  // namespace
@@ -91,6 +82,7 @@ int RunList(const std::vector<std::string>& args) {
 extern const Command kListCommand = {
     "list",
     "tivane-cli list FILE --table sat|tp|tv|radio [--csv]",
+    "",
     "tivane-cli list channels.DBM --table tv --csv > tv.csv",
     RunList,
 };

@@ -10,23 +10,22 @@
 #include "export/MakeDefault.h"
 
 namespace tivane::cli {
+
+extern const Command kMakeDefaultCommand;
+
 namespace {
 
-constexpr const char* kUsage = "usage: tivane-cli make-default INPUT... -o FOLDER";
-
-int RunMakeDefault(const std::vector<std::string>& args) {
-  std::string error;
-  const std::optional<InputsToFolder> parsed = ParseInputsToFolder(args, {}, error);
-  if (!parsed) {
-    std::fprintf(stderr, "tivane-cli make-default: %s\n%s\n", error.c_str(), kUsage);
-    return kExitUsage;
+int RunMakeDefault(const std::vector<std::string>& args, Console& io) {
+  ParsedArgs parsed;
+  if (const auto status = ParseInputsToFolder(kMakeDefaultCommand, args, {}, parsed, io)) {
+    return *status;
   }
   LoadedData data;
-  if (!AppendInputs(parsed->inputs, data)) return kExitFailed;
-  CliReporter reporter;
+  if (!AppendInputs(parsed.operands, data, io.err)) return kExitFailed;
+  CliReporter reporter(io.err);
   const MakeDefaultResult result =
-      ExportDefaultDatabase(data.db, parsed->folder, CliClock(), reporter);
-  for (const std::string& path : result.written) std::printf("%s\n", path.c_str());
+      ExportDefaultDatabase(data.db, *parsed.Value("-o"), CliClock(io.err), reporter);
+  for (const std::string& path : result.written) std::fprintf(io.out, "%s\n", path.c_str());
   return result.succeeded ? kExitOk : kExitFailed;
 }
 
@@ -35,6 +34,7 @@ int RunMakeDefault(const std::vector<std::string>& args) {
 extern const Command kMakeDefaultCommand = {
     "make-default",
     "tivane-cli make-default INPUT... -o FOLDER",
+    "",
     "tivane-cli make-default channels.DBM -o firmware/",
     RunMakeDefault,
 };

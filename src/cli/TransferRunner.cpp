@@ -10,39 +10,28 @@
 
 namespace tivane::cli {
 
-std::optional<link::PortName> TakePortOption(std::vector<std::string>& args, const char* command) {
-  std::optional<link::PortName> port;
-  int given = 0;
-  for (size_t i = 0; i < args.size();) {
-    if ((args[i] != "--port" && args[i] != "--com") || i + 1 >= args.size()) {
-      ++i;
-      continue;
-    }
-    ++given;
-    const std::string value = args[i + 1];
-    if (args[i] == "--port") {
-      port = link::PortFromDevice(value);
-    } else {
-      char* end = nullptr;
-      const long number = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end || number < 1 || number > 1024) {
-        std::fprintf(stderr, "tivane-cli %s: --com takes a port number 1-1024, not '%s'\n", command,
-                     value.c_str());
-        return std::nullopt;
-      }
-      port = link::PortFromComIndex(static_cast<int>(number - 1));
-    }
-    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-  }
-  if (given != 1) {
-    std::fprintf(stderr, "tivane-cli %s: give the port as --port DEVICE or --com N\n", command);
+const std::vector<OptionSpec> kPortOptions = {{"--port", true}, {"--com", true}};
+
+std::optional<link::PortName> PortOf(const Command& command, const ParsedArgs& parsed, Console& io) {
+  const std::optional<std::string> device = parsed.Value("--port");
+  const std::optional<std::string> com = parsed.Value("--com");
+  if (device.has_value() == com.has_value()) {
+    std::fprintf(io.err, "tivane-cli %s: give the port as --port DEVICE or --com N\n", command.name);
     return std::nullopt;
   }
-  return port;
+  if (device) return link::PortFromDevice(*device);
+  char* end = nullptr;
+  const long number = std::strtol(com->c_str(), &end, 10);
+  if (com->empty() || *end || number < 1 || number > 1024) {
+    std::fprintf(io.err, "tivane-cli %s: --com takes a port number 1-1024, not '%s'\n",
+                 command.name, com->c_str());
+    return std::nullopt;
+  }
+  return link::PortFromComIndex(static_cast<int>(number - 1));
 }
 
 int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelDatabase* database,
-                const std::string& softwareFile) {
+                Console& io, const std::string& softwareFile) {
   // Ctrl-C and SIGTERM are taken here, not by a handler, so that every thread started below
   // inherits them blocked and the main thread alone turns them into the session's cancel.
   sigset_t stop;
@@ -53,7 +42,7 @@ int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelData
   pthread_sigmask(SIG_BLOCK, &stop, &previous);
 
   const bool upgrade = kind == link::TransferKind::Upgrade;
-  CliTransferReporter reporter(upgrade ? "bytes" : "blocks", upgrade ? 1 : 256, softwareFile);
+  CliTransferReporter reporter(io, upgrade ? "bytes" : "blocks", upgrade ? 1 : 256, softwareFile);
   bool interrupted = false;
   {
     link::TransferSession session(reporter);

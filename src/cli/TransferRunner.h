@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/Command.h"
+#include "cli/CommandLine.h"
 #include "db/ChannelDatabase.h"
 #include "link/TransferSession.h"
 
@@ -15,13 +16,16 @@ namespace tivane::cli {
 // Exit status after Ctrl-C cancelled a transfer.
 constexpr int kExitInterrupted = 130;
 
-// Takes "--port DEVICE" or "--com N" (N = 1 for COM1, /dev/ttyS0) out of `args`; prints the
-// reason and returns nothing when neither or both are given or N is not a number.
-std::optional<link::PortName> TakePortOption(std::vector<std::string>& args, const char* command);
+// The port options every transfer command takes.
+extern const std::vector<OptionSpec> kPortOptions;
+
+// The port of "--port DEVICE" or "--com N" (N = 1 for COM1, /dev/ttyS0); prints the reason and
+// returns nothing when neither or both are given or N is not a number.
+std::optional<link::PortName> PortOf(const Command& command, const ParsedArgs& parsed, Console& io);
 
 // Runs one session to its end and returns the exit status: 0 when the transfer completed,
 // 1 when it failed, 130 when Ctrl-C cancelled it. `softwareFile` answers Upgrade SW's dialog.
 int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelDatabase* database,
-                const std::string& softwareFile = {});
+                Console& io, const std::string& softwareFile = {});
 
 }  // namespace tivane::cli

@@ -6,17 +6,23 @@
 
 namespace tivane::cli {
 
+extern const Command kUpgradeCommand;
+
 namespace {
 
-int RunUpgrade(const std::vector<std::string>& given) {
-  std::vector<std::string> args = given;
-  const auto port = TakePortOption(args, "upgrade");
+int RunUpgrade(const std::vector<std::string>& args, Console& io) {
+  ParsedArgs parsed;
+  if (const auto status = ParseCommandArgs(kUpgradeCommand, args, kPortOptions, parsed, io)) {
+    return *status;
+  }
+  const auto port = PortOf(kUpgradeCommand, parsed, io);
   if (!port) return kExitUsage;
-  if (args.size() != 1 || args[0].rfind("--", 0) == 0) {
-    std::fprintf(stderr, "tivane-cli upgrade: give one software file (see tivane-cli --help)\n");
+  if (parsed.operands.size() != 1) {
+    std::fprintf(io.err,
+                 "tivane-cli upgrade: give one software file (see tivane-cli upgrade --help)\n");
     return kExitUsage;
   }
-  return RunTransfer(link::TransferKind::Upgrade, *port, nullptr, args[0]);
+  return RunTransfer(link::TransferKind::Upgrade, *port, nullptr, io, parsed.operands.front());
 }
 
 }  // namespace
@@ -24,6 +30,7 @@ int RunUpgrade(const std::vector<std::string>& given) {
 extern const Command kUpgradeCommand = {
     "upgrade",
     "tivane-cli upgrade SOFTWARE (--port DEVICE | --com N)",
+    "",
     "tivane-cli upgrade stb-v2.bin --port /dev/ttyUSB0",
     RunUpgrade,
 };

@@ -7,26 +7,33 @@
 
 namespace tivane::cli {
 
+extern const Command kUploadCommand;
+
 namespace {
 
-int RunUpload(const std::vector<std::string>& given) {
-  std::vector<std::string> args = given;
-  const auto port = TakePortOption(args, "upload");
+int RunUpload(const std::vector<std::string>& args, Console& io) {
+  ParsedArgs parsed;
+  if (const auto status = ParseCommandArgs(kUploadCommand, args, kPortOptions, parsed, io)) {
+    return *status;
+  }
+  const auto port = PortOf(kUploadCommand, parsed, io);
   if (!port) return kExitUsage;
-  if (args.size() != 1 || args[0].rfind("--", 0) == 0) {
-    std::fprintf(stderr, "tivane-cli upload: give one DBM or image file (see tivane-cli --help)\n");
+  if (parsed.operands.size() != 1) {
+    std::fprintf(io.err,
+                 "tivane-cli upload: give one DBM or image file (see tivane-cli upload --help)\n");
     return kExitUsage;
   }
+  const std::string& path = parsed.operands.front();
   LoadedData data;
-  if (!AppendInputs({args[0]}, data)) return kExitFailed;
+  if (!AppendInputs({path}, data, io.err)) return kExitFailed;
   ChannelDatabase& db = data.db;
   if (db.Satellites().empty()) {
     // To DVB does nothing without satellites; say so instead of returning silently.
-    std::fprintf(stderr, "tivane-cli upload: %s holds no satellite; nothing to send\n",
-                 args[0].c_str());
+    std::fprintf(io.err, "tivane-cli upload: %s holds no satellite; nothing to send\n",
+                 path.c_str());
     return kExitFailed;
   }
-  return RunTransfer(link::TransferKind::Upload, *port, &db);
+  return RunTransfer(link::TransferKind::Upload, *port, &db, io);
 }
 
 }  // namespace
@@ -34,6 +41,7 @@ int RunUpload(const std::vector<std::string>& given) {
 extern const Command kUploadCommand = {
     "upload",
     "tivane-cli upload FILE (--port DEVICE | --com N)",
+    "",
     "tivane-cli upload channels.DBM --com 1",
     RunUpload,
 };

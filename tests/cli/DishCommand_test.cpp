@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cli/CliFixture.h"
 #include "support/ProgramRun.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"
@@ -55,6 +56,20 @@ TEST(DishCommand, TableOfEverySatelliteOfAFile) {
             "3\tFAR\tE 80.0\t0.000000\t0.000000\n");
 }
 
+TEST(DishCommand, OutputThatCannotBeWrittenFailsTheJob) {
+  testing::TempFolder folder;
+  const std::string list = folder.Write("one.sdx", testing::SdxFileText({{}}, "\n"));
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"dish", "--site-lon", "10E", "--site-lat", "50N", "--sat", "19.2E"},
+        {"dish", "--site-lon", "10E", "--site-lat", "50N", "--db", list},
+        {"info", list}}) {
+    EXPECT_EQ(testing::RunCli(args, full).status, 1) << args[0] << " " << args.back();
+  }
+  std::fclose(full);
+}
+
 TEST(DishCommand, UnreadableFileFailsTheJob) {
   const auto r = Dish({"--site-lon", "10E", "--site-lat", "50N", "--db", "/nonexistent/x.DBM"});
   EXPECT_EQ(r.status, 1);
@@ -74,6 +89,8 @@ TEST(DishCommand, BadArgumentsAreUsageErrors) {
       {"--site-lon", "1x0E", "--site-lat", "50N", "--sat", "19.2E"},
       {"--bogus", "1", "--site-lon", "10E", "--site-lat", "50N", "--sat", "19.2E"},
       {"--site-lon", "10E", "--site-lat", "50N", "--sat", "19.2E", "--db", "x.DBM"},
+      {"--site-lon", "10E", "--site-lat", "50N", "--sat", "19.2E", "--sat", "5W"},
+      {"--site-lon", "10E", "--site-lat", "50N", "--sat", "19.2E", "stray"},
   };
   for (const auto& args : cases) {
     const auto r = Dish(args);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QWindow>
 
 #include <filesystem>
@@ -13,14 +14,16 @@
 #include <string>
 
 #include "MainWindowFixture.h"
+#include "DialogAnswer.h"
+#include "dialogs/ProgramDialog.h"
 #include "support/DatabaseBuilder.h"
 #include "support/TempFolder.h"
 
 namespace tivane::testing {
 namespace {
 
-// The developer keys typed into a line edit of its own window, with the main window's database
-// exported into a fresh working directory.
+// The developer keys typed into a line edit of the active main window, with the window's
+// database exported into a fresh working directory.
 class DevKeyFilterTest : public MainWindowTest {
  protected:
   DevKeyFilterTest() : m_previousDirectory(QDir::currentPath()) {
@@ -28,23 +31,34 @@ class DevKeyFilterTest : public MainWindowTest {
     window->SetClock([] { return LocalTime{2026, 3, 15, 10, 7, 0}; });
     window->Database() = BuildDatabase(2, 3, 5);
     window->RebuildTree();
-    edit.show();
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     edit.setFocus();
   }
   ~DevKeyFilterTest() override { QDir::setCurrent(m_previousDirectory); }
 
-  // A key event as the window system hands it to the line edit's window.
-  void Send(QEvent::Type type, int key, bool autoRepeat = false) {
+  // A key event as the window system hands it to the window holding `widget`.
+  static void SendTo(QWidget& widget, QEvent::Type type, int key, bool autoRepeat = false) {
     const QString text =
         key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower() : QString();
     QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
-    QCoreApplication::sendEvent(edit.windowHandle(), &event);
+    QCoreApplication::sendEvent(widget.window()->windowHandle(), &event);
   }
-  void Type(std::initializer_list<int> keys) {
+  void Send(QEvent::Type type, int key, bool autoRepeat = false) {
+    SendTo(edit, type, key, autoRepeat);
+  }
+  static void TypeInto(QWidget& widget, std::initializer_list<int> keys) {
     for (int key : keys) {
-      Send(QEvent::KeyPress, key);
-      Send(QEvent::KeyRelease, key);
+      SendTo(widget, QEvent::KeyPress, key);
+      SendTo(widget, QEvent::KeyRelease, key);
     }
+  }
+  void Type(std::initializer_list<int> keys) { TypeInto(edit, keys); }
+  std::vector<uint16_t> TransponderOrder() const {
+    std::vector<uint16_t> order;
+    for (const auto& tp : window->Database().Transponders()) order.push_back(tp.TpID());
+    return order;
   }
   std::set<std::string> Files() const {
     std::set<std::string> names;
@@ -55,7 +69,7 @@ class DevKeyFilterTest : public MainWindowTest {
   }
 
   TempFolder folder;
-  QLineEdit edit;
+  QLineEdit& edit = *new QLineEdit(window.get());
 
  private:
   QString m_previousDirectory;
@@ -113,6 +127,38 @@ TEST_F(DevKeyFilterTest, EndQWJANormalisesAndRebuildsTheTreeButWritesNoFile) {
   for (const auto& tp : window->Database().Transponders()) order.push_back(tp.TpID());
   for (const auto& tp : normalised.Transponders()) expected.push_back(tp.TpID());
   EXPECT_EQ(order, expected);
+}
+
+TEST_F(DevKeyFilterTest, KeysTypedIntoAnEditDialogLeaveTheDataUnderItAlone) {
+  window->Database() = BuildDatabase(2, 6, 8, /*shuffle=*/true);
+  window->RebuildTree();
+  const std::vector<uint16_t> before = TransponderOrder();
+  SelectTreeItem("All Prog");
+  SelectRows({0});
+  const ProgramRecord edited = window->Database().TvPrograms().front();
+  DialogAnswer<ProgramDialog> answer([](ProgramDialog& dialog) {
+    TypeInto(dialog, {Qt::Key_End, Qt::Key_Q, Qt::Key_W, Qt::Key_J, Qt::Key_A});
+    TypeInto(dialog, {Qt::Key_End, Qt::Key_Q, Qt::Key_W, Qt::Key_J, Qt::Key_T});
+    dialog.accept();
+  });
+  window->RunCommand(kCmdEdit);
+  ASSERT_TRUE(answer.Opened());
+  EXPECT_EQ(TransponderOrder(), before);  // not normalised behind the dialog
+  EXPECT_TRUE(Files().empty());
+  EXPECT_EQ(window->Database().TvPrograms().front().TpID(), edited.TpID());
+  EXPECT_EQ(window->Database().TvPrograms().front().SatID(), edited.SatID());
+}
+
+TEST_F(DevKeyFilterTest, KeysOfOtherWindowsDoNotCount) {
+  QLineEdit elsewhere;  // a top-level window of its own, active instead of the main window
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  TypeInto(elsewhere, {Qt::Key_End, Qt::Key_Q, Qt::Key_W, Qt::Key_J, Qt::Key_T});
+  // Nor the main window's own while it is not the active one.
+  Type({Qt::Key_End, Qt::Key_Q, Qt::Key_W, Qt::Key_J, Qt::Key_T});
+  EXPECT_TRUE(Files().empty());
+  EXPECT_EQ(elsewhere.text().toStdString(), "qwjt");
 }
 
 TEST_F(DevKeyFilterTest, NoExportWhileATransferRuns) {

@@ -1,0 +1,41 @@
+#include "cli/Cli.h"
+
+#include "cli/Command.h"
+#include "common/Version.h"
+
+namespace tivane::cli {
+namespace {
+
+void PrintHelp(std::FILE* out) {
+  std::fprintf(out,
+               "Usage: tivane-cli COMMAND [ARGS...]\n"
+               "       tivane-cli --version | --help\n"
+               "       tivane-cli COMMAND --help\n\n"
+               "Commands:\n");
+  for (const Command& c : Commands()) std::fprintf(out, "  %s\n      e.g. %s\n", c.usage, c.example);
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, Console& io) {
+  if (args.empty()) {
+    PrintHelp(io.err);
+    return kExitUsage;
+  }
+  const std::string& name = args.front();
+  if (name == "--version") {
+    std::fprintf(io.out, "tivane %s\n", kProgramVersion);
+    return kExitOk;
+  }
+  if (name == "--help" || name == "-h") {
+    PrintHelp(io.out);
+    return kExitOk;
+  }
+  for (const Command& c : Commands()) {
+    if (name == c.name) return c.run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+  }
+  std::fprintf(io.err, "tivane-cli: unknown command '%s' (see tivane-cli --help)\n", name.c_str());
+  return kExitUsage;
+}
+
+}  // namespace tivane::cli

@@ -2,38 +2,32 @@
 #include <cstdio>
 
 #include "cli/Command.h"
+#include "cli/CommandLine.h"
 #include "cli/InputLoader.h"
 #include "db/ListDiff.h"
 
 namespace tivane::cli {
+
+extern const Command kDiffCommand;
+
 namespace {
 
-constexpr const char* kUsage = "usage: tivane-cli diff A B [--brief]";
-
-int RunDiff(const std::vector<std::string>& args) {
-  std::vector<std::string> files;
-  bool brief = false;
-  for (const std::string& arg : args) {
-    if (arg == "--brief") {
-      brief = true;
-    } else if (!arg.empty() && arg[0] != '-') {
-      files.push_back(arg);
-    } else {
-      std::fprintf(stderr, "%s\n", kUsage);
-      return kExitUsage;
-    }
+int RunDiff(const std::vector<std::string>& args, Console& io) {
+  ParsedArgs parsed;
+  if (const auto status = ParseCommandArgs(kDiffCommand, args, {{"--brief", false}}, parsed, io)) {
+    return *status;
   }
-  if (files.size() != 2) {
-    std::fprintf(stderr, "%s\n", kUsage);
-    return kExitUsage;
-  }
+  const std::vector<std::string>& files = parsed.operands;
+  if (files.size() != 2) return UsageError(kDiffCommand, "give two files", io);
   LoadedData a;
   LoadedData b;
   // As diff(1) does, trouble reading an input is told apart from a difference.
-  if (!AppendInputs({files[0]}, a) || !AppendInputs({files[1]}, b)) return kExitUsage;
+  if (!AppendInputs({files[0]}, a, io.err) || !AppendInputs({files[1]}, b, io.err)) {
+    return kExitUsage;
+  }
   const ListDiff diff = DiffLists(a.db, b.db);
-  const std::string report = diff.Report(brief);
-  if (std::fputs(report.c_str(), stdout) < 0 || std::fflush(stdout) != 0) return kExitFailed;
+  const std::string report = diff.Report(parsed.Has("--brief"));
+  if (std::fputs(report.c_str(), io.out) < 0 || std::fflush(io.out) != 0) return kExitFailed;
   return diff.Same() ? kExitOk : kExitFailed;
 }
 
@@ -42,6 +36,7 @@ int RunDiff(const std::vector<std::string>& args) {
 extern const Command kDiffCommand = {
     "diff",
     "tivane-cli diff A B [--brief]",
+    "",
     "tivane-cli diff before.DBM after.DBM",
     RunDiff,
 };

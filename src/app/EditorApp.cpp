@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/MainDialog.h"
@@ -13,8 +14,12 @@ namespace tivane {
 StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Tivane channel-list editor"));
-  parser.addHelpOption();
-  parser.addVersionOption();
+  // Own help and version options: Qt's would add --help-all, which needs the window's
+  // application object.
+  parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                      QStringLiteral("Print these options.")));
+  parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                      QStringLiteral("Print the version.")));
   const QCommandLineOption service(
       QStringLiteral("service"),
       QStringLiteral("Service mode: offer the transfers, Open Bin File, Sort Transponder, Make "
@@ -50,10 +55,10 @@ StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
 
 int EditorApp::AnswerWithoutDisplay(int& argc, char** argv) {
   const QStringList answeredAlone = {QStringLiteral("-h"), QStringLiteral("--help"),
-                                     QStringLiteral("--help-all"), QStringLiteral("-v"),
-                                     QStringLiteral("--version")};
-  bool asked = false;
-  for (int i = 1; i < argc; ++i) asked = asked || answeredAlone.contains(QString::fromLocal8Bit(argv[i]));
+                                     QStringLiteral("-v"), QStringLiteral("--version")};
+  const bool asked = std::any_of(argv + 1, argv + argc, [&](const char* argument) {
+    return answeredAlone.contains(QString::fromLocal8Bit(argument));
+  });
   if (!asked) return -1;
   // A core application gives the help text the program's name, and needs no display.
   QCoreApplication core(argc, argv);

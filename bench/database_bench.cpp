@@ -18,7 +18,7 @@ void NormalizeShuffled(benchmark::State& state, int satellites, int transponders
     state.PauseTiming();
     ChannelDatabase db = source;
     state.ResumeTiming();
-    db.Normalize();
+    db.Normalize(tivane::TransponderOrder::AsListed);
     benchmark::DoNotOptimize(db.TvCount());
   }
 }

@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   tivane::ChannelDatabase db;
   const tivane::ImageLoadResult r = tivane::LoadImageBytes(bytes.data(), bytes.size(), db);
-  if (r.loaded && !db.UnlinkedImage()) db.Normalize();
+  if (r.loaded && !db.UnlinkedImage()) db.Normalize(tivane::TransponderOrder::AsListed);
   return 0;
 }

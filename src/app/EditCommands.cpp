@@ -11,7 +11,6 @@
 #include "dialogs/ProgramDialog.h"
 #include "dialogs/SatelliteDialog.h"
 #include "dialogs/TransponderDialog.h"
-#include "sdx/SdxTexts.h"
 
 namespace tivane {
 namespace {
@@ -105,34 +104,17 @@ void DeleteSelected(MainDialog& window, DeleteMode mode) {
     }
     case SelectionContext::Program: {
       ProgramTableModel& model = window.ProgramTable();
-      for (ProgramNode node : NodesAt(model, rows)) DeleteProgram(db, node);
+      const ProgramListKind list = window.ShownProgramList();
+      for (ProgramNode node : NodesAt(model, rows)) DeleteProgram(db, list, node);
       model.SetRows(RowsWithout(model, rows));
       break;
     }
   }
-  db.SetModified(true);
   if (removeRows) {
     const int remaining = list->model() ? list->model()->rowCount() : 0;
     SelectRows(list, std::min(rows.front(), remaining - 1), 1);
   }
   window.RefreshCounts();
-}
-
-// The message of Add at a list's capacity limit, or nullptr when there is room.
-const char* CapacityRefusal(const ChannelDatabase& db, SelectionContext context) {
-  switch (context) {
-    case SelectionContext::Satellite:
-      return db.SatelliteCount() >= kMaxSatellites || db.NextFreeSatID() == kNoFreeSatID
-                 ? sdx_texts::kTooManySatellites
-                 : nullptr;
-    case SelectionContext::Transponder:
-      return db.TransponderCount() >= kMaxTransponders || db.NextFreeTpID() == kNoFreeTpID
-                 ? sdx_texts::kTooManyTransponders
-                 : nullptr;
-    case SelectionContext::Program:
-      return db.TvCount() + db.RadioCount() >= kMaxPrograms ? sdx_texts::kTooManyPrograms : nullptr;
-  }
-  return nullptr;
 }
 
 std::string SatelliteName(const ChannelDatabase& db, uint8_t satId) {
@@ -199,7 +181,7 @@ void MainDialog::OnEdit() {
       edited = RunDialog<SatelliteDialog>(record, CountsForSatellite(m_db, record.SatID()),
                                           *m_reporter, this);
       if (!edited) break;
-      m_db.Replace(node, record);
+      EditSatellite(m_db, node, record);
       m_satelliteModel.RowChanged(row);
       break;
     }
@@ -208,7 +190,7 @@ void MainDialog::OnEdit() {
       TransponderRecord record = *node;
       edited = RunDialog<TransponderDialog>(record, *m_reporter, this);
       if (!edited) break;
-      m_db.Replace(node, record);
+      EditTransponder(m_db, node, record);
       m_transponderModel.RowChanged(row);
       break;
     }
@@ -219,12 +201,11 @@ void MainDialog::OnEdit() {
           RunDialog<ProgramDialog>(record, SatelliteName(m_db, record.SatID()),
                                    TransponderLabel(m_db, record.TpID()), false, *m_reporter, this);
       if (!edited) break;
-      m_db.Replace(m_db.CurrentProgramList(), node, record);
+      EditProgram(m_db, ShownProgramList(), node, record);
       m_programModel.RowChanged(row);
       break;
     }
   }
-  if (edited) m_db.SetModified(true);
   const QModelIndex index = m_list->model()->index(row, 0);
   m_list->selectionModel()->setCurrentIndex(
       index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -237,40 +218,40 @@ void MainDialog::OnAdd() {
       selected.kind == TreeReference::Kind::AllChannels) {
     return;  // neither stands for a transponder a new program could belong to
   }
-  const SelectionContext context = ContextOf(selected);
-  if (const char* refusal = CapacityRefusal(m_db, context)) {
-    m_reporter->Message(refusal, Icon::Warning, Buttons::Ok);
-    return;
-  }
-  switch (context) {
+  const auto refused = [this](const char* refusal) {
+    if (refusal) m_reporter->Message(refusal, Icon::Warning, Buttons::Ok);
+    return refusal != nullptr;
+  };
+  switch (ContextOf(selected)) {
     case SelectionContext::Satellite: {
-      SatelliteRecord record = SatelliteRecord::NewDefault(m_db.NextFreeSatID());
-      if (!RunDialog<SatelliteDialog>(record, SatelliteCounts{}, *m_reporter, this)) return;
-      m_db.AppendSatellite(record);
+      AddProposal<SatelliteRecord> proposal = ProposeSatellite(m_db);
+      if (refused(proposal.refusal)) return;
+      if (!RunDialog<SatelliteDialog>(proposal.record, SatelliteCounts{}, *m_reporter, this)) {
+        return;
+      }
+      if (refused(AddSatellite(m_db, proposal.record).refusal)) return;
       break;
     }
     case SelectionContext::Transponder: {
-      TransponderRecord record =
-          TransponderRecord::NewDefault(selected.satellite->SatID(), m_db.NextFreeTpID());
-      if (!RunDialog<TransponderDialog>(record, *m_reporter, this)) return;
-      m_db.AppendTransponder(record);
-      m_db.RegroupTransponders();
+      AddProposal<TransponderRecord> proposal = ProposeTransponder(m_db, *selected.satellite);
+      if (refused(proposal.refusal)) return;
+      if (!RunDialog<TransponderDialog>(proposal.record, *m_reporter, this)) return;
+      if (refused(AddTransponder(m_db, proposal.record, Order()).refusal)) return;
       break;
     }
     case SelectionContext::Program: {
       const TransponderRecord& transponder = *selected.transponder;
-      ProgramRecord record = ProgramRecord::NewDefault(transponder.TpID(), transponder.SatID());
-      // Files, images and the receiver tell radio from TV by this flag alone.
-      record.SetRadio(m_db.CurrentProgramList() == ProgramListKind::Radio ? 1 : 0);
-      if (!RunDialog<ProgramDialog>(record, SatelliteName(m_db, transponder.SatID()),
+      const ProgramListKind list = ShownProgramList();
+      AddProposal<ProgramRecord> proposal = ProposeProgram(m_db, transponder, list);
+      if (refused(proposal.refusal)) return;
+      if (!RunDialog<ProgramDialog>(proposal.record, SatelliteName(m_db, transponder.SatID()),
                                     TransponderLabel(transponder), true, *m_reporter, this)) {
         return;
       }
-      m_db.AppendProgram(m_db.CurrentProgramList(), record);
+      if (refused(AddProgram(m_db, list, proposal.record).refusal)) return;
       break;
     }
   }
-  m_db.SetModified(true);
   RebuildTree(selected);
   const int rows = m_list->model() ? m_list->model()->rowCount() : 0;
   SelectRows(m_list, rows - 1, rows > 0 ? 1 : 0);
@@ -301,9 +282,9 @@ void MainDialog::OnRowsDropped(const QList<int>& draggedRows, int dropRow) {
           [&] { RebuildTree(selected); });
       break;
     case SelectionContext::Program: {
-      const ProgramListKind kind = m_db.CurrentProgramList();
+      const ProgramListKind kind = ShownProgramList();
       first = MoveDroppedRows(
-          m_programModel, rows, dropRow, m_db.CurrentPrograms().end(),
+          m_programModel, rows, dropRow, m_db.Programs(kind).end(),
           [this, kind](const auto& nodes, ProgramNode target) {
             MovePrograms(m_db, kind, nodes, target);
           },

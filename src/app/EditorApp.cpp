@@ -3,13 +3,37 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <cstdio>
 
 #include "app/MainDialog.h"
 #include "common/Version.h"
 
 namespace tivane {
+namespace {
+
+constexpr auto kExposeCheckInterval = std::chrono::milliseconds(10);
+constexpr auto kExposeWaitLimit = std::chrono::seconds(2);
+
+// Runs `action` from the event loop once `window` is on the screen (or after a limit), so that a
+// box it shows is placed over the window, not where the window is yet to appear.
+void WhenExposed(QWidget& window, std::function<void()> action,
+                 std::chrono::steady_clock::time_point deadline =
+                     std::chrono::steady_clock::now() + kExposeWaitLimit) {
+  QTimer::singleShot(kExposeCheckInterval, &window, [&window, action, deadline] {
+    const QWindow* handle = window.windowHandle();
+    if ((handle && handle->isExposed()) || std::chrono::steady_clock::now() >= deadline) {
+      action();
+    } else {
+      WhenExposed(window, action, deadline);
+    }
+  });
+}
+
+}  // namespace
 
 StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -73,7 +97,7 @@ int EditorApp::Run(QApplication& application, const QStringList& arguments) {
   window.show();
   if (!options.file.empty()) {
     const std::string file = options.file;
-    QTimer::singleShot(0, &window, [&window, file] { window.OpenFileAtStart(file); });
+    WhenExposed(window, [&window, file] { window.OpenFileAtStart(file); });
   }
   return application.exec();
 }

@@ -35,7 +35,7 @@ void MainDialog::OnSaveAs() {
 
 void MainDialog::OnSortTransponder() {
   if (m_isTransferring) return;
-  m_db.SetSortTransponders(!m_db.SortTransponders());
+  m_files->SetSortTransponders(!m_files->SortTransponders());
   UpdateCommands();
 }
 

@@ -68,7 +68,6 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   m_files = std::make_unique<FileCommands>(m_db, *m_reporter, std::move(fileOptions));
   m_transfers = std::make_unique<TransferCommands>(*this);
   m_devKeys = std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { OnDevExport(key); });
-  m_db.SetSortTransponders(false);
 
   // Enter does nothing; Escape runs the close path like the close box and Exit.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -208,7 +207,7 @@ void MainDialog::UpdateCommands() {
   m_menuActions[kCmdImportSdx]->setVisible(m_serviceMode);
   QAction* sort = m_menuActions[kCmdSortTransponder];
   sort->setCheckable(m_serviceMode);
-  sort->setChecked(m_serviceMode && m_db.SortTransponders());
+  sort->setChecked(m_serviceMode && SortTransponders());
   m_menuActions[kCmdServiceMode]->setChecked(m_serviceMode);
   UpdateTitle();
 }
@@ -254,6 +253,7 @@ QMenu* MainDialog::MenuOf(int id) const {
 }
 
 void MainDialog::RunCommand(int id) {
+  m_transfers->ClearOutcomeText();
   Dispatch(id);
   UpdateTitle();  // the command may have changed the data or the current file
 }
@@ -340,15 +340,15 @@ void MainDialog::ShowListFor(const TreeReference& reference) {
       m_transponderModel.ShowTransponders(m_db, *reference.satellite);
       return ShowTable(&m_transponderModel, TransponderColumns().data(), kTransponderColumnCount);
     case Kind::AllProg:
-      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::All, 0});
+      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::All, 0, ShownProgramList()});
       break;
     case Kind::AllChannels:
-      m_programModel.ShowPrograms(m_db,
-                                  {ProgramFilter::Scope::Satellite, reference.satellite->SatID()});
+      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::Satellite,
+                                         reference.satellite->SatID(), ShownProgramList()});
       break;
     case Kind::Transponder:
-      m_programModel.ShowPrograms(
-          m_db, {ProgramFilter::Scope::Transponder, reference.transponder->TpID()});
+      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::Transponder,
+                                         reference.transponder->TpID(), ShownProgramList()});
       break;
   }
   ShowTable(&m_programModel, ProgramColumns().data(), kProgramColumnCount);
@@ -373,8 +373,11 @@ void MainDialog::ClearList() {
   m_list->setModel(nullptr);
 }
 
-void MainDialog::OnTabChanged(int index) {
-  m_db.SetCurrentProgramList(index != 0 ? ProgramListKind::Radio : ProgramListKind::Tv);
+ProgramListKind MainDialog::ShownProgramList() const {
+  return m_tabs->currentIndex() != 0 ? ProgramListKind::Radio : ProgramListKind::Tv;
+}
+
+void MainDialog::OnTabChanged(int) {
   const TreeReference reference = m_tree->SelectedReference();
   switch (reference.kind) {
     case TreeReference::Kind::None:

@@ -57,6 +57,11 @@ class MainDialog : public QMainWindow {
   using FolderChooser = std::function<std::optional<std::string>(const std::string& start)>;
   void SetFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
 
+  // The view state: the program list the TV/Radio tabs show and the Sort Transponder choice.
+  ProgramListKind ShownProgramList() const;
+  bool SortTransponders() const { return m_files->SortTransponders(); }
+  TransponderOrder Order() const { return m_files->Order(); }
+
   bool IsTransferring() const { return m_isTransferring; }
   // Set by the transfer worker as it starts and ends; updates the toolbar.
   void SetTransferring(bool on);

@@ -10,8 +10,14 @@
 namespace tivane {
 namespace {
 
+// Status texts carry record names, which are Latin-1 bytes.
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Messages carry file paths, which the file system hands over as UTF-8.
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Each filter becomes "description (patterns)"; the dialog shows only the description and
@@ -59,7 +65,7 @@ QtReporter::QtReporter(QWidget* window, CProgressBar* progress)
     : m_window(window), m_progress(progress) {}
 
 Answer QtReporter::Message(std::string_view text, Icon icon, Buttons buttons) {
-  QMessageBox box(BoxIcon(icon), QStringLiteral("Tivane"), Latin1(text), QMessageBox::NoButton,
+  QMessageBox box(BoxIcon(icon), QStringLiteral("Tivane"), Utf8(text), QMessageBox::NoButton,
                   m_window);
   switch (buttons) {
     case Buttons::Ok:

@@ -33,7 +33,7 @@ void MainDialog::OnImportSdx() {
 
 void MainDialog::OnDevExport(DevExportKey key) {
   if (m_isTransferring) return;
-  RunDevExport(m_db, key, QDir::currentPath().toStdString(), m_clock);
+  RunDevExport(m_db, key, QDir::currentPath().toStdString(), m_clock, Order());
   RebuildTree();
 }
 
@@ -52,7 +52,7 @@ void MainDialog::OnMakeDefault() {
     if (!chosen.isEmpty()) folder = chosen.toStdString();
   }
   if (!folder) return;
-  (void)ExportDefaultDatabase(m_db, *folder, m_clock, *m_reporter);
+  (void)ExportDefaultDatabase(m_db, *folder, m_clock, *m_reporter, Order());
   RebuildTree();  // the export normalised the lists
 }
 

@@ -20,6 +20,10 @@ constexpr const char* kUpgradePrompt =
 // Closing the window while a transfer runs.
 constexpr const char* kStopTransferAndClose = "A transfer is running. Stop it and close the window?";
 
+// The status pane after a transfer that did not complete; the next command clears it.
+constexpr const char* kTransferCancelled = "Transfer cancelled.";
+constexpr const char* kTransferFailed = "Transfer failed.";
+
 // Make Default: the folder that receives the three files.
 constexpr const char* kMakeDefaultFolderCaption = "Make Default: choose the folder for the files";
 

@@ -77,8 +77,9 @@ void TransferCommands::Start(link::TransferKind kind) {
     database = &m_working;
   }
   m_running = true;
+  m_cancelRequested = false;
   m_window.SetTransferring(true);
-  if (!m_session->Start(kind, m_port, database)) {
+  if (!m_session->Start(kind, m_port, database, m_window.Order())) {
     Finish();
     return;
   }
@@ -86,10 +87,7 @@ void TransferCommands::Start(link::TransferKind kind) {
 }
 
 void TransferCommands::TakeBackDatabase() {
-  ChannelDatabase& db = m_window.Database();
-  const ProgramListKind shown = db.CurrentProgramList();  // the tabs may have changed meanwhile
-  db = m_working;
-  db.SetCurrentProgramList(shown);
+  m_window.Database() = m_working;
   m_window.RebuildTree();
 }
 
@@ -103,15 +101,32 @@ void TransferCommands::PollSessionEnd() {
 void TransferCommands::Finish() {
   m_endPoll.stop();
   m_running = false;
+  if (!m_session->LastOutcome().result.completed) {
+    // Not the last step's text at a part-filled bar: the pane says it did not complete.
+    Reporter& report = m_window.Report();
+    report.SetStatusText(m_cancelRequested ? service_texts::kTransferCancelled
+                                           : service_texts::kTransferFailed);
+    report.SetProgressPos(0);
+    m_outcomeShown = true;
+  }
   m_window.SetTransferring(false);
 }
 
+void TransferCommands::ClearOutcomeText() {
+  if (!m_outcomeShown) return;
+  m_outcomeShown = false;
+  m_window.Report().SetStatusText("");
+}
+
 void TransferCommands::CancelTransfer() {
-  if (m_running) m_session->CancelTransfer();
+  if (!m_running) return;
+  m_cancelRequested = true;
+  m_session->CancelTransfer();
 }
 
 void TransferCommands::CancelAndWait() {
   if (!m_running) return;
+  m_cancelRequested = true;
   m_session->CancelTransfer();
   // The worker's messages and tree rebuilds still need this thread until it has ended.
   QEventLoop loop;

@@ -40,6 +40,8 @@ class TransferCommands : public QObject {
 
   // Cancels a running transfer and processes events until its worker has ended.
   void CancelAndWait();
+  // Takes the last transfer's "cancelled" or "failed" off the status pane (a new command runs).
+  void ClearOutcomeText();
 
   const link::PortName& Port() const { return m_port; }
   void SetPort(const link::PortName& port) { m_port = port; }
@@ -53,7 +55,8 @@ class TransferCommands : public QObject {
   void CreateSession();
   // The worker asks for the tree: take its copy of the database back and rebuild.
   void TakeBackDatabase();
-  // The session has ended: the window is idle again.
+  // The session has ended: the window is idle again, and the status pane says how it ended
+  // when it did not complete.
   void Finish();
   void PollSessionEnd();
 
@@ -63,6 +66,8 @@ class TransferCommands : public QObject {
   link::PortName m_port = link::PortFromComIndex(0);
   ChannelDatabase m_working;  // the worker's database while a session runs
   bool m_running = false;
+  bool m_cancelRequested = false;  // by the person, during the running session
+  bool m_outcomeShown = false;     // the status pane shows "cancelled" or "failed"
   QTimer m_endPoll;  // notices a session that ended without opening its port
   std::unique_ptr<link::TransferSession> m_session;
 };

@@ -10,8 +10,9 @@
 #include "files/DatabaseImage.h"
 #include "files/DbmLayout.h"
 #include "files/DbmLoad.h"
-#include "files/FileTexts.h"
 #include "files/DbmTemplate.h"
+#include "files/FileKind.h"
+#include "files/FileTexts.h"
 #include "files/ImageFile.h"
 #include "sdx/SdxFile.h"
 
@@ -68,7 +69,7 @@ InputResult AppendImage(const std::string& path, FileKind kind, const std::vecto
   if (!load.loaded) return r;
   r.checksumMatched =
       kind == FileKind::ImageCurrent ? load.checksumMatched : WholeBodyChecksumMatches(bytes);
-  if (!image.UnlinkedImage()) image.Normalize();
+  if (!image.UnlinkedImage()) image.Normalize(TransponderOrder::AsListed);
   ChannelDatabase& db = data.db;
   const bool wasEmpty = db.Satellites().empty() && db.Transponders().empty() &&
                         db.TvPrograms().empty() && db.RadioPrograms().empty();
@@ -82,11 +83,10 @@ InputResult AppendImage(const std::string& path, FileKind kind, const std::vecto
 // Merges a SatcoDX list into the database as the window's import does ("add"). Its messages go
 // to `err` as they come, then one line with what the file gave. A list that stopped at a record
 // of another version, or gave no record at all, fails the job.
-InputResult AppendSdx(const std::string& path, const std::vector<uint8_t>& bytes,
-                      LoadedData& data, std::FILE* err) {
+InputResult AppendSdx(const std::string& path, LoadedData& data, std::FILE* err) {
   CliReporter reporter(err);
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const SdxFileResult sdx = ImportSdxData(data.db, text, path, reporter);
+  const SdxFileResult sdx = ReadSdxFile(data.db, path, reporter);
+  if (!sdx.opened) return {};  // the reporter said why
   std::fprintf(err, "%s: %d records read, %d imported, %d skipped\n", path.c_str(),
                sdx.recordsRead, sdx.imported, sdx.skipped);
   InputResult r;
@@ -95,7 +95,8 @@ InputResult AppendSdx(const std::string& path, const std::vector<uint8_t>& bytes
   r.checksumMatched = true;
   // The import said why nothing came of a list with records; a list without one whole record
   // is told here.
-  if (sdx.recordsRead == 0 && !sdx.formatError) r.detail = path + ": " + cli_texts::kNoWholeSdxRecord;
+  if (sdx.recordsRead == 0 && !sdx.formatError)
+    r.detail = path + ": " + cli_texts::kNoWholeSdxRecord;
   return r;
 }
 
@@ -109,6 +110,8 @@ std::string InputResult::Describe(const std::string& path) const {
 }
 
 InputResult AppendInput(const std::string& path, LoadedData& data, std::FILE* err) {
+  // A SatcoDX list can be long: known by its head, it is read in chunks rather than whole.
+  if (DetectFileKindOfFile(path) == FileKind::Sdx) return AppendSdx(path, data, err);
   std::vector<uint8_t> bytes;
   try {
     std::string error;
@@ -125,7 +128,7 @@ InputResult AppendInput(const std::string& path, LoadedData& data, std::FILE* er
   const FileKind kind = DetectFileKind(bytes.data(), bytes.size(), bytes.size());
   if (kind == FileKind::Dbm) return AppendDbm(std::move(bytes), data);
   if (IsImage(kind)) return AppendImage(path, kind, bytes, data);
-  if (kind == FileKind::Sdx) return AppendSdx(path, bytes, data, err);
+  if (kind == FileKind::Sdx) return AppendSdx(path, data, err);
   return Refused(kind, WhyUnknown(bytes));
 }
 

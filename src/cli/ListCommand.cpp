@@ -35,12 +35,13 @@ void WriteTransponders(const ChannelDatabase& db, TableWriter& out) {
 }
 
 // The "All Prog" table of one program list.
-void WritePrograms(ChannelDatabase& db, ProgramListKind kind, TableWriter& out) {
+void WritePrograms(const ChannelDatabase& db, ProgramListKind kind, TableWriter& out) {
   out.Row(Titles(ProgramColumns()));
-  db.SetCurrentProgramList(kind);
   TransponderLookup lookup;
   int row = 0;
-  for (ProgramNode node : ProgramRows(db, ProgramFilter{}, lookup)) {
+  ProgramFilter all;
+  all.list = kind;
+  for (ProgramNode node : ProgramRows(db, all, lookup)) {
     out.Row(ProgramCells(*node, row++));
   }
 }

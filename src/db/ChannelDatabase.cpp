@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "db/FrequencySort.h"
+
 namespace tivane {
 namespace {
 
@@ -56,8 +58,7 @@ void ChannelDatabase::Replace(TransponderNode node, const TransponderRecord& rec
   *Mutable(m_transponders, node) = record;
 }
 
-void ChannelDatabase::Replace(ProgramListKind kind, ProgramNode node,
-                              const ProgramRecord& record) {
+void ChannelDatabase::Replace(ProgramListKind kind, ProgramNode node, const ProgramRecord& record) {
   *Mutable(MutablePrograms(kind), node) = record;
 }
 
@@ -103,7 +104,7 @@ uint16_t ChannelDatabase::NextFreeTpID() const {
   return kNoFreeTpID;
 }
 
-void ChannelDatabase::RegroupTransponders() {
+void ChannelDatabase::RegroupTransponders(TransponderOrder order) {
   if (m_transponders.size() < 2) return;
   TranspondersChanged();
   std::vector<TransponderRecord> records(m_transponders.begin(), m_transponders.end());
@@ -117,14 +118,8 @@ void ChannelDatabase::RegroupTransponders() {
   for (const SatelliteRecord& sat : m_satellites) {
     const size_t first = grouped.size();
     for (int index : bySatId[sat.SatID()]) grouped.push_back(records[index]);
-    if (!m_sortTransponders) continue;
-    // The receiver's exchange sort: an element moves only past a strictly smaller frequency.
-    for (size_t i = first; i + 1 < grouped.size(); ++i) {
-      for (size_t j = i + 1; j < grouped.size(); ++j) {
-        if (static_cast<int32_t>(grouped[j].Freq()) < static_cast<int32_t>(grouped[i].Freq())) {
-          std::swap(grouped[i], grouped[j]);
-        }
-      }
+    if (order == TransponderOrder::ByFrequency) {
+      SortByFrequency(grouped.begin() + static_cast<long>(first), grouped.end());
     }
   }
   m_transponders.assign(grouped.begin(), grouped.end());
@@ -188,8 +183,8 @@ void ChannelDatabase::RenumberPrograms(ProgramList& list, const int16_t* satMap,
   }
 }
 
-void ChannelDatabase::Normalize() {
-  RegroupTransponders();
+void ChannelDatabase::Normalize(TransponderOrder order) {
+  RegroupTransponders(order);
   RederiveProgramSatIDs();
   Renumber();
 }

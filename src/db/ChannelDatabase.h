@@ -16,7 +16,9 @@ constexpr int kMaxPrograms = 4000;
 constexpr uint8_t kNoFreeSatID = 255;
 constexpr uint16_t kNoFreeTpID = 0xFFFF;
 
-enum class ProgramListKind { Tv, Radio };
+// How RegroupTransponders orders each satellite's transponders: as they are listed, or by
+// frequency (the Sort Transponder choice; a DBM save always sorts).
+enum class TransponderOrder { AsListed, ByFrequency };
 
 using SatelliteList = std::list<SatelliteRecord>;
 using TransponderList = std::list<TransponderRecord>;
@@ -35,12 +37,7 @@ class ChannelDatabase {
   }
   const ProgramList& TvPrograms() const { return m_tv; }
   const ProgramList& RadioPrograms() const { return m_radio; }
-  const ProgramList& CurrentPrograms() const { return Programs(m_current); }
 
-  ProgramListKind CurrentProgramList() const { return m_current; }
-  void SetCurrentProgramList(ProgramListKind kind) { m_current = kind; }
-  bool SortTransponders() const { return m_sortTransponders; }
-  void SetSortTransponders(bool on) { m_sortTransponders = on; }
   bool UnlinkedImage() const { return m_unlinkedImage; }
   void SetUnlinkedImage(bool on) { m_unlinkedImage = on; }
   bool Modified() const { return m_modified; }
@@ -54,7 +51,7 @@ class ChannelDatabase {
   // Grows whenever the transponder list changes, so that a remembered transponder can be dropped.
   uint64_t TransponderRevision() const { return m_transponderRevision; }
 
-  // Empties all four lists (flags and the current program list stay).
+  // Empties all four lists (the flags stay).
   void Clear();
 
   SatelliteNode AppendSatellite(const SatelliteRecord& record);
@@ -83,15 +80,15 @@ class ChannelDatabase {
   uint8_t NextFreeSatID() const;
   uint16_t NextFreeTpID() const;
 
-  // Groups transponders by satellite in satellite order (dropping orphans), sorting each group
-  // by frequency when SortTransponders is on. A list of fewer than two records is left alone.
-  void RegroupTransponders();
+  // Groups transponders by satellite in satellite order (dropping orphans), each group in
+  // `order`. A list of fewer than two records is left alone.
+  void RegroupTransponders(TransponderOrder order);
   // Copies each program's transponder's SatID into the program.
   void RederiveProgramSatIDs();
   // Makes SatID and TpID equal to list positions; removes what no longer links up.
   void Renumber();
   // RegroupTransponders, RederiveProgramSatIDs and Renumber, run before data leaves the editor.
-  void Normalize();
+  void Normalize(TransponderOrder order);
 
  private:
   ProgramList& MutablePrograms(ProgramListKind kind) {
@@ -104,8 +101,6 @@ class ChannelDatabase {
   TransponderList m_transponders;
   ProgramList m_tv;
   ProgramList m_radio;
-  ProgramListKind m_current = ProgramListKind::Tv;
-  bool m_sortTransponders = false;
   bool m_unlinkedImage = false;
   bool m_modified = false;
   uint64_t m_transponderRevision = 0;

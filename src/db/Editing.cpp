@@ -1,7 +1,10 @@
 #include "db/Editing.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
+
+#include "db/EditingTexts.h"
 
 namespace tivane {
 namespace {
@@ -52,20 +55,19 @@ const char* DeleteQuestion(SelectionContext context, DeleteMode mode) {
   const bool normal = mode == DeleteMode::Normal;
   switch (context) {
     case SelectionContext::Satellite:
-      return normal ? "Transponders and programs under this satellite will be also deleted,are "
-                      "you sure?"
-                    : "Programs under this satellite will be deleted,are you sure?";
+      return normal ? editing_texts::kDeleteSatellite : editing_texts::kDeleteSatellitePrograms;
     case SelectionContext::Transponder:
-      return normal ? "Programs under this transponder will be also deleted,are you sure?"
-                    : "Programs under this transponder will be deleted,are you sure?";
+      return normal ? editing_texts::kDeleteTransponder
+                    : editing_texts::kDeleteTransponderPrograms;
     case SelectionContext::Program:
       break;
   }
-  return "Programs select will be deleted,are you sure?";
+  return editing_texts::kDeletePrograms;
 }
 
 int DeleteSatellite(ChannelDatabase& db, SatelliteNode satellite, DeleteMode mode) {
   const uint8_t satId = satellite->SatID();
+  db.SetModified(true);
   int removed = RemoveProgramsFromBoth(
       db, [satId](const ProgramRecord& p) { return p.SatID() == satId; });
   if (mode == DeleteMode::ProgramsOnly) return removed;
@@ -84,6 +86,7 @@ int DeleteSatellite(ChannelDatabase& db, SatelliteNode satellite, DeleteMode mod
 
 int DeleteTransponder(ChannelDatabase& db, TransponderNode transponder, DeleteMode mode) {
   const uint16_t tpId = transponder->TpID();
+  db.SetModified(true);
   const int removed =
       RemoveProgramsFromBoth(db, [tpId](const ProgramRecord& p) { return p.TpID() == tpId; });
   if (mode == DeleteMode::ProgramsOnly) return removed;
@@ -91,9 +94,90 @@ int DeleteTransponder(ChannelDatabase& db, TransponderNode transponder, DeleteMo
   return removed + 1;
 }
 
-int DeleteProgram(ChannelDatabase& db, ProgramNode program) {
-  db.Remove(db.CurrentProgramList(), program);
+int DeleteProgram(ChannelDatabase& db, ProgramListKind list, ProgramNode program) {
+  db.SetModified(true);
+  db.Remove(list, program);
   return 1;
+}
+
+namespace {
+
+const char* SatelliteRefusal(const ChannelDatabase& db) {
+  return db.SatelliteCount() >= kMaxSatellites || db.NextFreeSatID() == kNoFreeSatID
+             ? editing_texts::kTooManySatellites
+             : nullptr;
+}
+
+const char* TransponderRefusal(const ChannelDatabase& db) {
+  return db.TransponderCount() >= kMaxTransponders || db.NextFreeTpID() == kNoFreeTpID
+             ? editing_texts::kTooManyTransponders
+             : nullptr;
+}
+
+const char* ProgramRefusal(const ChannelDatabase& db) {
+  return db.TvCount() + db.RadioCount() >= kMaxPrograms ? editing_texts::kTooManyPrograms
+                                                        : nullptr;
+}
+
+}  // namespace
+
+AddProposal<SatelliteRecord> ProposeSatellite(const ChannelDatabase& db) {
+  if (const char* refusal = SatelliteRefusal(db)) return {refusal, {}};
+  return {nullptr, SatelliteRecord::NewDefault(db.NextFreeSatID())};
+}
+
+AddProposal<TransponderRecord> ProposeTransponder(const ChannelDatabase& db,
+                                                  const SatelliteRecord& satellite) {
+  if (const char* refusal = TransponderRefusal(db)) return {refusal, {}};
+  return {nullptr, TransponderRecord::NewDefault(satellite.SatID(), db.NextFreeTpID())};
+}
+
+AddProposal<ProgramRecord> ProposeProgram(const ChannelDatabase& db,
+                                          const TransponderRecord& transponder,
+                                          ProgramListKind list) {
+  if (const char* refusal = ProgramRefusal(db)) return {refusal, {}};
+  ProgramRecord record = ProgramRecord::NewDefault(transponder.TpID(), transponder.SatID());
+  record.SetListKind(list);
+  return {nullptr, record};
+}
+
+AddResult<SatelliteNode> AddSatellite(ChannelDatabase& db, const SatelliteRecord& record) {
+  if (const char* refusal = SatelliteRefusal(db)) return {refusal, {}};
+  db.SetModified(true);
+  return {nullptr, db.AppendSatellite(record)};
+}
+
+AddResult<TransponderNode> AddTransponder(ChannelDatabase& db, const TransponderRecord& record,
+                                          TransponderOrder order) {
+  if (const char* refusal = TransponderRefusal(db)) return {refusal, {}};
+  db.SetModified(true);
+  db.AppendTransponder(record);
+  db.RegroupTransponders(order);
+  const TransponderList& list = db.Transponders();
+  return {nullptr, std::find(list.begin(), list.end(), record)};
+}
+
+AddResult<ProgramNode> AddProgram(ChannelDatabase& db, ProgramListKind list, ProgramRecord record) {
+  if (const char* refusal = ProgramRefusal(db)) return {refusal, {}};
+  record.SetListKind(list);
+  db.SetModified(true);
+  return {nullptr, db.AppendProgram(list, record)};
+}
+
+void EditSatellite(ChannelDatabase& db, SatelliteNode node, const SatelliteRecord& record) {
+  db.Replace(node, record);
+  db.SetModified(true);
+}
+
+void EditTransponder(ChannelDatabase& db, TransponderNode node, const TransponderRecord& record) {
+  db.Replace(node, record);
+  db.SetModified(true);
+}
+
+void EditProgram(ChannelDatabase& db, ProgramListKind list, ProgramNode node,
+                 const ProgramRecord& record) {
+  db.Replace(list, node, record);
+  db.SetModified(true);
 }
 
 SatelliteCounts CountsForSatellite(const ChannelDatabase& db, uint8_t satId) {

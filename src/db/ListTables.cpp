@@ -221,7 +221,7 @@ TransponderNode TransponderLookup::Find(const ChannelDatabase& db, uint16_t tpId
 std::vector<ProgramNode> ProgramRows(const ChannelDatabase& db, const ProgramFilter& filter,
                                      TransponderLookup& lookup) {
   using Scope = ProgramFilter::Scope;
-  const ProgramList& programs = db.CurrentPrograms();
+  const ProgramList& programs = db.Programs(filter.list);
   std::vector<ProgramNode> rows;
   rows.reserve(programs.size());
   for (auto it = programs.begin(); it != programs.end(); ++it) {

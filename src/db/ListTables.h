@@ -50,10 +50,11 @@ class TransponderLookup {
   TransponderNode m_last;
 };
 
-// Which programs of the current program list a program table shows.
+// Which programs of which program list a program table shows.
 struct ProgramFilter {
   enum class Scope { All, Satellite, Transponder } scope = Scope::All;
   uint16_t id = 0;  // SatID for Scope::Satellite, TpID for Scope::Transponder
+  ProgramListKind list = ProgramListKind::Tv;
 };
 
 // The rows of the program table in list order. Unless UnlinkedImage is on, a program whose

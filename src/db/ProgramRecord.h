@@ -5,6 +5,15 @@
 
 namespace tivane {
 
+// The two program lists; a program's Radio flag names the one it belongs to.
+enum class ProgramListKind { Tv, Radio };
+
+// A program name split into its leading character-table byte (0: none) and the text after it.
+struct PrefixedName {
+  uint8_t prefix = 0;
+  std::string text;
+};
+
 class ProgramRecord : public RecordBytes<ProgramRecord, 104> {
  public:
   static constexpr size_t kNameOffset = 40;
@@ -59,6 +68,12 @@ class ProgramRecord : public RecordBytes<ProgramRecord, 104> {
   // The name as stored, up to its first NUL (a leading character-table byte included).
   std::string ProgName() const { return Text(kNameOffset, kNameSize); }
   void SetProgName(const std::string& name) { SetText(kNameOffset, kNameSize, name); }
+  // The name as the program dialog edits it: a first byte below 0x20 or from 0x80 up is taken
+  // for the character-table byte and the text follows it (an empty name: prefix 0, the bytes
+  // after the first).
+  PrefixedName ProgNameWithPrefix() const;
+  // Writes the prefix (unless 0), then as much of `text` as fits before the closing NUL.
+  void SetProgNameWithPrefix(const PrefixedName& name);
 
   // ProgFlags bit-fields.
   uint32_t AudioMode() const { return Flag(0, 2); }
@@ -71,6 +86,9 @@ class ProgramRecord : public RecordBytes<ProgramRecord, 104> {
   void SetLock(uint32_t v) { SetFlag(4, 1, v); }
   uint32_t Radio() const { return Flag(5, 1); }
   void SetRadio(uint32_t v) { SetFlag(5, 1, v); }
+  // Files, images and the receiver tell radio from TV by the Radio flag alone.
+  ProgramListKind ListKind() const { return Radio() ? ProgramListKind::Radio : ProgramListKind::Tv; }
+  void SetListKind(ProgramListKind kind) { SetRadio(kind == ProgramListKind::Radio ? 1 : 0); }
   uint32_t CAdes() const { return Flag(6, 1); }
   void SetCAdes(uint32_t v) { SetFlag(6, 1, v); }
   uint32_t VideoType() const { return Flag(7, 3); }

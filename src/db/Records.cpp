@@ -4,13 +4,26 @@
 
 namespace tivane {
 
+std::optional<Oscillators> DefaultOscillators(LnbType type) {
+  switch (type) {
+    case LnbType::CBand:
+      return Oscillators{kCBandOscillator, 0};
+    case LnbType::Universal:
+      return Oscillators{kUniversalLowOscillator, kUniversalHighOscillator};
+    case LnbType::User:
+      return Oscillators{kCBandOscillator, kUserHighOscillator};
+    case LnbType::Unicable:
+      break;
+  }
+  return std::nullopt;
+}
+
 SatelliteRecord SatelliteRecord::NewDefault(uint8_t satId) {
   SatelliteRecord r;
   r.SetSatID(satId);
   r.SetName("UNDEFINED");
-  r.SetLNBFreqLow(9750);
-  r.SetLNBFreqHigh(10600);
-  r.SetLNBType(1);
+  r.SetOscillators(*DefaultOscillators(LnbType::Universal));
+  r.SetLNBType(LnbType::Universal);
   return r;
 }
 
@@ -20,6 +33,18 @@ TransponderRecord TransponderRecord::NewDefault(uint8_t satId, uint16_t tpId) {
   r.SetSatID(satId);
   r.SetTpID(tpId);
   return r;
+}
+
+PrefixedName ProgramRecord::ProgNameWithPrefix() const {
+  const uint8_t first = U8(kNameOffset);
+  if (first >= 0x20 && first < 0x80) return {0, ProgName()};
+  return {first == 0 ? uint8_t{0} : first, Text(kNameOffset + 1, kNameSize - 1)};
+}
+
+void ProgramRecord::SetProgNameWithPrefix(const PrefixedName& name) {
+  if (name.prefix == 0) return SetProgName(name.text);
+  SetU8(kNameOffset, name.prefix);
+  SetText(kNameOffset + 1, kNameSize - 1, name.text);
 }
 
 ProgramRecord ProgramRecord::NewDefault(uint16_t tpId, uint8_t satId) {

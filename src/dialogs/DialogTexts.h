@@ -10,4 +10,12 @@ constexpr char kNumber[] = "Please enter a number.";
 constexpr char kSatNameError[] = "Err: Sat Name.";
 constexpr char kPasswordError[] = "Password Error!";
 
+// Compare with file and Restore backup.
+constexpr char kCompareCaption[] = "Compare with %1";
+constexpr char kShowInList[] = "Show in list";
+constexpr char kRestoreCaption[] = "Restore backup of %1";
+constexpr char kRestoreButton[] = "Restore";
+constexpr char kNoBackups[] = "There is no backup of %1 in %2.";
+constexpr char kBackupColumns[] = "Time|Size|Satellites|Transponders|Programs";
+
 }  // namespace tivane::dialog_texts

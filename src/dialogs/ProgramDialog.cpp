@@ -8,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cstring>
 
 #include "db/DisplayTexts.h"
 #include "dialogs/DialogFields.h"
@@ -130,14 +128,9 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
       {kEmmPid, record.FreeCA() == kEncryptedItem ? record.EmmPid() : uint16_t{0}}};
   for (const auto& [edit, value] : values) m_edits[edit]->setText(QString::number(value));
 
-  const char* name = reinterpret_cast<const char*>(&record.Bytes()[ProgramRecord::kNameOffset]);
-  if (static_cast<int8_t>(name[0]) < 0x20) {
-    m_namePrefix = static_cast<uint8_t>(name[0]);
-    m_name->setText(
-        Latin1Text(std::string(name + 1, strnlen(name + 1, ProgramRecord::kNameSize - 1))));
-  } else {
-    m_name->setText(Latin1Text(record.ProgName()));
-  }
+  const PrefixedName name = record.ProgNameWithPrefix();
+  m_namePrefix = name.prefix;
+  m_name->setText(Latin1Text(name.text));
   satId->setText(QString::asprintf("%02x", record.SatID()));
   tpId->setText(QString::asprintf("%04x", record.TpID()));
   satName->setText(Latin1Text(satelliteName));
@@ -151,16 +144,6 @@ void ProgramDialog::EnableScrambling(bool scrambled) {
   m_encryptSystem->setEnabled(scrambled);
   m_edits[kEmmPid]->setEnabled(scrambled);
   m_edits[kEcmPid]->setEnabled(scrambled);
-}
-
-std::string ProgramDialog::NameBytes() const {
-  std::string bytes(ProgramRecord::kNameSize, '\0');
-  const std::string name = Latin1Bytes(m_name->text());
-  const size_t start = m_namePrefix != 0 ? 1 : 0;
-  if (m_namePrefix != 0) bytes[0] = static_cast<char>(m_namePrefix);
-  std::copy_n(name.begin(), std::min(name.size(), bytes.size() - start), bytes.begin() + start);
-  bytes.back() = '\0';
-  return bytes;
 }
 
 void ProgramDialog::accept() {
@@ -198,8 +181,7 @@ void ProgramDialog::accept() {
   edited.SetEncryptSystem(system >= 0 && system < kOtherCa
                               ? static_cast<uint8_t>(edited.EncryptSystem() | (1u << system))
                               : uint8_t{0});
-  const std::string name = NameBytes();
-  std::copy(name.begin(), name.end(), edited.Bytes().begin() + ProgramRecord::kNameOffset);
+  edited.SetProgNameWithPrefix({m_namePrefix, Latin1Bytes(m_name->text())});
   edited.SetSatID(m_record.SatID());
   edited.SetTpID(m_record.TpID());
   m_record = edited;

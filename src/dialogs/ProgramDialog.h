@@ -48,7 +48,6 @@ class ProgramDialog : public QDialog {
   };
 
   void EnableScrambling(bool scrambled);
-  std::string NameBytes() const;
 
   ProgramRecord m_record;
   Reporter& m_reporter;

@@ -16,9 +16,8 @@
 namespace tivane {
 namespace {
 
-constexpr int kCBand = 0;
-constexpr int kUniversal = 1;
-constexpr int kUser = 2;
+constexpr auto kCBand = static_cast<uint32_t>(LnbType::CBand);
+constexpr auto kUniversal = static_cast<uint32_t>(LnbType::Universal);
 constexpr int kModeDiSEqC10 = 1;
 constexpr int kModeDiSEqC11 = 2;
 constexpr uint32_t kToneOnStored = 2;
@@ -112,19 +111,12 @@ void SatelliteDialog::EnableFrequencies(bool on) {
 }
 
 void SatelliteDialog::OnLnbTypeChanged(int type) {
-  switch (type) {
-    case kCBand:
-      SetFrequencies(5150, 0);
-      return EnableFrequencies(false);
-    case kUniversal:
-      SetFrequencies(9750, 10600);
-      return EnableFrequencies(false);
-    case kUser:
-      SetFrequencies(5150, 5750);
-      return EnableFrequencies(true);
-    default:
-      return;  // "unicable" keeps the values and the enabling
-  }
+  if (type < 0 || type >= kLnbTypeCount) return;
+  const auto lnb = static_cast<LnbType>(type);
+  const std::optional<Oscillators> oscillators = DefaultOscillators(lnb);
+  if (!oscillators) return;  // "unicable" keeps the values and the enabling
+  SetFrequencies(oscillators->low, oscillators->high);
+  EnableFrequencies(lnb == LnbType::User);
 }
 
 void SatelliteDialog::ApplyDiSEqCRows(int mode) {

@@ -62,8 +62,9 @@ std::vector<std::string> ExportBinaryLists(const ChannelDatabase& db, const std:
 }
 
 std::vector<std::string> RunDevExport(ChannelDatabase& db, DevExportKey key,
-                                      const std::string& folder, const Clock& clock) {
-  db.Normalize();
+                                      const std::string& folder, const Clock& clock,
+                                      TransponderOrder order) {
+  db.Normalize(order);
   switch (key) {
     case DevExportKey::T:
       return ExportTextLists(db, folder, clock);

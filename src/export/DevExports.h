@@ -22,9 +22,11 @@ std::vector<std::string> ExportTextLists(const ChannelDatabase& db, const std::s
 std::vector<std::string> ExportBinaryLists(const ChannelDatabase& db, const std::string& folder,
                                            const Clock& clock);
 
-// What the completed key sequence runs: normalise the database, then T writes the text lists,
-// B the binary lists and A nothing. The caller rebuilds its views afterwards.
+// What the completed key sequence runs: normalise the database (transponders in `order`), then
+// T writes the text lists, B the binary lists and A nothing. The caller rebuilds its views
+// afterwards.
 std::vector<std::string> RunDevExport(ChannelDatabase& db, DevExportKey key,
-                                      const std::string& folder, const Clock& clock);
+                                      const std::string& folder, const Clock& clock,
+                                      TransponderOrder order = TransponderOrder::AsListed);
 
 }  // namespace tivane

@@ -29,9 +29,10 @@ MakeDefaultFiles MakeDefaultFileNames(const LocalTime& t) {
 }
 
 MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& folder,
-                                        const Clock& clock, Reporter& reporter) {
+                                        const Clock& clock, Reporter& reporter,
+                                        TransponderOrder order) {
   const MakeDefaultFiles names = MakeDefaultFileNames(clock());
-  db.Normalize();
+  db.Normalize(order);
   MakeDefaultResult result;
   const std::string satTp = folder + "/" + names.satTpSource;
   if (!Report(WriteFileAtomically(satTp, SatTpSourceText(db)), satTp, result, reporter)) {

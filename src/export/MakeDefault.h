@@ -23,11 +23,12 @@ struct MakeDefaultResult {
   std::vector<std::string> written;  // the paths written, in order
 };
 
-// Normalises the database, then writes the SAT_TP source, the PROG source and the programs-only
+// Normalises the database (transponders in `order`), then writes the SAT_TP source, the PROG source and the programs-only
 // image into `folder`, named with the clock's time taken once. Each file replaces an older one
 // atomically. A file that cannot be written is reported ("Can't create file %s.") and ends the
 // export; "Data has been created successfully!" follows only when all three were written.
 MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& folder,
-                                        const Clock& clock, Reporter& reporter);
+                                        const Clock& clock, Reporter& reporter,
+                                        TransponderOrder order = TransponderOrder::AsListed);
 
 }  // namespace tivane

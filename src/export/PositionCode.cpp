@@ -6,7 +6,7 @@ namespace tivane {
 
 int PositionCode(const SatelliteRecord& satellite) {
   constexpr int kFullCircle = 3600;
-  constexpr int32_t kKuBandLow = 9750;
+  constexpr auto kKuBandLow = static_cast<int32_t>(kKuBandFromOscillator);
   const int angle = satellite.Angle();
   const int eastward = satellite.Direction() ? kFullCircle - angle : angle;
   const uint32_t type = satellite.LNBType();

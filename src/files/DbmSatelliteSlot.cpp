@@ -6,13 +6,13 @@
 namespace tivane {
 namespace {
 
-constexpr uint32_t kUniversalLow = 9750;
-constexpr uint32_t kUniversalHigh = 10600;
-constexpr uint32_t kKuBand = 9750;  // oscillators from here up are Ku-band
+constexpr uint32_t kUniversalLow = kUniversalLowOscillator;
+constexpr uint32_t kUniversalHigh = kUniversalHighOscillator;
+constexpr uint32_t kKuBand = kKuBandFromOscillator;
 constexpr uint32_t kEast = 0;
 constexpr uint32_t kWest = 1;
-constexpr size_t kRecordNameOffset = 4;
-constexpr size_t kNameBytesCarried = 31;
+constexpr size_t kRecordNameOffset = SatelliteRecord::kNameOffset;
+constexpr size_t kNameBytesCarried = SatelliteRecord::kNameSize - 1;
 
 // LNBType (and the side effects on Tone22k and the oscillators) from the slot's LNB fields.
 void ApplyLnbRules(const SatelliteSlot& slot, SatelliteRecord& r) {

@@ -34,8 +34,7 @@ int WriteTable(uint8_t* data, size_t bitmap, size_t bitmapSize, size_t slots, si
 }  // namespace
 
 void PrepareForDbmSave(ChannelDatabase& db) {
-  db.SetSortTransponders(true);
-  db.Normalize();
+  db.Normalize(TransponderOrder::ByFrequency);
 
   // For each satellite in list order: its TV programs, then its radio programs, each in list
   // order. The programs are put into buckets by SatID once and the buckets read in satellite
@@ -56,8 +55,7 @@ void PrepareForDbmSave(ChannelDatabase& db) {
   for (const SatelliteRecord& sat : db.Satellites()) {
     for (const auto* bucket : {&tv[sat.SatID()], &radio[sat.SatID()]}) {
       for (const Entry& e : *bucket) {
-        const ProgramListKind target =
-            e.node->Radio() ? ProgramListKind::Radio : ProgramListKind::Tv;
+        const ProgramListKind target = e.node->ListKind();
         if (target == e.list) {
           db.MoveBefore(e.list, e.node, db.Programs(e.list).end());
         } else {
@@ -72,7 +70,6 @@ void PrepareForDbmSave(ChannelDatabase& db) {
     const size_t keep = taken[kind == ProgramListKind::Tv ? 0 : 1];
     while (db.Programs(kind).size() > keep) db.Remove(kind, db.Programs(kind).begin());
   }
-  db.SetSortTransponders(false);
 }
 
 void WriteSlotTables(const ChannelDatabase& db, DbmTemplate& dbmTemplate, DbmSaveResult* counts) {

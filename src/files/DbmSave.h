@@ -20,8 +20,7 @@ struct DbmSaveResult {
   int programsWritten = 0;
 };
 
-// Normalises the database with its transponders sorted by frequency (SortTransponders is off
-// afterwards), then regroups the programs by satellite: for each satellite its TV programs, then
+// Normalises the database with its transponders sorted by frequency, then regroups the programs by satellite: for each satellite its TV programs, then
 // its radio programs, each re-filed by its Radio flag; programs of no satellite are dropped.
 void PrepareForDbmSave(ChannelDatabase& db);
 

@@ -96,7 +96,7 @@ CommandOutcome FileCommands::LoadImage(const std::string& path) {
   const ImageLoadResult r = LoadImageFile(path, m_db);
   ShowIfAny(r.message, Icon::None);
   if (!r.loaded) return CommandOutcome::Unchanged;
-  if (!m_db.UnlinkedImage()) m_db.Normalize();
+  if (!m_db.UnlinkedImage()) m_db.Normalize(Order());
   return CommandOutcome::Changed;
 }
 
@@ -105,6 +105,11 @@ CommandOutcome FileCommands::OpenFile(const std::string& path) {
   const FileKind kind = DetectFileKindOfFile(path, &error);
   if (kind == FileKind::Dbm) return LoadDbm(path, true);
   if (IsImage(kind)) return LoadImage(path);
+  if (!error.empty()) {
+    // "cannot open PATH: reason": a mistyped name is not a damaged file.
+    m_reporter.Message(error, Icon::Warning, Buttons::Ok);
+    return CommandOutcome::Unchanged;
+  }
   m_currentFileName = path;
   m_currentFileIsDbm = false;
   ShowIfAny(file_texts::kInvalidDatabaseFile, Icon::None);
@@ -113,6 +118,7 @@ CommandOutcome FileCommands::OpenFile(const std::string& path) {
 
 bool FileCommands::SaveTo(const std::string& path) {
   const DbmSaveResult r = SaveDbmFile(path, m_db, m_template ? &*m_template : nullptr);
+  m_sortTransponders = false;
   if (r.written) m_db.SetModified(false);
   ShowIfAny(r.message, r.icon);
   return r.written;

@@ -78,7 +78,7 @@ TransferResult DownloadDatabase(TransferContext& context, ChannelDatabase& datab
   database.SetModified(true);
   reporter.SetStatusText(text::kTransferOverDownload);
   reporter.RepaintNow();
-  database.Normalize();
+  database.Normalize(context.transponderOrder);
   return {0, true};
 }
 

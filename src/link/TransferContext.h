@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/Reporter.h"
+#include "db/ChannelDatabase.h"
 #include "link/LinkPort.h"
 #include "link/LinkPrimitives.h"
 
@@ -14,6 +15,8 @@ struct TransferContext {
   LinkPrimitives& link;
   Reporter& reporter;
   std::function<void()> rebuildTree;  // lets the views show the database again (may be empty)
+  // How the database's transponders are ordered when the procedure normalises it.
+  TransponderOrder transponderOrder = TransponderOrder::AsListed;
 };
 
 // How a transfer procedure ended: `code` is the procedure's specified result, `completed`

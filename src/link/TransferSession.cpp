@@ -36,16 +36,18 @@ void TransferSession::JoinFinishedThreads() {
   if (m_canceller.joinable()) m_canceller.join();
 }
 
-bool TransferSession::Start(TransferKind kind, const PortName& port, ChannelDatabase* database) {
+bool TransferSession::Start(TransferKind kind, const PortName& port, ChannelDatabase* database,
+                            TransponderOrder order) {
   if (m_transferring || m_cancelling) return false;
   if (kind != TransferKind::Upgrade && !database) return false;
   JoinFinishedThreads();
   m_transferring = true;  // before the worker can ask for it
-  m_worker = std::thread(&TransferSession::RunWorker, this, kind, port, database);
+  m_worker = std::thread(&TransferSession::RunWorker, this, kind, port, database, order);
   return true;
 }
 
-void TransferSession::RunWorker(TransferKind kind, PortName port, ChannelDatabase* database) {
+void TransferSession::RunWorker(TransferKind kind, PortName port, ChannelDatabase* database,
+                                TransponderOrder order) {
   UsePreciseTimersOnThisThread();  // the 1 ms pause after each block lasts 1 ms
   TransferOutcome outcome;
   std::unique_ptr<cnComm> comm = OpenPort(port, m_reporter, m_dataReady, m_cancel, m_timing);
@@ -53,7 +55,7 @@ void TransferSession::RunWorker(TransferKind kind, PortName port, ChannelDatabas
     outcome.portOpened = true;
     if (m_buttons) m_buttons(true);
     LinkPrimitives link(*comm, m_dataReady, m_cancel, m_timing);
-    TransferContext context{*comm, link, m_reporter, m_rebuildTree};
+    TransferContext context{*comm, link, m_reporter, m_rebuildTree, order};
     switch (kind) {
       case TransferKind::Upload:
         outcome.result = UploadDatabase(context, *database);

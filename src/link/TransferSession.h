@@ -48,8 +48,9 @@ class TransferSession {
 
   // Starts the worker (marked busy before it runs); false, starting nothing, while one runs or
   // a cancel is still finishing.
-  // `database` may be null for Upgrade SW.
-  bool Start(TransferKind kind, const PortName& port, ChannelDatabase* database);
+  // `database` may be null for Upgrade SW; its transponders are normalised in `order`.
+  bool Start(TransferKind kind, const PortName& port, ChannelDatabase* database,
+             TransponderOrder order = TransponderOrder::AsListed);
   bool IsTransferring() const { return m_transferring; }
   // Signals cancel now and again every 50 ms until the worker has ended; returns at once.
   void CancelTransfer();
@@ -59,7 +60,8 @@ class TransferSession {
   TransferOutcome LastOutcome() const;
 
  private:
-  void RunWorker(TransferKind kind, PortName port, ChannelDatabase* database);
+  void RunWorker(TransferKind kind, PortName port, ChannelDatabase* database,
+                 TransponderOrder order);
   void RunCanceller();
   void JoinFinishedThreads();
 

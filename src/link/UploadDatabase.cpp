@@ -13,7 +13,7 @@ TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& databas
   constexpr TransferResult kEarlyEnd{1, false};
 
   database.RederiveProgramSatIDs();
-  database.RegroupTransponders();
+  database.RegroupTransponders(context.transponderOrder);
   database.Renumber();
   if (context.rebuildTree) context.rebuildTree();
   reporter.SetProgressPos(0);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "common/AtomicFile.h"
 #include "common/TextFormat.h"
 #include "sdx/SdxMerge.h"
 #include "sdx/SdxRecord.h"
+#include "sdx/SdxSource.h"
 #include "sdx/SdxTexts.h"
 
 namespace tivane {
@@ -20,30 +20,33 @@ bool HoldsSdxRecords(std::string_view data) {
   return data.substr(0, data.find('\0')).find(kSdxMarker) != std::string_view::npos;
 }
 
-SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const std::string& path,
-                            Reporter& reporter) {
+namespace {
+
+// Scans the source for records and merges them (ImportSdxData, whatever the source).
+SdxFileResult ImportSdxSource(ChannelDatabase& db, SdxSource& source, const std::string& path,
+                              Reporter& reporter) {
   SdxFileResult result;
   result.opened = true;
   reporter.SetStatusText(sdx_texts::kParsingStatus);
-  reporter.SetProgressRange(0, ProgressValue(data.size()), 1);
+  reporter.SetProgressRange(0, ProgressValue(source.Size()), 1);
   reporter.SetProgressPos(0);
 
-  size_t pos = 0;
-  // The first NUL at or after pos (or the end): the search for the next marker stops there.
-  size_t textEnd = std::min(data.find('\0'), data.size());
-  while (pos < data.size()) {
-    if (textEnd < pos) textEnd = std::min(data.find('\0', pos), data.size());
-    const size_t marker = data.substr(0, textEnd).find(kSdxMarker, pos);
-    if (marker == std::string_view::npos) break;
-    const std::string_view rest = data.substr(marker);
-    const size_t length = SdxRecordLength(rest.substr(kSdxMarker.size(), 3));
+  SdxMerger merger(db);
+  constexpr size_t kVersionLength = 3;
+  for (uint64_t pos = 0;;) {
+    const uint64_t marker = source.Find(kSdxMarker, pos);
+    if (marker == SdxSource::kNotFound) break;
+    // Every read starts at the marker: the source lets go of bytes before the last start.
+    const std::string_view head = source.Bytes(marker, kSdxMarker.size() + kVersionLength);
+    const size_t length = SdxRecordLength(head.substr(kSdxMarker.size()));
     if (length == 0) {
       result.formatError = true;
       reporter.Message(FormatText(sdx_texts::kParseError, path.c_str()), Icon::Error, Buttons::Ok);
       break;
     }
-    if (rest.size() < length) break;
-    const SdxParseResult parsed = ParseSdxRecord(rest);
+    const std::string_view record = source.Bytes(marker, length);
+    if (record.size() < length) break;
+    const SdxParseResult parsed = ParseSdxRecord(record);
     pos = marker + length;
     reporter.SetProgressPos(ProgressValue(pos));
     ++result.recordsRead;
@@ -51,7 +54,8 @@ SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const st
       ++result.skipped;
       continue;
     }
-    if (MergeSdxEntry(db, parsed.entry, reporter) != SdxMergeResult::Merged) {
+    // At a capacity limit the rest of the list is not even read.
+    if (merger.Merge(parsed.entry, reporter) != SdxMergeResult::Merged) {
       result.limitReached = true;
       break;
     }
@@ -59,7 +63,7 @@ SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const st
     reporter.RepaintNow();
   }
 
-  reporter.SetProgressPos(ProgressValue(data.size()));
+  reporter.SetProgressPos(ProgressValue(source.Size()));
   reporter.SetStatusText(sdx_texts::kOpenedStatus);
   const bool noEntry = result.imported == 0 && !result.limitReached;
   if (noEntry && result.skipped > 0) {
@@ -69,13 +73,22 @@ SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const st
   return result;
 }
 
-SdxFileResult ReadSdxFile(ChannelDatabase& db, const std::string& path, Reporter& reporter) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+}  // namespace
+
+SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const std::string& path,
+                            Reporter& reporter) {
+  SdxSource source(data);
+  return ImportSdxSource(db, source, path, reporter);
+}
+
+SdxFileResult ReadSdxFile(ChannelDatabase& db, const std::string& path, Reporter& reporter,
+                          size_t chunkSize) {
+  SdxSource source(chunkSize);
+  if (!source.Open(path)) {
     reporter.Message(FormatText(sdx_texts::kFileNotFound, path.c_str()), Icon::Error, Buttons::Ok);
     return {};
   }
-  return ImportSdxData(db, bytes, path, reporter);
+  return ImportSdxSource(db, source, path, reporter);
 }
 
 }  // namespace tivane

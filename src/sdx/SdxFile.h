@@ -6,6 +6,7 @@
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "sdx/SdxSource.h"
 
 namespace tivane {
 
@@ -29,9 +30,10 @@ struct SdxFileResult {
 [[nodiscard]] SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data,
                                           const std::string& path, Reporter& reporter);
 
-// Reads the file at `path` whole and imports it with ImportSdxData; a file that cannot be read
-// shows "SatDX file %s not found.".
+// Imports the file at `path` as ImportSdxData does, reading it in chunks of `chunkSize` bytes; a
+// capacity limit ends the reading. A file that cannot be read shows "SatDX file %s not found.".
 [[nodiscard]] SdxFileResult ReadSdxFile(ChannelDatabase& db, const std::string& path,
-                                        Reporter& reporter);
+                                        Reporter& reporter,
+                                        size_t chunkSize = SdxSource::kChunkSize);
 
 }  // namespace tivane

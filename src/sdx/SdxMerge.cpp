@@ -1,8 +1,5 @@
 #include "sdx/SdxMerge.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "sdx/SdxTexts.h"
 
 namespace tivane {
@@ -12,17 +9,6 @@ constexpr uint8_t kSpare = 0xFF;
 constexpr int kWestFrom = 1800;  // positions above this are written as west angles
 constexpr int kFullCircle = 3600;
 constexpr int32_t kKuBandFrom = 10000000;  // kHz
-constexpr uint32_t kUniversalLow = 9750;
-constexpr uint32_t kUniversalHigh = 10600;
-constexpr uint32_t kCBandLow = 5150;
-constexpr uint32_t kLnbUniversal = 1;
-constexpr uint32_t kLnbCBand = 0;
-
-bool SameNameField(const SatelliteRecord& a, const SatelliteRecord& b) {
-  constexpr size_t kNameOffset = 4;
-  return std::memcmp(a.Bytes().data() + kNameOffset, b.Bytes().data() + kNameOffset,
-                     SatelliteRecord::kNameSize) == 0;
-}
 
 }  // namespace
 
@@ -37,15 +23,9 @@ SatelliteRecord SdxSatelliteRecord(const SdxEntry& entry, uint8_t satId) {
     r.SetAngle(entry.orbitalPosition);
   }
   r.SetName(entry.satelliteName);
-  if (entry.frequency >= kKuBandFrom) {
-    r.SetLNBFreqLow(kUniversalLow);
-    r.SetLNBFreqHigh(kUniversalHigh);
-    r.SetLNBType(kLnbUniversal);
-  } else {
-    r.SetLNBFreqLow(kCBandLow);
-    r.SetLNBFreqHigh(0);
-    r.SetLNBType(kLnbCBand);
-  }
+  const LnbType lnb = entry.frequency >= kKuBandFrom ? LnbType::Universal : LnbType::CBand;
+  r.SetOscillators(*DefaultOscillators(lnb));
+  r.SetLNBType(lnb);
   return r;
 }
 
@@ -77,55 +57,87 @@ ProgramRecord SdxProgramRecord(const SdxEntry& entry, uint16_t tpId, uint8_t sat
   r.SetSlotWord24(entry.networkId);
   r.SetSatID(satId);
   r.SetFreeCA(entry.scrambled ? 1 : 0);
-  // Files, images and the receiver tell radio from TV by this flag: without it an imported radio
-  // program would come back as TV after a save or an upload.
-  r.SetRadio(entry.radio ? 1 : 0);
+  // Without the Radio flag an imported radio program would come back as TV after a save or an
+  // upload.
+  r.SetListKind(entry.radio ? ProgramListKind::Radio : ProgramListKind::Tv);
   r.SetEncryptSystem(0);
   r.SetProgName(entry.programName);
   return r;
 }
 
-SdxMergeResult MergeSdxEntry(ChannelDatabase& db, const SdxEntry& entry, Reporter& reporter) {
-  const SatelliteRecord newSatellite = SdxSatelliteRecord(entry, 0);
-  const auto& sats = db.Satellites();
-  const auto sat = std::find_if(sats.begin(), sats.end(), [&](const SatelliteRecord& s) {
-    return s.LNBFreqLow() == newSatellite.LNBFreqLow() && SameNameField(s, newSatellite);
-  });
+SdxMerger::SdxMerger(ChannelDatabase& db) : m_db(db), m_usedTpIds(65536) {
+  for (const SatelliteRecord& s : db.Satellites()) m_satellites.emplace(KeyOf(s), s.SatID());
+  for (const TransponderRecord& t : db.Transponders()) {
+    m_transponders.emplace(TransponderKey{t.SatID(), t.Freq(), t.SymbolRate()}, t.TpID());
+    m_usedTpIds[t.TpID()] = true;
+  }
+}
+
+size_t SdxMerger::TransponderKeyHash::operator()(const TransponderKey& key) const {
+  const uint64_t mixed = (uint64_t{key.freq} << 32 | key.symbolRate) * 0x9E3779B97F4A7C15u;
+  return static_cast<size_t>(mixed ^ (mixed >> 29) ^ key.satId);
+}
+
+SdxMerger::SatelliteKey SdxMerger::KeyOf(const SatelliteRecord& satellite) {
+  const auto* name =
+      reinterpret_cast<const char*>(satellite.Bytes().data()) + SatelliteRecord::kNameOffset;
+  SatelliteKey key(name, SatelliteRecord::kNameSize);
+  const uint32_t lnbLow = satellite.LNBFreqLow();
+  key.append(reinterpret_cast<const char*>(&lnbLow), sizeof lnbLow);
+  return key;
+}
+
+// The identities in use only grow while the merger works, so the search for the smallest free
+// one goes on from where it stopped last time.
+uint16_t SdxMerger::TakeFreeTpID() {
+  while (m_freeTpIdFrom < kMaxTransponders && m_usedTpIds[m_freeTpIdFrom]) ++m_freeTpIdFrom;
+  if (m_freeTpIdFrom == kMaxTransponders) return kNoFreeTpID;
+  m_usedTpIds[m_freeTpIdFrom] = true;
+  return m_freeTpIdFrom;
+}
+
+SdxMergeResult SdxMerger::Merge(const SdxEntry& entry, Reporter& reporter) {
+  const SatelliteKey satKey = KeyOf(SdxSatelliteRecord(entry, 0));
+  const auto sat = m_satellites.find(satKey);
   uint8_t satId;
-  if (sat != sats.end()) {
-    satId = sat->SatID();
-  } else if (db.SatelliteCount() >= kMaxSatellites) {
+  if (sat != m_satellites.end()) {
+    satId = sat->second;
+  } else if (m_db.SatelliteCount() >= kMaxSatellites) {
     reporter.Message(sdx_texts::kTooManySatellites, Icon::Warning, Buttons::Ok);
     return SdxMergeResult::SatelliteLimit;
   } else {
-    satId = db.NextFreeSatID();
-    db.AppendSatellite(SdxSatelliteRecord(entry, satId));
+    satId = m_db.NextFreeSatID();
+    m_db.AppendSatellite(SdxSatelliteRecord(entry, satId));
+    m_satellites.emplace(satKey, satId);
   }
 
-  const auto freq = static_cast<uint32_t>(entry.frequency);
-  const auto symbolRate = static_cast<uint32_t>(entry.symbolRate);
-  const auto& tps = db.Transponders();
-  const auto tp = std::find_if(tps.begin(), tps.end(), [&](const TransponderRecord& t) {
-    return t.SatID() == satId && t.Freq() == freq && t.SymbolRate() == symbolRate;
-  });
+  const TransponderKey tpKey{satId, static_cast<uint32_t>(entry.frequency),
+                             static_cast<uint32_t>(entry.symbolRate)};
+  const auto tp = m_transponders.find(tpKey);
   uint16_t tpId;
-  if (tp != tps.end()) {
-    tpId = tp->TpID();
-  } else if (db.TransponderCount() >= kMaxTransponders) {
+  if (tp != m_transponders.end()) {
+    tpId = tp->second;
+  } else if (m_db.TransponderCount() >= kMaxTransponders) {
     reporter.Message(sdx_texts::kTooManyTransponders, Icon::Warning, Buttons::Ok);
     return SdxMergeResult::TransponderLimit;
   } else {
-    tpId = db.NextFreeTpID();
-    db.AppendTransponder(SdxTransponderRecord(entry, satId, tpId));
+    tpId = TakeFreeTpID();
+    m_db.AppendTransponder(SdxTransponderRecord(entry, satId, tpId));
+    m_transponders.emplace(tpKey, tpId);
   }
 
-  if (db.TvCount() + db.RadioCount() >= kMaxPrograms) {
+  if (m_db.TvCount() + m_db.RadioCount() >= kMaxPrograms) {
     reporter.Message(sdx_texts::kTooManyPrograms, Icon::Warning, Buttons::Ok);
     return SdxMergeResult::ProgramLimit;
   }
-  db.AppendProgram(entry.radio ? ProgramListKind::Radio : ProgramListKind::Tv,
-                   SdxProgramRecord(entry, tpId, satId));
+  const ProgramRecord program = SdxProgramRecord(entry, tpId, satId);
+  m_db.AppendProgram(program.ListKind(), program);
   return SdxMergeResult::Merged;
+}
+
+SdxMergeResult MergeSdxEntry(ChannelDatabase& db, const SdxEntry& entry, Reporter& reporter) {
+  SdxMerger merger(db);
+  return merger.Merge(entry, reporter);
 }
 
 }  // namespace tivane

@@ -37,7 +37,7 @@ TEST(MakeDefaultCommand, WritesTheThreeFilesAndPrintsTheirPaths) {
                        "/PROG_120315_1007.bin\n");
   EXPECT_EQ(r.err, "Data has been created successfully!\n");
   ChannelDatabase normalised = db;
-  normalised.Normalize();
+  normalised.Normalize(TransponderOrder::AsListed);
   EXPECT_EQ(testing::ReadTestFile(out + "/SAT_TP_120315_1007.c"), SatTpSourceText(normalised));
   EXPECT_EQ(testing::ReadTestFile(out + "/PROG_120315_1007.c"), ProgSourceText(normalised));
   EXPECT_EQ(testing::ReadTestFile(out + "/PROG_120315_1007.bin").size(), 48u + 6 * 104);

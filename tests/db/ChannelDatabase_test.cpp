@@ -36,7 +36,7 @@ TEST(ChannelDatabase, NormalizeRegroupsRenumbersAndDropsOrphans) {
   db.AppendProgram(ProgramListKind::Radio, MakeProgram(20, 3, "radio on 3"));
   db.AppendProgram(ProgramListKind::Radio, MakeProgram(30, 9, "radio on 9"));
 
-  db.Normalize();
+  db.Normalize(TransponderOrder::AsListed);
 
   ASSERT_EQ(db.SatelliteCount(), 2);
   EXPECT_EQ(db.Satellites().front().SatID(), 0);
@@ -57,32 +57,60 @@ TEST(ChannelDatabase, NormalizeRegroupsRenumbersAndDropsOrphans) {
 TEST(ChannelDatabase, FrequencySortKeepsEqualFrequenciesInOrderAndIsOptional) {
   for (bool sort : {true, false}) {
     ChannelDatabase db;
-    db.SetSortTransponders(sort);
     db.AppendSatellite(MakeSatellite(0));
     db.AppendTransponder(MakeTransponder(0, 0, 12000));
     db.AppendTransponder(MakeTransponder(0, 1, 11000));
     db.AppendTransponder(MakeTransponder(0, 2, 11000));
-    db.RegroupTransponders();
+    db.RegroupTransponders(sort ? TransponderOrder::ByFrequency : TransponderOrder::AsListed);
     std::vector<int> tpIds;
     for (const TransponderRecord& t : db.Transponders()) tpIds.push_back(t.TpID());
     EXPECT_EQ(tpIds, sort ? (std::vector<int>{1, 2, 0}) : (std::vector<int>{0, 1, 2}));
   }
 }
 
+// The receiver's exchange sort is not stable: equal frequencies may come out in another order
+// than they went in, and a save must give exactly that order. Each row's expected TpID order is
+// worked out by hand from the sort's swaps.
+TEST(ChannelDatabase, FrequencySortGivesTheExchangeSortsOrderOfEqualFrequencies) {
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> freqs;  // TpID i has freqs[i], in list order
+    std::vector<int> tpIds;       // the order after the sort
+  };
+  const Case cases[] = {
+      {"ties behind a larger one are reversed", {3, 2, 2, 1}, {3, 2, 1, 0}},
+      {"two pairs of ties", {2, 1, 2, 1}, {1, 3, 2, 0}},
+      {"ties already in order stay", {1, 1, 2, 2}, {0, 1, 2, 3}},
+      {"distinct frequencies", {40, 10, 30, 20}, {1, 3, 2, 0}},
+      {"all equal", {7, 7, 7}, {0, 1, 2}},
+      {"ties before the smallest", {5, 5, 1}, {2, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    ChannelDatabase db;
+    db.AppendSatellite(MakeSatellite(0));
+    for (size_t i = 0; i < c.freqs.size(); ++i) {
+      db.AppendTransponder(MakeTransponder(0, static_cast<uint16_t>(i), c.freqs[i]));
+    }
+    db.RegroupTransponders(TransponderOrder::ByFrequency);
+    std::vector<int> tpIds;
+    for (const TransponderRecord& t : db.Transponders()) tpIds.push_back(t.TpID());
+    EXPECT_EQ(tpIds, c.tpIds) << c.name;
+  }
+}
+
 TEST(ChannelDatabase, FrequencySortComparesSignedValues) {
   ChannelDatabase db;
-  db.SetSortTransponders(true);
   db.AppendSatellite(MakeSatellite(0));
   db.AppendTransponder(MakeTransponder(0, 0, 5));
   db.AppendTransponder(MakeTransponder(0, 1, 0x80000000u));  // negative as a signed number
-  db.RegroupTransponders();
+  db.RegroupTransponders(TransponderOrder::ByFrequency);
   EXPECT_EQ(Freqs(db), (std::vector<uint32_t>{0x80000000u, 5}));
 }
 
 TEST(ChannelDatabase, OneTransponderIsNeverRegroupedButRenumberDropsIt) {
   ChannelDatabase db;
   db.AppendTransponder(MakeTransponder(5, 0));
-  db.RegroupTransponders();
+  db.RegroupTransponders(TransponderOrder::AsListed);
   EXPECT_EQ(db.TransponderCount(), 1);
   db.Renumber();
   EXPECT_EQ(db.TransponderCount(), 0);
@@ -129,7 +157,7 @@ TEST(ChannelDatabase, RenumberRemovesRadioProgramsOfUnknownSatellites) {
 
 TEST(ChannelDatabase, NormalizeOfEmptyDatabaseChangesNothing) {
   ChannelDatabase db;
-  db.Normalize();
+  db.Normalize(TransponderOrder::AsListed);
   EXPECT_EQ(db.SatelliteCount() + db.TransponderCount() + db.TvCount() + db.RadioCount(), 0);
 }
 
@@ -147,7 +175,7 @@ TEST(ChannelDatabase, NormalizeKeepsUninterpretedBytes) {
   db.AppendTransponder(tp);
   db.AppendTransponder(MakeTransponder(0, 1));
   db.AppendProgram(ProgramListKind::Tv, prog);
-  db.Normalize();
+  db.Normalize(TransponderOrder::AsListed);
   EXPECT_EQ(db.Satellites().front(), sat);
   EXPECT_EQ(db.Transponders().front(), tp);
   EXPECT_EQ(db.TvPrograms().front(), prog);

@@ -100,13 +100,12 @@ TEST(Editing, ProgramsOnlyDeleteKeepsSatelliteAndTransponders) {
 
 TEST(Editing, TransponderDeleteReachesBothProgramLists) {
   ChannelDatabase db = TwoSatellites();
-  db.SetCurrentProgramList(ProgramListKind::Radio);
   EXPECT_EQ(DeleteTransponder(db, db.FindTransponder(1), DeleteMode::Normal), 5);
   EXPECT_EQ(db.TvCount(), 5);
   EXPECT_EQ(db.RadioCount(), 2);
   EXPECT_EQ(db.NextFreeTpID(), 1);
 
-  EXPECT_EQ(DeleteProgram(db, db.RadioPrograms().begin()), 1);
+  EXPECT_EQ(DeleteProgram(db, ProgramListKind::Radio, db.RadioPrograms().begin()), 1);
   EXPECT_EQ(db.RadioCount(), 1);
   EXPECT_EQ(db.TvCount(), 5);
 }
@@ -130,6 +129,100 @@ TEST(Editing, CountsAndLabels) {
   EXPECT_EQ(TransponderLabel(MakeTransponder(0, 0, 11778999, 27500, 0)), "11778 H27500");
   EXPECT_EQ(TransponderLabel(MakeTransponder(0, 0, 12000000, 22000, 2)), "12000 V22000");
   EXPECT_EQ(TransponderLabel(db, 99), "");
+}
+
+TEST(Editing, AddTakesTheSmallestFreeIdentities) {
+  ChannelDatabase db;
+  db.AppendSatellite(MakeSatellite(0, "A"));
+  db.AppendSatellite(MakeSatellite(2, "B"));
+  db.AppendTransponder(MakeTransponder(0, 1));
+  const AddProposal<SatelliteRecord> sat = ProposeSatellite(db);
+  ASSERT_EQ(sat.refusal, nullptr);
+  EXPECT_EQ(sat.record, SatelliteRecord::NewDefault(1));
+  const AddProposal<TransponderRecord> tp = ProposeTransponder(db, db.Satellites().back());
+  ASSERT_EQ(tp.refusal, nullptr);
+  EXPECT_EQ(tp.record, TransponderRecord::NewDefault(2, 0));
+
+  const AddResult<SatelliteNode> added = AddSatellite(db, sat.record);
+  ASSERT_TRUE(added.Added());
+  EXPECT_EQ(added.node->SatID(), 1);
+  EXPECT_TRUE(db.Modified());
+  EXPECT_EQ(ProposeSatellite(db).record.SatID(), 3);
+}
+
+TEST(Editing, AddedProgramIsFlaggedForItsList) {
+  for (ProgramListKind list : {ProgramListKind::Tv, ProgramListKind::Radio}) {
+    ChannelDatabase db;
+    const TransponderRecord tp = MakeTransponder(3, 7);
+    const AddProposal<ProgramRecord> proposal = ProposeProgram(db, tp, list);
+    ASSERT_EQ(proposal.refusal, nullptr);
+    EXPECT_EQ(proposal.record.TpID(), 7);
+    EXPECT_EQ(proposal.record.SatID(), 3);
+    EXPECT_EQ(proposal.record.ListKind(), list);
+    // Whatever the record says, the list it goes to decides the flag.
+    ProgramRecord edited = proposal.record;
+    edited.SetRadio(list == ProgramListKind::Tv ? 1 : 0);
+    const AddResult<ProgramNode> added = AddProgram(db, list, edited);
+    ASSERT_TRUE(added.Added());
+    EXPECT_EQ(added.node->ListKind(), list);
+    EXPECT_EQ(db.Programs(list).size(), 1u);
+  }
+}
+
+TEST(Editing, AddedTransponderIsRegroupedInTheOrderGiven) {
+  for (TransponderOrder order : {TransponderOrder::AsListed, TransponderOrder::ByFrequency}) {
+    ChannelDatabase db;
+    db.AppendSatellite(MakeSatellite(0, "A"));
+    db.AppendSatellite(MakeSatellite(1, "B"));
+    db.AppendTransponder(MakeTransponder(0, 0, 12000000));
+    db.AppendTransponder(MakeTransponder(1, 1, 11000000));
+    const AddResult<TransponderNode> added =
+        AddTransponder(db, MakeTransponder(0, 2, 10000000), order);
+    ASSERT_TRUE(added.Added());
+    EXPECT_EQ(added.node->TpID(), 2);
+    std::vector<int> tpIds;
+    for (const TransponderRecord& t : db.Transponders()) tpIds.push_back(t.TpID());
+    EXPECT_EQ(tpIds, order == TransponderOrder::ByFrequency ? (std::vector<int>{2, 0, 1})
+                                                            : (std::vector<int>{0, 2, 1}));
+  }
+}
+
+TEST(Editing, AddRefusesAtTheCapacityLimits) {
+  ChannelDatabase full;
+  for (int i = 0; i < kMaxSatellites; ++i) full.AppendSatellite(MakeSatellite(i));
+  for (int i = 0; i < kMaxTransponders; ++i) full.AppendTransponder(MakeTransponder(0, i));
+  for (int i = 0; i < kMaxPrograms; ++i) {
+    full.AppendProgram(i % 2 ? ProgramListKind::Radio : ProgramListKind::Tv, MakeProgram(0, 0));
+  }
+  const SatelliteRecord& sat = full.Satellites().front();
+  const TransponderRecord& tp = full.Transponders().front();
+  EXPECT_STREQ(ProposeSatellite(full).refusal, "Too much satellites in currrent data.");
+  EXPECT_STREQ(ProposeTransponder(full, sat).refusal, "Too much transponders in currrent data.");
+  EXPECT_STREQ(ProposeProgram(full, tp, ProgramListKind::Tv).refusal,
+               "Too much programs in currrent data.");
+  EXPECT_STREQ(AddSatellite(full, sat).refusal, "Too much satellites in currrent data.");
+  EXPECT_STREQ(AddTransponder(full, tp, TransponderOrder::AsListed).refusal,
+               "Too much transponders in currrent data.");
+  EXPECT_STREQ(AddProgram(full, ProgramListKind::Radio, MakeProgram(0, 0)).refusal,
+               "Too much programs in currrent data.");
+  EXPECT_FALSE(full.Modified());
+  EXPECT_EQ(full.SatelliteCount(), kMaxSatellites);
+}
+
+TEST(Editing, EditStoresTheRecordAndMarksModified) {
+  ChannelDatabase db = TwoSatellites();
+  SatelliteRecord renamed = *db.FindSatellite(1);
+  renamed.SetName("renamed");
+  EditSatellite(db, db.FindSatellite(1), renamed);
+  EXPECT_EQ(db.FindSatellite(1)->Name(), "renamed");
+  EXPECT_TRUE(db.Modified());
+
+  ChannelDatabase other = TwoSatellites();
+  ProgramRecord program = other.RadioPrograms().front();
+  program.SetProgName("edited");
+  EditProgram(other, ProgramListKind::Radio, other.RadioPrograms().begin(), program);
+  EXPECT_EQ(other.RadioPrograms().front().ProgName(), "edited");
+  EXPECT_TRUE(other.Modified());
 }
 
 }  // namespace

@@ -116,5 +116,68 @@ TEST(Records, NewRecordDefaults) {
   EXPECT_EQ(p.ProgFlags(), 0u);
 }
 
+TEST(Records, DefaultOscillatorsByLnbType) {
+  const struct {
+    LnbType type;
+    bool given;
+    uint32_t low, high;
+  } cases[] = {
+      {LnbType::CBand, true, 5150, 0},
+      {LnbType::Universal, true, 9750, 10600},
+      {LnbType::User, true, 5150, 5750},
+      {LnbType::Unicable, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Oscillators> f = DefaultOscillators(c.type);
+    ASSERT_EQ(f.has_value(), c.given) << static_cast<int>(c.type);
+    if (!f) continue;
+    EXPECT_EQ(f->low, c.low);
+    EXPECT_EQ(f->high, c.high);
+  }
+}
+
+// Name bytes as stored (up to 64) against the prefix and text the program dialog edits.
+TEST(Records, ProgramNameWithPrefix) {
+  const struct {
+    std::string stored;
+    uint8_t prefix;
+    std::string text;
+  } cases[] = {
+      {"Das Erste", 0, "Das Erste"},
+      {"\x05ZDF", 0x05, "ZDF"},
+      {"\x1F", 0x1F, ""},
+      {"\xC9" "cole", 0xC9, "cole"},  // a first byte from 0x80 up counts as a prefix too
+      {std::string("\0hidden", 7), 0, "hidden"},
+  };
+  for (const auto& c : cases) {
+    ProgramRecord r;
+    std::copy(c.stored.begin(), c.stored.end(), r.Bytes().begin() + ProgramRecord::kNameOffset);
+    const PrefixedName name = r.ProgNameWithPrefix();
+    EXPECT_EQ(name.prefix, c.prefix) << c.text;
+    EXPECT_EQ(name.text, c.text);
+  }
+
+  ProgramRecord r = PatternRecord<ProgramRecord>(5);
+  r.SetProgNameWithPrefix({0x05, std::string(80, 'x')});
+  EXPECT_EQ(r.Bytes()[ProgramRecord::kNameOffset], 0x05);
+  EXPECT_EQ(r.ProgName(), "\x05" + std::string(62, 'x'));
+  EXPECT_EQ(r.Bytes()[ProgramRecord::kNameOffset + 63], 0);
+  r.SetProgNameWithPrefix({0, "ARD"});
+  EXPECT_EQ(r.ProgName(), "ARD");
+  EXPECT_EQ(r.Bytes()[ProgramRecord::kNameOffset + 4], 0);
+}
+
+TEST(Records, ListKindFollowsTheRadioFlag) {
+  ProgramRecord r = PatternRecord<ProgramRecord>(1);
+  const uint32_t others = r.ProgFlags() & ~(1u << 5);
+  r.SetListKind(ProgramListKind::Radio);
+  EXPECT_EQ(r.Radio(), 1u);
+  EXPECT_EQ(r.ListKind(), ProgramListKind::Radio);
+  r.SetListKind(ProgramListKind::Tv);
+  EXPECT_EQ(r.Radio(), 0u);
+  EXPECT_EQ(r.ListKind(), ProgramListKind::Tv);
+  EXPECT_EQ(r.ProgFlags(), others);
+}
+
 }  // namespace
 }  // namespace tivane

@@ -40,7 +40,7 @@ TEST(MakeDefault, WritesThreeFilesAndThenReportsSuccess) {
             (std::vector<std::string>{base + "SAT_TP_120315_1007.c", base + "PROG_120315_1007.c",
                                       base + "PROG_120315_1007.bin"}));
   ChannelDatabase normalised = testing::BuildDatabase(2, 4, 40, true);
-  normalised.Normalize();
+  normalised.Normalize(TransponderOrder::AsListed);
   EXPECT_EQ(testing::ReadTestFile(r.written[0]), SatTpSourceText(normalised));
   EXPECT_EQ(testing::ReadTestFile(r.written[1]), ProgSourceText(normalised));
   EXPECT_EQ(testing::ReadTestFile(r.written[2]).size(), 48u + 40 * 104);

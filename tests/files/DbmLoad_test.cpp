@@ -92,7 +92,7 @@ TEST(DbmLoad, AppendKeepsTheCurrentRecordsAndTheFilesOwnLinks) {
   EXPECT_EQ(p.SatID(), 1);
 
   // After normalisation the file's program is still on the file's transponder and satellite.
-  db.Normalize();
+  db.Normalize(TransponderOrder::AsListed);
   EXPECT_EQ(db.TransponderCount(), 3);
   const ProgramRecord& after = db.TvPrograms().back();
   EXPECT_EQ(db.FindTransponder(after.TpID())->Freq(), 12345000u);

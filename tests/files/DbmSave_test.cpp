@@ -122,15 +122,6 @@ TEST(DbmSave, ProgramsAreRegroupedBySatelliteInListOrder) {
   EXPECT_EQ(bitmap[0], 0x3F);
 }
 
-TEST(DbmSave, SortTransponderIsOffAfterASave) {
-  for (bool before : {false, true}) {
-    ChannelDatabase db = BuildDatabase(2, 4, 4);
-    db.SetSortTransponders(before);
-    PrepareForDbmSave(db);
-    EXPECT_FALSE(db.SortTransponders());
-  }
-}
-
 TEST(DbmSave, RecordsBeyondTheSlotsStayInTheEditorOnly) {
   struct Case {
     int satellites, transponders, programs;

@@ -182,7 +182,7 @@ TEST_F(FileCommandsTest, OpenBinAsksBeforeCoveringAndNormalises) {
   m_reporter.QueueFiles({path});
   m_reporter.QueueAnswer(Answer::Yes);
   EXPECT_EQ(m_commands.OpenBinFile(), CommandOutcome::Changed);
-  source.Normalize();
+  source.Normalize(TransponderOrder::AsListed);
   EXPECT_EQ(m_db.Transponders(), source.Transponders());
   EXPECT_EQ(m_db.TvPrograms(), source.TvPrograms());
   EXPECT_EQ(m_commands.CurrentFileName(), path);
@@ -255,6 +255,16 @@ TEST_F(FileCommandsTest, SaveAsOffersTheDefaultNameAndMakesTheSavedFileCurrent) 
   ASSERT_TRUE(LoadDbmFile(target, DbmLoadMode::Append, back, t).Loaded());
   EXPECT_EQ(back.SatelliteCount(), 2);
   EXPECT_EQ(ReadText(target).size(), ReadText(path).size());
+}
+
+TEST_F(FileCommandsTest, SortTransponderIsOffAfterASave) {
+  for (bool before : {false, true}) {
+    m_db = BuildDatabase(2, 4, 4);
+    m_commands.SetSortTransponders(before);
+    m_reporter.QueueFiles({m_folder.File("sorted.DBM")});
+    m_commands.SaveAs();
+    EXPECT_FALSE(m_commands.SortTransponders());
+  }
 }
 
 TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsModified) {

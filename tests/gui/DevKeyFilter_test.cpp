@@ -118,7 +118,7 @@ TEST_F(DevKeyFilterTest, BrokenSequencesWriteNothing) {
 TEST_F(DevKeyFilterTest, EndQWJANormalisesAndRebuildsTheTreeButWritesNoFile) {
   window->Database() = BuildDatabase(2, 6, 8, /*shuffle=*/true);
   ChannelDatabase normalised = window->Database();
-  normalised.Normalize();
+  normalised.Normalize(TransponderOrder::AsListed);
   window->Tree()->clear();
   Type({Qt::Key_End, Qt::Key_Q, Qt::Key_W, Qt::Key_J, Qt::Key_A});
   EXPECT_TRUE(Files().empty());

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "app/MainDialog.h"
@@ -26,6 +28,29 @@ TEST(EditorApp, OpensTheWindowAndEndsWhenItCloses) {
   EXPECT_EQ(EditorApp::Run(*qApp, {"tivane"}), 0);
   EXPECT_EQ(title, "Tivane_1.0.8");
   EXPECT_FALSE(service);
+}
+
+TEST(EditorApp, AFileThatCannotBeOpenedIsReportedOverTheShownWindow) {
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  bool overTheWindow = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    auto* window = qobject_cast<MainDialog*>(box->parentWidget());
+    text = box->text();
+    icon = box->icon();
+    overTheWindow = window && window->isVisible() &&
+                    window->frameGeometry().contains(box->frameGeometry().center());
+    box->button(QMessageBox::Ok)->click();
+    if (window) window->close();
+  });
+  watch.start(5);
+  EXPECT_EQ(EditorApp::Run(*qApp, {"tivane", "/no/such/folder/list.DBM"}), 0);
+  EXPECT_EQ(text.toStdString(), "cannot open /no/such/folder/list.DBM: No such file or directory");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_TRUE(overTheWindow);
 }
 
 TEST(EditorApp, ParsesServiceModeAndAFile) {

@@ -357,7 +357,7 @@ TEST_F(FileCommandsTest, NoFileCommandRunsDuringATransfer) {
   EXPECT_TRUE(reporter.FileDialogs().empty());
   EXPECT_TRUE(reporter.StatusTexts().empty());
   EXPECT_EQ(ReadFile(path), before);
-  EXPECT_FALSE(window->Database().SortTransponders());
+  EXPECT_FALSE(window->SortTransponders());
   window->SetTransferring(false);
 }
 
@@ -481,8 +481,28 @@ TEST_F(FileCommandsTest, FileNamedAtStartOpensByItsContent) {
 
   NewWindow();
   reporter.Clear();
-  window->OpenFileAtStart(folder.File("missing.DBM"));
+  window->OpenFileAtStart(folder.Write("junk.DBM", "neither a DBM file nor an image"));
   EXPECT_EQ(reporter.MessageTexts(), (Texts{"Invalid database file!"}));
+}
+
+TEST_F(FileCommandsTest, FileNamedAtStartThatCannotBeOpenedIsNamedWithTheReason) {
+  const std::string regular = folder.Write("plain.txt", "x");
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {folder.File("missing.DBM"), "No such file or directory"},
+      {regular + "/inside.DBM", "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    NewWindow();
+    reporter.Clear();
+    window->OpenFileAtStart(c.path);
+    ASSERT_EQ(reporter.Messages().size(), 1u) << c.path;
+    EXPECT_EQ(reporter.Messages()[0].text, "cannot open " + c.path + ": " + c.reason);
+    EXPECT_EQ(reporter.Messages()[0].icon, Icon::Warning);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8");  // nothing became current
+  }
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(MainDialogTest, ServiceModeOffersTheSwitchedOffCommandsAndLeavingItRestor
 
   // Sort Transponder shows the flag.
   window->MenuAction(kCmdSortTransponder)->trigger();
-  EXPECT_TRUE(window->Database().SortTransponders());
+  EXPECT_TRUE(window->SortTransponders());
   emit window->MenuOf(kCmdSortTransponder)->aboutToShow();
   EXPECT_TRUE(window->MenuAction(kCmdSortTransponder)->isChecked());
 

@@ -116,7 +116,7 @@ TEST_F(NavigationTreeTest, TabsSwitchProgramListsButKeepSatelliteAndTransponderT
 
   SelectTreeItem("1.A");
   window->Tabs()->setCurrentIndex(1);
-  EXPECT_EQ(db.CurrentProgramList(), ProgramListKind::Radio);
+  EXPECT_EQ(window->ShownProgramList(), ProgramListKind::Radio);
   EXPECT_EQ(ListColumns(), kTransponderColumnCount);
   EXPECT_EQ(Column(1), (Texts{"11000", "12000"}));
 
@@ -139,7 +139,7 @@ TEST_F(NavigationTreeTest, TabsSwitchProgramListsButKeepSatelliteAndTransponderT
 TEST_F(NavigationTreeTest, TabSwitchWithoutATreeClearsTheList) {
   window->Tree()->Empty();
   window->Tabs()->setCurrentIndex(1);
-  EXPECT_EQ(window->Database().CurrentProgramList(), ProgramListKind::Radio);
+  EXPECT_EQ(window->ShownProgramList(), ProgramListKind::Radio);
   EXPECT_EQ(ListColumns(), 0);
 }
 

@@ -64,6 +64,17 @@ TEST(QtReporter, MessageBoxesShowTheirTextIconAndButtons) {
   }
 }
 
+TEST(QtReporter, MessagesShowUtf8FileNames) {
+  QWidget window;
+  CProgressBar progress(&window, 100, 5000, true);
+  QtReporter reporter(&window, &progress);
+  SeenBox seen;
+  AnswerNextBox(seen, QMessageBox::Cancel);
+  reporter.Message("Save current date to /home/j\xC3\xBCrgen/Kan\xC3\xA4le.DBM.", Icon::None,
+                   Buttons::YesNoCancel);
+  EXPECT_EQ(seen.text, QString::fromUtf8("Save current date to /home/j\u00fcrgen/Kan\u00e4le.DBM."));
+}
+
 TEST(QtReporter, ShowsEightBitTextAsLatin1) {
   QWidget window;
   CProgressBar progress(&window, 100, 5000, true);

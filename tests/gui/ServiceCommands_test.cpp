@@ -179,7 +179,7 @@ TEST_F(MakeDefaultTest, TheRightPasswordThenAFolderWritesTheThreeFiles) {
   EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{export_texts::kCreatedSuccessfully});
   // The lists were normalised and the tree shows them again.
   ChannelDatabase normalised = BuildDatabase(2, 3, 4, true);
-  normalised.Normalize();
+  normalised.Normalize(TransponderOrder::AsListed);
   std::vector<uint16_t> order, expected;
   for (const auto& tp : window->Database().Transponders()) order.push_back(tp.TpID());
   for (const auto& tp : normalised.Transponders()) expected.push_back(tp.TpID());

@@ -158,6 +158,51 @@ TEST_F(TransferCommandsTest, CancelWhileWaitingForTheGreetingRestoresTheButtonsA
   EXPECT_FALSE(Transfers().LastOutcome().result.completed);
 }
 
+TEST_F(TransferCommandsTest, AnIncompleteTransferSaysHowItEndedUntilTheNextCommand) {
+  enum class End { Cancelled, Refused, NoPort };
+  const struct {
+    End end;
+    const char* status;
+  } cases[] = {
+      {End::Cancelled, "Transfer cancelled."},  // while waiting for the greeting
+      {End::Refused, "Transfer failed."},       // the receiver answers the handshake wrongly
+      {End::NoPort, "Transfer failed."},
+  };
+  for (const auto& c : cases) {
+    PtyPeer silent;  // never greets
+    SimProcess refusing(TIVANE_SIM_PATH, {"--role", "upload", "--baud", "0", "--boot-delay", "50",
+                                          "--bad-handshake"});
+    ASSERT_TRUE(refusing.Ready()) << refusing.Log();
+    LoadDatabase(BuildDatabase(1, 1, 1));
+    Transfers().SetTiming({0.1});
+    switch (c.end) {
+      case End::Cancelled:
+        Transfers().SetPort(Device(silent.SlavePath()));
+        break;
+      case End::Refused:
+        Transfers().SetPort(Device(refusing.Device()));
+        break;
+      case End::NoPort:
+        Transfers().SetPort({"/dev/tivane-no-such-port", "COM1", true});
+        break;
+    }
+    reporter.Clear();
+    reporter.QueueAnswer(Answer::Yes);
+    window->RunCommand(kCmdToDvb);
+    if (c.end == End::Cancelled) {
+      ASSERT_TRUE(WaitUntil([&] { return OpenDescriptorsOn(silent.SlavePath()) == 1; }));
+      window->RunCommand(kCmdCancelTransfer);
+    }
+    ASSERT_TRUE(WaitForIdle()) << c.status << refusing.Log();
+    ASSERT_FALSE(reporter.StatusTexts().empty()) << c.status;
+    EXPECT_EQ(reporter.StatusTexts().back(), c.status);
+    EXPECT_EQ(reporter.LastProgressPos(), 0) << c.status;
+
+    window->RunCommand(kCmdSortTransponder);
+    EXPECT_EQ(reporter.StatusTexts().back(), "") << c.status;
+  }
+}
+
 TEST_F(TransferCommandsTest, ClosingTheWindowDuringATransferCancelsAndWaitsForTheWorker) {
   PtyPeer receiver;
   LoadDatabase(BuildDatabase(1, 1, 1));

@@ -47,7 +47,7 @@ TEST(UploadDatabase, MakesTheDatabaseConsistentFirstAndKeepsThoseChanges) {
   ChannelDatabase db = BuildDatabase(2, 6, 9, /*shuffle=*/true);
   ChannelDatabase expected = db;
   expected.RederiveProgramSatIDs();
-  expected.RegroupTransponders();
+  expected.RegroupTransponders(TransponderOrder::AsListed);
   expected.Renumber();
   RunSession(sim, reporter, TransferKind::Upload, &db);
   EXPECT_EQ(BuildTransferImage(db), BuildTransferImage(expected));

@@ -197,6 +197,58 @@ TEST(SdxFile, ReadsAFileFromDisk) {
   EXPECT_EQ(r.imported, 2);
 }
 
+// Read from disk in chunks of any size, a list gives what it gives read whole: records, markers
+// and NUL bytes that straddle two chunks included.
+TEST(SdxFile, ChunkedReadingGivesTheSameImportAsTheWholeList) {
+  SdxFields nulInside = OnFrequency(12551500, "NUL");
+  nulInside.nameSecond = std::string("AB\0", 3);
+  SdxFields unknown = OnFrequency(10700000);
+  unknown.version = "105";
+  SdxFields v110 = OnFrequency(10700000, "LONG");
+  v110.version = "110";
+  const std::string two = SdxFileText({OnFrequency(11778000, "ONE"), v110}, "\r\n");
+  const struct {
+    const char* name;
+    std::string text;
+  } lists[] = {
+      {"header and records", "header text\n" + two + two},
+      {"NUL between records", two + std::string(1, '\0') + two},
+      {"NUL inside a record", SdxFileText({nulInside, OnFrequency(11778000)}, "")},
+      {"truncated last record", two + SdxRecordText(OnFrequency(12551500)).substr(0, 100)},
+      {"unknown version", SdxFileText({OnFrequency(11778000), unknown, v110}, "\n")},
+      {"marker cut off", two + "SATCOD"},
+  };
+  testing::TempFolder folder;
+  for (const auto& list : lists) {
+    ChannelDatabase whole;
+    ScriptedReporter wholeReporter;
+    const SdxFileResult expected = ImportSdxData(whole, list.text, "a.sdx", wholeReporter);
+    const std::string path = folder.Write("a.sdx", list.text);
+    for (size_t chunk : {size_t{1}, size_t{6}, size_t{7}, size_t{100}, size_t{129}, size_t{4096}}) {
+      ChannelDatabase db;
+      ScriptedReporter reporter;
+      const SdxFileResult r = ReadSdxFile(db, path, reporter, chunk);
+      EXPECT_EQ(r.recordsRead, expected.recordsRead) << list.name << ", chunk " << chunk;
+      EXPECT_EQ(r.imported, expected.imported) << list.name << ", chunk " << chunk;
+      EXPECT_EQ(r.formatError, expected.formatError) << list.name << ", chunk " << chunk;
+      std::vector<std::string> names, expectedNames;
+      for (const ProgramRecord& p : db.TvPrograms()) names.push_back(p.ProgName());
+      for (const ProgramRecord& p : whole.TvPrograms()) expectedNames.push_back(p.ProgName());
+      EXPECT_EQ(names, expectedNames) << list.name << ", chunk " << chunk;
+      EXPECT_EQ(reporter.ProgressUpper(), static_cast<int>(list.text.size())) << list.name;
+    }
+  }
+}
+
+TEST(SdxFile, FolderIsAFileThatCannotBeRead) {
+  testing::TempFolder folder;
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  EXPECT_FALSE(ReadSdxFile(db, folder.Path(), reporter).opened);
+  EXPECT_EQ(reporter.MessageTexts(),
+            std::vector<std::string>{"SatDX file " + folder.Path() + " not found."});
+}
+
 // These lists carry no PIDs, so every record is skipped.
 TEST_F(RealSdxLists, WithoutPidsAreReadAndReported) {
   struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <vector>
 
 #include "sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
@@ -221,6 +222,26 @@ TEST(SdxMerge, NewIdentitiesFillTheGaps) {
   ASSERT_EQ(MergeSdxEntry(db, Entry("NEW", 11778000), reporter), SdxMergeResult::Merged);
   EXPECT_EQ(db.Satellites().back().SatID(), 1);
   EXPECT_EQ(db.Transponders().back().TpID(), 0);
+}
+
+// One merger for a whole list: the records it added are found again, and each new transponder
+// takes the smallest identity still free.
+TEST(SdxMerge, MergerFindsWhatItAddedAndFillsTheGapsInTurn) {
+  ChannelDatabase db;
+  db.AppendSatellite(testing::MakeSatellite(0, "A"));
+  db.AppendTransponder(testing::MakeTransponder(0, 1));
+  db.AppendTransponder(testing::MakeTransponder(0, 3));
+  ScriptedReporter reporter;
+  SdxMerger merger(db);
+  for (int32_t freq : {11000000, 11100000, 11200000, 11300000, 11100000}) {
+    ASSERT_EQ(merger.Merge(Entry("NEW", freq), reporter), SdxMergeResult::Merged);
+  }
+  std::vector<int> tpIds;
+  for (const TransponderRecord& t : db.Transponders()) tpIds.push_back(t.TpID());
+  EXPECT_EQ(tpIds, (std::vector<int>{1, 3, 0, 2, 4, 5}));
+  EXPECT_EQ(db.SatelliteCount(), 2);
+  ASSERT_EQ(db.TvCount(), 5);
+  EXPECT_EQ(db.TvPrograms().back().TpID(), 2);  // 11100000 again
 }
 
 }  // namespace

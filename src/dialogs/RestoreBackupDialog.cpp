@@ -1,0 +1,66 @@
+#include "dialogs/RestoreBackupDialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/DialogTexts.h"
+
+namespace tivane {
+namespace {
+
+QString TimeText(const LocalTime& t) {
+  return QStringLiteral("%1-%2-%3 %4:%5:%6")
+      .arg(t.year, 4, 10, QChar('0'))
+      .arg(t.month, 2, 10, QChar('0'))
+      .arg(t.day, 2, 10, QChar('0'))
+      .arg(t.hour, 2, 10, QChar('0'))
+      .arg(t.minute, 2, 10, QChar('0'))
+      .arg(t.second, 2, 10, QChar('0'));
+}
+
+}  // namespace
+
+RestoreBackupDialog::RestoreBackupDialog(const QString& fileName,
+                                         const std::vector<BackupRow>& rows, QWidget* parent)
+    : QDialog(parent), m_backups(rows), m_rows(new QTreeWidget(this)) {
+  setWindowTitle(QString::fromLatin1(dialog_texts::kRestoreCaption).arg(fileName));
+  m_rows->setObjectName(QStringLiteral("backups"));
+  m_rows->setRootIsDecorated(false);
+  m_rows->setHeaderLabels(QString::fromLatin1(dialog_texts::kBackupColumns).split('|'));
+  for (const BackupRow& row : rows) {
+    QStringList cells{TimeText(row.entry.time), QString::number(row.entry.size)};
+    for (int i = 0; i < 3; ++i) {
+      cells << (row.counts ? QString::number((*row.counts)[static_cast<size_t>(i)]) : QString("-"));
+    }
+    auto* item = new QTreeWidgetItem(m_rows, cells);
+    item->setToolTip(0, QString::fromStdString(row.entry.path));
+  }
+  m_rows->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+  QPushButton* restore = buttons->addButton(QString::fromLatin1(dialog_texts::kRestoreButton),
+                                            QDialogButtonBox::AcceptRole);
+  restore->setEnabled(false);
+  connect(m_rows, &QTreeWidget::currentItemChanged, this,
+          [restore](QTreeWidgetItem* current) { restore->setEnabled(current != nullptr); });
+  connect(m_rows, &QTreeWidget::itemActivated, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_rows);
+  layout->addWidget(buttons);
+  if (!rows.empty()) m_rows->setCurrentItem(m_rows->topLevelItem(0));
+}
+
+std::optional<std::string> RestoreBackupDialog::Chosen() const {
+  if (result() != QDialog::Accepted) return std::nullopt;
+  const int row = m_rows->indexOfTopLevelItem(m_rows->currentItem());
+  if (row < 0) return std::nullopt;
+  return m_backups[static_cast<size_t>(row)].entry.path;
+}
+
+}  // namespace tivane

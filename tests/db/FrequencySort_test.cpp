@@ -1,0 +1,73 @@
+#include "db/FrequencySort.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "support/DatabaseBuilder.h"
+
+namespace tivane {
+namespace {
+
+// Records numbered by TpID in input order, with the given frequencies.
+std::vector<TransponderRecord> Records(const std::vector<uint32_t>& freqs) {
+  std::vector<TransponderRecord> records;
+  for (size_t i = 0; i < freqs.size(); ++i) {
+    records.push_back(testing::MakeTransponder(0, static_cast<uint16_t>(i), freqs[i]));
+  }
+  return records;
+}
+
+std::vector<int> TpIds(const std::vector<TransponderRecord>& records) {
+  std::vector<int> ids;
+  for (const TransponderRecord& r : records) ids.push_back(r.TpID());
+  return ids;
+}
+
+// The quick paths must give the exchange sort's order to the record, whatever mix of distinct,
+// equal, ordered and signed frequencies comes in.
+TEST(FrequencySort, GivesTheExchangeSortsOrder) {
+  struct Case {
+    const char* name;
+    int count;
+    uint32_t distinctValues;  // frequencies drawn from this many values (0: all distinct)
+    bool ascending;           // the input already in order
+  };
+  const Case cases[] = {
+      {"distinct", 500, 0, false},     {"distinct in order", 500, 0, true},
+      {"many ties", 500, 20, false},   {"ties in order", 500, 20, true},
+      {"a few ties", 500, 450, false}, {"one value", 50, 1, false},
+  };
+  std::mt19937 random(13);
+  for (const Case& c : cases) {
+    std::vector<uint32_t> freqs;
+    for (int i = 0; i < c.count; ++i) {
+      // Spread over the signed range, so that "negative" frequencies sort first.
+      const uint32_t value =
+          c.distinctValues == 0 ? static_cast<uint32_t>(i) : random() % c.distinctValues;
+      freqs.push_back(value * 2654435761u);
+    }
+    if (c.ascending) {
+      std::sort(freqs.begin(), freqs.end(), [](uint32_t a, uint32_t b) {
+        return static_cast<int32_t>(a) < static_cast<int32_t>(b);
+      });
+    }
+    std::vector<TransponderRecord> expected = Records(freqs);
+    ExchangeSortByFrequency(expected.begin(), expected.end());
+    std::vector<TransponderRecord> sorted = Records(freqs);
+    SortByFrequency(sorted.begin(), sorted.end());
+    EXPECT_EQ(TpIds(sorted), TpIds(expected)) << c.name;
+  }
+}
+
+TEST(FrequencySort, EmptyAndSingleRangesStay) {
+  std::vector<TransponderRecord> none;
+  SortByFrequency(none.begin(), none.end());
+  std::vector<TransponderRecord> one = Records({42});
+  SortByFrequency(one.begin(), one.end());
+  EXPECT_EQ(TpIds(one), std::vector<int>{0});
+}
+
+}  // namespace
+}  // namespace tivane

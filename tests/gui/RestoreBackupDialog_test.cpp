@@ -1,0 +1,31 @@
+#include "dialogs/RestoreBackupDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QTreeWidget>
+
+namespace tivane {
+namespace {
+
+TEST(RestoreBackupDialog, ShowsEachCopyAndGivesTheChosenOne) {
+  BackupRow newer{{"/b/KANAL.20261223-224501.DBM", "KANAL.DBM", {2026, 12, 23, 22, 45, 1}, 0, 785258},
+                  std::array<int, 3>{2, 6, 20}};
+  BackupRow older{{"/b/KANAL.20261222-080000.DBM", "KANAL.DBM", {2026, 12, 22, 8, 0, 0}, 0, 17},
+                  std::nullopt};
+  RestoreBackupDialog dialog("KANAL.DBM", {newer, older});
+  EXPECT_EQ(dialog.windowTitle(), "Restore backup of KANAL.DBM");
+  QTreeWidget* rows = dialog.Rows();
+  ASSERT_EQ(rows->topLevelItemCount(), 2);
+  QStringList first;
+  for (int c = 0; c < rows->columnCount(); ++c) first << rows->topLevelItem(0)->text(c);
+  EXPECT_EQ(first, QStringList({"2026-12-23 22:45:01", "785258", "2", "6", "20"}));
+  EXPECT_EQ(rows->topLevelItem(1)->text(2), "-");  // a copy that could not be read
+
+  EXPECT_FALSE(dialog.Chosen());  // not accepted yet
+  rows->setCurrentItem(rows->topLevelItem(1));
+  dialog.accept();
+  EXPECT_EQ(dialog.Chosen(), std::optional<std::string>("/b/KANAL.20261222-080000.DBM"));
+}
+
+}  // namespace
+}  // namespace tivane

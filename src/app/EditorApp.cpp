@@ -11,6 +11,7 @@
 
 #include "app/MainDialog.h"
 #include "common/Version.h"
+#include "ui/ToolbarImages.h"
 
 namespace tivane {
 namespace {
@@ -92,6 +93,8 @@ int EditorApp::AnswerWithoutDisplay(int& argc, char** argv) {
 int EditorApp::Run(QApplication& application, const QStringList& arguments) {
   const StartOptions options = ParseArguments(arguments);
   if (options.exitStatus >= 0) return options.exitStatus;
+  // Lets the desktop find the menu entry, and with it the icon, of the window.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
   MainDialog window;
   window.SetServiceMode(options.serviceMode);
   window.show();

@@ -166,6 +166,27 @@ TEST_F(InstallTree, PagesAndMetainfoCarryTheProjectVersion) {
   EXPECT_NE(metainfo.find("<release version=\"" TIVANE_VERSION "\""), std::string::npos);
 }
 
+TEST_F(InstallTree, ProgramsAnswerHelpAndVersionWithoutADisplay) {
+  const std::vector<std::pair<std::string, std::string>> noDisplay = {
+      {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
+  struct Case {
+    const char* program;
+    const char* option;
+    std::string startOfOutput;
+  };
+  const Case cases[] = {
+      {"bin/tivane", "--version", "tivane " TIVANE_VERSION "\n"},
+      {"bin/tivane", "--help", "Usage: "},
+      {"bin/tivane-cli", "--version", "tivane " TIVANE_VERSION "\n"},
+  };
+  for (const Case& c : cases) {
+    const ProgramOutput r = RunProgram(Installed(c.program), {c.option}, noDisplay);
+    EXPECT_EQ(r.status, 0) << c.program << " " << c.option << "\n" << r.err;
+    EXPECT_EQ(r.out.substr(0, c.startOfOutput.size()), c.startOfOutput)
+        << c.program << " " << c.option;
+  }
+}
+
 TEST_F(InstallTree, DesktopEntryPassesDesktopFileValidate) {
   const std::string tool = FindTool("desktop-file-validate");
   if (tool.empty())

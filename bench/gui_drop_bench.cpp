@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/EditCommands.h"
 #include "app/MainDialog.h"
 #include "app/NavigationTree.h"
 #include "support/DatabaseBuilder.h"
@@ -48,7 +49,7 @@ void BM_Drop1000Of4000Programs(benchmark::State& state) {
     }
     list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     state.ResumeTiming();
-    window.OnRowsDropped(dragged, target);
+    window.Edits().RowsDropped(dragged, target);
     window.repaint();
   }
   state.counters["rows"] = list->model()->rowCount();

@@ -1,11 +1,14 @@
-// The Edit menu's commands Add, Del, Edit and Delete programs, the list's Delete and Return keys,
-// and the drop handler that reorders records dragged in the list.
+#include "app/EditCommands.h"
+
 #include <QItemSelectionModel>
 #include <QShortcut>
+#include <QTableView>
 #include <algorithm>
 
+#include "app/AppTexts.h"
+#include "app/CommandTable.h"
+#include "app/CommandWindow.h"
 #include "app/DragListCtrl.h"
-#include "app/MainDialog.h"
 #include "app/NavigationTree.h"
 #include "db/Editing.h"
 #include "dialogs/ProgramDialog.h"
@@ -14,8 +17,6 @@
 
 namespace tivane {
 namespace {
-
-constexpr char kSelectFirst[] = "Sel one item first.";
 
 // The selected rows of the list, ascending.
 std::vector<int> SelectedRows(const QTableView* list) {
@@ -57,66 +58,6 @@ auto NodesAt(const Model& model, const std::vector<int>& rows) {
   return nodes;
 }
 
-// True while the commands may look at the tree: no transfer, a root and a selected item.
-bool CanEdit(MainDialog& window) {
-  return !window.IsTransferring() && window.Tree()->topLevelItemCount() > 0 &&
-         window.Tree()->currentItem() != nullptr;
-}
-
-// Del and Delete programs: asks once, deletes the records of the selected rows with the cascade
-// of the context, then takes the rows and their tree items away without a rebuild.
-void DeleteSelected(MainDialog& window, DeleteMode mode) {
-  if (!CanEdit(window)) return;
-  QTableView* list = window.ListView();
-  const std::vector<int> rows = SelectedRows(list);
-  if (rows.empty()) {
-    window.Report().Message(kSelectFirst, Icon::Error, Buttons::Ok);
-    return;
-  }
-  const TreeReference selected = window.Tree()->SelectedReference();
-  const SelectionContext context = ContextOf(selected);
-  if (window.Report().Message(DeleteQuestion(context, mode), Icon::Question, Buttons::YesNo) !=
-      Answer::Yes) {
-    return;
-  }
-
-  ChannelDatabase& db = window.Database();
-  NavigationTree* tree = window.Tree();
-  const bool removeRows = mode == DeleteMode::Normal || context == SelectionContext::Program;
-  switch (context) {
-    case SelectionContext::Satellite: {
-      SatelliteTableModel& model = window.SatelliteTable();
-      for (SatelliteNode node : NodesAt(model, rows)) {
-        if (removeRows) tree->RemoveSelectedChild(TreeReference::ForSatellite(node));
-        DeleteSatellite(db, node, mode);
-      }
-      if (removeRows) model.SetRows(RowsWithout(model, rows));
-      break;
-    }
-    case SelectionContext::Transponder: {
-      TransponderTableModel& model = window.TransponderTable();
-      for (TransponderNode node : NodesAt(model, rows)) {
-        if (removeRows) tree->RemoveSelectedChild(TreeReference::ForTransponder(node));
-        DeleteTransponder(db, node, mode);
-      }
-      if (removeRows) model.SetRows(RowsWithout(model, rows));
-      break;
-    }
-    case SelectionContext::Program: {
-      ProgramTableModel& model = window.ProgramTable();
-      const ProgramListKind list = window.ShownProgramList();
-      for (ProgramNode node : NodesAt(model, rows)) DeleteProgram(db, list, node);
-      model.SetRows(RowsWithout(model, rows));
-      break;
-    }
-  }
-  if (removeRows) {
-    const int remaining = list->model() ? list->model()->rowCount() : 0;
-    SelectRows(list, std::min(rows.front(), remaining - 1), 1);
-  }
-  window.RefreshCounts();
-}
-
 std::string SatelliteName(const ChannelDatabase& db, uint8_t satId) {
   const SatelliteNode satellite = db.FindSatellite(satId);
   return satellite == db.Satellites().end() ? std::string() : satellite->Name();
@@ -146,156 +87,223 @@ int MoveDroppedRows(Model& model, const std::vector<int>& rows, int dropRow, Nod
 
 }  // namespace
 
-void MainDialog::ConnectEditing(DragListCtrl* list) {
-  connect(list, &DragListCtrl::RowsDropped, this, &MainDialog::OnRowsDropped);
+EditCommands::EditCommands(CommandWindow& window, const EditViews& views)
+    : m_window(window), m_views(views) {
+  DragListCtrl* list = m_views.list;
+  connect(list, &DragListCtrl::RowsDropped, this, &EditCommands::RowsDropped);
   auto* del =
       new QShortcut(QKeySequence(Qt::Key_Delete), list, nullptr, nullptr, Qt::WidgetShortcut);
-  connect(del, &QShortcut::activated, this, [this] { RunCommand(kCmdDel); });
+  connect(del, &QShortcut::activated, this, [this] { emit CommandRequested(kCmdDel); });
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* edit = new QShortcut(QKeySequence(key), list, nullptr, nullptr, Qt::WidgetShortcut);
     connect(edit, &QShortcut::activated, this, [this] {
-      if (!SelectedRows(m_list).empty()) RunCommand(kCmdEdit);
+      if (!SelectedRows(m_views.list).empty()) emit CommandRequested(kCmdEdit);
     });
   }
 }
 
-void MainDialog::OnDel() { DeleteSelected(*this, DeleteMode::Normal); }
+bool EditCommands::CanEdit() const {
+  return !m_window.IsTransferring() && m_views.tree->topLevelItemCount() > 0 &&
+         m_views.tree->currentItem() != nullptr;
+}
 
-void MainDialog::OnDeletePrograms() { DeleteSelected(*this, DeleteMode::ProgramsOnly); }
+void EditCommands::Del() { DeleteSelected(DeleteMode::Normal); }
 
-void MainDialog::OnEdit() {
-  if (!CanEdit(*this)) return;
-  const std::vector<int> rows = SelectedRows(m_list);
+void EditCommands::DeletePrograms() { DeleteSelected(DeleteMode::ProgramsOnly); }
+
+// Asks once, deletes the records of the selected rows with the cascade of the context, then takes
+// the rows and their tree items away without a rebuild.
+void EditCommands::DeleteSelected(DeleteMode mode) {
+  if (!CanEdit()) return;
+  QTableView* list = m_views.list;
+  Reporter& reporter = m_window.Report();
+  const std::vector<int> rows = SelectedRows(list);
   if (rows.empty()) {
-    if (m_list->model() && m_list->model()->rowCount() > 0) {
-      m_reporter->Message(kSelectFirst, Icon::Error, Buttons::Ok);
+    reporter.Message(app_texts::kSelectFirst, Icon::Error, Buttons::Ok);
+    return;
+  }
+  const TreeReference selected = m_views.tree->SelectedReference();
+  const SelectionContext context = ContextOf(selected);
+  if (reporter.Message(DeleteQuestion(context, mode), Icon::Question, Buttons::YesNo) !=
+      Answer::Yes) {
+    return;
+  }
+
+  ChannelDatabase& db = m_window.Database();
+  NavigationTree* tree = m_views.tree;
+  const bool removeRows = mode == DeleteMode::Normal || context == SelectionContext::Program;
+  switch (context) {
+    case SelectionContext::Satellite: {
+      SatelliteTableModel& model = m_views.satellites;
+      for (SatelliteNode node : NodesAt(model, rows)) {
+        if (removeRows) tree->RemoveSelectedChild(TreeReference::ForSatellite(node));
+        DeleteSatellite(db, node, mode);
+      }
+      if (removeRows) model.SetRows(RowsWithout(model, rows));
+      break;
+    }
+    case SelectionContext::Transponder: {
+      TransponderTableModel& model = m_views.transponders;
+      for (TransponderNode node : NodesAt(model, rows)) {
+        if (removeRows) tree->RemoveSelectedChild(TreeReference::ForTransponder(node));
+        DeleteTransponder(db, node, mode);
+      }
+      if (removeRows) model.SetRows(RowsWithout(model, rows));
+      break;
+    }
+    case SelectionContext::Program: {
+      ProgramTableModel& model = m_views.programs;
+      const ProgramListKind shown = m_window.ShownProgramList();
+      for (ProgramNode node : NodesAt(model, rows)) DeleteProgram(db, shown, node);
+      model.SetRows(RowsWithout(model, rows));
+      break;
+    }
+  }
+  if (removeRows) {
+    const int remaining = list->model() ? list->model()->rowCount() : 0;
+    SelectRows(list, std::min(rows.front(), remaining - 1), 1);
+  }
+  m_window.RefreshCounts();
+}
+
+void EditCommands::Edit() {
+  if (!CanEdit()) return;
+  ChannelDatabase& db = m_window.Database();
+  const std::vector<int> rows = SelectedRows(m_views.list);
+  if (rows.empty()) {
+    if (m_views.list->model() && m_views.list->model()->rowCount() > 0) {
+      m_window.Report().Message(app_texts::kSelectFirst, Icon::Error, Buttons::Ok);
     }
     return;
   }
   const int row = rows.front();
   bool edited = false;
-  switch (ContextOf(m_tree->SelectedReference())) {
+  switch (ContextOf(m_views.tree->SelectedReference())) {
     case SelectionContext::Satellite: {
-      const SatelliteNode node = m_satelliteModel.NodeAt(row);
+      const SatelliteNode node = m_views.satellites.NodeAt(row);
       SatelliteRecord record = *node;
-      edited = RunDialog<SatelliteDialog>(record, CountsForSatellite(m_db, record.SatID()),
-                                          *m_reporter, this);
+      edited = RunDialog<SatelliteDialog>(record, CountsForSatellite(db, record.SatID()),
+                                          m_window.Report(), m_window.DialogParent());
       if (!edited) break;
-      EditSatellite(m_db, node, record);
-      m_satelliteModel.RowChanged(row);
+      EditSatellite(db, node, record);
+      m_views.satellites.RowChanged(row);
+      m_views.tree->RefreshSelectedChild(TreeReference::ForSatellite(node));
       break;
     }
     case SelectionContext::Transponder: {
-      const TransponderNode node = m_transponderModel.NodeAt(row);
+      const TransponderNode node = m_views.transponders.NodeAt(row);
       TransponderRecord record = *node;
-      edited = RunDialog<TransponderDialog>(record, *m_reporter, this);
+      edited = RunDialog<TransponderDialog>(record, m_window.Report(), m_window.DialogParent());
       if (!edited) break;
-      EditTransponder(m_db, node, record);
-      m_transponderModel.RowChanged(row);
+      EditTransponder(db, node, record);
+      m_views.transponders.RowChanged(row);
+      m_views.tree->RefreshSelectedChild(TreeReference::ForTransponder(node));
       break;
     }
     case SelectionContext::Program: {
-      const ProgramNode node = m_programModel.NodeAt(row);
+      const ProgramNode node = m_views.programs.NodeAt(row);
       ProgramRecord record = *node;
       edited =
-          RunDialog<ProgramDialog>(record, SatelliteName(m_db, record.SatID()),
-                                   TransponderLabel(m_db, record.TpID()), false, *m_reporter, this);
+          RunDialog<ProgramDialog>(record, SatelliteName(db, record.SatID()),
+                                   TransponderLabel(db, record.TpID()), false, m_window.Report(), m_window.DialogParent());
       if (!edited) break;
-      EditProgram(m_db, ShownProgramList(), node, record);
-      m_programModel.RowChanged(row);
+      EditProgram(db, m_window.ShownProgramList(), node, record);
+      m_views.programs.RowChanged(row);
       break;
     }
   }
-  const QModelIndex index = m_list->model()->index(row, 0);
-  m_list->selectionModel()->setCurrentIndex(
+  const QModelIndex index = m_views.list->model()->index(row, 0);
+  m_views.list->selectionModel()->setCurrentIndex(
       index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
-void MainDialog::OnAdd() {
-  if (!CanEdit(*this)) return;
-  const TreeReference selected = m_tree->SelectedReference();
+void EditCommands::Add() {
+  if (!CanEdit()) return;
+  ChannelDatabase& db = m_window.Database();
+  const TreeReference selected = m_views.tree->SelectedReference();
   if (selected.kind == TreeReference::Kind::AllProg ||
       selected.kind == TreeReference::Kind::AllChannels) {
     return;  // neither stands for a transponder a new program could belong to
   }
   const auto refused = [this](const char* refusal) {
-    if (refusal) m_reporter->Message(refusal, Icon::Warning, Buttons::Ok);
+    if (refusal) m_window.Report().Message(refusal, Icon::Warning, Buttons::Ok);
     return refusal != nullptr;
   };
   switch (ContextOf(selected)) {
     case SelectionContext::Satellite: {
-      AddProposal<SatelliteRecord> proposal = ProposeSatellite(m_db);
+      AddProposal<SatelliteRecord> proposal = ProposeSatellite(db);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<SatelliteDialog>(proposal.record, SatelliteCounts{}, *m_reporter, this)) {
+      if (!RunDialog<SatelliteDialog>(proposal.record, SatelliteCounts{}, m_window.Report(), m_window.DialogParent())) {
         return;
       }
-      if (refused(AddSatellite(m_db, proposal.record).refusal)) return;
+      if (refused(AddSatellite(db, proposal.record).refusal)) return;
       break;
     }
     case SelectionContext::Transponder: {
-      AddProposal<TransponderRecord> proposal = ProposeTransponder(m_db, *selected.satellite);
+      AddProposal<TransponderRecord> proposal = ProposeTransponder(db, *selected.satellite);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<TransponderDialog>(proposal.record, *m_reporter, this)) return;
-      if (refused(AddTransponder(m_db, proposal.record, Order()).refusal)) return;
+      if (!RunDialog<TransponderDialog>(proposal.record, m_window.Report(), m_window.DialogParent())) return;
+      if (refused(AddTransponder(db, proposal.record, m_window.Order()).refusal)) return;
       break;
     }
     case SelectionContext::Program: {
       const TransponderRecord& transponder = *selected.transponder;
-      const ProgramListKind list = ShownProgramList();
-      AddProposal<ProgramRecord> proposal = ProposeProgram(m_db, transponder, list);
+      const ProgramListKind list = m_window.ShownProgramList();
+      AddProposal<ProgramRecord> proposal = ProposeProgram(db, transponder, list);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<ProgramDialog>(proposal.record, SatelliteName(m_db, transponder.SatID()),
-                                    TransponderLabel(transponder), true, *m_reporter, this)) {
+      if (!RunDialog<ProgramDialog>(proposal.record, SatelliteName(db, transponder.SatID()),
+                                    TransponderLabel(transponder), true, m_window.Report(), m_window.DialogParent())) {
         return;
       }
-      if (refused(AddProgram(m_db, list, proposal.record).refusal)) return;
+      if (refused(AddProgram(db, list, proposal.record).refusal)) return;
       break;
     }
   }
-  RebuildTree(selected);
-  const int rows = m_list->model() ? m_list->model()->rowCount() : 0;
-  SelectRows(m_list, rows - 1, rows > 0 ? 1 : 0);
-  RefreshCounts();
+  m_window.RebuildTree(selected);
+  const int rows = m_views.list->model() ? m_views.list->model()->rowCount() : 0;
+  SelectRows(m_views.list, rows - 1, rows > 0 ? 1 : 0);
+  m_window.RefreshCounts();
 }
 
-void MainDialog::OnRowsDropped(const QList<int>& draggedRows, int dropRow) {
-  if (!CanEdit(*this) || SelectedRows(m_list).empty() || draggedRows.isEmpty()) return;
-  const TreeReference selected = m_tree->SelectedReference();
-  const int rowCount = m_list->model() ? m_list->model()->rowCount() : 0;
+void EditCommands::RowsDropped(const QList<int>& draggedRows, int dropRow) {
+  if (!CanEdit() || SelectedRows(m_views.list).empty() || draggedRows.isEmpty()) return;
+  const TreeReference selected = m_views.tree->SelectedReference();
+  const int rowCount = m_views.list->model() ? m_views.list->model()->rowCount() : 0;
   const std::vector<int> rows(draggedRows.begin(), draggedRows.end());
   if (rows.back() >= rowCount || dropRow >= rowCount) return;  // the list changed since the drag
+  ChannelDatabase& db = m_window.Database();
 
   int first = -1;
   switch (ContextOf(selected)) {
     case SelectionContext::Satellite:
       first = MoveDroppedRows(
-          m_satelliteModel, rows, dropRow, m_db.Satellites().end(),
-          [this](const auto& nodes, SatelliteNode target) { MoveSatellites(m_db, nodes, target); },
-          [&] { RebuildTree(selected); });
+          m_views.satellites, rows, dropRow, db.Satellites().end(),
+          [&db](const auto& nodes, SatelliteNode target) { MoveSatellites(db, nodes, target); },
+          [&] { m_window.RebuildTree(selected); });
       break;
     case SelectionContext::Transponder:
       first = MoveDroppedRows(
-          m_transponderModel, rows, dropRow, m_db.Transponders().end(),
-          [this](const auto& nodes, TransponderNode target) {
-            MoveTransponders(m_db, nodes, target);
+          m_views.transponders, rows, dropRow, db.Transponders().end(),
+          [&db](const auto& nodes, TransponderNode target) {
+            MoveTransponders(db, nodes, target);
           },
-          [&] { RebuildTree(selected); });
+          [&] { m_window.RebuildTree(selected); });
       break;
     case SelectionContext::Program: {
-      const ProgramListKind kind = ShownProgramList();
+      const ProgramListKind kind = m_window.ShownProgramList();
       first = MoveDroppedRows(
-          m_programModel, rows, dropRow, m_db.Programs(kind).end(),
-          [this, kind](const auto& nodes, ProgramNode target) {
-            MovePrograms(m_db, kind, nodes, target);
+          m_views.programs, rows, dropRow, db.Programs(kind).end(),
+          [&db, kind](const auto& nodes, ProgramNode target) {
+            MovePrograms(db, kind, nodes, target);
           },
-          [&] { ShowListFor(selected); });
+          [this] { m_window.ShowSelectedList(); });
       break;
     }
   }
-  m_db.SetModified(true);
-  UpdateTitle();
-  const int shownRows = m_list->model() ? m_list->model()->rowCount() : 0;
-  SelectRows(m_list, first, std::min(static_cast<int>(rows.size()), shownRows - first));
+  db.SetModified(true);
+  m_window.UpdateTitle();
+  const int shownRows = m_views.list->model() ? m_views.list->model()->rowCount() : 0;
+  SelectRows(m_views.list, first, std::min(static_cast<int>(rows.size()), shownRows - first));
 }
 
 }  // namespace tivane

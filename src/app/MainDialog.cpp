@@ -1,6 +1,7 @@
 #include "app/MainDialog.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
 #include <QHeaderView>
@@ -16,8 +17,11 @@
 
 #include "app/DevKeyFilter.h"
 #include "app/DragListCtrl.h"
+#include "app/EditCommands.h"
+#include "app/FileMenuCommands.h"
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
+#include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
 #include "common/Version.h"
 #include "dialogs/AboutDialog.h"
@@ -60,14 +64,15 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   };
   FileCommandOptions fileOptions;
   fileOptions.clock = [this] { return m_clock(); };
-  // The loaded data is on show while "Load data over" stays up.
-  fileOptions.pause = [this](int milliseconds) {
-    RebuildTree();
-    m_wait(milliseconds);
-  };
-  m_files = std::make_unique<FileCommands>(m_db, *m_reporter, std::move(fileOptions));
+  fileOptions.pause = [this](int milliseconds) { m_wait(milliseconds); };
+  m_fileMenu = std::make_unique<FileMenuCommands>(*this, std::move(fileOptions));
+  m_edits = std::make_unique<EditCommands>(
+      *this, EditViews{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel});
+  connect(m_edits.get(), &EditCommands::CommandRequested, this, &MainDialog::RunCommand);
+  m_service = std::make_unique<ServiceCommands>(*this, [this] { return m_clock(); });
   m_transfers = std::make_unique<TransferCommands>(*this);
-  m_devKeys = std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { OnDevExport(key); });
+  m_devKeys = std::make_unique<DevKeyFilter>(
+      this, [this](DevExportKey key) { m_service->DevExport(key); });
 
   // Enter does nothing; Escape runs the close path like the close box and Exit.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -149,7 +154,7 @@ void MainDialog::CreateCentralArea() {
   connect(m_tabs, &QTabBar::currentChanged, this, &MainDialog::OnTabChanged);
 }
 
-QTableView* MainDialog::CreateListView(QWidget* parent) {
+DragListCtrl* MainDialog::CreateListView(QWidget* parent) {
   auto* list = new DragListCtrl(parent);
   list->setObjectName(QStringLiteral("list1001"));
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -166,7 +171,6 @@ QTableView* MainDialog::CreateListView(QWidget* parent) {
   list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   list->horizontalHeader()->setStretchLastSection(false);
   connect(list, &QAbstractItemView::doubleClicked, this, [this] { RunCommand(kCmdEdit); });
-  ConnectEditing(list);
   return list;
 }
 
@@ -192,7 +196,7 @@ bool MainDialog::eventFilter(QObject* watched, QEvent* event) {
 
 CommandState MainDialog::CurrentCommandState() const {
   CommandState state;
-  state.hasCurrentFile = m_files->CanSave();
+  state.hasCurrentFile = m_fileMenu->Files().CanSave();
   state.hasSatellites = m_db.SatelliteCount() > 0;
   state.transferring = m_isTransferring;
   state.serviceMode = m_serviceMode;
@@ -213,7 +217,7 @@ void MainDialog::UpdateCommands() {
 }
 
 void MainDialog::UpdateTitle() {
-  const std::string& file = m_files->CurrentFileName();
+  const std::string& file = CurrentFileName();
   if (file.empty()) {
     setWindowTitle(Caption());
   } else {
@@ -261,55 +265,55 @@ void MainDialog::RunCommand(int id) {
 void MainDialog::Dispatch(int id) {
   switch (id) {
     case kCmdOpenDbm:
-      return OnOpenDbmFile();
+      return m_fileMenu->OpenDbmFile();
     case kCmdOpenBin:
-      return OnOpenBinFile();
+      return m_fileMenu->OpenBinFile();
     case kCmdSortTransponder:
-      return OnSortTransponder();
+      return m_fileMenu->ToggleSortTransponders();
     case kCmdSave:
-      return OnSave();
+      return m_fileMenu->Save();
     case kCmdSaveAs:
-      return OnSaveAs();
+      return m_fileMenu->SaveAs();
     case kCmdMakeDefault:
-      return OnMakeDefault();
+      return m_service->MakeDefault();
     case kCmdExit:
       close();
       return;
     case kCmdAdd:
     case kCmdAddRecord:
-      return OnAdd();
+      return m_edits->Add();
     case kCmdDel:
     case kCmdDelete:
-      return OnDel();
+      return m_edits->Del();
     case kCmdEdit:
     case kCmdEditRecord:
-      return OnEdit();
+      return m_edits->Edit();
     case kCmdDeletePrograms:
-      return OnDeletePrograms();
+      return m_edits->DeletePrograms();
     case kCmdCalculateElevation:
-      return OnCalculateElevation();
+      return m_service->CalculateElevation();
     case kCmdToDvb:
-      return OnToDvb();
+      return m_transfers->ToDvb();
     case kCmdFromDvb:
-      return OnFromDvb();
+      return m_transfers->FromDvb();
     case kCmdUpgradeSw:
-      return OnUpgradeSw();
+      return m_transfers->UpgradeSw();
     case kCmdCancelTransfer:
-      return OnCancelTransfer();
+      return m_transfers->CancelTransfer();
     case kCmdSelectComPort:
-      return OnSelectComPort();
+      return m_transfers->SelectComPort();
     case kCmdImportSdx:
-      return OnImportSdx();
+      return m_service->ImportSdx();
     case kCmdServiceMode:
       return SetServiceMode(!m_serviceMode);
     case kCmdAbout:
-      return OnAbout();
+      return ShowAbout();
     default:
       return;
   }
 }
 
-void MainDialog::OnAbout() {
+void MainDialog::ShowAbout() {
   AboutDialog dialog(this);
   dialog.exec();
 }
@@ -389,6 +393,43 @@ void MainDialog::OnTabChanged(int) {
     default:
       return;  // the satellite and transponder tables stay
   }
+}
+
+const std::string& MainDialog::CurrentFileName() const {
+  return m_fileMenu->Files().CurrentFileName();
+}
+
+void MainDialog::SetFolderChooser(ServiceCommands::FolderChooser chooser) {
+  m_service->SetFolderChooser(std::move(chooser));
+}
+
+bool MainDialog::SortTransponders() const { return m_fileMenu->Files().SortTransponders(); }
+
+TransponderOrder MainDialog::Order() const { return m_fileMenu->Files().Order(); }
+
+QTableView* MainDialog::ListView() const { return m_list; }
+
+void MainDialog::OpenFileAtStart(const std::string& path) { m_fileMenu->OpenFileAtStart(path); }
+
+void MainDialog::ShowSelectedList() { ShowListFor(m_tree->SelectedReference()); }
+
+void MainDialog::closeEvent(QCloseEvent* event) {
+  // A running transfer goes on unless the person agrees to stop it; once stopped, its worker is
+  // gone before the data can be released.
+  if (m_isTransferring) {
+    if (m_reporter->Message(service_texts::kStopTransferAndClose, Icon::Question,
+                            Buttons::YesNo) != Answer::Yes) {
+      event->ignore();
+      return;
+    }
+    m_transfers->CancelAndWait();
+  }
+  if (m_closeConfirmed || m_fileMenu->MayClose()) {
+    m_closeConfirmed = true;
+    event->accept();
+    return;
+  }
+  event->ignore();
 }
 
 }  // namespace tivane

@@ -1,24 +1,50 @@
 #include "app/NavigationTree.h"
 
 #include <QHeaderView>
+#include <QSet>
 #include <QString>
 
 namespace tivane {
 namespace {
 
-// A tree item carrying the reference of what it shows.
+// A tree item carrying the reference of what it shows, and a key that finds the same item after
+// a rebuild (the reference's nodes may be gone by then).
 class ReferenceItem : public QTreeWidgetItem {
  public:
-  ReferenceItem(const QString& text, const TreeReference& reference)
-      : QTreeWidgetItem(QStringList{text}), m_reference(reference) {}
+  ReferenceItem(const QString& text, const TreeReference& reference, QString key)
+      : QTreeWidgetItem(QStringList{text}), m_reference(reference), m_key(std::move(key)) {}
   const TreeReference& Reference() const { return m_reference; }
+  const QString& Key() const { return m_key; }
 
  private:
   TreeReference m_reference;
+  QString m_key;
 };
 
 QString Latin1(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "3.ASTRA": the position among the satellites and the name.
+QString SatelliteText(int position, const SatelliteRecord& satellite) {
+  return QString::number(position) + '.' + Latin1(satellite.Name());
+}
+
+// "2_11494": the position within its satellite and the frequency in MHz.
+QString TransponderText(int position, const TransponderRecord& transponder) {
+  return QStringLiteral("%1_%2").arg(position).arg(static_cast<int32_t>(transponder.Freq()) / 1000);
+}
+
+// The number before `separator` in an item's text.
+int PositionIn(const QString& text, QChar separator) {
+  return text.left(text.indexOf(separator)).toInt();
+}
+
+// The keys of every expanded item under `item`, itself included.
+void CollectExpanded(const QTreeWidgetItem* item, QSet<QString>& keys) {
+  const auto* referenceItem = dynamic_cast<const ReferenceItem*>(item);
+  if (referenceItem && item->isExpanded()) keys.insert(referenceItem->Key());
+  for (int i = 0; i < item->childCount(); ++i) CollectExpanded(item->child(i), keys);
 }
 
 }  // namespace
@@ -40,35 +66,41 @@ NavigationTree::NavigationTree(QWidget* parent) : QTreeWidget(parent) {
 void NavigationTree::RebuildTree(const ChannelDatabase& db, const TreeReference& toSelect) {
   setUpdatesEnabled(false);
   blockSignals(true);
+  QSet<QString> expanded;
+  for (int i = 0; i < topLevelItemCount(); ++i) CollectExpanded(topLevelItem(i), expanded);
   clear();
   QTreeWidgetItem* remembered = nullptr;
-  auto add = [&](QTreeWidgetItem* parent, const QString& text, const TreeReference& reference) {
-    auto* item = new ReferenceItem(text, reference);
+  auto add = [&](QTreeWidgetItem* parent, const QString& text, const TreeReference& reference,
+                 const QString& key) {
+    auto* item = new ReferenceItem(text, reference, key);
     if (parent) {
       parent->addChild(item);
     } else {
       addTopLevelItem(item);
     }
     if (reference == toSelect) remembered = item;
+    if (expanded.contains(key)) item->setExpanded(true);
     return item;
   };
 
-  QTreeWidgetItem* allProg = add(nullptr, QStringLiteral("All Prog"), TreeReference::AllProg());
+  QTreeWidgetItem* allProg = add(nullptr, QStringLiteral("All Prog"), TreeReference::AllProg(),
+                                 QStringLiteral("all"));
   QTreeWidgetItem* satelliteRoot = nullptr;
   if (!db.UnlinkedImage()) {
-    satelliteRoot = add(nullptr, QStringLiteral("Satellite"), TreeReference::SatelliteRoot());
+    satelliteRoot = add(nullptr, QStringLiteral("Satellite"), TreeReference::SatelliteRoot(),
+                        QStringLiteral("root"));
     int position = 0;
     for (auto sat = db.Satellites().begin(); sat != db.Satellites().end(); ++sat) {
-      QTreeWidgetItem* satItem =
-          add(satelliteRoot, QString::number(++position) + '.' + Latin1(sat->Name()),
-              TreeReference::ForSatellite(sat));
-      add(satItem, QStringLiteral("All Channels"), TreeReference::ForAllChannels(sat));
+      const QString satKey = QStringLiteral("sat%1").arg(sat->SatID());
+      QTreeWidgetItem* satItem = add(satelliteRoot, SatelliteText(++position, *sat),
+                                     TreeReference::ForSatellite(sat), satKey);
+      add(satItem, QStringLiteral("All Channels"), TreeReference::ForAllChannels(sat),
+          satKey + QStringLiteral("/all"));
       int tpPosition = 0;
       for (auto tp = db.Transponders().begin(); tp != db.Transponders().end(); ++tp) {
         if (tp->SatID() != sat->SatID()) continue;
-        add(satItem,
-            QStringLiteral("%1_%2").arg(++tpPosition).arg(static_cast<int32_t>(tp->Freq()) / 1000),
-            TreeReference::ForTransponder(tp));
+        add(satItem, TransponderText(++tpPosition, *tp), TreeReference::ForTransponder(tp),
+            QStringLiteral("tp%1").arg(tp->TpID()));
       }
     }
   }
@@ -89,14 +121,32 @@ void NavigationTree::Empty() {
 
 TreeReference NavigationTree::SelectedReference() const { return ReferenceOf(currentItem()); }
 
-void NavigationTree::RemoveSelectedChild(const TreeReference& reference) {
+QTreeWidgetItem* NavigationTree::SelectedChild(const TreeReference& reference) const {
   QTreeWidgetItem* parent = currentItem();
-  if (!parent) return;
+  if (!parent) return nullptr;
   for (int i = 0; i < parent->childCount(); ++i) {
-    if (ReferenceOf(parent->child(i)) == reference) {
-      delete parent->takeChild(i);
-      return;
-    }
+    if (ReferenceOf(parent->child(i)) == reference) return parent->child(i);
+  }
+  return nullptr;
+}
+
+void NavigationTree::RemoveSelectedChild(const TreeReference& reference) {
+  delete SelectedChild(reference);
+}
+
+void NavigationTree::RefreshSelectedChild(const TreeReference& reference) {
+  QTreeWidgetItem* item = SelectedChild(reference);
+  if (!item) return;
+  const QString text = item->text(0);
+  switch (reference.kind) {
+    case TreeReference::Kind::Satellite:
+      item->setText(0, SatelliteText(PositionIn(text, '.'), *reference.satellite));
+      break;
+    case TreeReference::Kind::Transponder:
+      item->setText(0, TransponderText(PositionIn(text, '_'), *reference.transponder));
+      break;
+    default:
+      break;
   }
 }
 

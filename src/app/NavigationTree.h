@@ -1,5 +1,6 @@
 // The navigation tree: "All Prog", "Satellite" with the satellites, their "All Channels" and
-// transponders; rebuilt from the database after every change, never patched.
+// transponders; rebuilt from the database after a change of the lists, with the items that were
+// expanded expanded again. An edited record only has its label refreshed.
 #pragma once
 
 #include <QTreeWidget>
@@ -25,8 +26,14 @@ class NavigationTree : public QTreeWidget {
   TreeReference SelectedReference() const;
   // Deletes the first child of the selected item that refers to `reference` (after a delete).
   void RemoveSelectedChild(const TreeReference& reference);
+  // Writes the label of the selected item's child that refers to `reference` (a satellite or a
+  // transponder) afresh from its record, keeping its position number (after an edit).
+  void RefreshSelectedChild(const TreeReference& reference);
 
   static TreeReference ReferenceOf(const QTreeWidgetItem* item);
+
+ private:
+  QTreeWidgetItem* SelectedChild(const TreeReference& reference) const;
 
  signals:
   // The selection moved to another item (or to none).

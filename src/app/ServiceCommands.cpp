@@ -1,10 +1,10 @@
-// The service commands on the window's database: the SatcoDX import, the developer exports,
-// Make Default and the dish calculator.
+#include "app/ServiceCommands.h"
+
 #include <QDir>
 #include <QFileDialog>
+#include <QWidget>
 
-#include "app/MainDialog.h"
-#include "app/NavigationTree.h"
+#include "app/CommandWindow.h"
 #include "app/ServiceTexts.h"
 #include "dialogs/DishCalculatorDialog.h"
 #include "dialogs/PasswordDialog.h"
@@ -14,51 +14,58 @@
 
 namespace tivane {
 
-void MainDialog::OnImportSdx() {
-  if (m_isTransferring) return;
+ServiceCommands::ServiceCommands(CommandWindow& window, Clock clock)
+    : m_window(window), m_clock(std::move(clock)) {}
+
+void ServiceCommands::ImportSdx() {
+  if (m_window.IsTransferring()) return;
+  Reporter& reporter = m_window.Report();
   const std::optional<std::vector<std::string>> files =
-      m_reporter->ChooseOpenFiles(SdxOpenDialogSpec());
+      reporter.ChooseOpenFiles(SdxOpenDialogSpec());
   if (!files || files->empty()) return;
   // The import may clear the lists and lets the window repaint as it goes: the list must not
   // show rows whose records are gone.
-  ClearList();
-  repaint();
-  const SdxImportOutcome outcome = ImportSdxFiles(m_db, *files, *m_reporter);
+  m_window.ClearList();
+  m_window.DialogParent()->repaint();
+  const SdxImportOutcome outcome = ImportSdxFiles(m_window.Database(), *files, reporter);
   if (outcome.cancelled) {
-    ShowListFor(m_tree->SelectedReference());  // nothing changed: the list comes back as it was
+    m_window.ShowSelectedList();  // nothing changed: the list comes back as it was
     return;
   }
-  RebuildTree();
+  m_window.RebuildTree();
 }
 
-void MainDialog::OnDevExport(DevExportKey key) {
-  if (m_isTransferring) return;
-  RunDevExport(m_db, key, QDir::currentPath().toStdString(), m_clock, Order());
-  RebuildTree();
+void ServiceCommands::DevExport(DevExportKey key) {
+  if (m_window.IsTransferring()) return;
+  RunDevExport(m_window.Database(), key, QDir::currentPath().toStdString(), m_clock,
+               m_window.Order());
+  m_window.RebuildTree();
 }
 
-void MainDialog::OnMakeDefault() {
-  if (m_isTransferring) return;
-  PasswordDialog password(*m_reporter, this);
+std::optional<std::string> ServiceCommands::ChooseFolder(const std::string& start) {
+  if (m_chooseFolder) return m_chooseFolder(start);
+  const QString chosen = QFileDialog::getExistingDirectory(
+      m_window.DialogParent(), QString::fromLatin1(service_texts::kMakeDefaultFolderCaption),
+      QString::fromStdString(start));
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
+}
+
+void ServiceCommands::MakeDefault() {
+  if (m_window.IsTransferring()) return;
+  PasswordDialog password(m_window.Report(), m_window.DialogParent());
   if (password.exec() != QDialog::Accepted) return;
-  const std::string start = QDir::currentPath().toStdString();
-  std::optional<std::string> folder;
-  if (m_chooseFolder) {
-    folder = m_chooseFolder(start);
-  } else {
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, QString::fromLatin1(service_texts::kMakeDefaultFolderCaption),
-        QString::fromStdString(start));
-    if (!chosen.isEmpty()) folder = chosen.toStdString();
-  }
+  const std::optional<std::string> folder = ChooseFolder(QDir::currentPath().toStdString());
   if (!folder) return;
-  (void)ExportDefaultDatabase(m_db, *folder, m_clock, *m_reporter, Order());
-  RebuildTree();  // the export normalised the lists
+  (void)ExportDefaultDatabase(m_window.Database(), *folder, m_clock, m_window.Report(),
+                              m_window.Order());
+  m_window.RebuildTree();  // the export normalised the lists
 }
 
-void MainDialog::OnCalculateElevation() {
-  if (m_isTransferring) return;
-  DishCalculatorDialog dialog(&m_db.Satellites(), *m_reporter, this);
+void ServiceCommands::CalculateElevation() {
+  if (m_window.IsTransferring()) return;
+  DishCalculatorDialog dialog(&m_window.Database().Satellites(), m_window.Report(),
+                              m_window.DialogParent());
   dialog.exec();
 }
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "app/MainDialog.h"
+#include "app/CommandWindow.h"
 #include "app/ServiceTexts.h"
 #include "dialogs/ComPortDialog.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr auto kEndPollInterval = std::chrono::milliseconds(20);
 }
 
-TransferCommands::TransferCommands(MainDialog& window)
+TransferCommands::TransferCommands(CommandWindow& window)
     : m_window(window), m_reporter(window.Report()) {
   m_endPoll.setInterval(kEndPollInterval);
   connect(&m_endPoll, &QTimer::timeout, this, &TransferCommands::PollSessionEnd);
@@ -138,14 +138,8 @@ void TransferCommands::CancelAndWait() {
 
 void TransferCommands::SelectComPort() {
   if (m_running) return;
-  ComPortDialog dialog(m_port, m_reporter, ListSerialDevices(), &m_window);
+  ComPortDialog dialog(m_port, m_reporter, ListSerialDevices(), m_window.DialogParent());
   if (dialog.exec() == QDialog::Accepted) m_port = dialog.Port();
 }
-
-void MainDialog::OnToDvb() { m_transfers->ToDvb(); }
-void MainDialog::OnFromDvb() { m_transfers->FromDvb(); }
-void MainDialog::OnUpgradeSw() { m_transfers->UpgradeSw(); }
-void MainDialog::OnCancelTransfer() { m_transfers->CancelTransfer(); }
-void MainDialog::OnSelectComPort() { m_transfers->SelectComPort(); }
 
 }  // namespace tivane

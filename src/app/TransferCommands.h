@@ -20,13 +20,13 @@
 
 namespace tivane {
 
-class MainDialog;
+class CommandWindow;
 
 class TransferCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit TransferCommands(MainDialog& window);
+  explicit TransferCommands(CommandWindow& window);
   // Cancels a running transfer and waits for it.
   ~TransferCommands() override;
 
@@ -60,7 +60,7 @@ class TransferCommands : public QObject {
   void Finish();
   void PollSessionEnd();
 
-  MainDialog& m_window;
+  CommandWindow& m_window;
   GuiThreadReporter m_reporter;
   link::LinkTiming m_timing;
   link::PortName m_port = link::PortFromComIndex(0);

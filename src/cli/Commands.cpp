@@ -11,14 +11,15 @@ extern const Command kDumpCommand;
 extern const Command kInfoCommand;
 extern const Command kListCommand;
 extern const Command kMakeDefaultCommand;
+extern const Command kReorderCommand;
 extern const Command kUpgradeCommand;
 extern const Command kUploadCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      kInfoCommand, kListCommand,   kConvertCommand,  kMakeDefaultCommand, kDumpCommand,
-      kDishCommand, kUploadCommand, kDownloadCommand, kUpgradeCommand, kDiffCommand,
-      kBackupsCommand,
+      kInfoCommand,        kListCommand,    kConvertCommand, kReorderCommand,
+      kMakeDefaultCommand, kDumpCommand,    kDishCommand,    kUploadCommand,
+      kDownloadCommand,    kUpgradeCommand, kDiffCommand,    kBackupsCommand,
   };
   return commands;
 }

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/CliTexts.h"
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
+#include "cli/DbmOutput.h"
 #include "cli/InputLoader.h"
 #include "common/AtomicFile.h"
 #include "files/DbmLayout.h"
@@ -30,13 +30,6 @@ std::optional<DbmTemplate> ReadTemplate(const std::string& path, std::FILE* err)
   return t;
 }
 
-void WarnLeftOut(std::FILE* err, const std::string& out, int count, int written, const char* what) {
-  if (count > written) {
-    std::fprintf(err, "%s: %d %s did not fit into the file and were left out\n", out.c_str(),
-                 count - written, what);
-  }
-}
-
 int RunConvert(const std::vector<std::string>& args, Console& io) {
   ParsedArgs parsed;
   if (const auto status = ParseCommandArgs(kConvertCommand, args,
@@ -51,26 +44,13 @@ int RunConvert(const std::vector<std::string>& args, Console& io) {
 
   LoadedData data;
   if (!AppendInputs(inputs, data, io.err)) return kExitFailed;
-  if (data.programsOnlyInput) {
-    // A DBM file keeps a program only under its transponder; the save would drop every one.
-    std::fprintf(io.err, "%s: %s\n", data.programsOnlyInput->c_str(), cli_texts::kProgramsOnlyIntoDbm);
-    return kExitFailed;
-  }
+  if (RefusedProgramsOnly(data, io.err)) return kExitFailed;
   if (templatePath) {
     data.dbmTemplate = ReadTemplate(*templatePath, io.err);
     if (!data.dbmTemplate) return kExitFailed;
   }
 
-  ChannelDatabase& db = data.db;
-  const DbmSaveResult r = SaveDbmFile(out, db, data.dbmTemplate ? &*data.dbmTemplate : nullptr);
-  if (!r.written) {
-    std::fprintf(io.err, "%s: %s (%s)\n", out.c_str(), r.message.c_str(), r.detail.c_str());
-    return kExitFailed;
-  }
-  WarnLeftOut(io.err, out, db.SatelliteCount(), r.satellitesWritten, "satellites");
-  WarnLeftOut(io.err, out, db.TransponderCount(), r.transpondersWritten, "transponders");
-  WarnLeftOut(io.err, out, db.TvCount() + db.RadioCount(), r.programsWritten, "programs");
-  return kExitOk;
+  return WriteDbmOutput(out, data, io.err);
 }
 
 }  // namespace

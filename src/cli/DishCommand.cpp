@@ -1,7 +1,10 @@
 // tivane-cli dish: dish orientation and elevation for one satellite or every satellite of a file.
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -11,6 +14,7 @@
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
 #include "cli/InputLoader.h"
+#include "cli/TableWriter.h"
 
 namespace tivane::cli {
 
@@ -37,15 +41,13 @@ std::optional<double> ParseAngle(const std::string& text, char positive, char ne
 int PrintTable(const std::string& path, double siteLon, double siteLat, Console& io) {
   LoadedData data;
   if (!AppendInputs({path}, data, io.err)) return kExitFailed;
-  const char* separator = "";
-  for (const char* column : dish_texts::kColumns) {
-    std::fprintf(io.out, "%s%s", separator, column);
-    separator = "\t";
-  }
-  std::fprintf(io.out, "\n");
+  TableWriter table(io.out, false);
+  std::array<std::string, std::size(dish_texts::kColumns)> header;
+  std::copy(std::begin(dish_texts::kColumns), std::end(dish_texts::kColumns), header.begin());
+  table.Row(header);
   for (const DishRow& row : DishTableRows(data.db.Satellites(), siteLon, siteLat)) {
-    std::fprintf(io.out, "%s\t%s\t%s\t%s\t%s\n", row.number.c_str(), row.name.c_str(),
-                 row.longitude.c_str(), row.orientation.c_str(), row.elevation.c_str());
+    table.Row(std::array<std::string, 5>{row.number, row.name, row.longitude, row.orientation,
+                                         row.elevation});
   }
   return std::fflush(io.out) == 0 ? kExitOk : kExitFailed;
 }

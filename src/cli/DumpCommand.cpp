@@ -28,11 +28,13 @@ int RunDump(const std::vector<std::string>& args, Console& io) {
   if (!AppendInputs(parsed.operands, data, io.err)) return kExitFailed;
   const std::string folder = *parsed.Value("-o");
   const DevExportKey key = parsed.Has("--text") ? DevExportKey::T : DevExportKey::B;
-  const std::vector<std::string> written = RunDevExport(data.db, key, folder, CliClock(io.err));
+  std::string error;
+  const std::vector<std::string> written =
+      RunDevExport(data.db, key, folder, CliClock(io.err), TransponderOrder::AsListed, &error);
   for (const std::string& path : written) std::fprintf(io.out, "%s\n", path.c_str());
   if (written.size() != kDumpFiles) {
-    std::fprintf(io.err, "tivane-cli dump: %zu of the %zu files could not be written into %s\n",
-                 kDumpFiles - written.size(), kDumpFiles, folder.c_str());
+    std::fprintf(io.err, "tivane-cli dump: %zu of the %zu files could not be written into %s (%s)\n",
+                 kDumpFiles - written.size(), kDumpFiles, folder.c_str(), error.c_str());
     return kExitFailed;
   }
   return kExitOk;

@@ -26,6 +26,7 @@ int RunMakeDefault(const std::vector<std::string>& args, Console& io) {
   const MakeDefaultResult result =
       ExportDefaultDatabase(data.db, *parsed.Value("-o"), CliClock(io.err), reporter);
   for (const std::string& path : result.written) std::fprintf(io.out, "%s\n", path.c_str());
+  if (!result.succeeded) std::fprintf(io.err, "%s\n", result.error.c_str());
   return result.succeeded ? kExitOk : kExitFailed;
 }
 

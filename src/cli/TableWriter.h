@@ -1,4 +1,6 @@
-// Writes table rows to stdout as tab-separated cells or as RFC 4180 CSV.
+// Writes table rows as tab-separated cells or as RFC 4180 CSV, in UTF-8. Cells hold the records'
+// ISO-8859-1 text. A tab-separated cell escapes tab, newline, CR and backslash as in C and any
+// other control byte as \xNN, so that no name can split a row or reach the terminal raw.
 #pragma once
 
 #include <cstdio>
@@ -10,7 +12,7 @@ class TableWriter {
  public:
   TableWriter(std::FILE* out, bool csv) : m_out(out), m_csv(csv) {}
 
-  // Writes one row of `count` cells.
+  // Writes one row of cells.
   template <typename Cells>
   void Row(const Cells& cells) {
     std::string line;

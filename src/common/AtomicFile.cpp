@@ -1,15 +1,24 @@
 #include "common/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <vector>
+#include <ctime>
+#include <set>
 
 namespace tivane {
 namespace {
+
+constexpr const char* kTempPrefix = ".tivane-";
+constexpr size_t kTempSuffixSize = 6;
+constexpr time_t kStaleAge = 24 * 60 * 60;
+constexpr int kMaxLinkDepth = 40;
 
 bool Fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
@@ -22,64 +31,221 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-}  // namespace
+// Closes `fd` and removes `name` (when it has one) without changing errno.
+void Discard(int fd, const std::string& name) {
+  const int saved = errno;
+  if (fd >= 0) close(fd);
+  if (!name.empty()) unlink(name.c_str());
+  errno = saved;
+}
 
-bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
-                         std::string* error) {
-  std::string pattern = FolderOf(path) + "/.tivane-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return Fail(error, "cannot create a file in " + FolderOf(path));
-  const std::string temp(name.data());
-  // Keep the permissions of the file being replaced, or the usual ones for a new file.
-  struct stat existing;
-  const mode_t umaskNow = umask(0);
-  umask(umaskNow);
-  fchmod(fd, stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~umaskNow));
+bool IsOurTemporaryName(const char* name) {
+  const size_t prefix = std::strlen(kTempPrefix);
+  if (std::strncmp(name, kTempPrefix, prefix) != 0) return false;
+  if (std::strlen(name) != prefix + kTempSuffixSize) return false;
+  return std::all_of(name + prefix, name + prefix + kTempSuffixSize,
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
 
+// Removes temporaries a killed write of this user left in `folder` more than a day ago.
+void RemoveStaleTemporaries(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  const time_t now = std::time(nullptr);
+  while (const dirent* entry = readdir(dir)) {
+    if (!IsOurTemporaryName(entry->d_name)) continue;
+    struct stat info;
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(info.st_mode) && info.st_uid == geteuid() && now - info.st_mtime > kStaleAge) {
+      unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+  }
+  closedir(dir);
+}
+
+// A fresh ".tivane-XXXXXX" name in `folder`; `attempt` makes each try differ.
+std::string TemporaryName(const std::string& folder, unsigned attempt) {
+  static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  unsigned long long seed = static_cast<unsigned long long>(now.tv_nsec) ^
+                            (static_cast<unsigned long long>(getpid()) << 20) ^
+                            (static_cast<unsigned long long>(attempt) * 0x9E3779B97F4A7C15ull);
+  std::string name = folder + "/" + kTempPrefix;
+  for (size_t i = 0; i < kTempSuffixSize; ++i) {
+    name += kDigits[seed % 62];
+    seed /= 62;
+  }
+  return name;
+}
+
+// Gives the unnamed file `fd` a temporary name in `folder`.
+bool LinkUnnamed(int fd, const std::string& folder, std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    name = TemporaryName(folder, attempt);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != EEXIST) break;
+  }
+  name.clear();
+  return false;
+}
+
+// An unnamed file in `folder` when the system offers one and it can be named later through
+// /proc, otherwise a named temporary (`name` set).
+int OpenTemporary(const std::string& folder, mode_t mode, std::string& name) {
+  name.clear();
+#ifdef O_TMPFILE
+  if (access("/proc/self/fd", X_OK) == 0) {
+    const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+  }
+#endif
+  std::string pattern = folder + "/" + kTempPrefix + std::string(kTempSuffixSize, 'X');
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  const int fd = mkostemp(buffer.data(), O_CLOEXEC);
+  if (fd >= 0) name = buffer.data();
+  return fd;
+}
+
+bool WriteAll(int fd, const void* data, size_t size) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   size_t written = 0;
   while (written < size) {
     const ssize_t n = write(fd, bytes + written, size - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int saved = errno;
-      close(fd);
-      unlink(temp.c_str());
-      errno = saved;
-      return Fail(error, "cannot write " + path);
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = EIO;
+      return false;
     }
     written += static_cast<size_t>(n);
   }
-  if (fsync(fd) != 0 || close(fd) != 0) {
-    const int saved = errno;
-    unlink(temp.c_str());
-    errno = saved;
-    return Fail(error, "cannot write " + path);
+  return fsync(fd) == 0;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // some file systems cannot; the renames are done either way
+  close(fd);
+}
+
+}  // namespace
+
+std::string ResolveLinkTarget(const std::string& path) {
+  std::string current = path;
+  for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+    struct stat info;
+    if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    std::vector<char> link(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+    const ssize_t n = readlink(current.c_str(), link.data(), link.size());
+    if (n < 0 || static_cast<size_t>(n) >= link.size()) return current;
+    const std::string to(link.data(), static_cast<size_t>(n));
+    current = !to.empty() && to[0] == '/' ? to : FolderOf(current) + "/" + to;
   }
-  if (rename(temp.c_str(), path.c_str()) != 0) {
-    const int saved = errno;
-    unlink(temp.c_str());
-    errno = saved;
-    return Fail(error, "cannot replace " + path);
+  return current;
+}
+
+AtomicFileSet::~AtomicFileSet() {
+  for (const Staged& s : m_staged) Discard(s.fd, s.tempName);
+}
+
+bool AtomicFileSet::Fail(std::string* error, const std::string& what) {
+  const int saved = errno;
+  for (const Staged& s : m_staged) Discard(s.fd, s.tempName);
+  m_staged.clear();
+  errno = saved;
+  return tivane::Fail(error, what);
+}
+
+bool AtomicFileSet::Stage(const std::string& path, const void* data, size_t size,
+                          std::string* error) {
+  const std::string target = m_links == LinkPolicy::WriteTarget ? ResolveLinkTarget(path) : path;
+  const std::string folder = FolderOf(target);
+  const mode_t umaskNow = umask(0);
+  umask(umaskNow);
+  mode_t mode = 0666 & ~umaskNow;
+  struct stat existing;
+  const bool exists = lstat(target.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) {
+    errno = EISDIR;
+    return Fail(error, "cannot replace " + target);
   }
+  if (exists && S_ISREG(existing.st_mode)) {
+    // A file the user may not write in place is not theirs to replace either.
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+      return Fail(error, "cannot write " + target);
+    }
+    mode = existing.st_mode & 07777;
+  }
+  RemoveStaleTemporaries(folder);
+
+  Staged staged;
+  staged.target = target;
+  staged.fd = OpenTemporary(folder, mode, staged.tempName);
+  if (staged.fd < 0) return Fail(error, "cannot create a file in " + folder);
+  if (fchmod(staged.fd, mode) != 0 || !WriteAll(staged.fd, data, size)) {
+    Discard(staged.fd, staged.tempName);
+    return Fail(error, "cannot write " + target);
+  }
+  m_staged.push_back(std::move(staged));
   return true;
+}
+
+bool AtomicFileSet::Commit(std::string* error) {
+  // Every file gets its name first, so that nothing is renamed while another could still fail.
+  for (Staged& s : m_staged) {
+    if (s.tempName.empty() && !LinkUnnamed(s.fd, FolderOf(s.target), s.tempName)) {
+      return Fail(error, "cannot create a file in " + FolderOf(s.target));
+    }
+  }
+  std::set<std::string> folders;
+  while (!m_staged.empty()) {
+    Staged& s = m_staged.front();
+    if (rename(s.tempName.c_str(), s.target.c_str()) != 0) {
+      return Fail(error, "cannot replace " + s.target);
+    }
+    close(s.fd);
+    folders.insert(FolderOf(s.target));
+    m_staged.erase(m_staged.begin());
+  }
+  for (const std::string& folder : folders) SyncFolder(folder);
+  return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
+                         std::string* error, LinkPolicy links) {
+  AtomicFileSet set(links);
+  return set.Stage(path, data, size, error) && set.Commit(error);
 }
 
 namespace {
 
 // Reads straight into the container, sized from the file's length and grown if it is longer.
 template <typename Bytes>
-bool ReadInto(const std::string& path, Bytes& bytes, std::string* error) {
+bool ReadInto(const std::string& path, Bytes& bytes, std::string* error, size_t maxSize) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Fail(error, "cannot open " + path);
+  auto tooLarge = [&] {
+    close(fd);
+    bytes.clear();
+    if (error) *error = path + " is larger than " + std::to_string(maxSize) + " bytes";
+    return false;
+  };
   struct stat info;
   const bool sized = fstat(fd, &info) == 0 && info.st_size > 0;
-  bytes.resize(sized ? static_cast<size_t>(info.st_size) + 1 : size_t{1} << 16);
+  if (sized && static_cast<uint64_t>(info.st_size) > maxSize) return tooLarge();
+  const size_t first = sized ? static_cast<size_t>(info.st_size) + 1 : size_t{1} << 16;
+  bytes.resize(maxSize == kNoSizeLimit ? first : std::min(first, maxSize + 1));
   size_t got = 0;
   for (;;) {
-    if (got == bytes.size()) bytes.resize(bytes.size() * 2);
+    if (got > maxSize) return tooLarge();
+    if (got == bytes.size()) {
+      bytes.resize(maxSize == kNoSizeLimit ? bytes.size() * 2
+                                           : std::min(bytes.size() * 2, maxSize + 1));
+    }
     const ssize_t n = read(fd, reinterpret_cast<char*>(&bytes[0]) + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -99,12 +265,14 @@ bool ReadInto(const std::string& path, Bytes& bytes, std::string* error) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
-  return ReadInto(path, bytes, error);
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error,
+                   size_t maxSize) {
+  return ReadInto(path, bytes, error, maxSize);
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string* error) {
-  return ReadInto(path, bytes, error);
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string* error,
+                   size_t maxSize) {
+  return ReadInto(path, bytes, error, maxSize);
 }
 
 }  // namespace tivane

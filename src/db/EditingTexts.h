@@ -19,4 +19,19 @@ constexpr const char* kDeleteTransponderPrograms =
     "Programs under this transponder will be deleted,are you sure?";
 constexpr const char* kDeletePrograms = "Programs select will be deleted,are you sure?";
 
+// Undo step names: a verb and what it worked on ("Delete 3 programs", "Edit satellite").
+constexpr const char* kStepCountedFormat = "%s %d %s";
+constexpr const char* kStepSingleFormat = "%s %s";
+constexpr const char* kSatelliteNoun = "satellite";
+constexpr const char* kSatellitesNoun = "satellites";
+constexpr const char* kTransponderNoun = "transponder";
+constexpr const char* kTranspondersNoun = "transponders";
+constexpr const char* kProgramNoun = "program";
+constexpr const char* kProgramsNoun = "programs";
+
+// What Apply order matched, by rule.
+constexpr const char* kOrderSummaryFormat =
+    "%d programs took the order of the other list: %d by service id with stream and network id, "
+    "%d by service id and transponder, %d by name. %d without a match follow in their own order.";
+
 }  // namespace tivane::editing_texts

@@ -55,6 +55,9 @@ ComPortDialog::ComPortDialog(const link::PortName& current, Reporter& reporter,
   m_list->setObjectName(QStringLiteral("portList"));
   m_list->setEditable(true);
   m_list->setInsertPolicy(QComboBox::NoInsert);
+  // A typed path is taken as typed: completing it inline would name another device. The entries
+  // stay in the drop-down list.
+  m_list->setCompleter(nullptr);
   for (int i = 1; i <= kComEntries; ++i) m_list->addItem(QStringLiteral("COM%1").arg(i));
   for (const std::string& device : devices) m_list->addItem(QString::fromStdString(device));
 

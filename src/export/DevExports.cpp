@@ -28,7 +28,7 @@ std::string Dump(const List& list, DumpForm form) {
 }
 
 std::vector<std::string> ExportLists(const ChannelDatabase& db, const std::string& folder,
-                                     const Clock& clock, DumpForm form) {
+                                     const Clock& clock, DumpForm form, std::string* error) {
   const std::string prefix = folder + "/" + DevExportPrefix(clock());
   const char* extension = form == DumpForm::Text ? ".txt" : ".bin";
   const std::array<std::pair<const char*, std::string>, 4> files = {{
@@ -37,12 +37,15 @@ std::vector<std::string> ExportLists(const ChannelDatabase& db, const std::strin
       {"tv", Dump(db.TvPrograms(), form)},
       {"radio", Dump(db.RadioPrograms(), form)},
   }};
-  std::vector<std::string> written;
+  // The four replace older ones together once all are written.
+  AtomicFileSet set;
+  std::vector<std::string> paths;
   for (const auto& [name, content] : files) {
-    const std::string path = prefix + name + extension;
-    if (WriteFileAtomically(path, content)) written.push_back(path);
+    paths.push_back(prefix + name + extension);
+    if (!set.Stage(paths.back(), content, error)) return {};
   }
-  return written;
+  if (!set.Commit(error)) return {};
+  return paths;
 }
 
 }  // namespace
@@ -52,24 +55,25 @@ std::string DevExportPrefix(const LocalTime& t) {
 }
 
 std::vector<std::string> ExportTextLists(const ChannelDatabase& db, const std::string& folder,
-                                         const Clock& clock) {
-  return ExportLists(db, folder, clock, DumpForm::Text);
+                                         const Clock& clock, std::string* error) {
+  return ExportLists(db, folder, clock, DumpForm::Text, error);
 }
 
 std::vector<std::string> ExportBinaryLists(const ChannelDatabase& db, const std::string& folder,
-                                           const Clock& clock) {
-  return ExportLists(db, folder, clock, DumpForm::Binary);
+                                           const Clock& clock, std::string* error) {
+  return ExportLists(db, folder, clock, DumpForm::Binary, error);
 }
 
 std::vector<std::string> RunDevExport(ChannelDatabase& db, DevExportKey key,
                                       const std::string& folder, const Clock& clock,
-                                      TransponderOrder order) {
-  db.Normalize(order);
+                                      TransponderOrder order, std::string* error) {
+  // A programs-only image has no transponders to check its programs against: it goes out as is.
+  if (!db.UnlinkedImage()) db.Normalize(order);
   switch (key) {
     case DevExportKey::T:
-      return ExportTextLists(db, folder, clock);
+      return ExportTextLists(db, folder, clock, error);
     case DevExportKey::B:
-      return ExportBinaryLists(db, folder, clock);
+      return ExportBinaryLists(db, folder, clock, error);
     case DevExportKey::A:
       break;
   }

@@ -4,22 +4,9 @@
 #include "common/TextFormat.h"
 #include "export/DefaultSources.h"
 #include "export/ExportTexts.h"
-#include "files/ImageFile.h"
+#include "files/DatabaseImage.h"
 
 namespace tivane {
-namespace {
-
-bool Report(bool written, const std::string& path, MakeDefaultResult& result, Reporter& reporter) {
-  if (written) {
-    result.written.push_back(path);
-  } else {
-    reporter.Message(FormatText(export_texts::kCannotCreateFile, path.c_str()), Icon::Error,
-                     Buttons::Ok);
-  }
-  return written;
-}
-
-}  // namespace
 
 MakeDefaultFiles MakeDefaultFileNames(const LocalTime& t) {
   const int year = t.year % 2000;
@@ -32,20 +19,30 @@ MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& 
                                         const Clock& clock, Reporter& reporter,
                                         TransponderOrder order) {
   const MakeDefaultFiles names = MakeDefaultFileNames(clock());
-  db.Normalize(order);
+  // A programs-only image has no transponders to check its programs against: it goes out as is.
+  if (!db.UnlinkedImage()) db.Normalize(order);
+  const std::vector<uint8_t> image = BuildProgramsImage(db);
+  const std::pair<std::string, std::string> files[] = {
+      {folder + "/" + names.satTpSource, SatTpSourceText(db)},
+      {folder + "/" + names.progSource, ProgSourceText(db)},
+      {folder + "/" + names.progImage, std::string(image.begin(), image.end())},
+  };
   MakeDefaultResult result;
-  const std::string satTp = folder + "/" + names.satTpSource;
-  if (!Report(WriteFileAtomically(satTp, SatTpSourceText(db)), satTp, result, reporter)) {
+  // All three are written before any replaces an older one, so a failure keeps the old set.
+  AtomicFileSet set;
+  for (const auto& [path, content] : files) {
+    if (!set.Stage(path, content, &result.error)) {
+      reporter.Message(FormatText(export_texts::kCannotCreateFile, path.c_str()), Icon::Error,
+                       Buttons::Ok);
+      return result;
+    }
+  }
+  if (!set.Commit(&result.error)) {
+    reporter.Message(FormatText(export_texts::kCannotCreateFile, folder.c_str()), Icon::Error,
+                     Buttons::Ok);
     return result;
   }
-  const std::string progSource = folder + "/" + names.progSource;
-  if (!Report(WriteFileAtomically(progSource, ProgSourceText(db)), progSource, result, reporter)) {
-    return result;
-  }
-  const std::string progImage = folder + "/" + names.progImage;
-  if (!Report(WriteProgramsImage(progImage, db).written, progImage, result, reporter)) {
-    return result;
-  }
+  for (const auto& file : files) result.written.push_back(file.first);
   result.succeeded = true;
   reporter.Message(export_texts::kCreatedSuccessfully, Icon::None, Buttons::Ok);
   return result;

@@ -20,13 +20,16 @@ struct MakeDefaultFiles {
 
 struct MakeDefaultResult {
   bool succeeded = false;            // all three files were written
-  std::vector<std::string> written;  // the paths written, in order
+  std::vector<std::string> written;  // the paths written, in order: all three or none
+  std::string error;                 // why they could not be written
 };
 
-// Normalises the database (transponders in `order`), then writes the SAT_TP source, the PROG source and the programs-only
-// image into `folder`, named with the clock's time taken once. Each file replaces an older one
-// atomically. A file that cannot be written is reported ("Can't create file %s.") and ends the
-// export; "Data has been created successfully!" follows only when all three were written.
+// Normalises the database (transponders in `order`; not a programs-only image, whose programs
+// go out as they are), then writes the SAT_TP source, the PROG source and the programs-only image
+// into `folder`, named with the clock's time taken once. The three replace older ones together
+// once all are written. A file that cannot be written is reported ("Can't create file %s.") and
+// ends the export with none of them in place; "Data has been created successfully!" follows only
+// when all three were written.
 MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& folder,
                                         const Clock& clock, Reporter& reporter,
                                         TransponderOrder order = TransponderOrder::AsListed);

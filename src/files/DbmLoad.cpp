@@ -32,12 +32,11 @@ void AppendLogLine(std::string& log, int index, const ProgramRecord& r, const Pr
   log.append(line, static_cast<size_t>(n < 0 ? 0 : n));
 }
 
+// The log replaces whatever stands at its name, a symbolic link included: a log is never
+// written into a file a link points to.
 bool WriteLog(const std::string& folder, const std::string& log) {
-  const std::string path = folder + "/" + file_texts::kImportLogName;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(log.data(), 1, log.size(), file) == log.size();
-  return std::fclose(file) == 0 && written;
+  return WriteFileAtomically(folder + "/" + file_texts::kImportLogName, log, nullptr,
+                             LinkPolicy::ReplaceLink);
 }
 
 // Appends the records of every used slot, in slot order.

@@ -21,6 +21,7 @@ constexpr uint32_t kFileIsDbm = 4;
 class Writer {
  public:
   void Bytes(const void* data, size_t size) {
+    if (size == 0) return;
     const auto* p = static_cast<const uint8_t*>(data);
     m_out.insert(m_out.end(), p, p + size);
   }
@@ -49,6 +50,7 @@ class Reader {
   explicit Reader(const std::vector<uint8_t>& in) : m_in(in) {}
   bool Bytes(void* data, size_t size) {
     if (m_in.size() - m_at < size) return false;
+    if (size == 0) return true;  // an empty field may have no storage at all
     std::memcpy(data, m_in.data() + m_at, size);
     m_at += size;
     return true;

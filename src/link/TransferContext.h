@@ -19,7 +19,7 @@ struct TransferContext {
   TransponderOrder transponderOrder = TransponderOrder::AsListed;
 };
 
-// How a transfer procedure ended: `code` is the procedure's specified result, `completed`
+// How a transfer procedure ended: `code` is the result the procedure returns, `completed`
 // tells whether every byte went across and was acknowledged.
 struct TransferResult {
   int code = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CliFixture.h"
+#include "support/DbmBuilder.h"
 #include "support/ProgramRun.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"
@@ -54,6 +55,16 @@ TEST(DishCommand, TableOfEverySatelliteOfAFile) {
             "1\tASTRA\tE 19.2\t-11.938221\t32.029469\n"
             "2\tWEST\tW 5.0\t19.278961\t30.939257\n"
             "3\tFAR\tE 80.0\t0.000000\t0.000000\n");
+}
+
+TEST(DishCommand, TableNamesAreUtf8WithControlsEscaped) {
+  testing::TempFolder folder;
+  testing::DbmBuilder b;
+  b.Satellite(0, testing::MakeSatelliteSlot("T\xFCrk\x1B]0;x\x07\tSat"));
+  const std::string path = testing::WriteBytes(folder, "in.DBM", b.Build());
+  const auto r = Dish({"--site-lon", "10E", "--site-lat", "50N", "--db", path});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\tT\xC3\xBCrk\\x1B]0;x\\x07\\tSat\t"), std::string::npos) << r.out;
 }
 
 TEST(DishCommand, OutputThatCannotBeWrittenFailsTheJob) {

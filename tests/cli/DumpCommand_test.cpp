@@ -62,6 +62,25 @@ TEST(DumpCommand, FolderThatCannotBeWrittenFailsTheJob) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("4 of the 4 files could not be written"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("No such file or directory"), std::string::npos) << r.err;
+}
+
+// A programs-only image has no transponders: its programs are written as they are, not dropped
+// as orphans.
+TEST(DumpCommand, ProgramsOnlyImageKeepsEveryProgram) {
+  TempFolder folder;
+  const ChannelDatabase db = testing::BuildDatabase(1, 2, 5);
+  const std::string input = testing::WriteBytes(
+      folder, "progs.bin", testing::BuildImage(testing::ImageSpecOf(db, ImageKind::ProgramsOnly)));
+  const auto dump =
+      RunProgram(TIVANE_CLI_PATH, {"dump", input, "--bin", "-o", folder.Path()}, {kEpoch});
+  EXPECT_EQ(dump.status, 0) << dump.err;
+  EXPECT_EQ(testing::ReadTestFile(folder.File("12_03_15_10_07_tv.bin")).size() +
+                testing::ReadTestFile(folder.File("12_03_15_10_07_radio.bin")).size(),
+            5u * 104);
+  const auto made = RunProgram(TIVANE_CLI_PATH, {"make-default", input, "-o", folder.Path()}, {kEpoch});
+  EXPECT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(testing::ReadTestFile(folder.File("PROG_120315_1007.bin")).size(), 48u + 5 * 104);
 }
 
 TEST(DumpCommand, UsageErrors) {

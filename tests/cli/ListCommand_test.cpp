@@ -110,6 +110,60 @@ TEST(ListCommand, CsvQuotesCellsAsRfc4180) {
   EXPECT_EQ(r.out.find('\t'), std::string::npos);
 }
 
+// The Name cell of each satellite row: tab-separated cells split on the tab, CSV cells taken as
+// the text between the first comma and the next one (names below hold none outside quotes).
+std::vector<std::string> NameCells(const std::string& out, bool csv) {
+  std::vector<std::string> names;
+  const std::string lineEnd = csv ? "\r\n" : "\n";
+  size_t start = out.find(lineEnd) + lineEnd.size();  // after the header
+  while (start < out.size()) {
+    const size_t end = out.find(lineEnd, start);
+    const std::string row = out.substr(start, end - start);
+    const char separator = csv ? ',' : '\t';
+    const size_t first = row.find(separator) + 1;
+    size_t second = row.find(separator, first);
+    if (csv && row[first] == '"') second = row.find("\",", first + 1) + 1;
+    names.push_back(row.substr(first, second - first));
+    start = end + lineEnd.size();
+  }
+  return names;
+}
+
+TEST(ListCommand, NamesAreUtf8AndCannotSplitRowsOrReachTheTerminalRaw) {
+  struct Case {
+    std::string name;  // as the record holds it, ISO-8859-1
+    std::string tab;
+    std::string csv;
+  };
+  const Case cases[] = {
+      {"Caf\xE9 TV", "Caf\xC3\xA9 TV", "Caf\xC3\xA9 TV"},
+      {"A\tB\nC\rD", "A\\tB\\nC\\rD", "\"A\tB\nC\rD\""},
+      {"back\\slash", "back\\\\slash", "back\\slash"},
+      {"\x1B[2J\x07\x7F\x9B", "\\x1B[2J\\x07\\x7F\\x9B", "\"\x1B[2J\x07\x7F\xC2\x9B\""},
+      {"=SUM(A1)", "=SUM(A1)", "'=SUM(A1)"},
+      {"+1 TV", "+1 TV", "'+1 TV"},
+      {"-TV", "-TV", "'-TV"},
+      {"@home", "@home", "'@home"},
+      {"-5", "-5", "-5"},
+  };
+  TempFolder folder;
+  DbmBuilder b;
+  int slot = 0;
+  for (const Case& c : cases) b.Satellite(slot++, MakeSatelliteSlot(c.name));
+  const std::string path = WriteBytes(folder, "in.DBM", b.Build());
+  for (const bool csv : {false, true}) {
+    std::vector<std::string> args = {"list", path, "--table", "sat"};
+    if (csv) args.push_back("--csv");
+    const auto r = RunCli(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> names = NameCells(r.out, csv);
+    ASSERT_EQ(names.size(), std::size(cases)) << r.out;
+    for (size_t i = 0; i < names.size(); ++i) {
+      EXPECT_EQ(names[i], csv ? cases[i].csv : cases[i].tab) << i;
+    }
+  }
+}
+
 TEST(ListCommand, ErrorsAndUsage) {
   TempFolder folder;
   const std::string path = WriteBytes(folder, "in.DBM", Fixture().Build());

@@ -68,7 +68,8 @@ TEST(MakeDefaultCommand, FileThatCannotBeCreatedFailsTheJob) {
   const auto r = RunProgram(TIVANE_CLI_PATH, {"make-default", input, "-o", missing}, {kEpoch});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Can't create file " + missing + "/SAT_TP_120315_1007.c.\n");
+  EXPECT_EQ(r.err, "Can't create file " + missing + "/SAT_TP_120315_1007.c.\n" +
+                       "cannot create a file in " + missing + ": No such file or directory\n");
 }
 
 TEST(MakeDefaultCommand, RefusedInputWritesNothing) {

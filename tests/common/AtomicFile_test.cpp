@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/AtomicFile.h"
+#include "support/TempFolder.h"
 
 namespace tivane {
 namespace {
@@ -51,6 +60,200 @@ TEST(AtomicFile, ReadOfMissingFileFails) {
   std::string error;
   EXPECT_FALSE(ReadWholeFile("/nonexistent/file", bytes, &error));
   EXPECT_NE(error.find("/nonexistent/file"), std::string::npos);
+}
+
+using testing::ReadTestFile;
+using testing::TempFolder;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// Every name in the folder, as `ls -A` lists them.
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(AtomicFile, SavingThroughALinkWritesItsTargetAndKeepsItsMode) {
+  TempFolder folder;
+  ASSERT_EQ(mkdir(folder.File("real").c_str(), 0755), 0);
+  const std::string target = folder.Write("real/list.DBM", "old");
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  // A relative link to a relative link.
+  ASSERT_EQ(symlink("real/list.DBM", folder.File("first").c_str()), 0);
+  ASSERT_EQ(symlink("first", folder.File("link.DBM").c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(folder.File("link.DBM"), std::string("new"), &error)) << error;
+  EXPECT_EQ(ReadTestFile(target), "new");
+  EXPECT_EQ(ModeOf(target), 0640u);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.DBM")));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.File("first")));
+  EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"first", "link.DBM", "real"}));
+  EXPECT_EQ(Names(folder.File("real")), (std::vector<std::string>{"list.DBM"}));
+  // A link to a file not there yet creates it.
+  ASSERT_EQ(symlink("real/new.DBM", folder.File("dangling").c_str()), 0);
+  ASSERT_TRUE(WriteFileAtomically(folder.File("dangling"), std::string("made"), &error)) << error;
+  EXPECT_EQ(ReadTestFile(folder.File("real/new.DBM")), "made");
+}
+
+TEST(AtomicFile, ReplaceLinkNeverTouchesTheLinksTarget) {
+  TempFolder folder;
+  const std::string target = folder.Write("elsewhere.txt", "keep me");
+  ASSERT_EQ(symlink(target.c_str(), folder.File("Result.txt").c_str()), 0);
+  ASSERT_TRUE(WriteFileAtomically(folder.File("Result.txt"), std::string("log"), nullptr,
+                                  LinkPolicy::ReplaceLink));
+  EXPECT_EQ(ReadTestFile(target), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.File("Result.txt")));
+  EXPECT_EQ(ReadTestFile(folder.File("Result.txt")), "log");
+}
+
+// Runs `job` in a child process and returns its exit status; `asNormalUser` runs it as the user
+// nobody when the tests run as root (as CI does), for what a normal user may do.
+int InChild(const std::function<int()>& job, bool asNormalUser) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (asNormalUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+    _exit(job());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(AtomicFile, RefusesFilesTheUserCouldNotWriteInPlace) {
+  TempFolder folder;
+  ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);  // anyone may create and rename here
+  const bool root = geteuid() == 0;
+  struct Case {
+    const char* name;
+    mode_t mode;
+    bool otherOwner;  // owned by root while the job runs as nobody
+  };
+  const Case cases[] = {{"readonly.DBM", 0444, false}, {"others.DBM", 0644, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.otherOwner && !root) {
+      std::printf("skipped %s: needs root to own a file of another user\n", c.name);
+      continue;
+    }
+    const std::string path = folder.Write(c.name, "old");
+    if (root && !c.otherOwner) {
+      ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+    const int status = InChild(
+        [&] {
+          std::string error;
+          if (WriteFileAtomically(path, std::string("new"), &error)) return 1;
+          return error == "cannot write " + path + ": Permission denied" ? 0 : 2;
+        },
+        true);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadTestFile(path), "old");
+    EXPECT_EQ(ModeOf(path), c.mode);
+  }
+  EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"others.DBM", "readonly.DBM"}));
+}
+
+TEST(AtomicFile, StaleTemporariesOfAKilledWriteAreRemovedAfterADay) {
+  TempFolder folder;
+  const timespec old[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 25 * 3600, 0}};
+  for (const char* name : {".tivane-a1B2c3", ".tivane-young1", ".tivane-toolong1", "keep.txt"}) {
+    const std::string path = folder.Write(name, "x");
+    if (std::string(name) != ".tivane-young1") {
+      ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+    }
+  }
+  ASSERT_TRUE(WriteFileAtomically(folder.File("out.DBM"), std::string("new")));
+  EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{".tivane-toolong1", ".tivane-young1",
+                                                            "keep.txt", "out.DBM"}));
+}
+
+TEST(AtomicFile, AKillBeforeTheRenamesLeavesTheOldSetAndNoTemporary) {
+  TempFolder folder;
+  const std::string a = folder.Write("a.c", "old a");
+  const std::string b = folder.Write("b.c", "old b");
+  const pid_t child = fork();
+  if (child == 0) {
+    AtomicFileSet set;
+    if (!set.Stage(a, std::string("new a")) || !set.Stage(b, std::string("new b"))) _exit(1);
+    kill(getpid(), SIGKILL);  // as a user's kill in the middle of the job
+    _exit(2);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(ReadTestFile(a), "old a");
+  EXPECT_EQ(ReadTestFile(b), "old b");
+  // Unnamed files vanish with the process (file systems without them leave a stale one).
+  EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"a.c", "b.c"}));
+}
+
+TEST(AtomicFile, ASetIsWrittenWholeOrNotAtAll) {
+  TempFolder folder;
+  const std::string a = folder.Write("a.c", "old a");
+  {
+    AtomicFileSet set;
+    ASSERT_TRUE(set.Stage(a, std::string("new a")));
+    std::string error;
+    EXPECT_FALSE(set.Stage(folder.File("none/b.c"), std::string("new b"), &error));
+    EXPECT_EQ(error, "cannot create a file in " + folder.File("none") +
+                         ": No such file or directory");
+  }
+  EXPECT_EQ(ReadTestFile(a), "old a");
+  AtomicFileSet set;
+  ASSERT_TRUE(set.Stage(a, std::string("new a")));
+  ASSERT_TRUE(set.Stage(folder.File("b.c"), std::string("new b")));
+  EXPECT_EQ(ReadTestFile(a), "old a");  // nothing is in place before Commit
+  ASSERT_TRUE(set.Commit());
+  EXPECT_EQ(ReadTestFile(a), "new a");
+  EXPECT_EQ(ReadTestFile(folder.File("b.c")), "new b");
+  EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"a.c", "b.c"}));
+}
+
+TEST(AtomicFile, AFullDiskNamesItsReason) {
+  // A file size limit fails the write as a full disk does, without needing one.
+  TempFolder folder;
+  const std::string path = folder.Write("out.bin", "old");
+  const int status = InChild(
+      [&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        if (WriteFileAtomically(path, std::string(5000, 'x'), &error)) return 1;
+        return error == "cannot write " + path + ": File too large" ? 0 : 2;
+      },
+      false);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadTestFile(path), "old");
+  EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"out.bin"}));
+}
+
+TEST(AtomicFile, ReadsStopAtTheSizeLimit) {
+  TempFolder folder;
+  const std::string big = folder.Write("big", std::string(2000, 'x'));
+  struct Case {
+    std::string path;
+    size_t limit;
+    bool read;
+  };
+  const Case cases[] = {
+      {big, 2000, true}, {big, 1999, false}, {"/dev/zero", 1 << 20, false}, {big, kNoSizeLimit, true}};
+  for (const Case& c : cases) {
+    std::string bytes, error;
+    EXPECT_EQ(ReadWholeFile(c.path, bytes, &error, c.limit), c.read) << c.path << " " << c.limit;
+    if (!c.read) {
+      EXPECT_EQ(error, c.path + " is larger than " + std::to_string(c.limit) + " bytes");
+    }
+  }
 }
 
 }  // namespace

@@ -65,10 +65,10 @@ TEST(MakeDefault, EmptyDatabase) {
 TEST(MakeDefault, FileThatCannotBeCreatedIsReportedAndEndsTheExport) {
   struct Case {
     const char* blocked;  // a folder of this name stands where the file should go
-    size_t written;
+    size_t written;       // none: the three go into place together or not at all
   };
   const Case cases[] = {
-      {"SAT_TP_120315_1007.c", 0}, {"PROG_120315_1007.c", 1}, {"PROG_120315_1007.bin", 2}};
+      {"SAT_TP_120315_1007.c", 0}, {"PROG_120315_1007.c", 0}, {"PROG_120315_1007.bin", 0}};
   for (const Case& c : cases) {
     ChannelDatabase db = testing::BuildDatabase(1, 1, 1);
     testing::TempFolder folder;
@@ -81,6 +81,11 @@ TEST(MakeDefault, FileThatCannotBeCreatedIsReportedAndEndsTheExport) {
     ASSERT_EQ(messages.size(), 1u) << c.blocked;
     EXPECT_EQ(messages[0].text, "Can't create file " + folder.File(c.blocked) + ".");
     EXPECT_EQ(messages[0].icon, Icon::Error);
+    EXPECT_EQ(r.error, "cannot replace " + folder.File(c.blocked) + ": Is a directory");
+    // Nothing but the blocking folder: no file of the set went into place.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "common/AtomicFile.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
@@ -163,6 +167,24 @@ TEST(DbmLoad, ImportLogHasOneLinePerProgram) {
             "[0][3-3][Das Erste], FreqIdex = 0, TsID = 0 \n"
             "[1][3-3][Bayern 3], FreqIdex = 2999, TsID = 0 \n"
             "[2][7-7][Rai 1], FreqIdex = 5, TsID = 1101 \n");
+}
+
+// A link named Result.txt (planted, or left by a user) is replaced; the file it points to is
+// never written.
+TEST(DbmLoad, ImportLogNeverFollowsALink) {
+  TempFolder folder;
+  const std::string victim = folder.Write("victim.txt", "precious");
+  ASSERT_EQ(symlink(victim.c_str(), folder.File("Result.txt").c_str()), 0);
+  ChannelDatabase db;
+  std::optional<DbmTemplate> t;
+  DbmLoadOptions options;
+  options.logFolder = folder.Path();
+  const DbmLoadResult r = LoadDbmBytes(SmallFile().Build(), DbmLoadMode::Append, db, t, options);
+  ASSERT_TRUE(r.Loaded());
+  EXPECT_TRUE(r.logWritten);
+  EXPECT_EQ(testing::ReadTestFile(victim), "precious");
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.File("Result.txt")));
+  EXPECT_NE(testing::ReadTestFile(folder.File("Result.txt")).find("[Das Erste]"), std::string::npos);
 }
 
 TEST(DbmLoad, MissingLogFolderDoesNotStopTheImport) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
 #include "support/ScriptedReporter.h"
 #include "support/TempFolder.h"
@@ -55,6 +57,22 @@ TEST(ComPortDialog, OkTakesTheEntryAsTheNextPort) {
     EXPECT_EQ(dialog.Port().label, c.label) << c.entry;
     EXPECT_TRUE(reporter.Messages().empty()) << c.entry;
   }
+}
+
+TEST(ComPortDialog, ATypedPathIsNotCompletedToAnotherEntry) {
+  ScriptedReporter reporter;
+  ComPortDialog dialog(link::PortFromDevice("/tmp/sim/stb-upg"), reporter, {"/dev/ttyUSB0"});
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QComboBox* list = dialog.PortList();
+  list->lineEdit()->clear();
+  list->setFocus();
+  QTest::keyClicks(list->lineEdit(), "/tmp/sim/stb-up");
+  EXPECT_EQ(list->currentText().toStdString(), "/tmp/sim/stb-up");
+  EXPECT_EQ(list->count(), 11);  // the entries are still offered
+  dialog.accept();
+  EXPECT_EQ(dialog.Port().device, "/tmp/sim/stb-up");
 }
 
 TEST(ComPortDialog, AnEntryThatNamesNoPortKeepsTheDialogOpen) {

@@ -7,6 +7,7 @@
 
 #include "GuiWait.h"
 #include "MainWindowFixture.h"
+#include "app/EditCommands.h"
 #include "app/DragListCtrl.h"
 #include "support/DatabaseBuilder.h"
 
@@ -35,7 +36,7 @@ class DropTest : public MainWindowTest {
   // Drops `rows` on `target` as the list announces it, with those rows selected.
   void Drop(const std::vector<int>& rows, int target) {
     SelectRows(rows);
-    window->OnRowsDropped(QList<int>(rows.begin(), rows.end()), target);
+    window->Edits().RowsDropped(QList<int>(rows.begin(), rows.end()), target);
   }
   std::string Joined(int column) const {
     std::string text;
@@ -121,11 +122,11 @@ TEST_F(DropTest, TranspondersMoveWithinTheirSatellitesGroup) {
 TEST_F(DropTest, DropsWithoutASelectedRowOrForAChangedListAreIgnored) {
   SelectTreeItem("All Prog");
   window->ListView()->selectionModel()->clearSelection();
-  window->OnRowsDropped({3}, 1);
+  window->Edits().RowsDropped({3}, 1);
   EXPECT_EQ(Joined(kProgramName), "ABCDEF");
   SelectRows({3});
-  window->OnRowsDropped({3, 9}, 1);
-  window->OnRowsDropped({3}, 9);
+  window->Edits().RowsDropped({3, 9}, 1);
+  window->Edits().RowsDropped({3}, 9);
   EXPECT_EQ(Joined(kProgramName), "ABCDEF");
 }
 

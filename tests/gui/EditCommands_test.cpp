@@ -10,6 +10,7 @@
 #include "DialogAnswer.h"
 #include "DialogControls.h"
 #include "MainWindowFixture.h"
+#include "app/EditCommands.h"
 #include "dialogs/ProgramDialog.h"
 #include "dialogs/SatelliteDialog.h"
 #include "dialogs/TransponderDialog.h"
@@ -257,7 +258,40 @@ TEST_F(EditCommandsTest, EditChangesOnlyTheFirstSelectedRowAndKeepsItSelected) {
   EXPECT_TRUE(Db().Modified());
   EXPECT_EQ(window->ListView()->currentIndex().row(), 0);
   EXPECT_TRUE(window->ListView()->selectionModel()->isRowSelected(0, {}));
-  EXPECT_NE(FindTreeItem("1.S0"), nullptr);  // the tree keeps its label until a rebuild
+  EXPECT_NE(FindTreeItem("1.RENAMED"), nullptr);  // the tree shows the new name at once
+  EXPECT_EQ(FindTreeItem("1.S0"), nullptr);
+}
+
+TEST_F(EditCommandsTest, EditingATranspondersFrequencyRelabelsItsTreeItemAtItsPosition) {
+  Load(ThreeSatellites());
+  SelectTreeItem("2.S1");
+  SelectRows({1});
+  DialogAnswer<TransponderDialog> answer([](TransponderDialog& dialog) {
+    SetText(&dialog, 1018, "12345000");
+    PressOk(dialog);
+  });
+  window->RunCommand(kCmdEdit);
+  ASSERT_TRUE(answer.Opened());
+  EXPECT_EQ(TreeTexts(), (Strings{"All Prog", "Satellite", "  1.S0", "    All Channels",
+                                  "    1_11000", "  2.S1", "    All Channels", "    1_11010",
+                                  "    2_12345", "    3_11012", "  3.S2", "    All Channels",
+                                  "    1_12000"}));
+  EXPECT_EQ(SelectedTreeText(), "2.S1");
+}
+
+TEST_F(EditCommandsTest, AddKeepsTheExpandedItemsExpanded) {
+  Load(ThreeSatellites());
+  FindTreeItem("1.S0")->setExpanded(true);
+  FindTreeItem("3.S2")->setExpanded(false);
+  SelectTreeItem("2.S1");
+  DialogAnswer<TransponderDialog> answer([](TransponderDialog& dialog) { PressOk(dialog); });
+  window->RunCommand(kCmdAdd);
+  ASSERT_TRUE(answer.Opened());
+  EXPECT_EQ(SelectedTreeText(), "2.S1");
+  EXPECT_TRUE(FindTreeItem("Satellite")->isExpanded());
+  EXPECT_TRUE(FindTreeItem("1.S0")->isExpanded());
+  EXPECT_TRUE(FindTreeItem("2.S1")->isExpanded());
+  EXPECT_FALSE(FindTreeItem("3.S2")->isExpanded());
 }
 
 TEST_F(EditCommandsTest, CancelledDialogsChangeNothing) {
@@ -438,7 +472,7 @@ TEST_F(EditCommandsTest, NothingRunsDuringATransfer) {
   window->SetTransferring(true);
   DialogAnswer<QDialog> answer([](QDialog& dialog) { dialog.reject(); });
   for (int command : {kCmdDel, kCmdDeletePrograms, kCmdEdit, kCmdAdd}) window->RunCommand(command);
-  window->OnRowsDropped({0}, 2);
+  window->Edits().RowsDropped({0}, 2);
   QCoreApplication::processEvents();
   EXPECT_FALSE(answer.Opened());
   EXPECT_TRUE(reporter.Messages().empty());
@@ -512,7 +546,7 @@ TEST_F(EditCommandsTest, AListBuiltFromNothingIsEditedReorderedAndSaved) {
     ASSERT_TRUE(answer.Opened());
   }
   SelectRows({1});
-  window->OnRowsDropped({1}, 0);
+  window->Edits().RowsDropped({1}, 0);
   ASSERT_EQ(Column(kProgramName), (Strings{"TWO HD", "ONE"}));
 
   TempFolder folder;

@@ -112,6 +112,19 @@ TEST_F(FileCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothingAndLoads) {
   EXPECT_FALSE(ReadFile(folder.File("Result.txt")).empty());
 }
 
+TEST_F(FileCommandsTest, OpeningBuildsTheTreeOnce) {
+  const std::string path = WriteFile("list.DBM", SmallDbm(2));
+  // Marks the tree built for the wait; a second rebuild afterwards would take the mark away.
+  window->SetWait([this](int) {
+    window->Tree()->topLevelItem(0)->setData(0, Qt::UserRole + 1, QStringLiteral("built"));
+  });
+  OpenDbm(path);
+  ASSERT_GT(window->Tree()->topLevelItemCount(), 0);
+  EXPECT_EQ(window->Tree()->topLevelItem(0)->data(0, Qt::UserRole + 1).toString(),
+            QStringLiteral("built"));
+  EXPECT_EQ(Counts(), "Sat:2 Tp:2 TV:2 Radio:0 ");
+}
+
 TEST_F(FileCommandsTest, OpenDbmDialogOffersTheDbmFiltersFromTheWorkingFolder) {
   reporter.QueueFiles({});
   window->RunCommand(kCmdOpenDbm);

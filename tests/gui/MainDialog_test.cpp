@@ -35,7 +35,7 @@ std::string Counts(MainDialog& window) {
   return counts;
 }
 
-TEST_F(MainDialogTest, StartsWithTheSpecifiedMenuToolbarAndCounts) {
+TEST_F(MainDialogTest, StartsWithItsMenusToolbarAndCounts) {
   EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8");
   EXPECT_EQ(Counts(*window), "Sat:0 Tp:0 TV:0 Radio:0 ");
   EXPECT_EQ(TreeTexts(), (std::vector<std::string>{"All Prog", "Satellite"}));

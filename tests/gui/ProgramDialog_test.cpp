@@ -242,7 +242,7 @@ TEST_F(ProgramDialogTest, NameKeepsItsPrefixByteAndIsCut) {
   }
 }
 
-TEST_F(ProgramDialogTest, CodedValuesOutsideTheListsAreStoredAsSpecified) {
+TEST_F(ProgramDialogTest, CodedValuesOutsideTheListsAreStoredAsGiven) {
   for (uint32_t type = 3; type <= 7; ++type) {
     ProgramRecord record = EverySetRecord();
     record.SetVideoType(type);

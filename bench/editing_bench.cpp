@@ -1,0 +1,137 @@
+// The editing operations on the largest database in user order: filter keystroke, sort,
+// keyboard move of 1000 rows, undo and redo, and what 200 steps of history hold.
+#include <benchmark/benchmark.h>
+
+#include <iterator>
+#include <vector>
+
+#include "db/EditHistory.h"
+#include "db/Editing.h"
+#include "db/RowFilter.h"
+#include "db/RowMoves.h"
+#include "db/RowSort.h"
+#include "support/DatabaseBuilder.h"
+
+namespace {
+
+using tivane::ChannelDatabase;
+using tivane::ProgramListKind;
+using tivane::ProgramNode;
+
+// 254 satellites, 3000 transponders and 4000 TV programs out of order.
+ChannelDatabase LargestDatabase() {
+  ChannelDatabase db = tivane::testing::BuildDatabase(254, 3000, 4000, true);
+  while (!db.RadioPrograms().empty()) {
+    db.AppendProgram(ProgramListKind::Tv, db.RadioPrograms().front());
+    db.Remove(ProgramListKind::Radio, db.RadioPrograms().begin());
+  }
+  return db;
+}
+
+std::vector<ProgramNode> TvRows(const ChannelDatabase& db) {
+  std::vector<ProgramNode> rows;
+  for (auto it = db.TvPrograms().begin(); it != db.TvPrograms().end(); ++it) rows.push_back(it);
+  return rows;
+}
+
+void BM_FilterKeystroke(benchmark::State& state, const char* text) {
+  const ChannelDatabase db = LargestDatabase();
+  const std::vector<ProgramNode> rows = TvRows(db);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tivane::MatchingRows(db, rows, tivane::RowFilter(text)));
+  }
+}
+BENCHMARK_CAPTURE(BM_FilterKeystroke, name, "program 12")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, number, "11000")->Unit(benchmark::kMicrosecond);
+
+void BM_Sort4000Programs(benchmark::State& state, tivane::ProgramSortKey key) {
+  const ChannelDatabase source = LargestDatabase();
+  for (auto _ : state) {
+    state.PauseTiming();
+    ChannelDatabase db = source;
+    const std::vector<ProgramNode> rows = TvRows(db);
+    state.ResumeTiming();
+    tivane::SortPrograms(db, ProgramListKind::Tv, rows, key);
+  }
+}
+BENCHMARK_CAPTURE(BM_Sort4000Programs, name, tivane::ProgramSortKey::Name)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sort4000Programs, service_id, tivane::ProgramSortKey::ServiceId)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sort4000Programs, transponder, tivane::ProgramSortKey::Transponder)
+    ->Unit(benchmark::kMicrosecond);
+
+// Ctrl+Down with every fourth row selected (1000 rows).
+void BM_KeyboardMove1000Rows(benchmark::State& state) {
+  const ChannelDatabase source = LargestDatabase();
+  for (auto _ : state) {
+    state.PauseTiming();
+    ChannelDatabase db = source;
+    const std::vector<ProgramNode> rows = TvRows(db);
+    std::vector<int> selected;
+    for (int row = 0; row < 4000; row += 4) selected.push_back(row);
+    state.ResumeTiming();
+    const size_t target = *tivane::MoveTargetRow(rows.size(), selected, tivane::RowMove::Down);
+    std::vector<ProgramNode> dragged;
+    for (int row : selected) dragged.push_back(rows[row]);
+    tivane::MovePrograms(db, ProgramListKind::Tv, dragged,
+                         target < rows.size() ? rows[target] : db.TvPrograms().end());
+  }
+}
+BENCHMARK(BM_KeyboardMove1000Rows)->Unit(benchmark::kMicrosecond);
+
+// 200 steps that each edit one program somewhere in the list.
+void Edit200Programs(ChannelDatabase& db, tivane::EditHistory& history) {
+  history.Reset(db);
+  for (int i = 0; i < 200; ++i) {
+    const auto node = std::next(db.TvPrograms().begin(), (i * 397) % 4000);
+    tivane::ProgramRecord r = *node;
+    r.SetLock(r.Lock() ^ 1);
+    db.Replace(ProgramListKind::Tv, node, r);
+    history.Commit(db, "Edit program", {}, {});
+  }
+}
+
+void BM_UndoRedoAfter200Edits(benchmark::State& state) {
+  ChannelDatabase db = LargestDatabase();
+  tivane::EditHistory history;
+  Edit200Programs(db, history);
+  for (auto _ : state) {
+    history.Undo(db);
+    history.Redo(db);
+  }
+  state.counters["history_MB"] = static_cast<double>(history.MemoryBytes()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_UndoRedoAfter200Edits)->Unit(benchmark::kMicrosecond);
+
+// Undo and redo of a sort, the largest kind of step.
+void BM_UndoRedoSort(benchmark::State& state) {
+  ChannelDatabase db = LargestDatabase();
+  tivane::EditHistory history;
+  history.Reset(db);
+  tivane::SortPrograms(db, ProgramListKind::Tv, TvRows(db), tivane::ProgramSortKey::Name);
+  history.Commit(db, "Sort programs", {}, {});
+  for (auto _ : state) {
+    history.Undo(db);
+    history.Redo(db);
+  }
+}
+BENCHMARK(BM_UndoRedoSort)->Unit(benchmark::kMicrosecond);
+
+void BM_History200Edits(benchmark::State& state) {
+  size_t bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ChannelDatabase db = LargestDatabase();
+    tivane::EditHistory history;
+    state.ResumeTiming();
+    Edit200Programs(db, history);
+    bytes = history.MemoryBytes();
+  }
+  state.counters["history_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_History200Edits)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,45 @@
+// What the window's command groups may use of the window: the data, the person, the view state
+// and the refreshes after a change. MainDialog implements it; each group gets only this.
+#pragma once
+
+#include "app/TreeReference.h"
+#include "common/Reporter.h"
+#include "db/ChannelDatabase.h"
+
+class QWidget;
+
+namespace tivane {
+
+class CommandWindow {
+ public:
+  virtual ~CommandWindow() = default;
+
+  virtual ChannelDatabase& Database() = 0;
+  virtual Reporter& Report() = 0;
+  // The parent of the dialogs a command opens.
+  virtual QWidget* DialogParent() = 0;
+
+  virtual bool IsTransferring() const = 0;
+  // Set by the transfer worker as it starts and ends; updates the toolbar and the menus.
+  virtual void SetTransferring(bool on) = 0;
+  // The program list the TV/Radio tabs show and the Sort Transponder choice.
+  virtual ProgramListKind ShownProgramList() const = 0;
+  virtual TransponderOrder Order() const = 0;
+
+  // Rebuilds the tree, selecting the item referring to `toSelect` (default selection without),
+  // and refreshes the counts.
+  virtual void RebuildTree(const TreeReference& toSelect = {}) = 0;
+  // Shows the table for the tree's selection again; ClearList shows none.
+  virtual void ShowSelectedList() = 0;
+  virtual void ClearList() = 0;
+  // Writes the four counts into the status bar.
+  virtual void RefreshCounts() = 0;
+  // Applies the enable rules to every menu entry.
+  virtual void UpdateCommands() = 0;
+  // Shows the current file and whether the data has unsaved changes in the title.
+  virtual void UpdateTitle() = 0;
+  // Applies the toolbar rules (transfer buttons, Open Bin, Cancel).
+  virtual void UpdateTransferButtons() = 0;
+};
+
+}  // namespace tivane

@@ -1,0 +1,74 @@
+#include "app/EditorSettings.h"
+
+#include <QVariant>
+
+namespace tivane {
+namespace {
+
+constexpr const char* kRecentFilesKey = "recentFiles";
+constexpr const char* kComPortKey = "comPort";
+constexpr const char* kGeometryKey = "window/geometry";
+constexpr const char* kSplitterKey = "window/splitter";
+
+QString FolderKey(const QString& dialog) { return QStringLiteral("folders/") + dialog; }
+QString ColumnsKey(const QString& table) { return QStringLiteral("columns/") + table; }
+
+}  // namespace
+
+EditorSettings::EditorSettings(const QString& file)
+    : m_settings(file.isEmpty() ? std::make_unique<QSettings>("Tivane", "tivane")
+                                : std::make_unique<QSettings>(file, QSettings::IniFormat)) {}
+
+QStringList EditorSettings::RecentFiles() const {
+  return m_settings->value(kRecentFilesKey).toStringList();
+}
+
+void EditorSettings::AddRecentFile(const QString& path) {
+  QStringList files = RecentFiles();
+  files.removeAll(path);
+  files.prepend(path);
+  while (files.size() > kRecentFileCount) files.removeLast();
+  m_settings->setValue(kRecentFilesKey, files);
+}
+
+QString EditorSettings::LastFolder(const QString& dialog) const {
+  return m_settings->value(FolderKey(dialog)).toString();
+}
+
+void EditorSettings::SetLastFolder(const QString& dialog, const QString& folder) {
+  m_settings->setValue(FolderKey(dialog), folder);
+}
+
+QString EditorSettings::ComPort() const { return m_settings->value(kComPortKey).toString(); }
+
+void EditorSettings::SetComPort(const QString& port) { m_settings->setValue(kComPortKey, port); }
+
+QByteArray EditorSettings::WindowGeometry() const {
+  return m_settings->value(kGeometryKey).toByteArray();
+}
+
+void EditorSettings::SetWindowGeometry(const QByteArray& geometry) {
+  m_settings->setValue(kGeometryKey, geometry);
+}
+
+QByteArray EditorSettings::SplitterState() const {
+  return m_settings->value(kSplitterKey).toByteArray();
+}
+
+void EditorSettings::SetSplitterState(const QByteArray& state) {
+  m_settings->setValue(kSplitterKey, state);
+}
+
+QList<int> EditorSettings::ColumnWidths(const QString& table) const {
+  QList<int> widths;
+  for (const QVariant& v : m_settings->value(ColumnsKey(table)).toList()) widths.append(v.toInt());
+  return widths;
+}
+
+void EditorSettings::SetColumnWidths(const QString& table, const QList<int>& widths) {
+  QVariantList list;
+  for (int w : widths) list.append(w);
+  m_settings->setValue(ColumnsKey(table), list);
+}
+
+}  // namespace tivane

@@ -1,0 +1,49 @@
+// What the editor remembers between runs: recent files, the file dialogs' folders, the COM port,
+// the window's geometry, the tree/list splitter and each table's column widths.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace tivane {
+
+class EditorSettings {
+ public:
+  static constexpr int kRecentFileCount = 8;
+
+  // The person's own settings; with `file`, that settings file instead (a fresh start, tests).
+  explicit EditorSettings(const QString& file = {});
+
+  // The files last opened or saved, newest first.
+  QStringList RecentFiles() const;
+  // Puts `path` first (once) and keeps the newest eight.
+  void AddRecentFile(const QString& path);
+
+  // The folder a file dialog (by its name: "open", "save", ...) last showed; empty: none yet.
+  QString LastFolder(const QString& dialog) const;
+  void SetLastFolder(const QString& dialog, const QString& folder);
+
+  QString ComPort() const;
+  void SetComPort(const QString& port);
+
+  QByteArray WindowGeometry() const;
+  void SetWindowGeometry(const QByteArray& geometry);
+  QByteArray SplitterState() const;
+  void SetSplitterState(const QByteArray& state);
+
+  // The widths the person gave the columns of a table ("satellites", ...); empty: none yet.
+  QList<int> ColumnWidths(const QString& table) const;
+  void SetColumnWidths(const QString& table, const QList<int>& widths);
+
+  // Writes what changed to the settings file now.
+  void Sync() { m_settings->sync(); }
+
+ private:
+  std::unique_ptr<QSettings> m_settings;
+};
+
+}  // namespace tivane

@@ -1,0 +1,63 @@
+#include "app/FileMenuCommands.h"
+
+#include "app/CommandWindow.h"
+
+namespace tivane {
+
+FileMenuCommands::FileMenuCommands(CommandWindow& window, FileCommandOptions options)
+    : m_window(window) {
+  // The loaded data is on show while "Load data over" stays up; the command's end then has
+  // nothing left to rebuild.
+  options.pause = [this, wait = std::move(options.pause)](int milliseconds) {
+    m_window.RebuildTree();
+    m_treeShowsData = true;
+    if (wait) wait(milliseconds);
+  };
+  m_files = std::make_unique<FileCommands>(window.Database(), window.Report(), std::move(options));
+}
+
+void FileMenuCommands::After(CommandOutcome outcome) {
+  if (outcome == CommandOutcome::Changed && !m_treeShowsData) m_window.RebuildTree();
+  m_treeShowsData = false;
+  m_window.UpdateCommands();
+}
+
+void FileMenuCommands::OpenDbmFile() {
+  if (!m_window.IsTransferring()) After(m_files->OpenDbmFile());
+}
+
+void FileMenuCommands::OpenBinFile() {
+  if (!m_window.IsTransferring()) After(m_files->OpenBinFile());
+}
+
+void FileMenuCommands::OpenFileAtStart(const std::string& path) { After(m_files->OpenFile(path)); }
+
+void FileMenuCommands::Save() {
+  if (!m_window.IsTransferring()) After(m_files->Save());
+}
+
+void FileMenuCommands::SaveAs() {
+  if (!m_window.IsTransferring()) After(m_files->SaveAs());
+}
+
+void FileMenuCommands::ToggleSortTransponders() {
+  if (m_window.IsTransferring()) return;
+  m_files->SetSortTransponders(!m_files->SortTransponders());
+  m_window.UpdateCommands();
+}
+
+bool FileMenuCommands::MayClose() {
+  switch (m_files->DecideClose()) {
+    case CloseDecision::Close:
+      return true;
+    case CloseDecision::StayOpen:
+      break;
+    case CloseDecision::StayOpenAfterSave:
+      // The save tried on the way regrouped the programs, so the views start afresh.
+      m_window.RebuildTree();
+      break;
+  }
+  return false;
+}
+
+}  // namespace tivane

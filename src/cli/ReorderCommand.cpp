@@ -1,0 +1,54 @@
+// tivane-cli reorder: puts the programs of one list into the order of another and saves it.
+#include <cstdio>
+#include <string>
+
+#include "cli/Command.h"
+#include "cli/CommandLine.h"
+#include "cli/DbmOutput.h"
+#include "cli/InputLoader.h"
+#include "db/ApplyOrder.h"
+
+namespace tivane::cli {
+
+extern const Command kReorderCommand;
+
+namespace {
+
+int RunReorder(const std::vector<std::string>& args, Console& io) {
+  ParsedArgs parsed;
+  if (const auto status =
+          ParseCommandArgs(kReorderCommand, args, {{"--like", true}, {"-o", true}}, parsed, io)) {
+    return *status;
+  }
+  const std::string reference = parsed.Value("--like").value_or("");
+  const std::string out = parsed.Value("-o").value_or("");
+  if (parsed.operands.size() != 1) return UsageError(kReorderCommand, "give one INPUT", io);
+  if (reference.empty()) return UsageError(kReorderCommand, "--like REFERENCE is needed", io);
+  if (out.empty()) return UsageError(kReorderCommand, "-o OUT.DBM is needed", io);
+
+  LoadedData data;
+  LoadedData like;
+  if (!AppendInputs({parsed.operands[0]}, data, io.err) ||
+      !AppendInputs({reference}, like, io.err)) {
+    return kExitFailed;
+  }
+  if (RefusedProgramsOnly(data, io.err)) return kExitFailed;
+  const OrderSummary summary = ApplyOrder(data.db, like.db);
+  const int status = WriteDbmOutput(out, data, io.err);
+  if (status == kExitOk) std::fprintf(io.out, "%s\n", OrderSummaryText(summary).c_str());
+  return status;
+}
+
+}  // namespace
+
+extern const Command kReorderCommand = {
+    "reorder",
+    "tivane-cli reorder INPUT --like REFERENCE -o OUT.DBM",
+    "Moves the programs of INPUT into the order of REFERENCE (any list the command line reads):\n"
+    "matched by service id with stream and network id, then by service id on a transponder\n"
+    "within 2 MHz with the same polarisation, then by name; the others follow in their order.",
+    "tivane-cli reorder new-scan.DBM --like my-order.DBM -o sorted.DBM",
+    RunReorder,
+};
+
+}  // namespace tivane::cli

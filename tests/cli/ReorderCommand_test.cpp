@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/CliFixture.h"
+#include "files/DbmLoad.h"
+#include "files/DbmSave.h"
+#include "support/DatabaseBuilder.h"
+
+namespace tivane {
+namespace {
+
+using testing::RunCli;
+using testing::TempFolder;
+
+std::string SaveList(const TempFolder& folder, const std::string& name, ChannelDatabase db) {
+  const std::string path = folder.File(name);
+  EXPECT_TRUE(SaveDbmFile(path, db, nullptr).written);
+  return path;
+}
+
+std::vector<uint16_t> TvServiceIds(const ChannelDatabase& db) {
+  std::vector<uint16_t> ids;
+  for (const ProgramRecord& p : db.TvPrograms()) ids.push_back(p.ServiceID());
+  return ids;
+}
+
+TEST(ReorderCommand, SavesTheInputInTheOrderOfTheReference) {
+  TempFolder folder;
+  const ChannelDatabase scan = testing::BuildDatabase(1, 4, 10);
+  ChannelDatabase mine = scan;
+  // The user's order: the TV list reversed, matched by service id and transponder.
+  std::vector<ProgramNode> nodes;
+  for (auto it = mine.TvPrograms().begin(); it != mine.TvPrograms().end(); ++it)
+    nodes.push_back(it);
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    mine.MoveBefore(ProgramListKind::Tv, *it, mine.TvPrograms().end());
+  }
+  const std::string input = SaveList(folder, "scan.DBM", scan);
+  const std::string like = SaveList(folder, "mine.DBM", mine);
+  const std::string out = folder.File("out.DBM");
+
+  const auto run = RunCli({"reorder", input, "--like", like, "-o", out});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "10 programs took the order of the other list: 0 by service id with stream and "
+            "network id, 10 by service id and transponder, 0 by name. 0 without a match follow "
+            "in their own order.\n");
+
+  ChannelDatabase result;
+  std::optional<DbmTemplate> dbmTemplate;
+  ASSERT_TRUE(LoadDbmFile(out, DbmLoadMode::Replace, result, dbmTemplate).Loaded());
+  EXPECT_EQ(TvServiceIds(result), TvServiceIds(mine));
+}
+
+TEST(ReorderCommand, UsageAndInputErrors) {
+  TempFolder folder;
+  const std::string input = SaveList(folder, "in.DBM", testing::BuildDatabase(1, 2, 4));
+  const std::string out = folder.File("out.DBM");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  };
+  const Case cases[] = {
+      {{"reorder", input, "-o", out}, 2},
+      {{"reorder", input, "--like", input}, 2},
+      {{"reorder", "--like", input, "-o", out}, 2},
+      {{"reorder", input, input, "--like", input, "-o", out}, 2},
+      {{"reorder", input, "--like", folder.File("none.DBM"), "-o", out}, 1},
+  };
+  for (const Case& c : cases) {
+    const auto run = RunCli(c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+}
+
+}  // namespace
+}  // namespace tivane

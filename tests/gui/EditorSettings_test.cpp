@@ -1,0 +1,48 @@
+#include "app/EditorSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace tivane {
+namespace {
+
+TEST(EditorSettings, SurviveARestartInTheirFile) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("tivane.ini");
+  {
+    EditorSettings settings(file);
+    settings.SetLastFolder("open", "/lists");
+    settings.SetComPort("/dev/ttyUSB0");
+    settings.SetWindowGeometry("geometry");
+    settings.SetSplitterState("splitter");
+    settings.SetColumnWidths("programs", {40, 120, 60});
+    settings.AddRecentFile("/lists/a.DBM");
+    settings.Sync();
+  }
+  EditorSettings again(file);
+  EXPECT_EQ(again.LastFolder("open"), "/lists");
+  EXPECT_EQ(again.LastFolder("save"), "");
+  EXPECT_EQ(again.ComPort(), "/dev/ttyUSB0");
+  EXPECT_EQ(again.WindowGeometry(), QByteArray("geometry"));
+  EXPECT_EQ(again.SplitterState(), QByteArray("splitter"));
+  EXPECT_EQ(again.ColumnWidths("programs"), (QList<int>{40, 120, 60}));
+  EXPECT_TRUE(again.ColumnWidths("satellites").isEmpty());
+  EXPECT_EQ(again.RecentFiles(), QStringList{"/lists/a.DBM"});
+
+  EditorSettings fresh(folder.filePath("other.ini"));
+  EXPECT_TRUE(fresh.RecentFiles().isEmpty());
+  EXPECT_EQ(fresh.ComPort(), "");
+}
+
+TEST(EditorSettings, RecentFilesNewestFirstOnceEachAtMostEight) {
+  QTemporaryDir folder;
+  EditorSettings settings(folder.filePath("tivane.ini"));
+  for (int i = 0; i < 10; ++i) settings.AddRecentFile(QString("/f%1").arg(i));
+  settings.AddRecentFile("/f5");
+  EXPECT_EQ(settings.RecentFiles(),
+            (QStringList{"/f5", "/f9", "/f8", "/f7", "/f6", "/f4", "/f3", "/f2"}));
+}
+
+}  // namespace
+}  // namespace tivane

@@ -12,12 +12,11 @@ namespace {
 
 using namespace tivane;
 
-// A line whose far end has already sent `data`: bytes wait until read, and the receive
-// notification fires whenever enough of them wait.
+// A line whose far end has already sent `data`: bytes wait until read; a wait for more than is
+// left times out at once.
 class RecordedLine : public link::LinkPort {
  public:
-  RecordedLine(const uint8_t* data, size_t size, link::ManualResetEvent& dataReady)
-      : m_data(data), m_left(size), m_dataReady(dataReady) {}
+  RecordedLine(const uint8_t* data, size_t size) : m_data(data), m_left(size) {}
   bool IsOpen() const override { return true; }
   void Write(const uint8_t*, size_t) override {}
   size_t Read(uint8_t* buffer, size_t count) override {
@@ -28,23 +27,23 @@ class RecordedLine : public link::LinkPort {
     return n;
   }
   bool Purge(link::PurgeMode) override { return true; }
-  void SetReceiveThreshold(size_t bytes) override {
-    if (bytes && m_left >= bytes) m_dataReady.Set();
+  link::WaitOutcome WaitForBytes(size_t count, std::optional<std::chrono::microseconds>) override {
+    return m_left >= count ? link::WaitOutcome::Ready : link::WaitOutcome::Timeout;
   }
+  link::WaitOutcome Idle(std::chrono::microseconds) override { return link::WaitOutcome::Timeout; }
+  bool IsInterrupted() const override { return false; }
 
  private:
   const uint8_t* m_data;
   size_t m_left;
-  link::ManualResetEvent& m_dataReady;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  link::ManualResetEvent dataReady, cancel;
-  RecordedLine line(data, size, dataReady);
+  RecordedLine line(data, size);
   const link::LinkTiming instant{1e-6};  // every time-out and pause shrinks to microseconds
-  link::LinkPrimitives primitives(line, dataReady, cancel, instant);
+  link::LinkPrimitives primitives(line, instant);
   tivane::fuzz::SilentReporter reporter;
   link::TransferContext context{line, primitives, reporter, {}};
   ChannelDatabase db;

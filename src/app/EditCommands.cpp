@@ -8,25 +8,25 @@
 #include "app/AppTexts.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
-#include "app/DragListCtrl.h"
 #include "app/NavigationTree.h"
 #include "db/Editing.h"
 #include "dialogs/ProgramDialog.h"
 #include "dialogs/SatelliteDialog.h"
 #include "dialogs/TransponderDialog.h"
+#include "ui/DragListCtrl.h"
+#include "ui/SelectedRows.h"
 
 namespace tivane {
 namespace {
 
 // The selected rows of the list, ascending.
 std::vector<int> SelectedRows(const QTableView* list) {
-  std::vector<int> rows;
-  if (!list->selectionModel()) return rows;
-  for (const QModelIndex& index : list->selectionModel()->selectedRows()) {
-    rows.push_back(index.row());
-  }
-  std::sort(rows.begin(), rows.end());
-  return rows;
+  const QList<int> rows = SelectedRowsOf(list->selectionModel());
+  return std::vector<int>(rows.begin(), rows.end());
+}
+
+bool HasSelection(const QTableView* list) {
+  return list->selectionModel() && list->selectionModel()->hasSelection();
 }
 
 // Selects `count` rows from `first` (none when count is 0) and makes `first` the current row.
@@ -97,7 +97,7 @@ EditCommands::EditCommands(CommandWindow& window, const EditViews& views)
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* edit = new QShortcut(QKeySequence(key), list, nullptr, nullptr, Qt::WidgetShortcut);
     connect(edit, &QShortcut::activated, this, [this] {
-      if (!SelectedRows(m_views.list).empty()) emit CommandRequested(kCmdEdit);
+      if (HasSelection(m_views.list)) emit CommandRequested(kCmdEdit);
     });
   }
 }
@@ -169,10 +169,12 @@ void EditCommands::DeleteSelected(DeleteMode mode) {
 void EditCommands::Edit() {
   if (!CanEdit()) return;
   ChannelDatabase& db = m_window.Database();
+  Reporter& reporter = m_window.Report();
+  QWidget* parent = m_window.DialogParent();
   const std::vector<int> rows = SelectedRows(m_views.list);
   if (rows.empty()) {
     if (m_views.list->model() && m_views.list->model()->rowCount() > 0) {
-      m_window.Report().Message(app_texts::kSelectFirst, Icon::Error, Buttons::Ok);
+      reporter.Message(app_texts::kSelectFirst, Icon::Error, Buttons::Ok);
     }
     return;
   }
@@ -182,8 +184,8 @@ void EditCommands::Edit() {
     case SelectionContext::Satellite: {
       const SatelliteNode node = m_views.satellites.NodeAt(row);
       SatelliteRecord record = *node;
-      edited = RunDialog<SatelliteDialog>(record, CountsForSatellite(db, record.SatID()),
-                                          m_window.Report(), m_window.DialogParent());
+      edited = RunDialog<SatelliteDialog>(record, CountsForSatellite(db, record.SatID()), reporter,
+                                          parent);
       if (!edited) break;
       EditSatellite(db, node, record);
       m_views.satellites.RowChanged(row);
@@ -193,7 +195,7 @@ void EditCommands::Edit() {
     case SelectionContext::Transponder: {
       const TransponderNode node = m_views.transponders.NodeAt(row);
       TransponderRecord record = *node;
-      edited = RunDialog<TransponderDialog>(record, m_window.Report(), m_window.DialogParent());
+      edited = RunDialog<TransponderDialog>(record, reporter, parent);
       if (!edited) break;
       EditTransponder(db, node, record);
       m_views.transponders.RowChanged(row);
@@ -205,7 +207,7 @@ void EditCommands::Edit() {
       ProgramRecord record = *node;
       edited =
           RunDialog<ProgramDialog>(record, SatelliteName(db, record.SatID()),
-                                   TransponderLabel(db, record.TpID()), false, m_window.Report(), m_window.DialogParent());
+                                   TransponderLabel(db, record.TpID()), false, reporter, parent);
       if (!edited) break;
       EditProgram(db, m_window.ShownProgramList(), node, record);
       m_views.programs.RowChanged(row);
@@ -220,20 +222,22 @@ void EditCommands::Edit() {
 void EditCommands::Add() {
   if (!CanEdit()) return;
   ChannelDatabase& db = m_window.Database();
+  Reporter& reporter = m_window.Report();
+  QWidget* parent = m_window.DialogParent();
   const TreeReference selected = m_views.tree->SelectedReference();
   if (selected.kind == TreeReference::Kind::AllProg ||
       selected.kind == TreeReference::Kind::AllChannels) {
     return;  // neither stands for a transponder a new program could belong to
   }
-  const auto refused = [this](const char* refusal) {
-    if (refusal) m_window.Report().Message(refusal, Icon::Warning, Buttons::Ok);
+  const auto refused = [&reporter](const char* refusal) {
+    if (refusal) reporter.Message(refusal, Icon::Warning, Buttons::Ok);
     return refusal != nullptr;
   };
   switch (ContextOf(selected)) {
     case SelectionContext::Satellite: {
       AddProposal<SatelliteRecord> proposal = ProposeSatellite(db);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<SatelliteDialog>(proposal.record, SatelliteCounts{}, m_window.Report(), m_window.DialogParent())) {
+      if (!RunDialog<SatelliteDialog>(proposal.record, SatelliteCounts{}, reporter, parent)) {
         return;
       }
       if (refused(AddSatellite(db, proposal.record).refusal)) return;
@@ -242,7 +246,7 @@ void EditCommands::Add() {
     case SelectionContext::Transponder: {
       AddProposal<TransponderRecord> proposal = ProposeTransponder(db, *selected.satellite);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<TransponderDialog>(proposal.record, m_window.Report(), m_window.DialogParent())) return;
+      if (!RunDialog<TransponderDialog>(proposal.record, reporter, parent)) return;
       if (refused(AddTransponder(db, proposal.record, m_window.Order()).refusal)) return;
       break;
     }
@@ -252,7 +256,7 @@ void EditCommands::Add() {
       AddProposal<ProgramRecord> proposal = ProposeProgram(db, transponder, list);
       if (refused(proposal.refusal)) return;
       if (!RunDialog<ProgramDialog>(proposal.record, SatelliteName(db, transponder.SatID()),
-                                    TransponderLabel(transponder), true, m_window.Report(), m_window.DialogParent())) {
+                                    TransponderLabel(transponder), true, reporter, parent)) {
         return;
       }
       if (refused(AddProgram(db, list, proposal.record).refusal)) return;
@@ -266,7 +270,7 @@ void EditCommands::Add() {
 }
 
 void EditCommands::RowsDropped(const QList<int>& draggedRows, int dropRow) {
-  if (!CanEdit() || SelectedRows(m_views.list).empty() || draggedRows.isEmpty()) return;
+  if (!CanEdit() || !HasSelection(m_views.list) || draggedRows.isEmpty()) return;
   const TreeReference selected = m_views.tree->SelectedReference();
   const int rowCount = m_views.list->model() ? m_views.list->model()->rowCount() : 0;
   const std::vector<int> rows(draggedRows.begin(), draggedRows.end());
@@ -284,9 +288,7 @@ void EditCommands::RowsDropped(const QList<int>& draggedRows, int dropRow) {
     case SelectionContext::Transponder:
       first = MoveDroppedRows(
           m_views.transponders, rows, dropRow, db.Transponders().end(),
-          [&db](const auto& nodes, TransponderNode target) {
-            MoveTransponders(db, nodes, target);
-          },
+          [&db](const auto& nodes, TransponderNode target) { MoveTransponders(db, nodes, target); },
           [&] { m_window.RebuildTree(selected); });
       break;
     case SelectionContext::Program: {

@@ -93,16 +93,13 @@ class ProgramTableModel : public RecordTableModel<ProgramNode, kProgramColumnCou
   }
   // The programs of the current program list that `filter` selects (with the "All Prog" stop).
   void ShowPrograms(const ChannelDatabase& db, const ProgramFilter& filter) {
-    SetRows(ProgramRows(db, filter, m_lookup));
+    SetRows(ProgramRows(db, filter));
   }
 
  protected:
   std::string Cell(const ProgramRecord& record, int row, int column) const override {
     return ProgramCell(record, row, column);
   }
-
- private:
-  TransponderLookup m_lookup;  // kept from fill to fill; drops itself when transponders change
 };
 
 }  // namespace tivane

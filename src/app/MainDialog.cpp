@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -16,7 +18,6 @@
 #include <filesystem>
 
 #include "app/DevKeyFilter.h"
-#include "app/DragListCtrl.h"
 #include "app/EditCommands.h"
 #include "app/FileMenuCommands.h"
 #include "app/NavigationTree.h"
@@ -26,18 +27,21 @@
 #include "common/Version.h"
 #include "dialogs/AboutDialog.h"
 #include "ui/CProgressBar.h"
+#include "ui/DragListCtrl.h"
 #include "ui/FlatToolBar.h"
-#include "ui/ResizeLayout.h"
 #include "ui/ToolbarImages.h"
 
 namespace tivane {
 namespace {
 
 // The designed placement of the central area's controls, in pixels (the dialog's 510 x 303
-// dialog units at 1.5 x 1.625 pixels per unit, below the toolbar).
-constexpr QSize kCentralSize(765, 392);
-constexpr QRect kTabRect(15, 4, 167, 384);
-constexpr QRect kListRect(185, 4, 562, 384);
+// dialog units at 1.5 x 1.625 pixels per unit, below the toolbar): the tab control at
+// (15, 4, 167 x 384), the list at (185, 4, 562 x 384) in a 765 x 392 area. That is the smallest
+// size; growth goes to the list (both ways) and to the tab page (downwards).
+constexpr QMargins kCentralMargins(15, 4, 18, 4);
+constexpr int kTabWidth = 167;
+constexpr int kTabToList = 3;
+constexpr QSize kListSize(562, 384);
 constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
 // The window caption without a file name: "Tivane_" and the version.
 QString Caption() { return QStringLiteral("Tivane_") + QLatin1String(kProgramVersion); }
@@ -71,8 +75,8 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   connect(m_edits.get(), &EditCommands::CommandRequested, this, &MainDialog::RunCommand);
   m_service = std::make_unique<ServiceCommands>(*this, [this] { return m_clock(); });
   m_transfers = std::make_unique<TransferCommands>(*this);
-  m_devKeys = std::make_unique<DevKeyFilter>(
-      this, [this](DevExportKey key) { m_service->DevExport(key); });
+  m_devKeys =
+      std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
 
   // Enter does nothing; Escape runs the close path like the close box and Exit.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -83,7 +87,15 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   UpdateCommands();
   UpdateTransferButtons();
   RefreshCounts();
-  resize(sizeHint());
+  FitToScreen();
+}
+
+void MainDialog::FitToScreen() {
+  // At a large scale the designed size can exceed the screen; the window then asks for no more
+  // than the screen offers, so that the status bar stays in sight.
+  const QSize available = screen()->availableGeometry().size();
+  setMinimumSize(minimumSizeHint().boundedTo(available));
+  resize(sizeHint().boundedTo(available));
 }
 
 MainDialog::~MainDialog() = default;
@@ -122,11 +134,10 @@ void MainDialog::CreateToolBar() {
 
 void MainDialog::CreateCentralArea() {
   auto* central = new QWidget(this);
-  m_layout = new ResizeLayout(central, kCentralSize);
 
   // The tab control: the "TV" / "Radio" tabs over a page that holds the tree.
   m_tabs = new QTabBar(central);
-  m_tabs->setObjectName(QStringLiteral("tab1072"));
+  m_tabs->setObjectName(QStringLiteral("programTabs"));
   m_tabs->addTab(QStringLiteral("TV"));
   m_tabs->addTab(QStringLiteral("Radio"));
   m_tabs->setCurrentIndex(0);
@@ -143,11 +154,19 @@ void MainDialog::CreateCentralArea() {
 
   m_list = CreateListView(central);
 
-  const QRect tabBarRect(kTabRect.left(), kTabRect.top(), kTabRect.width(), tabHeight);
-  const QRect pageRect = kTabRect.adjusted(0, tabHeight, 0, 0);
-  m_layout->AddResizeRule(m_tabs, tabBarRect, ResizeLayout::kKeep, ResizeLayout::kKeep);
-  m_layout->AddResizeRule(page, pageRect, ResizeLayout::kKeep, ResizeLayout::kStretch);
-  m_layout->AddResizeRule(m_list, kListRect, ResizeLayout::kStretch, ResizeLayout::kStretch);
+  m_tabs->setFixedSize(kTabWidth, tabHeight);
+  page->setFixedWidth(kTabWidth);
+  page->setMinimumHeight(kListSize.height() - tabHeight);
+  m_list->setMinimumSize(kListSize);
+  auto* layout = new QGridLayout(central);
+  layout->setContentsMargins(kCentralMargins);
+  layout->setHorizontalSpacing(kTabToList);
+  layout->setVerticalSpacing(0);
+  layout->addWidget(m_tabs, 0, 0);
+  layout->addWidget(page, 1, 0);
+  layout->addWidget(m_list, 0, 1, 2, 1);
+  layout->setRowStretch(1, 1);
+  layout->setColumnStretch(1, 1);
   setCentralWidget(central);
 
   connect(m_tree, &NavigationTree::SelectedReferenceChanged, this, &MainDialog::ShowListFor);
@@ -156,7 +175,7 @@ void MainDialog::CreateCentralArea() {
 
 DragListCtrl* MainDialog::CreateListView(QWidget* parent) {
   auto* list = new DragListCtrl(parent);
-  list->setObjectName(QStringLiteral("list1001"));
+  list->setObjectName(QStringLiteral("channelList"));
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -417,8 +436,8 @@ void MainDialog::closeEvent(QCloseEvent* event) {
   // A running transfer goes on unless the person agrees to stop it; once stopped, its worker is
   // gone before the data can be released.
   if (m_isTransferring) {
-    if (m_reporter->Message(service_texts::kStopTransferAndClose, Icon::Question,
-                            Buttons::YesNo) != Answer::Yes) {
+    if (m_reporter->Message(service_texts::kStopTransferAndClose, Icon::Question, Buttons::YesNo) !=
+        Answer::Yes) {
       event->ignore();
       return;
     }

@@ -15,12 +15,12 @@
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/ListTableModels.h"
+#include "app/ServiceCommands.h"
 #include "app/TreeReference.h"
 #include "common/LocalTime.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "files/FileCommands.h"
-#include "app/ServiceCommands.h"
 
 class QAction;
 class QLabel;
@@ -37,7 +37,6 @@ class EditCommands;
 class FileMenuCommands;
 class FlatToolBar;
 class NavigationTree;
-class ResizeLayout;
 class TransferCommands;
 
 class MainDialog : public QMainWindow, public CommandWindow {
@@ -91,7 +90,6 @@ class MainDialog : public QMainWindow, public CommandWindow {
   QLabel* CountPane(int index) const { return m_countPanes.at(static_cast<size_t>(index)); }
   QAction* MenuAction(int id) const;
   QMenu* MenuOf(int id) const;
-  ResizeLayout* Layout() const { return m_layout; }
   SatelliteTableModel& SatelliteTable() { return m_satelliteModel; }
   TransponderTableModel& TransponderTable() { return m_transponderModel; }
   ProgramTableModel& ProgramTable() { return m_programModel; }
@@ -110,6 +108,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
 
  private:
   void CreateMenus();
+  // Caps the minimum and the first size at the screen's available size.
+  void FitToScreen();
   void CreateToolBar();
   void CreateStatusBar();
   void CreateCentralArea();
@@ -135,7 +135,6 @@ class MainDialog : public QMainWindow, public CommandWindow {
   QTabBar* m_tabs = nullptr;
   NavigationTree* m_tree = nullptr;
   DragListCtrl* m_list = nullptr;
-  ResizeLayout* m_layout = nullptr;
   CProgressBar* m_progress = nullptr;
   std::array<QLabel*, 4> m_countPanes{};
   std::map<int, QAction*> m_menuActions;

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QSet>
 #include <QString>
+#include <array>
+#include <vector>
 
 namespace tivane {
 namespace {
@@ -50,7 +52,7 @@ void CollectExpanded(const QTreeWidgetItem* item, QSet<QString>& keys) {
 }  // namespace
 
 NavigationTree::NavigationTree(QWidget* parent) : QTreeWidget(parent) {
-  setObjectName(QStringLiteral("tree1000"));
+  setObjectName(QStringLiteral("navigationTree"));
   setHeaderHidden(true);
   setColumnCount(1);
   setRootIsDecorated(true);
@@ -70,40 +72,48 @@ void NavigationTree::RebuildTree(const ChannelDatabase& db, const TreeReference&
   for (int i = 0; i < topLevelItemCount(); ++i) CollectExpanded(topLevelItem(i), expanded);
   clear();
   QTreeWidgetItem* remembered = nullptr;
-  auto add = [&](QTreeWidgetItem* parent, const QString& text, const TreeReference& reference,
-                 const QString& key) {
+  QList<QTreeWidgetItem*> toExpand;  // an item expands only once it is in the view
+  auto make = [&](const QString& text, const TreeReference& reference, const QString& key) {
     auto* item = new ReferenceItem(text, reference, key);
-    if (parent) {
-      parent->addChild(item);
-    } else {
-      addTopLevelItem(item);
-    }
     if (reference == toSelect) remembered = item;
-    if (expanded.contains(key)) item->setExpanded(true);
+    if (expanded.contains(key)) toExpand << item;
     return item;
   };
 
-  QTreeWidgetItem* allProg = add(nullptr, QStringLiteral("All Prog"), TreeReference::AllProg(),
-                                 QStringLiteral("all"));
+  QTreeWidgetItem* allProg =
+      make(QStringLiteral("All Prog"), TreeReference::AllProg(), QStringLiteral("all"));
+  addTopLevelItem(allProg);
   QTreeWidgetItem* satelliteRoot = nullptr;
   if (!db.UnlinkedImage()) {
-    satelliteRoot = add(nullptr, QStringLiteral("Satellite"), TreeReference::SatelliteRoot(),
-                        QStringLiteral("root"));
+    // The transponders of each SatID in list order, taken in one pass.
+    std::array<std::vector<TransponderNode>, 256> bySatId;
+    for (auto tp = db.Transponders().begin(); tp != db.Transponders().end(); ++tp) {
+      bySatId[tp->SatID()].push_back(tp);
+    }
+    // The whole branch is built first and joins the view in one step.
+    satelliteRoot =
+        make(QStringLiteral("Satellite"), TreeReference::SatelliteRoot(), QStringLiteral("root"));
+    QList<QTreeWidgetItem*> satItems;
     int position = 0;
     for (auto sat = db.Satellites().begin(); sat != db.Satellites().end(); ++sat) {
       const QString satKey = QStringLiteral("sat%1").arg(sat->SatID());
-      QTreeWidgetItem* satItem = add(satelliteRoot, SatelliteText(++position, *sat),
-                                     TreeReference::ForSatellite(sat), satKey);
-      add(satItem, QStringLiteral("All Channels"), TreeReference::ForAllChannels(sat),
-          satKey + QStringLiteral("/all"));
+      QTreeWidgetItem* satItem =
+          make(SatelliteText(++position, *sat), TreeReference::ForSatellite(sat), satKey);
+      QList<QTreeWidgetItem*> children{make(QStringLiteral("All Channels"),
+                                            TreeReference::ForAllChannels(sat),
+                                            satKey + QStringLiteral("/all"))};
       int tpPosition = 0;
-      for (auto tp = db.Transponders().begin(); tp != db.Transponders().end(); ++tp) {
-        if (tp->SatID() != sat->SatID()) continue;
-        add(satItem, TransponderText(++tpPosition, *tp), TreeReference::ForTransponder(tp),
-            QStringLiteral("tp%1").arg(tp->TpID()));
+      for (TransponderNode tp : bySatId[sat->SatID()]) {
+        children << make(TransponderText(++tpPosition, *tp), TreeReference::ForTransponder(tp),
+                         QStringLiteral("tp%1").arg(tp->TpID()));
       }
+      satItem->addChildren(children);
+      satItems << satItem;
     }
+    satelliteRoot->addChildren(satItems);
+    addTopLevelItem(satelliteRoot);
   }
+  for (QTreeWidgetItem* item : toExpand) item->setExpanded(true);
 
   QTreeWidgetItem* selected = remembered ? remembered : (satelliteRoot ? satelliteRoot : allProg);
   setCurrentItem(selected);

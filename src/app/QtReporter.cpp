@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTimer>
+#include <memory>
 
 #include "ui/CProgressBar.h"
 
@@ -61,8 +64,16 @@ QString StartDirectory(const FileDialogSpec& spec) {
 
 }  // namespace
 
-QtReporter::QtReporter(QWidget* window, CProgressBar* progress)
-    : m_window(window), m_progress(progress) {}
+QtReporter::QtReporter(QWidget* window, CProgressBar* progress, Clock clock)
+    : m_window(window), m_progress(progress), m_clock(std::move(clock)), m_late(new QTimer(progress)) {
+  if (!m_clock) {
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    m_clock = [started] { return static_cast<int64_t>(started->elapsed()); };
+  }
+  m_late->setSingleShot(true);
+  QObject::connect(m_late, &QTimer::timeout, m_progress, [this] { ShowWhatWaited(); });
+}
 
 Answer QtReporter::Message(std::string_view text, Icon icon, Buttons buttons) {
   QMessageBox box(BoxIcon(icon), QStringLiteral("Tivane"), Utf8(text), QMessageBox::NoButton,
@@ -90,17 +101,55 @@ Answer QtReporter::Message(std::string_view text, Icon icon, Buttons buttons) {
   }
 }
 
-void QtReporter::SetStatusText(std::string_view text) { m_progress->SetStatusText(Latin1(text)); }
+void QtReporter::SetStatusText(std::string_view text) {
+  m_onlyPosChanged = false;
+  m_progress->SetStatusText(Latin1(text));
+}
 
 void QtReporter::SetProgressRange(int lower, int upper, int step) {
+  m_onlyPosChanged = false;
   m_progress->SetProgressRange(lower, upper, step);
 }
 
-void QtReporter::SetProgressPos(int pos) { m_progress->SetProgressPos(pos); }
+void QtReporter::SetProgressPos(int pos) {
+  m_pendingPos = pos;
+  if (!m_late->isActive()) m_late->start(static_cast<int>(kRepaintIntervalMs));
+}
 
 void QtReporter::RepaintNow() {
+  if (m_onlyPosChanged && WithinInterval()) {
+    m_repaintPending = true;
+    if (!m_late->isActive()) m_late->start(static_cast<int>(kRepaintIntervalMs));
+    return;
+  }
+  Repaint();
+}
+
+bool QtReporter::WithinInterval() const {
+  return m_lastRepaint && m_clock() - *m_lastRepaint < kRepaintIntervalMs;
+}
+
+void QtReporter::MoveBar() {
+  if (m_pendingPos) m_progress->SetProgressPos(*m_pendingPos);
+  m_pendingPos.reset();
+}
+
+void QtReporter::Repaint() {
+  m_late->stop();
+  // The bar would paint itself as it moves; the pane is painted whole just after.
+  m_progress->setUpdatesEnabled(false);
+  MoveBar();
+  m_progress->setUpdatesEnabled(true);
+  m_repaintPending = false;
+  m_onlyPosChanged = true;
+  m_lastRepaint = m_clock();
   m_progress->repaint();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtReporter::ShowWhatWaited() {
+  if (m_repaintPending) return Repaint();
+  MoveBar();
 }
 
 std::optional<std::vector<std::string>> QtReporter::ChooseOpenFiles(const FileDialogSpec& spec) {

@@ -1,7 +1,10 @@
 #include "cli/Cli.h"
 
+#include <new>
+
 #include "cli/Command.h"
 #include "common/Version.h"
+#include "files/FileTexts.h"
 
 namespace tivane::cli {
 namespace {
@@ -32,7 +35,14 @@ int RunCli(const std::vector<std::string>& args, Console& io) {
     return kExitOk;
   }
   for (const Command& c : Commands()) {
-    if (name == c.name) return c.run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+    if (name != c.name) continue;
+    try {
+      return c.run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+    } catch (const std::bad_alloc&) {
+      // A job too large for the memory ends with the editor's message, not an abort.
+      std::fprintf(io.err, "%s\n", file_texts::kMemoryIsNotEnough);
+      return kExitFailed;
+    }
   }
   std::fprintf(io.err, "tivane-cli: unknown command '%s' (see tivane-cli --help)\n", name.c_str());
   return kExitUsage;

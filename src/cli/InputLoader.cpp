@@ -1,5 +1,6 @@
 #include "cli/InputLoader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -26,6 +27,16 @@ InputResult Refused(FileKind kind, std::string detail) {
   r.detail = std::move(detail);
   return r;
 }
+
+// The largest file of each kind read whole, so that a huge or endless input (a device) is
+// refused before it fills the memory: a DBM file holds its tables and a little more, an image at
+// most 255 satellites and 65536 transponders and programs.
+constexpr size_t kLargestDbm = dbm::kHeaderSize + dbm::kTablesSize + (size_t{1} << 20);
+constexpr size_t kLargestImage = kImageHeaderSize + kImageSecondHeaderSize +
+                                 SatelliteRecord::kSize * kMaxReceiverSatellites +
+                                 (TransponderRecord::kSize + ProgramRecord::kSize) * 65536;
+
+size_t LargestFileOf(FileKind kind) { return kind == FileKind::Dbm ? kLargestDbm : kLargestImage; }
 
 // Why bytes of no known kind were refused. A file long enough to be a DBM file is told what
 // about its header does not hold; anything shorter is not one of the kinds at all.
@@ -115,7 +126,7 @@ InputResult AppendInput(const std::string& path, LoadedData& data, std::FILE* er
   std::vector<uint8_t> bytes;
   try {
     std::string error;
-    if (!ReadWholeFile(path, bytes, &error)) {
+    if (!ReadWholeFile(path, bytes, &error, std::max(kLargestDbm, kLargestImage))) {
       InputResult r;
       r.detail = error;  // "cannot open PATH: No such file or directory"
       return r;
@@ -126,6 +137,9 @@ InputResult AppendInput(const std::string& path, LoadedData& data, std::FILE* er
     return r;
   }
   const FileKind kind = DetectFileKind(bytes.data(), bytes.size(), bytes.size());
+  if (bytes.size() > LargestFileOf(kind)) {
+    return Refused(kind, std::string("larger than any ") + FileKindName(kind) + " file");
+  }
   if (kind == FileKind::Dbm) return AppendDbm(std::move(bytes), data);
   if (IsImage(kind)) return AppendImage(path, kind, bytes, data);
   if (kind == FileKind::Sdx) return AppendSdx(path, data, err);

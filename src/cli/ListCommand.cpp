@@ -37,11 +37,10 @@ void WriteTransponders(const ChannelDatabase& db, TableWriter& out) {
 // The "All Prog" table of one program list.
 void WritePrograms(const ChannelDatabase& db, ProgramListKind kind, TableWriter& out) {
   out.Row(Titles(ProgramColumns()));
-  TransponderLookup lookup;
   int row = 0;
   ProgramFilter all;
   all.list = kind;
-  for (ProgramNode node : ProgramRows(db, all, lookup)) {
+  for (ProgramNode node : ProgramRows(db, all)) {
     out.Row(ProgramCells(*node, row++));
   }
 }

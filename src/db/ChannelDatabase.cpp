@@ -22,7 +22,6 @@ void ChannelDatabase::Clear() {
   m_transponders.clear();
   m_tv.clear();
   m_radio.clear();
-  TranspondersChanged();
 }
 
 SatelliteNode ChannelDatabase::AppendSatellite(const SatelliteRecord& record) {
@@ -30,7 +29,6 @@ SatelliteNode ChannelDatabase::AppendSatellite(const SatelliteRecord& record) {
 }
 
 TransponderNode ChannelDatabase::AppendTransponder(const TransponderRecord& record) {
-  TranspondersChanged();
   return m_transponders.insert(m_transponders.end(), record);
 }
 
@@ -41,10 +39,7 @@ ProgramNode ChannelDatabase::AppendProgram(ProgramListKind kind, const ProgramRe
 
 void ChannelDatabase::Remove(SatelliteNode node) { m_satellites.erase(node); }
 
-void ChannelDatabase::Remove(TransponderNode node) {
-  TranspondersChanged();
-  m_transponders.erase(node);
-}
+void ChannelDatabase::Remove(TransponderNode node) { m_transponders.erase(node); }
 
 void ChannelDatabase::Remove(ProgramListKind kind, ProgramNode node) {
   MutablePrograms(kind).erase(node);
@@ -67,7 +62,6 @@ void ChannelDatabase::MoveBefore(SatelliteNode node, SatelliteNode position) {
 }
 
 void ChannelDatabase::MoveBefore(TransponderNode node, TransponderNode position) {
-  TranspondersChanged();
   m_transponders.splice(position, m_transponders, node);
 }
 
@@ -106,7 +100,6 @@ uint16_t ChannelDatabase::NextFreeTpID() const {
 
 void ChannelDatabase::RegroupTransponders(TransponderOrder order) {
   if (m_transponders.size() < 2) return;
-  TranspondersChanged();
   std::vector<TransponderRecord> records(m_transponders.begin(), m_transponders.end());
   // Indices of the records of each SatID, in list order.
   std::array<std::vector<int>, 256> bySatId;
@@ -117,7 +110,10 @@ void ChannelDatabase::RegroupTransponders(TransponderOrder order) {
   grouped.reserve(records.size());
   for (const SatelliteRecord& sat : m_satellites) {
     const size_t first = grouped.size();
+    // Each transponder goes to the first satellite of its SatID only: a repeated SatID must not
+    // copy it again.
     for (int index : bySatId[sat.SatID()]) grouped.push_back(records[index]);
+    bySatId[sat.SatID()].clear();
     if (order == TransponderOrder::ByFrequency) {
       SortByFrequency(grouped.begin() + static_cast<long>(first), grouped.end());
     }
@@ -140,7 +136,6 @@ void ChannelDatabase::RederiveProgramSatIDs() {
 }
 
 void ChannelDatabase::Renumber() {
-  TranspondersChanged();
   std::array<int16_t, 256> satMap;
   satMap.fill(-1);
   int16_t position = 0;

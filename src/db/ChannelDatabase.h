@@ -48,9 +48,6 @@ class ChannelDatabase {
   int TvCount() const { return static_cast<int>(m_tv.size()); }
   int RadioCount() const { return static_cast<int>(m_radio.size()); }
 
-  // Grows whenever the transponder list changes, so that a remembered transponder can be dropped.
-  uint64_t TransponderRevision() const { return m_transponderRevision; }
-
   // Empties all four lists (the flags stay).
   void Clear();
 
@@ -81,7 +78,8 @@ class ChannelDatabase {
   uint16_t NextFreeTpID() const;
 
   // Groups transponders by satellite in satellite order (dropping orphans), each group in
-  // `order`. A list of fewer than two records is left alone.
+  // `order`; a transponder goes with the first satellite of its SatID only, so the list never
+  // grows. A list of fewer than two records is left alone.
   void RegroupTransponders(TransponderOrder order);
   // Copies each program's transponder's SatID into the program.
   void RederiveProgramSatIDs();
@@ -95,7 +93,6 @@ class ChannelDatabase {
     return kind == ProgramListKind::Tv ? m_tv : m_radio;
   }
   void RenumberPrograms(ProgramList& list, const int16_t* satMap, const int32_t* tpMap);
-  void TranspondersChanged() { ++m_transponderRevision; }
 
   SatelliteList m_satellites;
   TransponderList m_transponders;
@@ -103,7 +100,6 @@ class ChannelDatabase {
   ProgramList m_radio;
   bool m_unlinkedImage = false;
   bool m_modified = false;
-  uint64_t m_transponderRevision = 0;
 };
 
 }  // namespace tivane

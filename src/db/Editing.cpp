@@ -57,8 +57,7 @@ const char* DeleteQuestion(SelectionContext context, DeleteMode mode) {
     case SelectionContext::Satellite:
       return normal ? editing_texts::kDeleteSatellite : editing_texts::kDeleteSatellitePrograms;
     case SelectionContext::Transponder:
-      return normal ? editing_texts::kDeleteTransponder
-                    : editing_texts::kDeleteTransponderPrograms;
+      return normal ? editing_texts::kDeleteTransponder : editing_texts::kDeleteTransponderPrograms;
     case SelectionContext::Program:
       break;
   }
@@ -115,8 +114,7 @@ const char* TransponderRefusal(const ChannelDatabase& db) {
 }
 
 const char* ProgramRefusal(const ChannelDatabase& db) {
-  return db.TvCount() + db.RadioCount() >= kMaxPrograms ? editing_texts::kTooManyPrograms
-                                                        : nullptr;
+  return db.TvCount() + db.RadioCount() >= kMaxPrograms ? editing_texts::kTooManyPrograms : nullptr;
 }
 
 }  // namespace

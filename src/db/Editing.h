@@ -76,9 +76,10 @@ std::string TransponderLabel(const TransponderRecord& transponder);
 // The label of the transponder with that TpID; empty when there is none.
 std::string TransponderLabel(const ChannelDatabase& db, uint16_t tpId);
 
-// Moves do not mark the data modified. Each gathers the dragged nodes (in ascending row order) around `target` in their relative order:
-// those before the target in the selection go in front of it; when the target is itself dragged,
-// those after it go behind it. A target of end() moves them all to the end of the list.
+// Moves do not mark the data modified. Each gathers the dragged nodes (in ascending row order)
+// around `target` in their relative order: those before the target in the selection go in front of
+// it; when the target is itself dragged, those after it go behind it. A target of end() moves them
+// all to the end of the list.
 void MoveSatellites(ChannelDatabase& db, const std::vector<SatelliteNode>& dragged,
                     SatelliteNode target);
 void MoveTransponders(ChannelDatabase& db, const std::vector<TransponderNode>& dragged,

@@ -1,5 +1,6 @@
 #include "db/ListTables.h"
 
+#include <array>
 #include <cstdio>
 #include <iterator>
 
@@ -201,37 +202,35 @@ std::array<std::string, kProgramColumnCount> ProgramCells(const ProgramRecord& r
   return RowOf<kProgramColumnCount>(r, row, ProgramCell);
 }
 
-TransponderNode TransponderLookup::Find(const ChannelDatabase& db, uint16_t tpId) {
-  const TransponderList& list = db.Transponders();
-  if (m_valid && m_revision == db.TransponderRevision()) {
-    if (m_last->TpID() == tpId) return m_last;
-    const TransponderNode next = std::next(m_last);
-    if (next != list.end() && next->TpID() == tpId) {
-      m_last = next;
-      return m_last;
-    }
+namespace {
+
+// For every TpID, whether a program on it is linked: the first transponder with that TpID exists
+// and so does that transponder's satellite. Built once per fill, so a row costs one look.
+std::vector<bool> LinkedTpIds(const ChannelDatabase& db) {
+  std::array<bool, 256> satellites{};
+  for (const SatelliteRecord& s : db.Satellites()) satellites[s.SatID()] = true;
+  std::vector<bool> seen(65536), linked(65536);
+  for (const TransponderRecord& t : db.Transponders()) {
+    if (seen[t.TpID()]) continue;
+    seen[t.TpID()] = true;
+    linked[t.TpID()] = satellites[t.SatID()];
   }
-  const TransponderNode found = db.FindTransponder(tpId);
-  m_valid = found != list.end();
-  m_revision = db.TransponderRevision();
-  if (m_valid) m_last = found;
-  return found;
+  return linked;
 }
 
-std::vector<ProgramNode> ProgramRows(const ChannelDatabase& db, const ProgramFilter& filter,
-                                     TransponderLookup& lookup) {
+}  // namespace
+
+std::vector<ProgramNode> ProgramRows(const ChannelDatabase& db, const ProgramFilter& filter) {
   using Scope = ProgramFilter::Scope;
   const ProgramList& programs = db.Programs(filter.list);
   std::vector<ProgramNode> rows;
   rows.reserve(programs.size());
+  const std::vector<bool> linked = db.UnlinkedImage() ? std::vector<bool>() : LinkedTpIds(db);
   for (auto it = programs.begin(); it != programs.end(); ++it) {
     if (filter.scope == Scope::Satellite && it->SatID() != filter.id) continue;
     if (filter.scope == Scope::Transponder && it->TpID() != filter.id) continue;
     if (!db.UnlinkedImage()) {
-      const TransponderNode tp = lookup.Find(db, it->TpID());
-      const bool linked =
-          tp != db.Transponders().end() && db.FindSatellite(tp->SatID()) != db.Satellites().end();
-      if (!linked) {
+      if (!linked[it->TpID()]) {
         if (filter.scope == Scope::All) break;
         continue;
       }

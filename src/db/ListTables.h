@@ -38,18 +38,6 @@ std::array<std::string, kTransponderColumnCount> TransponderCells(const Transpon
                                                                   int row);
 std::array<std::string, kProgramColumnCount> ProgramCells(const ProgramRecord& r, int row);
 
-// Finds transponders by TpID for a program fill, remembering the last one found and the one
-// after it. The memory is dropped as soon as the transponder list changes.
-class TransponderLookup {
- public:
-  TransponderNode Find(const ChannelDatabase& db, uint16_t tpId);
-
- private:
-  bool m_valid = false;
-  uint64_t m_revision = 0;
-  TransponderNode m_last;
-};
-
 // Which programs of which program list a program table shows.
 struct ProgramFilter {
   enum class Scope { All, Satellite, Transponder } scope = Scope::All;
@@ -59,8 +47,7 @@ struct ProgramFilter {
 
 // The rows of the program table in list order. Unless UnlinkedImage is on, a program whose
 // transponder or satellite is missing gets no row; in the "All Prog" table the rows stop there.
-std::vector<ProgramNode> ProgramRows(const ChannelDatabase& db, const ProgramFilter& filter,
-                                     TransponderLookup& lookup);
+std::vector<ProgramNode> ProgramRows(const ChannelDatabase& db, const ProgramFilter& filter);
 // The rows of the transponder table of one satellite.
 std::vector<TransponderNode> TransponderRows(const ChannelDatabase& db, uint8_t satId);
 

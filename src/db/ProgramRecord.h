@@ -87,7 +87,9 @@ class ProgramRecord : public RecordBytes<ProgramRecord, 104> {
   uint32_t Radio() const { return Flag(5, 1); }
   void SetRadio(uint32_t v) { SetFlag(5, 1, v); }
   // Files, images and the receiver tell radio from TV by the Radio flag alone.
-  ProgramListKind ListKind() const { return Radio() ? ProgramListKind::Radio : ProgramListKind::Tv; }
+  ProgramListKind ListKind() const {
+    return Radio() ? ProgramListKind::Radio : ProgramListKind::Tv;
+  }
   void SetListKind(ProgramListKind kind) { SetRadio(kind == ProgramListKind::Radio ? 1 : 0); }
   uint32_t CAdes() const { return Flag(6, 1); }
   void SetCAdes(uint32_t v) { SetFlag(6, 1, v); }

@@ -13,10 +13,10 @@ namespace tivane {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About Tool"));
-  setObjectName(QStringLiteral("about100"));
+  setObjectName(QStringLiteral("aboutDialog"));
 
   auto* icon = new QLabel(this);
-  icon->setObjectName(QStringLiteral("icon1076"));
+  icon->setObjectName(QStringLiteral("applicationIcon"));
   icon->setPixmap(ApplicationIcon().pixmap(32, 32));
 
   auto* texts = new QGridLayout;

@@ -34,20 +34,27 @@ void Refuse(QLineEdit* edit, Reporter& reporter, const QString& message) {
 
 }  // namespace
 
-QString ControlName(int id) { return QStringLiteral("control%1").arg(id); }
+void SetMinimumFieldWidth(QLineEdit* edit, FieldWidth width) {
+  // Qt's own size hint is room for 17 'x' plus the frame and margins; keep those, change the text.
+  const QFontMetrics metrics = edit->fontMetrics();
+  const int aroundText = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+  const QString longest(width.characters, QLatin1Char(width.widest));
+  edit->setMinimumWidth(metrics.horizontalAdvance(longest) + aroundText);
+}
 
-QLineEdit* MakeEdit(QWidget* parent, int id, EditKind kind) {
+QLineEdit* MakeEdit(QWidget* parent, const char* name, EditKind kind, FieldWidth width) {
   auto* edit = new QLineEdit(parent);
-  edit->setObjectName(ControlName(id));
+  edit->setObjectName(QLatin1String(name));
+  SetMinimumFieldWidth(edit, width);
   edit->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QString::fromLatin1(PatternOf(kind))), edit));
   if (kind == EditKind::ReadOnly) edit->setEnabled(false);
   return edit;
 }
 
-QComboBox* MakeList(QWidget* parent, int id, const std::vector<QString>& items) {
+QComboBox* MakeList(QWidget* parent, const char* name, const std::vector<QString>& items) {
   auto* list = new QComboBox(parent);
-  list->setObjectName(ControlName(id));
+  list->setObjectName(QLatin1String(name));
   for (const QString& item : items) list->addItem(item);
   return list;
 }

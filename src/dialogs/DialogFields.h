@@ -1,4 +1,4 @@
-// Building blocks of the edit dialogs: labelled edits and lists named by their control id, and
+// Building blocks of the edit dialogs: labelled edits and lists with object names, and
 // reading an edit as a number the way the dialogs validate it (message, focus on the field).
 #pragma once
 
@@ -20,16 +20,27 @@ class QWidget;
 
 namespace tivane {
 
-// The object name of control `id` ("control1017"), by which tests and layouts find it.
-QString ControlName(int id);
-
 enum class EditKind { Text, Digits, Integer, ReadOnly };
 
+// The longest value a field is made to show whole: `characters` times its widest character.
+struct FieldWidth {
+  int characters;
+  char widest;
+};
+// A name shows 16 characters (the record holds more; the field scrolls).
+inline constexpr FieldWidth kNameWidth{16, 'X'};
+constexpr FieldWidth DigitsWidth(int digits) { return {digits, '0'}; }
+
+// The field's smallest width: its longest value in the field's own font (so at any scale) plus
+// the frame and margins Qt puts around the text. The field may grow beyond it.
+void SetMinimumFieldWidth(QLineEdit* edit, FieldWidth width);
+
 // A line edit: Digits accepts only 0-9, Integer an optional sign and digits, Text any
-// ISO-8859-1 character; ReadOnly is disabled.
-QLineEdit* MakeEdit(QWidget* parent, int id, EditKind kind);
+// ISO-8859-1 character; ReadOnly is disabled. `name` is its object name, by which tests find it.
+// It is never narrower than `width`.
+QLineEdit* MakeEdit(QWidget* parent, const char* name, EditKind kind, FieldWidth width);
 // A drop-down list of `items` in the given order, never sorted.
-QComboBox* MakeList(QWidget* parent, int id, const std::vector<QString>& items);
+QComboBox* MakeList(QWidget* parent, const char* name, const std::vector<QString>& items);
 // The texts text(0) ... text(count - 1), for a list.
 std::vector<QString> ItemTexts(int count, const std::function<std::string(uint32_t)>& text);
 // Puts "label" and `field` side by side in `row` of `grid`, starting at `column`.

@@ -12,11 +12,11 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-#include "app/DragListCtrl.h"
 #include "calc/DishAngles.h"
 #include "calc/DishTable.h"
 #include "calc/DishTexts.h"
 #include "dialogs/DialogFields.h"
+#include "ui/DragListCtrl.h"
 
 namespace tivane {
 
@@ -28,19 +28,23 @@ constexpr int kOrientationColumn = 3;
 constexpr int kElevationColumn = 4;
 constexpr int kColumnCount = 5;
 
+// The longest angle the fields show: a sign, six significant digits and the point ("-179.999").
+constexpr FieldWidth kAngleWidth{8, '0'};
+
 // A float as the dialog shows it: up to six significant digits.
 QString FloatText(float value) { return QString::asprintf("%.*g", 6, static_cast<double>(value)); }
 
-QLineEdit* NewEdit(QWidget* parent, int id, bool readOnly) {
+QLineEdit* NewEdit(QWidget* parent, const char* name, bool readOnly) {
   auto* edit = new QLineEdit(FloatText(0), parent);
-  edit->setObjectName(ControlName(id));
+  edit->setObjectName(QLatin1String(name));
   edit->setReadOnly(readOnly);
+  SetMinimumFieldWidth(edit, kAngleWidth);
   return edit;
 }
 
-QComboBox* NewHemisphere(QWidget* parent, int id, const char* first, const char* second) {
+QComboBox* NewHemisphere(QWidget* parent, const char* name, const char* first, const char* second) {
   auto* combo = new QComboBox(parent);
-  combo->setObjectName(ControlName(id));
+  combo->setObjectName(QLatin1String(name));
   combo->addItem(QString::fromLatin1(first));
   combo->addItem(QString::fromLatin1(second));
   combo->setCurrentIndex(0);
@@ -59,19 +63,19 @@ DishCalculatorDialog::DishCalculatorDialog(const SatelliteList* satellites, Repo
     : QDialog(parent),
       m_satellites(satellites),
       m_reporter(reporter),
-      m_siteLongitude(NewEdit(this, 1089, false)),
-      m_siteLatitude(NewEdit(this, 1090, false)),
-      m_orientation(NewEdit(this, 1093, true)),
-      m_elevation(NewEdit(this, 1094, true)),
-      m_satelliteLongitude(NewEdit(this, 1091, false)),
-      m_siteEastWest(NewHemisphere(this, 1096, "East", "West")),
-      m_siteNorthSouth(NewHemisphere(this, 1098, "North", "South")),
-      m_satelliteEastWest(NewHemisphere(this, 1092, "East", "West")),
+      m_siteLongitude(NewEdit(this, "siteLongitude", false)),
+      m_siteLatitude(NewEdit(this, "siteLatitude", false)),
+      m_orientation(NewEdit(this, "orientation", true)),
+      m_elevation(NewEdit(this, "elevation", true)),
+      m_satelliteLongitude(NewEdit(this, "satelliteLongitude", false)),
+      m_siteEastWest(NewHemisphere(this, "siteEastWest", "East", "West")),
+      m_siteNorthSouth(NewHemisphere(this, "siteNorthSouth", "North", "South")),
+      m_satelliteEastWest(NewHemisphere(this, "satelliteEastWest", "East", "West")),
       m_table(new DragListCtrl(this)),
       m_model(new QStandardItemModel(0, kColumnCount, this)) {
   setWindowTitle(QString::fromLatin1(dish_texts::kCaption));
 
-  m_table->setObjectName(ControlName(1102));
+  m_table->setObjectName(QStringLiteral("satelliteTable"));
   m_table->setModel(m_model);
   m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -111,11 +115,11 @@ void DishCalculatorDialog::CreateLayout() {
   resultsForm->addRow(QStringLiteral("Elevation"), m_elevation);
 
   auto* import = new QPushButton(QStringLiteral("Import satellte list"), this);
-  import->setObjectName(ControlName(1077));
+  import->setObjectName(QStringLiteral("importButton"));
   auto* calculate = new QPushButton(QStringLiteral("Calculate"), this);
-  calculate->setObjectName(ControlName(1099));
+  calculate->setObjectName(QStringLiteral("calculateButton"));
   auto* update = new QPushButton(QStringLiteral("Update"), this);
-  update->setObjectName(ControlName(1103));
+  update->setObjectName(QStringLiteral("updateButton"));
   for (QPushButton* button : {import, calculate, update}) button->setAutoDefault(false);
   connect(import, &QPushButton::clicked, this, &DishCalculatorDialog::ImportSatelliteList);
   connect(calculate, &QPushButton::clicked, this, &DishCalculatorDialog::Calculate);

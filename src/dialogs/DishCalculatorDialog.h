@@ -26,11 +26,11 @@ class DishCalculatorDialog : public QDialog {
   DishCalculatorDialog(const SatelliteList* satellites, Reporter& reporter,
                        QWidget* parent = nullptr);
 
-  // Button 1099: orientation and elevation of the satellite typed in.
+  // Calculate: orientation and elevation of the satellite typed in.
   void Calculate();
-  // Button 1077: one row per satellite, once per opening.
+  // Import satellte list: one row per satellite, once per opening.
   void ImportSatelliteList();
-  // Button 1103: the table's results again for a changed site.
+  // Update: the table's results again for a changed site.
   void Update();
   // A click on the table: the selected row's satellite and results go into the fields.
   void OnTableClicked();

@@ -16,7 +16,9 @@ constexpr int kPasswordCharacters = 8;
 }  // namespace
 
 PasswordDialog::PasswordDialog(Reporter& reporter, QWidget* parent)
-    : QDialog(parent), m_reporter(reporter), m_password(MakeEdit(this, 1084, EditKind::Text)) {
+    : QDialog(parent),
+      m_reporter(reporter),
+      m_password(MakeEdit(this, "password", EditKind::Text, {kPasswordCharacters, 'X'})) {
   setWindowTitle(QStringLiteral("Password please"));
   m_password->setEchoMode(QLineEdit::Password);
   m_password->setMaxLength(kPasswordCharacters);

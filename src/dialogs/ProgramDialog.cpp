@@ -18,7 +18,6 @@ namespace {
 constexpr IntegerRange kPidRange{1, 8191};
 constexpr int kOtherCa = kEncryptSystemDialogCount - 1;
 constexpr int kEncryptedItem = 1;
-constexpr std::array<int, 8> kFavouriteIds = {1032, 1037, 1044, 1035, 1038, 1034, 1033, 1047};
 
 // The Encrypt Sys item of the lowest set bit, "Other ca" when no bit is set.
 int EncryptSystemItem(uint8_t systems) {
@@ -40,24 +39,27 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   auto* basicGrid = new QGridLayout(basic);
   auto* advancedGrid = new QGridLayout(advanced);
 
-  m_name = MakeEdit(basic, 1049, EditKind::Text);
+  m_name = MakeEdit(basic, "name", EditKind::Text, kNameWidth);
   const struct {
     Edit edit;
-    int id;
+    const char* name;
     EditKind kind;
-  } edits[] = {{kServiceId, 1048, EditKind::Digits}, {kVidPid, 1051, EditKind::Digits},
-               {kAudPid, 1052, EditKind::Digits},    {kPcrPid, 1053, EditKind::Digits},
-               {kPmtPid, 1050, EditKind::Digits},    {kAc3Pid, 1056, EditKind::Digits},
-               {kTtxPid, 1055, EditKind::Integer},   {kSubtPid, 1066, EditKind::Digits},
-               {kEcmPid, 1057, EditKind::Digits},    {kEmmPid, 1054, EditKind::Digits}};
-  for (const auto& spec : edits) m_edits[spec.edit] = MakeEdit(this, spec.id, spec.kind);
+  } edits[] = {{kServiceId, "serviceId", EditKind::Digits}, {kVidPid, "vidPid", EditKind::Digits},
+               {kAudPid, "audPid", EditKind::Digits},       {kPcrPid, "pcrPid", EditKind::Digits},
+               {kPmtPid, "pmtPid", EditKind::Digits},       {kAc3Pid, "ac3Pid", EditKind::Digits},
+               {kTtxPid, "ttxPid", EditKind::Integer},      {kSubtPid, "subtPid", EditKind::Digits},
+               {kEcmPid, "ecmPid", EditKind::Digits},       {kEmmPid, "emmPid", EditKind::Digits}};
+  // Service ID and the PIDs are 16-bit numbers: five digits.
+  for (const auto& spec : edits) {
+    m_edits[spec.edit] = MakeEdit(this, spec.name, spec.kind, DigitsWidth(5));
+  }
   auto* useAc3 = new QCheckBox(QStringLiteral("Use AC3"), basic);
-  useAc3->setObjectName(ControlName(1110));
-  QLineEdit* satId = MakeEdit(basic, 1085, EditKind::ReadOnly);
-  QLineEdit* satName = MakeEdit(basic, 1016, EditKind::ReadOnly);
-  QLineEdit* tpId = MakeEdit(basic, 1021, EditKind::ReadOnly);
-  QLineEdit* tpLabel = MakeEdit(basic, 1017, EditKind::ReadOnly);
-  m_videoType = MakeList(basic, 1108, ItemTexts(kVideoTypeDialogCount, VideoTypeDialogText));
+  useAc3->setObjectName(QStringLiteral("useAc3"));
+  QLineEdit* satId = MakeEdit(basic, "satId", EditKind::ReadOnly, DigitsWidth(3));
+  QLineEdit* satName = MakeEdit(basic, "satelliteName", EditKind::ReadOnly, kNameWidth);
+  QLineEdit* tpId = MakeEdit(basic, "tpId", EditKind::ReadOnly, DigitsWidth(5));
+  QLineEdit* tpLabel = MakeEdit(basic, "transponderLabel", EditKind::ReadOnly, kNameWidth);
+  m_videoType = MakeList(basic, "videoType", ItemTexts(kVideoTypeDialogCount, VideoTypeDialogText));
 
   AddRow(basicGrid, 0, 0, "Channel Name", m_name);
   AddRow(basicGrid, 1, 0, "Service ID", m_edits[kServiceId]);
@@ -75,12 +77,12 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   AddRow(basicGrid, 7, 0, "TP ID", tpId);
   basicGrid->addWidget(tpLabel, 7, 2, 1, 3);
 
-  m_audioMode = MakeList(advanced, 1086, ItemTexts(kAudioModeCount, AudioModeText));
-  m_skip = MakeList(advanced, 1043, ItemTexts(2, SkipText));
-  m_lock = MakeList(advanced, 1042, ItemTexts(2, LockDialogText));
-  m_freeCa = MakeList(advanced, 1041, ItemTexts(2, FreeCADialogText));
-  m_encryptSystem =
-      MakeList(advanced, 1046, ItemTexts(kEncryptSystemDialogCount, EncryptSystemDialogText));
+  m_audioMode = MakeList(advanced, "audioMode", ItemTexts(kAudioModeCount, AudioModeText));
+  m_skip = MakeList(advanced, "skip", ItemTexts(2, SkipText));
+  m_lock = MakeList(advanced, "lock", ItemTexts(2, LockDialogText));
+  m_freeCa = MakeList(advanced, "freeCa", ItemTexts(2, FreeCADialogText));
+  m_encryptSystem = MakeList(advanced, "encryptSystem",
+                             ItemTexts(kEncryptSystemDialogCount, EncryptSystemDialogText));
   AddRow(advancedGrid, 0, 0, "Audio Mode", m_audioMode);
   AddRow(advancedGrid, 1, 0, "Skip", m_skip);
   AddRow(advancedGrid, 2, 0, "Lock", m_lock);
@@ -92,7 +94,7 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   auto* favouriteGrid = new QGridLayout(favouriteGroup);
   for (int f = 0; f < 8; ++f) {
     m_favourites[f] = new QCheckBox(QStringLiteral("Fav%1").arg(f + 1), favouriteGroup);
-    m_favourites[f]->setObjectName(ControlName(kFavouriteIds[f]));
+    m_favourites[f]->setObjectName(QStringLiteral("favourite%1").arg(f + 1));
     favouriteGrid->addWidget(m_favourites[f], f / 4, f % 4);
   }
   advancedGrid->addWidget(favouriteGroup, 7, 0, 1, 2);

@@ -23,9 +23,9 @@ constexpr int kModeDiSEqC11 = 2;
 constexpr uint32_t kToneOnStored = 2;
 constexpr int kNameCharacters = SatelliteRecord::kNameSize - 1;
 
-QLabel* CountText(QWidget* parent, int id, int count) {
+QLabel* CountText(QWidget* parent, const char* name, int count) {
   auto* text = new QLabel(QString::number(count), parent);
-  text->setObjectName(ControlName(id));
+  text->setObjectName(QLatin1String(name));
   return text;
 }
 
@@ -38,21 +38,23 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
   auto* group = new QGroupBox(QStringLiteral("Sat"), this);
   auto* grid = new QGridLayout(group);
 
-  m_satId = MakeEdit(group, 1015, EditKind::ReadOnly);
-  m_name = MakeEdit(group, 1016, EditKind::Text);
-  m_lnbLow = MakeEdit(group, 1017, EditKind::Digits);
-  m_lnbHigh = MakeEdit(group, 1018, EditKind::Digits);
-  m_angle = MakeEdit(group, 1020, EditKind::Text);
-  m_direction = MakeList(group, 1010, ItemTexts(2, DirectionText));
-  m_lnbType = MakeList(group, 1011, ItemTexts(kLnbTypeCount, LnbTypeDialogText));
-  m_tone22k = MakeList(group, 1013, ItemTexts(2, Tone22kText));
-  m_diseqcMode = MakeList(group, 1014, ItemTexts(kDiSEqCModeDialogCount, DiSEqCModeDialogText));
-  m_port10 = MakeList(group, 1022, ItemTexts(4, DiSEqC10PortText));
-  m_port11 = MakeList(group, 1023, ItemTexts(16, DiSEqC11PortText));
+  m_satId = MakeEdit(group, "satId", EditKind::ReadOnly, DigitsWidth(3));
+  m_name = MakeEdit(group, "name", EditKind::Text, kNameWidth);
+  // The oscillators in MHz ("10600") and the angle with its tenths ("180.0").
+  m_lnbLow = MakeEdit(group, "lnbFreqLow", EditKind::Digits, DigitsWidth(5));
+  m_lnbHigh = MakeEdit(group, "lnbFreqHigh", EditKind::Digits, DigitsWidth(5));
+  m_angle = MakeEdit(group, "angle", EditKind::Text, DigitsWidth(5));
+  m_direction = MakeList(group, "direction", ItemTexts(2, DirectionText));
+  m_lnbType = MakeList(group, "lnbType", ItemTexts(kLnbTypeCount, LnbTypeDialogText));
+  m_tone22k = MakeList(group, "tone22k", ItemTexts(2, Tone22kText));
+  m_diseqcMode =
+      MakeList(group, "diseqcMode", ItemTexts(kDiSEqCModeDialogCount, DiSEqCModeDialogText));
+  m_port10 = MakeList(group, "diseqc10Port", ItemTexts(4, DiSEqC10PortText));
+  m_port11 = MakeList(group, "diseqc11Port", ItemTexts(16, DiSEqC11PortText));
   m_port10Label = new QLabel(QStringLiteral("DiSEqC1.0"), group);
-  m_port10Label->setObjectName(ControlName(1081));
+  m_port10Label->setObjectName(QStringLiteral("diseqc10Label"));
   m_port11Label = new QLabel(QStringLiteral("DiSEqC1.1"), group);
-  m_port11Label->setObjectName(ControlName(1082));
+  m_port11Label->setObjectName(QStringLiteral("diseqc11Label"));
 
   AddRow(grid, 0, 0, "Satellite ID", m_satId);
   AddRow(grid, 1, 0, "Name", m_name);
@@ -69,9 +71,9 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
   grid->addWidget(m_port11, 4, 3);
   auto* countRow = new QHBoxLayout();
   const std::pair<const char*, QLabel*> countTexts[] = {
-      {"Transponders", CountText(group, 1087, counts.transponders)},
-      {"Tv Chls", CountText(group, 1088, counts.tv)},
-      {"Radio Chls", CountText(group, 1089, counts.radio)}};
+      {"Transponders", CountText(group, "transponderCount", counts.transponders)},
+      {"Tv Chls", CountText(group, "tvCount", counts.tv)},
+      {"Radio Chls", CountText(group, "radioCount", counts.radio)}};
   for (const auto& [label, value] : countTexts) {
     countRow->addWidget(new QLabel(QString::fromLatin1(label), group));
     countRow->addWidget(value);

@@ -21,34 +21,39 @@ TransponderDialog::TransponderDialog(const TransponderRecord& record, Reporter& 
 
   struct EditSpec {
     Edit edit;
-    int id;
+    const char* name;
     const char* label;
     int row;
     int column;
     uint32_t value;
+    int digits;  // of the field's largest value: 8, 16 or 32 bits
   };
   const EditSpec edits[] = {
-      {kSatId, 1016, "Satellite ID", 0, 0, record.SatID()},
-      {kTpId, 1021, "TP ID", 1, 0, record.TpID()},
-      {kFreq, 1018, "TP Frequency", 2, 0, record.Freq()},
-      {kSymbolRate, 1022, "SymbolRate", 3, 0, record.SymbolRate()},
-      {kDerotFreq, 1020, "Derot Freq", 4, 0, record.DerotFreq()},
-      {kPunctureRate, 1017, "PunctureRate", 5, 0, record.PunctureRate()},
-      {kTsId, 1023, "TransportStream ID", 0, 2, record.TsID()},
-      {kNetId, 1024, "Network ID", 1, 2, record.NetID()},
-      {kDerotSymbolRate, 1025, "Derot Symbol Rate", 2, 2, record.DerotSymbolRate()},
+      {kSatId, "satId", "Satellite ID", 0, 0, record.SatID(), 3},
+      {kTpId, "tpId", "TP ID", 1, 0, record.TpID(), 5},
+      {kFreq, "frequency", "TP Frequency", 2, 0, record.Freq(), 10},
+      {kSymbolRate, "symbolRate", "SymbolRate", 3, 0, record.SymbolRate(), 10},
+      {kDerotFreq, "derotFreq", "Derot Freq", 4, 0, record.DerotFreq(), 10},
+      {kPunctureRate, "punctureRate", "PunctureRate", 5, 0, record.PunctureRate(), 3},
+      {kTsId, "tsId", "TransportStream ID", 0, 2, record.TsID(), 5},
+      {kNetId, "netId", "Network ID", 1, 2, record.NetID(), 5},
+      {kDerotSymbolRate, "derotSymbolRate", "Derot Symbol Rate", 2, 2, record.DerotSymbolRate(),
+       10},
   };
   for (const EditSpec& spec : edits) {
     const bool identity = spec.edit == kSatId || spec.edit == kTpId;
-    QLineEdit* edit = MakeEdit(group, spec.id, identity ? EditKind::ReadOnly : EditKind::Digits);
+    QLineEdit* edit = MakeEdit(group, spec.name, identity ? EditKind::ReadOnly : EditKind::Digits,
+                               DigitsWidth(spec.digits));
     edit->setText(QString::number(spec.value));
     AddRow(grid, spec.row, spec.column, spec.label, edit);
     m_edits[spec.edit] = edit;
   }
-  m_polarisation = MakeList(group, 1026, ItemTexts(kPolarisationCount, PolarisationDialogText));
-  m_tunerOffset = MakeList(group, 1027, {QStringLiteral("Positive"), QStringLiteral("Negative")});
+  m_polarisation =
+      MakeList(group, "polarisation", ItemTexts(kPolarisationCount, PolarisationDialogText));
+  m_tunerOffset =
+      MakeList(group, "tunerOffset", {QStringLiteral("Positive"), QStringLiteral("Negative")});
   m_inversion = MakeList(
-      group, 1028,
+      group, "inversion",
       {QStringLiteral("Invalid"), QStringLiteral("NonInverted"), QStringLiteral("Inverted")});
   AddRow(grid, 3, 2, "polarisation", m_polarisation);
   AddRow(grid, 4, 2, "Tuner Offerset", m_tunerOffset);

@@ -18,12 +18,20 @@ std::string WithCrLf(const std::string& text) {
   return out;
 }
 
-// A satellite name inside a C comment: a "*/" in it would end the comment early.
+// A satellite name inside a C comment. A "*/" would end the comment early, and a backslash
+// (also as the trigraph "??/") before a line break would splice the next line into it; a control
+// byte could be a line break. Such characters are written apart or as '_'.
 std::string CommentSafe(const std::string& name) {
   std::string out;
   for (size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    const bool next = i + 1 < name.size();
+    if (byte < 0x20 || byte == 0x7F || name[i] == '\\' || (name[i] == '?' && next && name[i + 1] == '?')) {
+      out += '_';
+      continue;
+    }
     out += name[i];
-    if (name[i] == '*' && i + 1 < name.size() && name[i + 1] == '/') out += ' ';
+    if (name[i] == '*' && next && name[i + 1] == '/') out += ' ';
   }
   return out;
 }
@@ -42,7 +50,8 @@ std::string EscapeCString(const std::string& text) {
       out += FormatText("\\%03o", byte);  // octal takes at most three digits, hex would run on
       continue;
     }
-    if (c == '"' || c == '\\') out += '\\';
+    // "\?" keeps "??/" and the other trigraphs from being read as one character.
+    if (c == '"' || c == '\\' || c == '?') out += '\\';
     out += c;
   }
   return out;

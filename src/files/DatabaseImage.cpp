@@ -54,6 +54,28 @@ bool DecodeRecordBlocks(const ImageCounts& counts, const uint8_t* blocks, size_t
   return true;
 }
 
+std::optional<std::string> ImpossibleIdentities(const ImageCounts& counts,
+                                                const uint8_t* blocks) {
+  if (counts.satellites > kMaxReceiverSatellites) {
+    return std::to_string(counts.satellites) + " satellites, more than a receiver holds (" +
+           std::to_string(kMaxReceiverSatellites) + ")";
+  }
+  std::vector<bool> satSeen(256, false);
+  const uint8_t* p = blocks;
+  for (int i = 0; i < counts.satellites; ++i, p += SatelliteRecord::kSize) {
+    const uint8_t id = SatelliteRecord::FromBytes(p).SatID();
+    if (satSeen[id]) return "SatID " + std::to_string(id) + " is used by two satellites";
+    satSeen[id] = true;
+  }
+  std::vector<bool> tpSeen(65536, false);
+  for (int i = 0; i < counts.transponders; ++i, p += TransponderRecord::kSize) {
+    const uint16_t id = TransponderRecord::FromBytes(p).TpID();
+    if (tpSeen[id]) return "TpID " + std::to_string(id) + " is used by two transponders";
+    tpSeen[id] = true;
+  }
+  return std::nullopt;
+}
+
 std::vector<uint8_t> BuildCurrentImage(const ChannelDatabase& db, uint16_t layoutVersion) {
   std::vector<uint8_t> image(kImageHeaderSize);
   image.reserve(kImageHeaderSize + *RecordBlocksSize({db.SatelliteCount(), db.TransponderCount(),

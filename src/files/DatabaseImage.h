@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "db/ChannelDatabase.h"
@@ -96,6 +97,15 @@ enum class ProgramFiling {
 // negative or the records do not fit in `size` bytes.
 [[nodiscard]] bool DecodeRecordBlocks(const ImageCounts& counts, const uint8_t* blocks, size_t size,
                                       ProgramFiling filing, ChannelDatabase& db);
+
+// The most satellites a receiver holds: SatID is one byte.
+constexpr int kMaxReceiverSatellites = 255;
+
+// Why record blocks (as DecodeRecordBlocks takes them, already known to fit) cannot be a
+// receiver's: more than kMaxReceiverSatellites satellites, or a SatID or TpID used twice.
+// Nothing when they can be.
+[[nodiscard]] std::optional<std::string> ImpossibleIdentities(const ImageCounts& counts,
+                                                              const uint8_t* blocks);
 
 // A current image of the database: header (Magic, BodySize, byte-sum BodyChecksum, the given
 // LayoutVersion, the four counts, no trailer), satellites, transponders, TV then radio programs.

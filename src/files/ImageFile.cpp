@@ -41,12 +41,15 @@ std::string TooShort(size_t size, uint64_t needed) {
 }
 
 // Replaces the database's lists with the record blocks of `counts` that start at `start`, or
-// says why the image is refused (a negative count, blocks longer than the file).
+// says why the image is refused (a negative count, blocks longer than the file, identities no
+// receiver gives).
 std::optional<ImageLoadResult> DecodeBlocks(ImageKind kind, const ImageCounts& counts,
                                             const uint8_t* data, size_t size, size_t start,
                                             ProgramFiling filing, ChannelDatabase& db) {
   const std::optional<uint64_t> blocks = RecordBlocksSize(counts);
   if (!blocks) return Refused(kind, "a record count is negative");
+  if (start + *blocks > size) return Refused(kind, TooShort(size, start + *blocks));
+  if (auto why = ImpossibleIdentities(counts, data + start)) return Refused(kind, *why);
   if (!DecodeRecordBlocks(counts, data + start, size - start, filing, db)) {
     return Refused(kind, TooShort(size, start + *blocks));
   }

@@ -71,6 +71,11 @@ TransferResult DownloadDatabase(TransferContext& context, ChannelDatabase& datab
   }
   if (ByteSum(body.data(), body.size()) != header.BodyChecksum()) return kFailed;
 
+  // Identities no receiver gives would multiply or mix up records in the editor.
+  if (ImpossibleIdentities(counts, body.data())) {
+    reporter.Message(text::kInvalidDatabaseFile, Icon::None, Buttons::Ok);
+    return kFailed;
+  }
   // Only now, with the whole body checked, does the receiver's data replace the editor's.
   if (!DecodeRecordBlocks(counts, body.data(), body.size(), ProgramFiling::ByPosition, database)) {
     return kFailed;

@@ -1,8 +1,10 @@
 // The narrow view of a serial port that the link primitives need.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace tivane::link {
 
@@ -12,6 +14,9 @@ enum class PurgeMode {
   Input,   // abort and clear what has been received and not read
 };
 
+// How a wait of the port ended. A cancel wins over bytes that are already there.
+enum class WaitOutcome { Ready, Timeout, Cancelled, LineLost };
+
 class LinkPort {
  public:
   virtual ~LinkPort() = default;
@@ -19,10 +24,17 @@ class LinkPort {
   // Sends the bytes (line errors are cleared first); a failure shows as a missing answer.
   virtual void Write(const uint8_t* data, size_t count) = 0;
   // Reads up to `count` bytes within the port's read time-out; returns how many arrived.
+  // Ends early on a cancel or a lost line.
   virtual size_t Read(uint8_t* buffer, size_t count) = 0;
   virtual bool Purge(PurgeMode mode) = 0;
-  // The receive notification fires once at least this many bytes wait; 0 switches it off.
-  virtual void SetReceiveThreshold(size_t bytes) = 0;
+  // Waits until at least `count` bytes can be read (no time-out: until then, a cancel or a
+  // lost line).
+  virtual WaitOutcome WaitForBytes(size_t count,
+                                   std::optional<std::chrono::microseconds> timeout) = 0;
+  // Lets `duration` pass without reading; ends early on a cancel or a lost line.
+  virtual WaitOutcome Idle(std::chrono::microseconds duration) = 0;
+  // True once a cancel was requested or the line was lost: every later wait fails at once.
+  virtual bool IsInterrupted() const = 0;
 };
 
 }  // namespace tivane::link

@@ -1,7 +1,6 @@
 #include "link/LinkPrimitives.h"
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 namespace tivane::link {
@@ -18,41 +17,27 @@ bool ContainsPattern(const uint8_t* buffer, size_t length, const uint8_t* patter
   return std::search(buffer, buffer + length, pattern, pattern + patternLength) != buffer + length;
 }
 
-LinkPrimitives::LinkPrimitives(LinkPort& port, ManualResetEvent& dataReady,
-                               ManualResetEvent& cancel, LinkTiming timing)
-    : m_port(port), m_dataReady(dataReady), m_cancel(cancel), m_timing(timing) {}
+LinkPrimitives::LinkPrimitives(LinkPort& port, LinkTiming timing)
+    : m_port(port), m_timing(timing) {}
 
-void LinkPrimitives::Pause(int milliseconds) const {
-  std::this_thread::sleep_for(m_timing.Of(milliseconds));
-}
+void LinkPrimitives::Pause(int milliseconds) const { m_port.Idle(m_timing.Of(milliseconds)); }
 
 void LinkPrimitives::PauseAfterAnswer(int milliseconds) const {
-  std::this_thread::sleep_until(m_answeredAt + m_timing.Of(milliseconds));
+  const auto left = m_answeredAt + m_timing.Of(milliseconds) - std::chrono::steady_clock::now();
+  if (left.count() > 0) m_port.Idle(std::chrono::duration_cast<std::chrono::microseconds>(left));
 }
 
-LinkPrimitives::Wake LinkPrimitives::WaitForData(size_t threshold, int timeoutMs) {
-  if (m_cancelled) return Wake::Cancel;
-  m_port.SetReceiveThreshold(threshold);
+WaitOutcome LinkPrimitives::WaitForData(size_t count, int timeoutMs) {
   std::optional<std::chrono::microseconds> timeout;
   if (timeoutMs != kNoTimeout) timeout = m_timing.Of(timeoutMs);
-  switch (WaitForEither(m_cancel, m_dataReady, timeout)) {
-    case WaitResult::First:
-      m_cancel.Reset();
-      m_cancelled = true;
-      return Wake::Cancel;
-    case WaitResult::Second:
-      m_answeredAt = m_dataReady.SetAt();
-      m_dataReady.Reset();
-      return Wake::Data;
-    case WaitResult::Timeout:
-      break;
-  }
-  return Wake::Timeout;
+  const WaitOutcome outcome = m_port.WaitForBytes(count, timeout);
+  if (outcome == WaitOutcome::Ready) m_answeredAt = std::chrono::steady_clock::now();
+  return outcome;
 }
 
 bool LinkPrimitives::WaitByte(uint8_t expected, int timeoutMs) {
   if (!m_port.IsOpen()) return false;
-  if (WaitForData(1, timeoutMs) != Wake::Data) return false;
+  if (WaitForData(1, timeoutMs) != WaitOutcome::Ready) return false;
   uint8_t byte = 0;
   return m_port.Read(&byte, 1) == 1 && byte == expected;
 }
@@ -75,9 +60,9 @@ bool LinkPrimitives::ReceiveFrame(uint8_t* destination, size_t length, uint8_t a
   if (!m_port.IsOpen()) return false;
   std::vector<uint8_t> frame(length + 1);
   for (int attempt = 0; attempt < attempts; ++attempt) {
-    const Wake wake = WaitForData(frame.size(), timeoutMs);
-    if (wake == Wake::Cancel) return false;
-    if (wake == Wake::Data && m_port.Read(frame.data(), frame.size()) == frame.size() &&
+    const WaitOutcome wake = WaitForData(frame.size(), timeoutMs);
+    if (m_port.IsInterrupted()) return false;
+    if (wake == WaitOutcome::Ready && m_port.Read(frame.data(), frame.size()) == frame.size() &&
         FrameChecksum(frame.data(), length) == frame[length]) {
       m_port.Write(&ack, 1);
       if (destination) std::copy(frame.begin(), frame.begin() + length, destination);
@@ -93,9 +78,9 @@ bool LinkPrimitives::ReceiveRaw(uint8_t* destination, size_t length, int attempt
   if (!m_port.IsOpen()) return false;
   std::vector<uint8_t> buffer(length);
   for (int attempt = 0; attempt < attempts; ++attempt) {
-    const Wake wake = WaitForData(length, timeoutMs);
-    if (wake == Wake::Cancel) return false;
-    if (wake == Wake::Timeout) continue;
+    const WaitOutcome wake = WaitForData(length, timeoutMs);
+    if (m_port.IsInterrupted()) return false;
+    if (wake == WaitOutcome::Timeout) continue;
     if (m_port.Read(buffer.data(), length) == length) {
       std::copy(buffer.begin(), buffer.end(), destination);
       return true;
@@ -107,13 +92,16 @@ bool LinkPrimitives::ReceiveRaw(uint8_t* destination, size_t length, int attempt
 bool LinkPrimitives::WaitForPattern(const uint8_t* pattern, size_t patternLength, size_t firstRead,
                                     int furtherReads) {
   if (!m_port.IsOpen() || !pattern || patternLength == 0) return false;
-  if (WaitForData(firstRead, kNoTimeout) != Wake::Data) return false;
+  if (WaitForData(firstRead, kNoTimeout) != WaitOutcome::Ready) return false;
   std::vector<uint8_t> window(firstRead);
   if (m_port.Read(window.data(), firstRead) < firstRead) return false;
   if (ContainsPattern(window.data(), window.size(), pattern, patternLength)) return true;
   for (int attempt = 0; attempt < furtherReads; ++attempt) {
     uint8_t byte = 0;
-    if (m_port.Read(&byte, 1) != 1) continue;
+    if (m_port.Read(&byte, 1) != 1) {
+      if (m_port.IsInterrupted()) return false;
+      continue;
+    }
     window.push_back(byte);
     if (ContainsPattern(window.data(), window.size(), pattern, patternLength)) return true;
   }
@@ -126,11 +114,8 @@ bool LinkPrimitives::RequestConnection(const uint8_t request[2], uint8_t answer,
   for (int attempt = 0; attempt < kConnectionAttempts; ++attempt) {
     m_port.Purge(PurgeMode::All);
     m_port.Write(request, 2);
-    if (m_cancelled || m_cancel.Wait(m_timing.Of(kConnectionWaitMs))) {
-      m_cancel.Reset();
-      m_cancelled = true;
-      return false;
-    }
+    // The answer is read only after the whole wait, whatever comes meanwhile.
+    if (m_port.Idle(m_timing.Of(kConnectionWaitMs)) != WaitOutcome::Timeout) return false;
     uint8_t byte = 0;
     if (m_port.Read(&byte, 1) == 1 && byte == answer) {
       m_port.Write(&confirmation, 1);

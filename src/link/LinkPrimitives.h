@@ -1,6 +1,7 @@
 // The link-level operations the transfers are built on: waiting for bytes (cancel first),
 // one-byte answers, checksummed frames with acknowledgement and retries, raw blocks, greeting
-// detection and the download's connection request. All run on the transfer worker thread.
+// detection and the download's connection request. All run on the transfer worker thread; a
+// cancel or a lost line seen by the port makes every one of them fail at once.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,6 @@
 #include "link/LinkConstants.h"
 #include "link/LinkPort.h"
 #include "link/LinkTiming.h"
-#include "link/ManualResetEvent.h"
 
 namespace tivane::link {
 
@@ -23,9 +23,7 @@ bool ContainsPattern(const uint8_t* buffer, size_t length, const uint8_t* patter
 // One object serves one transfer session.
 class LinkPrimitives {
  public:
-  // `dataReady` is set by whoever receives the port's notification; `cancel` by the canceller.
-  LinkPrimitives(LinkPort& port, ManualResetEvent& dataReady, ManualResetEvent& cancel,
-                 LinkTiming timing = {});
+  explicit LinkPrimitives(LinkPort& port, LinkTiming timing = {});
 
   // Waits for one byte (kNoTimeout: until data or cancel); true when it is `expected`.
   bool WaitByte(uint8_t expected, int timeoutMs);
@@ -43,27 +41,20 @@ class LinkPrimitives {
   // Asks for a connection up to 5 times, 7 s apart; confirms the expected answer.
   bool RequestConnection(const uint8_t request[2], uint8_t answer, uint8_t confirmation);
 
-  // A fixed pause of the protocol (scaled like the time-outs).
+  // A fixed pause of the protocol (scaled like the time-outs); ends early on a cancel.
   void Pause(int milliseconds) const;
-  // A pause that counts from the moment the last awaited bytes were reported, so that the
-  // threads' wake-ups after an acknowledgement do not add to it.
+  // A pause that counts from the moment the last awaited bytes had arrived, so that the time
+  // taken to handle them does not add to it.
   void PauseAfterAnswer(int milliseconds) const;
   const LinkTiming& Timing() const { return m_timing; }
 
  private:
-  enum class Wake { Data, Cancel, Timeout };
-  // Sets the receive threshold and waits for it, cancel first; resets the event that woke it.
-  Wake WaitForData(size_t threshold, int timeoutMs);
+  // Waits until `count` bytes can be read, noting when they were there.
+  WaitOutcome WaitForData(size_t count, int timeoutMs);
 
   LinkPort& m_port;
-  ManualResetEvent& m_dataReady;
-  ManualResetEvent& m_cancel;
   LinkTiming m_timing;
   std::chrono::steady_clock::time_point m_answeredAt{};
-  // Set once a wait has seen the cancel event: every later wait fails at once. Without it a wait
-  // that got its answer between two of the canceller's signals would succeed, and a transfer
-  // whose frames are answered quickly would run on to its end despite the cancel.
-  bool m_cancelled = false;
 };
 
 }  // namespace tivane::link

@@ -7,6 +7,15 @@ namespace tivane::link::text {
 constexpr const char* kOpenFailedPrefix = "Open ";
 constexpr const char* kOpenFailedSuffix =
     " faild. Make sure the COM can work well and is not be using.";
+// Why the port could not be opened: the message's second line.
+constexpr const char* kOpenNoDevice = "There is no such device.";
+constexpr const char* kOpenPermission =
+    "Your user may not use serial ports. Add it to the dialout group: sudo usermod -aG dialout "
+    "$USER, then log in again.";
+constexpr const char* kOpenInUse = "The port is in use by another program.";
+constexpr const char* kOpenNotSerial = "This is not a serial port.";
+// Shown (and put on the status bar) when the other end hung up during a transfer.
+constexpr const char* kLineLost = "The serial line was lost (cable pulled or adapter unplugged).";
 
 // Shared status texts.
 constexpr const char* kConnecting = "connecting...";

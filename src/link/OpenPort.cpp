@@ -5,18 +5,19 @@
 namespace tivane::link {
 
 std::unique_ptr<cnComm> OpenPort(const PortName& port, Reporter& reporter,
-                                 ManualResetEvent& dataReady, ManualResetEvent& cancel,
-                                 LinkTiming timing) {
-  auto comm = std::make_unique<cnComm>(timing);
-  if (!port.valid || !comm->Open(port.device) || !comm->Setup() ||
-      !comm->SetState(kLineBaud, 8, 0, 0) || !comm->ApplyLineSettings()) {
-    comm.reset();
-    reporter.Message(OpenFailedMessage(port), Icon::Error, Buttons::Ok);
+                                 const CancelSignal& cancel, LinkTiming timing) {
+  auto comm = std::make_unique<cnComm>(timing, &cancel);
+  if (!port.valid) {
+    reporter.Message(OpenFailedMessage(port, OpenFailure::NoDevice), Icon::Error, Buttons::Ok);
     return nullptr;
   }
-  comm->SetReceiveHandler([&dataReady](size_t) { dataReady.Set(); });
-  cancel.Reset();
-  dataReady.Reset();
+  if (!comm->Open(port.device) || !comm->Setup() || !comm->SetState(kLineBaud, 8, 0, 0) ||
+      !comm->ApplyLineSettings()) {
+    const OpenFailure why = comm->LastOpenFailure();
+    comm.reset();
+    reporter.Message(OpenFailedMessage(port, why), Icon::Error, Buttons::Ok);
+    return nullptr;
+  }
   return comm;
 }
 

@@ -1,18 +1,17 @@
-// Opens a session's port: 115200 8N1, raw, no flow control, with the receive notification
-// wired to the data-ready event.
+// Opens a session's port: 115200 8N1, raw, no flow control, its waits ended by the session's
+// cancel signal.
 #pragma once
 
 #include <memory>
 
 #include "common/Reporter.h"
-#include "link/ManualResetEvent.h"
+#include "link/CancelSignal.h"
 #include "link/cnComm.h"
 
 namespace tivane::link {
 
-// The open port, or nothing after the failure message was shown. Resets both events.
+// The open port, or nothing after the failure message (with its reason) was shown.
 std::unique_ptr<cnComm> OpenPort(const PortName& port, Reporter& reporter,
-                                 ManualResetEvent& dataReady, ManualResetEvent& cancel,
-                                 LinkTiming timing = {});
+                                 const CancelSignal& cancel, LinkTiming timing = {});
 
 }  // namespace tivane::link

@@ -19,7 +19,7 @@
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "link/LinkTiming.h"
-#include "link/ManualResetEvent.h"
+#include "link/CancelSignal.h"
 #include "link/TransferContext.h"
 #include "link/cnComm.h"
 
@@ -46,15 +46,15 @@ class TransferSession {
   // Called on the worker when the views must show the database again.
   void SetRebuildTreeHandler(std::function<void()> handler);
 
-  // Starts the worker (marked busy before it runs); false, starting nothing, while one runs or
-  // a cancel is still finishing.
+  // Starts the worker (marked busy before it runs); false, starting nothing, while one runs
+  // (a cancelled one included, until its port is closed).
   // `database` may be null for Upgrade SW; its transponders are normalised in `order`.
   bool Start(TransferKind kind, const PortName& port, ChannelDatabase* database,
              TransponderOrder order = TransponderOrder::AsListed);
   bool IsTransferring() const { return m_transferring; }
-  // Signals cancel now and again every 50 ms until the worker has ended; returns at once.
+  // Raises the cancel signal, which ends every wait of the running transfer; returns at once.
   void CancelTransfer();
-  // Blocks until the worker and any cancel have finished.
+  // Blocks until the worker has finished and closed its port.
   void WaitUntilIdle();
   // How the last finished session ended.
   TransferOutcome LastOutcome() const;
@@ -62,20 +62,18 @@ class TransferSession {
  private:
   void RunWorker(TransferKind kind, PortName port, ChannelDatabase* database,
                  TransponderOrder order);
-  void RunCanceller();
-  void JoinFinishedThreads();
+  void JoinFinishedWorker();
+  // The lost-line message, when the other end hung up before the transfer was done.
+  void ReportLostLine(const cnComm& comm, const TransferResult& result);
 
   Reporter& m_reporter;
   LinkTiming m_timing;
-  ManualResetEvent m_dataReady;
-  ManualResetEvent m_cancel;
+  CancelSignal m_cancel;
   std::function<void(bool)> m_buttons;
   std::function<void()> m_rebuildTree;
 
   std::atomic<bool> m_transferring{false};
-  std::atomic<bool> m_cancelling{false};
   std::thread m_worker;
-  std::thread m_canceller;
   mutable std::mutex m_mutex;
   std::condition_variable m_ended;
   TransferOutcome m_outcome;

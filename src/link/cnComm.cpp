@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <linux/serial.h>
 #include <poll.h>
-#include <sys/eventfd.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -20,24 +22,41 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// How long the monitor waits before looking again while bytes are waiting but nobody has read
-// them yet, or while the other end has hung up.
-constexpr int kRecheckMs = 1;
-constexpr int kHangupRecheckMs = 20;
+// What is left until the deadline, for ppoll (none: wait without end).
+struct PollTimeout {
+  timespec left{};
+  bool passed = false;
+  const timespec* Get() const { return &left; }
+};
 
-int MillisecondsUntil(SteadyClock::time_point deadline) {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
-  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+PollTimeout TimeLeft(SteadyClock::time_point deadline) {
+  PollTimeout t;
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - SteadyClock::now());
+  if (ns.count() <= 0) {
+    t.passed = true;
+    return t;
+  }
+  t.left.tv_sec = static_cast<time_t>(ns.count() / 1000000000);
+  t.left.tv_nsec = static_cast<long>(ns.count() % 1000000000);
+  return t;
 }
 
-// poll() on one descriptor, retrying on EINTR with what remains of the deadline.
-short PollUntil(int fd, short events, SteadyClock::time_point deadline) {
-  for (;;) {
-    pollfd p{fd, events, 0};
-    const int n = ::poll(&p, 1, MillisecondsUntil(deadline));
-    if (n > 0) return p.revents;
-    if (n == 0) return 0;
-    if (errno != EINTR) return POLLERR;
+OpenFailure FailureOfOpen(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ENOTDIR:
+      return OpenFailure::NoDevice;
+    case EACCES:
+    case EPERM:
+      return OpenFailure::Permission;
+    case EBUSY:
+      return OpenFailure::InUse;
+    case EISDIR:
+      return OpenFailure::NotSerial;
+    default:
+      return OpenFailure::Other;
   }
 }
 
@@ -68,29 +87,35 @@ bool BaudConstant(uint32_t baud, speed_t& out) {
 
 }  // namespace
 
-cnComm::cnComm(LinkTiming timing) : m_timing(timing) {}
+cnComm::cnComm(LinkTiming timing, const CancelSignal* cancel)
+    : m_timing(timing), m_cancel(cancel) {}
 
 cnComm::~cnComm() { Close(); }
 
 bool cnComm::IsOpen() const { return m_fd >= 0; }
 
+bool cnComm::Fail(OpenFailure why) {
+  Close();
+  m_openFailure = why;
+  return false;
+}
+
 bool cnComm::Open(const std::string& device) {
   Close();
+  m_openFailure = OpenFailure::None;
   m_fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (m_fd < 0) return false;
-  m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  // Not a terminal, or already opened exclusively by someone else: refuse.
-  if (m_wakeFd < 0 || !::isatty(m_fd) || ::ioctl(m_fd, TIOCEXCL) != 0) {
-    Close();
-    return false;
+  if (m_fd < 0) return Fail(FailureOfOpen(errno));
+  struct stat st {};
+  if (::fstat(m_fd, &st) != 0 || !S_ISCHR(st.st_mode) || !::isatty(m_fd)) {
+    return Fail(OpenFailure::NotSerial);
   }
-  m_running = true;
-  try {
-    m_monitor = std::thread(&cnComm::MonitorLoop, this);
-  } catch (...) {
-    Close();
-    return false;
+  // TIOCEXCL keeps other users out but not root; the lock keeps out every program that locks
+  // the port the same way, root's included.
+  if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+    return Fail(errno == EWOULDBLOCK ? OpenFailure::InUse : OpenFailure::Other);
   }
+  if (::ioctl(m_fd, TIOCEXCL) != 0) return Fail(OpenFailure::Other);
+  m_exclusive = true;
   return true;
 }
 
@@ -125,7 +150,7 @@ bool cnComm::ApplyLineSettings() {
   ::cfmakeraw(&t);
   ::cfsetispeed(&t, B115200);
   ::cfsetospeed(&t, B115200);
-  t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+  t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS | HUPCL);  // closing must not hang up a bridge
   t.c_cflag |= CS8 | CLOCAL | CREAD;
   t.c_iflag &= ~(IXON | IXOFF | IXANY);
   t.c_cc[VMIN] = 0;
@@ -138,26 +163,28 @@ bool cnComm::ApplyLineSettings() {
 }
 
 void cnComm::Close() {
-  if (m_fd < 0 && m_wakeFd < 0) return;
-  if (m_fd >= 0) ::tcflush(m_fd, TCOFLUSH);
-  m_running = false;
-  WakeMonitor();
-  if (m_monitor.joinable()) m_monitor.join();
-  if (m_fd >= 0) ::close(m_fd);
-  if (m_wakeFd >= 0) ::close(m_wakeFd);
+  if (m_fd >= 0) {
+    ::tcflush(m_fd, TCOFLUSH);
+    // The exclusive flag stays with the terminal after close: clear it, or the next open by an
+    // ordinary user is refused.
+    if (m_exclusive) ::ioctl(m_fd, TIOCNXCL);
+    ::flock(m_fd, LOCK_UN);
+    ::close(m_fd);
+  }
   m_fd = -1;
-  m_wakeFd = -1;
-}
-
-void cnComm::SetReceiveHandler(ReceiveHandler handler) {
-  std::lock_guard<std::mutex> lock(m_handlerMutex);
-  m_handler = std::move(handler);
+  m_exclusive = false;
+  m_lineLost = false;
+  m_received.clear();
 }
 
 size_t cnComm::BytesWaiting() const {
   int waiting = 0;
-  if (m_fd < 0 || ::ioctl(m_fd, FIONREAD, &waiting) != 0 || waiting < 0) return 0;
-  return static_cast<size_t>(waiting);
+  if (m_fd < 0 || ::ioctl(m_fd, FIONREAD, &waiting) != 0 || waiting < 0) waiting = 0;
+  return m_received.size() + static_cast<size_t>(waiting);
+}
+
+bool cnComm::IsInterrupted() const {
+  return m_lineLost || (m_cancel && m_cancel->IsRaised());
 }
 
 void cnComm::ClearLineErrors() {
@@ -171,11 +198,76 @@ void cnComm::ClearLineErrors() {
   }
 }
 
+void cnComm::TakeArrived(size_t count, bool polledReadable) {
+  uint8_t buffer[512];
+  bool gotAny = false;
+  while (m_received.size() < count) {
+    const size_t want = std::min(sizeof buffer, count - m_received.size());
+    const ssize_t n = ::read(m_fd, buffer, want);
+    if (n > 0) {
+      m_received.insert(m_received.end(), buffer, buffer + n);
+      gotAny = true;
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    // In raw mode (VMIN = VTIME = 0) an empty line reads as 0 bytes; only after poll() said
+    // "readable" does 0 mean the end of the line.
+    if (n == 0 && !(polledReadable && !gotAny)) return;
+    if (n < 0 && errno == EAGAIN) return;
+    m_lineLost = true;  // end of file after POLLIN, or EIO: the other end hung up
+    return;
+  }
+}
+
+WaitOutcome cnComm::WaitUntil(size_t count, Deadline deadline) {
+  if (!IsOpen()) return WaitOutcome::Timeout;
+  const int cancelFd = m_cancel ? m_cancel->Descriptor() : -1;
+  bool polledReadable = false;
+  for (;;) {
+    if (m_cancel && m_cancel->IsRaised()) return WaitOutcome::Cancelled;
+    if (m_lineLost) return WaitOutcome::LineLost;
+    if (count > 0) {
+      TakeArrived(count, polledReadable);
+      polledReadable = false;
+      if (m_received.size() >= count) return WaitOutcome::Ready;
+      if (m_lineLost) return WaitOutcome::LineLost;
+    }
+    PollTimeout left;
+    if (deadline) {
+      left = TimeLeft(*deadline);
+      if (left.passed) return WaitOutcome::Timeout;
+    }
+    // Without bytes to wait for, the port is polled for nothing but a hang-up, which poll()
+    // reports whatever is asked for.
+    pollfd fds[2] = {{m_fd, static_cast<short>(count > 0 ? POLLIN : 0), 0},
+                     {cancelFd, POLLIN, 0}};
+    const int n = ::ppoll(fds, cancelFd >= 0 ? 2 : 1, deadline ? left.Get() : nullptr, nullptr);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      m_lineLost = true;
+      continue;
+    }
+    polledReadable = fds[0].revents & POLLIN;
+    if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !polledReadable) m_lineLost = true;
+  }
+}
+
+WaitOutcome cnComm::WaitForBytes(size_t count, std::optional<std::chrono::microseconds> timeout) {
+  Deadline deadline;
+  if (timeout) deadline = SteadyClock::now() + *timeout;
+  return WaitUntil(count, deadline);
+}
+
+WaitOutcome cnComm::Idle(std::chrono::microseconds duration) {
+  return WaitUntil(0, SteadyClock::now() + duration);
+}
+
 void cnComm::Write(const uint8_t* data, size_t count) {
-  if (!IsOpen()) return;
+  if (!IsOpen() || m_lineLost) return;
   ClearLineErrors();
   const auto deadline =
       SteadyClock::now() + m_timing.Of(kReadConstantMs + kReadPerByteMs * static_cast<int>(count));
+  const int cancelFd = m_cancel ? m_cancel->Descriptor() : -1;
   size_t sent = 0;
   while (sent < count) {
     const ssize_t n = ::write(m_fd, data + sent, count - sent);
@@ -184,30 +276,28 @@ void cnComm::Write(const uint8_t* data, size_t count) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) return;
-    const short events = PollUntil(m_fd, POLLOUT, deadline);
-    if (!(events & POLLOUT)) return;
+    if (n < 0 && errno != EAGAIN) {
+      if (errno == EIO) m_lineLost = true;
+      return;
+    }
+    const PollTimeout left = TimeLeft(deadline);
+    if (left.passed) return;
+    pollfd fds[2] = {{m_fd, POLLOUT, 0}, {cancelFd, POLLIN, 0}};
+    if (::ppoll(fds, cancelFd >= 0 ? 2 : 1, left.Get(), nullptr) < 0 && errno != EINTR) return;
+    if (fds[1].revents & POLLIN) return;
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+      m_lineLost = true;
+      return;
+    }
   }
 }
 
 size_t cnComm::Read(uint8_t* buffer, size_t count) {
   if (!IsOpen()) return 0;
-  const auto deadline =
-      SteadyClock::now() + m_timing.Of(kReadConstantMs + kReadPerByteMs * static_cast<int>(count));
-  size_t got = 0;
-  while (got < count) {
-    const ssize_t n = ::read(m_fd, buffer + got, count - got);
-    if (n > 0) {
-      got += static_cast<size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) break;  // the line is gone (hang-up): a short read
-    const short events = PollUntil(m_fd, POLLIN, deadline);
-    if (!(events & POLLIN)) break;  // time-out, or hang-up with nothing left to read
-  }
-  ++m_consumed;
-  WakeMonitor();
+  WaitForBytes(count, m_timing.Of(kReadConstantMs + kReadPerByteMs * static_cast<int>(count)));
+  const size_t got = std::min(count, m_received.size());
+  std::copy_n(m_received.begin(), got, buffer);
+  m_received.erase(m_received.begin(), m_received.begin() + static_cast<long>(got));
   return got;
 }
 
@@ -216,55 +306,8 @@ bool cnComm::Purge(PurgeMode mode) {
   const int queue = mode == PurgeMode::All      ? TCIOFLUSH
                     : mode == PurgeMode::Output ? TCOFLUSH
                                                 : TCIFLUSH;
-  const bool ok = ::tcflush(m_fd, queue) == 0;
-  ++m_consumed;
-  WakeMonitor();
-  return ok;
-}
-
-void cnComm::SetReceiveThreshold(size_t bytes) {
-  m_threshold = bytes;
-  ++m_consumed;
-  WakeMonitor();
-}
-
-void cnComm::WakeMonitor() {
-  if (m_wakeFd < 0) return;
-  const uint64_t one = 1;
-  [[maybe_unused]] const ssize_t n = ::write(m_wakeFd, &one, sizeof one);
-}
-
-void cnComm::MonitorLoop() {
-  size_t notifiedWaiting = 0;
-  uint64_t notifiedConsumed = 0;
-  while (m_running) {
-    const uint64_t consumed = m_consumed;
-    const size_t threshold = m_threshold;
-    const size_t waiting = BytesWaiting();
-    if (threshold == 0 || waiting < threshold) {
-      notifiedWaiting = 0;
-    } else if (waiting != notifiedWaiting || consumed != notifiedConsumed) {
-      notifiedWaiting = waiting;
-      notifiedConsumed = consumed;
-      std::lock_guard<std::mutex> lock(m_handlerMutex);
-      if (m_handler) m_handler(waiting);
-    }
-
-    // Sleep until a byte arrives or the owner wakes us; while bytes already wait (so that the
-    // port always reads as ready) look again shortly instead.
-    pollfd fds[2] = {{m_wakeFd, POLLIN, 0}, {m_fd, POLLIN, 0}};
-    const bool watchPort = waiting == 0;
-    const int n = ::poll(fds, watchPort ? 2 : 1, watchPort ? -1 : kRecheckMs);
-    if (n < 0 && errno != EINTR) break;
-    if (fds[0].revents & POLLIN) {
-      uint64_t drained;
-      [[maybe_unused]] const ssize_t r = ::read(m_wakeFd, &drained, sizeof drained);
-    }
-    if (watchPort && (fds[1].revents & (POLLHUP | POLLERR)) && !(fds[1].revents & POLLIN)) {
-      pollfd wake{m_wakeFd, POLLIN, 0};
-      ::poll(&wake, 1, kHangupRecheckMs);
-    }
-  }
+  if (mode != PurgeMode::Output) m_received.clear();
+  return ::tcflush(m_fd, queue) == 0;
 }
 
 PortName PortFromComIndex(int index) {
@@ -277,8 +320,28 @@ PortName PortFromComIndex(int index) {
 
 PortName PortFromDevice(const std::string& device) { return PortName{device, device, true}; }
 
-std::string OpenFailedMessage(const PortName& port) {
-  return std::string(text::kOpenFailedPrefix) + port.label + text::kOpenFailedSuffix;
+std::string OpenFailedMessage(const PortName& port, OpenFailure why) {
+  std::string message = std::string(text::kOpenFailedPrefix) + port.label + text::kOpenFailedSuffix;
+  const char* reason = nullptr;
+  switch (why) {
+    case OpenFailure::NoDevice:
+      reason = text::kOpenNoDevice;
+      break;
+    case OpenFailure::Permission:
+      reason = text::kOpenPermission;
+      break;
+    case OpenFailure::InUse:
+      reason = text::kOpenInUse;
+      break;
+    case OpenFailure::NotSerial:
+      reason = text::kOpenNotSerial;
+      break;
+    case OpenFailure::None:
+    case OpenFailure::Other:
+      break;
+  }
+  if (reason) message.append("\n").append(reason);
+  return message;
 }
 
 }  // namespace tivane::link

@@ -1,70 +1,75 @@
-// A serial port on POSIX termios: raw 8N1 without flow control, reads with the port's time-out
-// and a monitor thread that reports when enough bytes are waiting.
+// A serial port on POSIX termios: raw 8N1 without flow control, one owner at a time, and waits
+// that are one poll() on the port and the transfer's cancel signal against one deadline.
 //
-// Threads: one thread (the transfer worker) calls Write, Read, Purge and SetReceiveThreshold;
-// the monitor thread calls the receive handler; Open and Close belong to the owner and must not
-// run while the worker uses the port.
+// Threads: one thread (the transfer worker) uses the port; only the cancel signal is raised from
+// elsewhere. Open and Close belong to the owner and must not run while the worker uses the port.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <functional>
-#include <mutex>
+#include <deque>
 #include <string>
-#include <thread>
 
+#include "link/CancelSignal.h"
 #include "link/LinkPort.h"
 #include "link/LinkTiming.h"
 
 namespace tivane::link {
 
+// Why the last Open failed.
+enum class OpenFailure { None, NoDevice, Permission, InUse, NotSerial, Other };
+
 class cnComm : public LinkPort {
  public:
-  // Called on the monitor thread with the number of bytes waiting.
-  using ReceiveHandler = std::function<void(size_t waiting)>;
-
-  explicit cnComm(LinkTiming timing = {});
+  // `cancel` (may be null) ends every wait of the port while raised.
+  explicit cnComm(LinkTiming timing = {}, const CancelSignal* cancel = nullptr);
   ~cnComm() override;
   cnComm(const cnComm&) = delete;
   cnComm& operator=(const cnComm&) = delete;
 
-  // Opens the device exclusively and starts the monitor; closes a port that was open first.
+  // Opens the device for this process alone (TIOCEXCL and an exclusive flock, which hold for
+  // root too); closes a port that was open first.
   bool Open(const std::string& device);
+  OpenFailure LastOpenFailure() const { return m_openFailure; }
   // Sets the read and write time-outs and purges both directions.
   bool Setup();
   // Baud rate, data bits, parity (0 none, 1 odd, 2 even), stop bits (0 one, 2 two).
   bool SetState(uint32_t baud, uint8_t byteSize, uint8_t parity, uint8_t stopBits);
-  // Raw mode, 115200 8N1, no flow control, DTR and RTS dropped.
+  // Raw mode, 115200 8N1, no flow control, no hang-up on close, DTR and RTS dropped.
   bool ApplyLineSettings();
-  // Stops the monitor and closes the device; safe on a closed port.
+  // Gives up the exclusive use and closes the device; safe on a closed port.
   void Close();
 
-  void SetReceiveHandler(ReceiveHandler handler);
   size_t BytesWaiting() const;
+  // True once the other end hung up (cable pulled, adapter unplugged, pseudo-terminal closed).
+  bool IsLineLost() const { return m_lineLost; }
 
   bool IsOpen() const override;
   void Write(const uint8_t* data, size_t count) override;
   size_t Read(uint8_t* buffer, size_t count) override;
   bool Purge(PurgeMode mode) override;
-  void SetReceiveThreshold(size_t bytes) override;
+  WaitOutcome WaitForBytes(size_t count,
+                           std::optional<std::chrono::microseconds> timeout) override;
+  WaitOutcome Idle(std::chrono::microseconds duration) override;
+  bool IsInterrupted() const override;
 
  private:
-  void MonitorLoop();
-  void WakeMonitor();
+  using Deadline = std::optional<std::chrono::steady_clock::time_point>;
+  bool Fail(OpenFailure why);
+  // Moves what has arrived into m_received, up to `count` bytes in all; marks a hang-up.
+  // `polledReadable`: poll() has just reported the port readable.
+  void TakeArrived(size_t count, bool polledReadable);
+  // Fills m_received to `count` bytes (0: only lets the time pass) before the deadline.
+  WaitOutcome WaitUntil(size_t count, Deadline deadline);
   void ClearLineErrors();
 
   LinkTiming m_timing;
+  const CancelSignal* m_cancel;
   int m_fd = -1;
-  int m_wakeFd = -1;  // eventfd that wakes the monitor: stop, or a new threshold
-  std::thread m_monitor;
-  std::atomic<bool> m_running{false};
-  std::atomic<size_t> m_threshold{0};
-  // Grows whenever bytes are taken out or the threshold is set, so that bytes arriving after a
-  // read are reported even if the monitor never saw the buffer empty in between.
-  std::atomic<uint64_t> m_consumed{0};
-  std::mutex m_handlerMutex;
-  ReceiveHandler m_handler;
-  uint64_t m_lineErrors = 0;  // error count seen by the last write
+  bool m_exclusive = false;  // TIOCEXCL set by this object, to be cleared on close
+  bool m_lineLost = false;
+  OpenFailure m_openFailure = OpenFailure::None;
+  std::deque<uint8_t> m_received;  // taken from the device, not yet read by the caller
+  uint64_t m_lineErrors = 0;       // error count seen by the last write
 };
 
 // Which port a session opens: a device path and the name its failure message uses.
@@ -76,7 +81,8 @@ struct PortName {
 // COM index n (0-based) names /dev/ttyS<n>.
 PortName PortFromComIndex(int index);
 PortName PortFromDevice(const std::string& device);
-// "Open COM1 faild. Make sure the COM can work well and is not be using."
-std::string OpenFailedMessage(const PortName& port);
+// "Open COM1 faild. Make sure the COM can work well and is not be using.", then the reason on a
+// line of its own.
+std::string OpenFailedMessage(const PortName& port, OpenFailure why = OpenFailure::None);
 
 }  // namespace tivane::link

@@ -5,7 +5,7 @@
 namespace tivane {
 
 FlatToolBar::FlatToolBar(QWidget* parent) : QToolBar(parent) {
-  setObjectName(QStringLiteral("toolbar170"));
+  setObjectName(QStringLiteral("commandToolBar"));
   setIconSize(QSize(32, 38));
   setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   setMovable(false);

@@ -81,6 +81,7 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
   };
   const std::string text = folder.Write("notes.DBM", "hello");
   const std::string image = WriteBytes(folder, "upload.bin", testing::BuildImage(wrongLayout));
+  const std::string hugeDbm = WriteBytes(folder, "huge.DBM", DbmBuilder(2u << 20).Build());
   const std::string badLength =
       WriteBytes(folder, "length.DBM", DbmBuilder().DataLength(785251).Build());
   const Case cases[] = {
@@ -92,6 +93,9 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
                               "not between 785252 and 785252)\n"},
       {folder.File("missing"),
        "cannot open " + folder.File("missing") + ": No such file or directory\n"},
+      // Refused before they are read whole.
+      {"/dev/zero", "/dev/zero is larger than "},
+      {hugeDbm, hugeDbm + ": Invalid database file! (larger than any dbm file)\n"},
   };
   for (const Case& c : cases) {
     const auto r = RunCli({"info", c.path});

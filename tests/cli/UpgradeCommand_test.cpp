@@ -60,7 +60,8 @@ TEST(UpgradeCommand, APortThatCannotBeOpenedFails) {
   const auto run = RunProgram(TIVANE_CLI_PATH, {"upgrade", "sw.bin", "--port", "/nonexistent"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
-            "Open /nonexistent faild. Make sure the COM can work well and is not be using.\n");
+            "Open /nonexistent faild. Make sure the COM can work well and is not be using.\n"
+            "There is no such device.\n");
 }
 
 TEST(UpgradeCommand, CtrlCCancelsAndExits130AfterClosingThePort) {

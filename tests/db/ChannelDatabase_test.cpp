@@ -116,6 +116,46 @@ TEST(ChannelDatabase, OneTransponderIsNeverRegroupedButRenumberDropsIt) {
   EXPECT_EQ(db.TransponderCount(), 0);
 }
 
+// Identities repeated where a receiver would not repeat them: every rule picks one record, and no
+// step gives out more records than it took in.
+TEST(ChannelDatabase, RepeatedSatIdsNeverMultiplyTransponders) {
+  ChannelDatabase db;
+  for (const char* name : {"A", "B", "C"}) db.AppendSatellite(MakeSatellite(0, name));
+  for (uint16_t tp = 0; tp < 3; ++tp) db.AppendTransponder(MakeTransponder(0, tp, 11000 + tp));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(1, 0, "TV"));
+  db.RegroupTransponders(TransponderOrder::AsListed);
+  EXPECT_EQ(Freqs(db), (std::vector<uint32_t>{11000, 11001, 11002}));
+  db.Normalize(TransponderOrder::ByFrequency);
+  EXPECT_EQ(db.SatelliteCount(), 3);
+  EXPECT_LE(db.TransponderCount(), 3);
+  EXPECT_LE(db.TvCount(), 1);
+}
+
+TEST(ChannelDatabase, RenumberFollowsTheLaterOfRepeatedIdentities) {
+  ChannelDatabase db;
+  db.AppendSatellite(MakeSatellite(5, "FIRST"));
+  db.AppendSatellite(MakeSatellite(5, "SECOND"));
+  db.AppendTransponder(MakeTransponder(5, 7, 11000));
+  db.AppendTransponder(MakeTransponder(5, 7, 12000));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(7, 5, "TV"));
+  db.Renumber();
+  EXPECT_EQ(TpSatIds(db), (std::vector<int>{1, 1}));  // SatID 5 is the later satellite's
+  ASSERT_EQ(db.TvCount(), 1);
+  EXPECT_EQ(db.TvPrograms().front().SatID(), 1);
+  EXPECT_EQ(db.TvPrograms().front().TpID(), 1);  // TpID 7 is the later transponder's
+}
+
+TEST(ChannelDatabase, RederiveTakesTheFirstTransponderOfARepeatedTpId) {
+  ChannelDatabase db;
+  db.AppendTransponder(MakeTransponder(3, 7, 11000));
+  db.AppendTransponder(MakeTransponder(4, 7, 12000));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(7, 9, "TV"));
+  db.AppendProgram(ProgramListKind::Radio, MakeProgram(7, 4, "Radio"));
+  db.RederiveProgramSatIDs();
+  EXPECT_EQ(db.TvPrograms().front().SatID(), 3);
+  EXPECT_EQ(db.RadioPrograms().front().SatID(), 3);
+}
+
 TEST(ChannelDatabase, NextFreeIdsReuseGapsAndReportExhaustion) {
   ChannelDatabase db;
   for (int id = 0; id < 5; ++id) db.AppendSatellite(MakeSatellite(static_cast<uint8_t>(id)));

@@ -78,12 +78,11 @@ ChannelDatabase FiveProgramsFifthMissingTransponder() {
 
 TEST(ListTables, AllProgStopsAtFirstUnlinkedProgramOtherTablesSkipIt) {
   ChannelDatabase db = FiveProgramsFifthMissingTransponder();
-  TransponderLookup lookup;
-  EXPECT_EQ(ProgramRows(db, {}, lookup).size(), 4u);
-  EXPECT_EQ(ProgramRows(db, {ProgramFilter::Scope::Satellite, 0}, lookup).size(), 6u);
-  EXPECT_EQ(ProgramRows(db, {ProgramFilter::Scope::Transponder, 1}, lookup).size(), 3u);
+  EXPECT_EQ(ProgramRows(db, {}).size(), 4u);
+  EXPECT_EQ(ProgramRows(db, {ProgramFilter::Scope::Satellite, 0}).size(), 6u);
+  EXPECT_EQ(ProgramRows(db, {ProgramFilter::Scope::Transponder, 1}).size(), 3u);
   db.SetUnlinkedImage(true);
-  EXPECT_EQ(ProgramRows(db, {}, lookup).size(), 7u);
+  EXPECT_EQ(ProgramRows(db, {}).size(), 7u);
 }
 
 TEST(ListTables, MissingSatelliteAlsoStopsAllProg) {
@@ -94,18 +93,30 @@ TEST(ListTables, MissingSatelliteAlsoStopsAllProg) {
   db.AppendProgram(ProgramListKind::Tv, MakeProgram(0, 0));
   db.AppendProgram(ProgramListKind::Tv, MakeProgram(1, 4));
   db.AppendProgram(ProgramListKind::Tv, MakeProgram(0, 0));
-  TransponderLookup lookup;
-  EXPECT_EQ(ProgramRows(db, {}, lookup).size(), 1u);
+  EXPECT_EQ(ProgramRows(db, {}).size(), 1u);
 }
 
-TEST(ListTables, LookupForgetsRemovedTransponders) {
+TEST(ListTables, RowsFollowTheTranspondersOfTheMoment) {
   ChannelDatabase db = FiveProgramsFifthMissingTransponder();
-  TransponderLookup lookup;
-  ASSERT_NE(lookup.Find(db, 1), db.Transponders().end());
+  const ProgramFilter onOne{ProgramFilter::Scope::Transponder, 1};
+  ASSERT_EQ(ProgramRows(db, onOne).size(), 3u);
   db.Remove(db.FindTransponder(1));
   db.AppendTransponder(MakeTransponder(0, 7));
-  EXPECT_EQ(lookup.Find(db, 1), db.Transponders().end());
-  EXPECT_EQ(lookup.Find(db, 7)->TpID(), 7);
+  EXPECT_TRUE(ProgramRows(db, onOne).empty());
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(7, 0));
+  EXPECT_EQ(ProgramRows(db, {ProgramFilter::Scope::Transponder, 7}).size(), 1u);
+}
+
+// As a search from the front would find it: the first transponder of a TpID decides.
+TEST(ListTables, FirstTransponderOfATpIdDecidesTheLink) {
+  for (bool firstLinked : {true, false}) {
+    ChannelDatabase db;
+    db.AppendSatellite(MakeSatellite(0));
+    db.AppendTransponder(MakeTransponder(firstLinked ? 0 : 5, 3));
+    db.AppendTransponder(MakeTransponder(firstLinked ? 5 : 0, 3));
+    db.AppendProgram(ProgramListKind::Tv, MakeProgram(3, 0));
+    EXPECT_EQ(ProgramRows(db, {}).size(), firstLinked ? 1u : 0u) << firstLinked;
+  }
 }
 
 TEST(ListTables, TransponderRowsOfOneSatellite) {

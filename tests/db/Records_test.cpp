@@ -146,7 +146,9 @@ TEST(Records, ProgramNameWithPrefix) {
       {"Das Erste", 0, "Das Erste"},
       {"\x05ZDF", 0x05, "ZDF"},
       {"\x1F", 0x1F, ""},
-      {"\xC9" "cole", 0xC9, "cole"},  // a first byte from 0x80 up counts as a prefix too
+      {"\xC9"
+       "cole",
+       0xC9, "cole"},  // a first byte from 0x80 up counts as a prefix too
       {std::string("\0hidden", 7), 0, "hidden"},
   };
   for (const auto& c : cases) {

@@ -122,6 +122,40 @@ TEST(DefaultSources, NamesCannotEndTheirComments) {
   EXPECT_NE(text.find("/* The amount of Tp in A* /B:1 */"), std::string::npos);
 }
 
+// Names that try to end a comment or a string early, as C compilers read them (trigraphs on, a
+// backslash before a line break splicing the lines).
+TEST(DefaultSources, NamesCannotSpliceOrEndTheirCommentsAndStrings) {
+  struct Case {
+    std::string name;
+    std::string comment;  // as written in the group comment
+    std::string string;   // as written in the string literal
+  };
+  const Case cases[] = {
+      {"A\\\nB", "A__B", "A\\\\\\012B"},
+      {"A\\", "A_", "A\\\\"},
+      {"A?\?/", "A_?/", "A\\?\\?/"},
+      {"A?\?\?/", "A__?/", "A\\?\\?\\?/"},
+      {"Why?", "Why?", "Why\\?"},
+      {"A\r\n{1,2}", "A__{1,2}", "A\\015\\012{1,2}"},
+  };
+  auto sourceOf = [](const std::string& name) {
+    ChannelDatabase db;
+    db.AppendSatellite(MakeSatellite(0, name, 100));
+    db.AppendTransponder(MakeTransponder(0, 0));
+    return SatTpSourceText(db);
+  };
+  const std::string plain = sourceOf("PLAIN");
+  const auto lines = std::count(plain.begin(), plain.end(), '\n');
+  for (const Case& c : cases) {
+    const std::string text = sourceOf(c.name);
+    EXPECT_NE(text.find("\r\n/*" + c.comment + "*/\r\n"), std::string::npos) << c.comment << text;
+    EXPECT_NE(text.find("/* The amount of Tp in " + c.comment + ":1 */"), std::string::npos);
+    EXPECT_NE(text.find("\t\"" + c.string + "\"},"), std::string::npos) << c.string << text;
+    // The lines of a plain name, whatever the name holds.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), lines) << text;
+  }
+}
+
 TEST(DefaultSources, FortyProgramsGive260Lines) {
   const ChannelDatabase db = testing::BuildDatabase(1, 4, 40);
   ASSERT_EQ(db.TvCount() + db.RadioCount(), 40);

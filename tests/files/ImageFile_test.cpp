@@ -79,6 +79,23 @@ std::vector<RefusalCase> RefusalCases() {
                                                       [](ImageSpec& s) {
                                                         s.counts = ImageCounts{0, 0, 4, 1};
                                                       })},
+      // Identities no receiver gives: regrouping would copy records once per repetition.
+      {"current with a SatID used twice", spec(ImageKind::Current,
+                                               [](ImageSpec& s) {
+                                                 s.satellites[1].SetSatID(s.satellites[0].SatID());
+                                               })},
+      {"alternate with a TpID used twice", spec(ImageKind::Alternate,
+                                                [](ImageSpec& s) {
+                                                  s.transponders[2].SetTpID(s.transponders[0].TpID());
+                                                })},
+      {"current with 256 satellites", spec(ImageKind::Current,
+                                           [](ImageSpec& s) {
+                                             s.satellites.clear();
+                                             for (int i = 0; i < 256; ++i) {
+                                               s.satellites.push_back(PatternRecord<SatelliteRecord>(i));
+                                               s.satellites.back().SetSatID(static_cast<uint8_t>(i));
+                                             }
+                                           })},
   };
 }
 

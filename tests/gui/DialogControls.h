@@ -1,4 +1,5 @@
-// Finding an edit dialog's controls by their ids, and pressing its buttons as the person would.
+// Finding an edit dialog's controls by their object names, and pressing its buttons as the
+// person would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,33 +18,37 @@
 namespace tivane::testing {
 
 template <typename Control>
-Control* ControlOf(const QWidget* dialog, int id) {
-  auto* control = dialog->findChild<Control*>(ControlName(id));
-  EXPECT_NE(control, nullptr) << "control " << id;
+Control* ControlOf(const QWidget* dialog, const char* name) {
+  auto* control = dialog->findChild<Control*>(QLatin1String(name));
+  EXPECT_NE(control, nullptr) << "control " << name;
   return control;
 }
 
-inline QLineEdit* EditOf(const QWidget* dialog, int id) { return ControlOf<QLineEdit>(dialog, id); }
-inline QComboBox* ListOf(const QWidget* dialog, int id) { return ControlOf<QComboBox>(dialog, id); }
+inline QLineEdit* EditOf(const QWidget* dialog, const char* name) {
+  return ControlOf<QLineEdit>(dialog, name);
+}
+inline QComboBox* ListOf(const QWidget* dialog, const char* name) {
+  return ControlOf<QComboBox>(dialog, name);
+}
 
-inline std::string TextOf(const QWidget* dialog, int id) {
-  return EditOf(dialog, id)->text().toStdString();
+inline std::string TextOf(const QWidget* dialog, const char* name) {
+  return EditOf(dialog, name)->text().toStdString();
 }
-inline void SetText(const QWidget* dialog, int id, const QString& text) {
-  EditOf(dialog, id)->setText(text);
+inline void SetText(const QWidget* dialog, const char* name, const QString& text) {
+  EditOf(dialog, name)->setText(text);
 }
-inline std::string SelectedItem(const QWidget* dialog, int id) {
-  return ListOf(dialog, id)->currentText().toStdString();
+inline std::string SelectedItem(const QWidget* dialog, const char* name) {
+  return ListOf(dialog, name)->currentText().toStdString();
 }
-inline void Select(const QWidget* dialog, int id, const QString& item) {
-  QComboBox* list = ListOf(dialog, id);
+inline void Select(const QWidget* dialog, const char* name, const QString& item) {
+  QComboBox* list = ListOf(dialog, name);
   const int index = list->findText(item);
   ASSERT_GE(index, 0) << item.toStdString();
   list->setCurrentIndex(index);
 }
-inline std::vector<std::string> ItemsOf(const QWidget* dialog, int id) {
+inline std::vector<std::string> ItemsOf(const QWidget* dialog, const char* name) {
   std::vector<std::string> items;
-  QComboBox* list = ListOf(dialog, id);
+  QComboBox* list = ListOf(dialog, name);
   for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i).toStdString());
   return items;
 }

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "MainWindowFixture.h"
-#include "app/DragListCtrl.h"
 #include "calc/DishTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
+#include "ui/DragListCtrl.h"
 
 namespace tivane::testing {
 namespace {

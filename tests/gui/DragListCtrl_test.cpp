@@ -1,4 +1,4 @@
-#include "app/DragListCtrl.h"
+#include "ui/DragListCtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "GuiWait.h"
 #include "MainWindowFixture.h"
 #include "app/EditCommands.h"
-#include "app/DragListCtrl.h"
 #include "support/DatabaseBuilder.h"
+#include "ui/DragListCtrl.h"
 
 namespace tivane::testing {
 namespace {

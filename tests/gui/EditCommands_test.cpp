@@ -222,10 +222,10 @@ TEST_F(EditCommandsTest, AddAfterADeleteReusesTheIdentityAndAppends) {
   window->RunCommand(kCmdDel);
 
   DialogAnswer<SatelliteDialog> answer([](SatelliteDialog& dialog) {
-    EXPECT_EQ(TextOf(&dialog, 1015), "1");
-    EXPECT_EQ(TextOf(&dialog, 1016), "UNDEFINED");
-    EXPECT_EQ(ControlOf<QLabel>(&dialog, 1087)->text().toStdString(), "0");
-    SetText(&dialog, 1016, "NEW");
+    EXPECT_EQ(TextOf(&dialog, "satId"), "1");
+    EXPECT_EQ(TextOf(&dialog, "name"), "UNDEFINED");
+    EXPECT_EQ(ControlOf<QLabel>(&dialog, "transponderCount")->text().toStdString(), "0");
+    SetText(&dialog, "name", "NEW");
     PressOk(dialog);
   });
   window->RunCommand(kCmdAdd);
@@ -245,10 +245,10 @@ TEST_F(EditCommandsTest, EditChangesOnlyTheFirstSelectedRowAndKeepsItSelected) {
   SelectTreeItem("Satellite");
   SelectRows({0, 1, 2});
   DialogAnswer<SatelliteDialog> answer([](SatelliteDialog& dialog) {
-    EXPECT_EQ(TextOf(&dialog, 1016), "S0");
-    EXPECT_EQ(ControlOf<QLabel>(&dialog, 1087)->text().toStdString(), "1");
-    EXPECT_EQ(ControlOf<QLabel>(&dialog, 1088)->text().toStdString(), "1");
-    SetText(&dialog, 1016, "RENAMED");
+    EXPECT_EQ(TextOf(&dialog, "name"), "S0");
+    EXPECT_EQ(ControlOf<QLabel>(&dialog, "transponderCount")->text().toStdString(), "1");
+    EXPECT_EQ(ControlOf<QLabel>(&dialog, "tvCount")->text().toStdString(), "1");
+    SetText(&dialog, "name", "RENAMED");
     PressOk(dialog);
   });
   window->RunCommand(kCmdEdit);
@@ -267,7 +267,7 @@ TEST_F(EditCommandsTest, EditingATranspondersFrequencyRelabelsItsTreeItemAtItsPo
   SelectTreeItem("2.S1");
   SelectRows({1});
   DialogAnswer<TransponderDialog> answer([](TransponderDialog& dialog) {
-    SetText(&dialog, 1018, "12345000");
+    SetText(&dialog, "frequency", "12345000");
     PressOk(dialog);
   });
   window->RunCommand(kCmdEdit);
@@ -330,9 +330,9 @@ TEST_F(EditCommandsTest, ProgramDialogShowsTheSatelliteNameAndTheTransponderLabe
     std::string satellite, label;
     bool serviceIdEnabled = true;
     DialogAnswer<ProgramDialog> answer([&](ProgramDialog& dialog) {
-      satellite = TextOf(&dialog, 1016);
-      label = TextOf(&dialog, 1017);
-      serviceIdEnabled = EditOf(&dialog, 1048)->isEnabled();
+      satellite = TextOf(&dialog, "satelliteName");
+      label = TextOf(&dialog, "transponderLabel");
+      serviceIdEnabled = EditOf(&dialog, "serviceId")->isEnabled();
       dialog.reject();
     });
     const QRect cell = window->ListView()->visualRect(ListModel()->index(c.row, kProgramName));
@@ -353,8 +353,8 @@ TEST_F(EditCommandsTest, ProgramWithoutTransponderOpensWithAnEmptyLabel) {
   SelectRows({0});
   std::string satellite = "-", label = "-";
   DialogAnswer<ProgramDialog> answer([&](ProgramDialog& dialog) {
-    satellite = TextOf(&dialog, 1016);
-    label = TextOf(&dialog, 1017);
+    satellite = TextOf(&dialog, "satelliteName");
+    label = TextOf(&dialog, "transponderLabel");
     dialog.reject();
   });
   window->RunCommand(kCmdEdit);
@@ -367,9 +367,9 @@ TEST_F(EditCommandsTest, ATransponderAddedToAMiddleGroupEndsThatGroup) {
   Load(ThreeSatellites());
   SelectTreeItem("2.S1");
   DialogAnswer<TransponderDialog> answer([](TransponderDialog& dialog) {
-    EXPECT_EQ(TextOf(&dialog, 1016), "1");
-    EXPECT_EQ(TextOf(&dialog, 1021), "1");  // the lowest free TpID
-    SetText(&dialog, 1018, "10900000");
+    EXPECT_EQ(TextOf(&dialog, "satId"), "1");
+    EXPECT_EQ(TextOf(&dialog, "tpId"), "1");  // the lowest free TpID
+    SetText(&dialog, "frequency", "10900000");
     PressOk(dialog);
   });
   window->RunCommand(kCmdAdd);
@@ -389,12 +389,12 @@ TEST_F(EditCommandsTest, AProgramAddedUnderATransponderGoesToTheCurrentListFlagg
   window->Tabs()->setCurrentIndex(1);
   SelectTreeItem("1_11010");
   DialogAnswer<ProgramDialog> answer([](ProgramDialog& dialog) {
-    EXPECT_EQ(TextOf(&dialog, 1016), "S1");
-    EXPECT_EQ(TextOf(&dialog, 1017), "11010 H27500");
-    EXPECT_EQ(TextOf(&dialog, 1021), "000a");
-    EXPECT_TRUE(EditOf(&dialog, 1048)->isEnabled());
-    SetText(&dialog, 1049, "NEW RADIO");
-    for (int pid : {1051, 1052, 1053, 1050}) SetText(&dialog, pid, "33");
+    EXPECT_EQ(TextOf(&dialog, "satelliteName"), "S1");
+    EXPECT_EQ(TextOf(&dialog, "transponderLabel"), "11010 H27500");
+    EXPECT_EQ(TextOf(&dialog, "tpId"), "000a");
+    EXPECT_TRUE(EditOf(&dialog, "serviceId")->isEnabled());
+    SetText(&dialog, "name", "NEW RADIO");
+    for (const char* pid : {"vidPid", "audPid", "pcrPid", "pmtPid"}) SetText(&dialog, pid, "33");
     PressOk(dialog);
   });
   window->RunCommand(kCmdAdd);
@@ -491,7 +491,7 @@ TEST_F(EditCommandsTest, DeleteKeyRunsDelAndReturnRunsEdit) {
   EXPECT_EQ(Column(kSatelliteName), (Strings{"S0", "S1"}));
   ASSERT_EQ(SelectedRows(), std::vector<int>{1});
   DialogAnswer<SatelliteDialog> answer([](SatelliteDialog& dialog) {
-    EXPECT_EQ(TextOf(&dialog, 1016), "S1");
+    EXPECT_EQ(TextOf(&dialog, "name"), "S1");
     dialog.reject();
   });
   QTest::keyClick(window->ListView(), Qt::Key_Return);
@@ -508,8 +508,8 @@ TEST_F(EditCommandsTest, AListBuiltFromNothingIsEditedReorderedAndSaved) {
   ASSERT_EQ(SelectedTreeText(), "Satellite");  // an empty window offers "Satellite" to add to
   {
     DialogAnswer<SatelliteDialog> answer([](SatelliteDialog& dialog) {
-      SetText(&dialog, 1016, "ASTRA");
-      SetText(&dialog, 1020, "19.2");
+      SetText(&dialog, "name", "ASTRA");
+      SetText(&dialog, "angle", "19.2");
       PressOk(dialog);
     });
     window->RunCommand(kCmdAdd);
@@ -518,8 +518,8 @@ TEST_F(EditCommandsTest, AListBuiltFromNothingIsEditedReorderedAndSaved) {
   SelectTreeItem("1.ASTRA");
   {
     DialogAnswer<TransponderDialog> answer([](TransponderDialog& dialog) {
-      SetText(&dialog, 1018, "11494000");
-      SetText(&dialog, 1022, "22000");
+      SetText(&dialog, "frequency", "11494000");
+      SetText(&dialog, "symbolRate", "22000");
       PressOk(dialog);
     });
     window->RunCommand(kCmdAdd);
@@ -528,8 +528,8 @@ TEST_F(EditCommandsTest, AListBuiltFromNothingIsEditedReorderedAndSaved) {
   SelectTreeItem("1_11494");
   for (const char* name : {"ONE", "TWO"}) {
     DialogAnswer<ProgramDialog> answer([name](ProgramDialog& dialog) {
-      SetText(&dialog, 1049, name);
-      for (int pid : {1051, 1052, 1053, 1050}) SetText(&dialog, pid, "256");
+      SetText(&dialog, "name", name);
+      for (const char* pid : {"vidPid", "audPid", "pcrPid", "pmtPid"}) SetText(&dialog, pid, "256");
       PressOk(dialog);
     });
     window->RunCommand(kCmdAdd);
@@ -539,7 +539,7 @@ TEST_F(EditCommandsTest, AListBuiltFromNothingIsEditedReorderedAndSaved) {
   SelectRows({1});
   {
     DialogAnswer<ProgramDialog> answer([](ProgramDialog& dialog) {
-      SetText(&dialog, 1049, "TWO HD");
+      SetText(&dialog, "name", "TWO HD");
       PressOk(dialog);
     });
     window->RunCommand(kCmdEdit);

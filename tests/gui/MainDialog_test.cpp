@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -21,13 +22,23 @@
 #include "support/DatabaseBuilder.h"
 #include "ui/CProgressBar.h"
 #include "ui/FlatToolBar.h"
-#include "ui/ResizeLayout.h"
 #include "ui/ToolbarImages.h"
 
 namespace tivane::testing {
 namespace {
 
 using MainDialogTest = MainWindowTest;
+
+TEST_F(MainDialogTest, FitsTheScreenWithItsStatusBar) {
+  window->show();
+  QApplication::processEvents();
+  const QSize available = window->screen()->availableGeometry().size();
+  EXPECT_LE(window->minimumSize().width(), available.width());
+  EXPECT_LE(window->minimumSize().height(), available.height());
+  EXPECT_LE(window->height(), available.height());
+  EXPECT_LE(window->statusBar()->geometry().bottom(), window->height());
+  EXPECT_TRUE(window->statusBar()->isVisible());
+}
 
 std::string Counts(MainDialog& window) {
   std::string counts;
@@ -95,7 +106,7 @@ TEST_F(MainDialogTest, ToolbarButtonsShowTextUnderA32By38Image) {
 }
 
 TEST(MainDialogIcons, WindowAndToolbarTakeTheDesktopsIconTheme) {
-  const testing::ScopedIconTheme theme({"document-open", kApplicationId});
+  const ScopedIconTheme theme({"document-open", kApplicationId});
   ScriptedReporter reporter;
   MainDialog window(&reporter);
   EXPECT_EQ(window.ToolBar()->Button(kCmdOpenDbm)->icon().name(), "document-open");
@@ -179,6 +190,17 @@ TEST_F(MainDialogTest, StatusBarHasFixedCountPanesAndTheProgressPaneLast) {
   }
   EXPECT_EQ(window->ProgressBar()->parentWidget(), window->statusBar());
   EXPECT_TRUE(window->statusBar()->isSizeGripEnabled());
+}
+
+TEST_F(MainDialogTest, AtTheDesignedSizeTheControlsSitWhereDesigned) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_EQ(window->centralWidget()->size(), QSize(765, 392));
+  const int tabHeight = window->Tabs()->height();
+  EXPECT_EQ(window->Tabs()->geometry(), QRect(15, 4, 167, tabHeight));
+  EXPECT_EQ(window->Tree()->parentWidget()->geometry(),
+            QRect(15, 4 + tabHeight, 167, 384 - tabHeight));
+  EXPECT_EQ(window->ListView()->geometry(), QRect(185, 4, 562, 384));
 }
 
 TEST_F(MainDialogTest, GrowingTheWindowMovesOnlyTheStretchingEdges) {

@@ -35,7 +35,7 @@ TEST_F(PasswordDialogTest, IsAMaskedEditOfEightCharactersWithOnlyOk) {
   PasswordDialog dialog(reporter);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Password please");
   EXPECT_EQ(dialog.PasswordEdit()->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(dialog.PasswordEdit()->objectName(), ControlName(1084));
+  EXPECT_EQ(dialog.PasswordEdit()->objectName(), QStringLiteral("password"));
   QTest::keyClicks(dialog.PasswordEdit(), QStringLiteral("123456789"));
   EXPECT_EQ(dialog.PasswordEdit()->text().toStdString(), "12345678");
   const auto buttons = dialog.findChildren<QPushButton*>();

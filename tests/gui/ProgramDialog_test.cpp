@@ -9,12 +9,16 @@
 namespace tivane::testing {
 namespace {
 
-constexpr int kName = 1049, kServiceId = 1048, kVidPid = 1051, kAudPid = 1052, kPcrPid = 1053,
-              kPmtPid = 1050, kAc3Pid = 1056, kTtxPid = 1055, kSubtPid = 1066, kEcm = 1057,
-              kEmm = 1054, kSatIdText = 1085, kSatName = 1016, kTpIdText = 1021, kTpLabel = 1017,
-              kVideoType = 1108, kAudioMode = 1086, kSkip = 1043, kLock = 1042, kFreeCa = 1041,
-              kEncryptSys = 1046;
-constexpr int kFavourites[8] = {1032, 1037, 1044, 1035, 1038, 1034, 1033, 1047};
+constexpr const char *kName = "name", *kServiceId = "serviceId", *kVidPid = "vidPid",
+                     *kAudPid = "audPid", *kPcrPid = "pcrPid", *kPmtPid = "pmtPid",
+                     *kAc3Pid = "ac3Pid", *kTtxPid = "ttxPid", *kSubtPid = "subtPid",
+                     *kEcm = "ecmPid", *kEmm = "emmPid", *kSatIdText = "satId",
+                     *kSatName = "satelliteName", *kTpIdText = "tpId",
+                     *kTpLabel = "transponderLabel", *kVideoType = "videoType",
+                     *kAudioMode = "audioMode", *kSkip = "skip", *kLock = "lock",
+                     *kFreeCa = "freeCa", *kEncryptSys = "encryptSystem";
+constexpr const char* kFavourites[8] = {"favourite1", "favourite2", "favourite3", "favourite4",
+                                        "favourite5", "favourite6", "favourite7", "favourite8"};
 
 void SetNameBytes(ProgramRecord& r, const std::string& bytes) {
   auto* name = &r.Bytes()[ProgramRecord::kNameOffset];
@@ -66,12 +70,12 @@ TEST_F(ProgramDialogTest, ShowsCaptionListsIdentitiesAndTexts) {
   EXPECT_EQ(TextOf(&dialog, kTpIdText), "01c3");
   EXPECT_EQ(TextOf(&dialog, kSatName), "ASTRA 19.2E");
   EXPECT_EQ(TextOf(&dialog, kTpLabel), "11494 H22000");
-  for (int id : {kSatIdText, kSatName, kTpIdText, kTpLabel, kServiceId}) {
+  for (const char* id : {kSatIdText, kSatName, kTpIdText, kTpLabel, kServiceId}) {
     EXPECT_FALSE(EditOf(&dialog, id)->isEnabled()) << id;
   }
   EXPECT_EQ(TextOf(&dialog, kName), "Das Erste HD");
   EXPECT_EQ(TextOf(&dialog, kVidPid), "5101");
-  EXPECT_FALSE(ControlOf<QCheckBox>(&dialog, 1110)->isChecked());
+  EXPECT_FALSE(ControlOf<QCheckBox>(&dialog, "useAc3")->isChecked());
   for (int f = 0; f < 8; ++f) {
     QCheckBox* box = ControlOf<QCheckBox>(&dialog, kFavourites[f]);
     EXPECT_EQ(box->text().toStdString(), "Fav" + std::to_string(f + 1));
@@ -116,7 +120,7 @@ TEST_F(ProgramDialogTest, OkWithoutChangeKeepsEveryByte) {
 
 TEST_F(ProgramDialogTest, EssentialPidsMustLieBetweenOneAnd8191) {
   const struct {
-    int field;
+    const char* field;
     const char* text;
     std::string message;
   } cases[] = {
@@ -152,7 +156,7 @@ TEST_F(ProgramDialogTest, NewProgramNeedsItsPidsBeforeOk) {
   EXPECT_EQ(SelectedItem(&dialog, kEncryptSys), "Other ca");
   EXPECT_FALSE(ListOf(&dialog, kEncryptSys)->isEnabled());
   EXPECT_FALSE(PressOk(dialog));
-  for (int pid : {kVidPid, kAudPid, kPcrPid, kPmtPid}) SetText(&dialog, pid, "100");
+  for (const char* pid : {kVidPid, kAudPid, kPcrPid, kPmtPid}) SetText(&dialog, pid, "100");
   SetText(&dialog, kServiceId, "65537");
   ASSERT_TRUE(PressOk(dialog));
   EXPECT_EQ(dialog.Record().ServiceID(), 1);
@@ -273,7 +277,7 @@ TEST_F(ProgramDialogTest, ChoicesAndFavouritesAreStored) {
   Select(&dialog, kAudioMode, "Right");
   ControlOf<QCheckBox>(&dialog, kFavourites[0])->setChecked(true);
   ControlOf<QCheckBox>(&dialog, kFavourites[7])->setChecked(true);
-  ControlOf<QCheckBox>(&dialog, 1110)->setChecked(true);
+  ControlOf<QCheckBox>(&dialog, "useAc3")->setChecked(true);
   SetText(&dialog, kSubtPid, "65536");
   ASSERT_TRUE(PressOk(dialog));
   const ProgramRecord& r = dialog.Record();

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QTimer>
 
+#include "GuiWait.h"
 #include "ui/CProgressBar.h"
 
 namespace tivane {
@@ -105,6 +107,58 @@ TEST(QtReporter, SaveDialogOffersTheNameAndTheFilters) {
   EXPECT_FALSE(reporter.ChooseSaveFile(spec).has_value());
   EXPECT_EQ(filters.join('|').toStdString(), "DBM File (*.DBM) (*.DBM)|All Files (*.*) (*)");
   EXPECT_TRUE(offered.endsWith("QZ6060_DATABASE_DEF_1203151007.DBM")) << offered.toStdString();
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A long job moves the bar and asks for a repaint after every record: within one interval only
+// the first is painted, the position waiting meanwhile is shown once the interval is over, and a
+// new status text is always painted at once.
+TEST(QtReporter, RepaintsOfAMovingBarAreThrottledAndTheLastPositionShows) {
+  QWidget window;
+  CProgressBar progress(&window, 100, 5000, true);
+  window.show();
+  int64_t now = 1000;
+  QtReporter reporter(&window, &progress, [&now] { return now; });
+  reporter.SetProgressRange(0, 5000, 1);
+  PaintCounter counter(&progress);
+
+  for (int pos = 1; pos <= 1000; ++pos) {
+    reporter.SetProgressPos(pos);
+    reporter.RepaintNow();
+  }
+  EXPECT_EQ(counter.paints, 1);
+  EXPECT_EQ(progress.Bar()->value(), 1);
+
+  // The interval passes with the job still running: the next record shows and paints at once.
+  now += QtReporter::kRepaintIntervalMs;
+  reporter.SetProgressPos(1001);
+  reporter.RepaintNow();
+  EXPECT_EQ(counter.paints, 2);
+  EXPECT_EQ(progress.Bar()->value(), 1001);
+
+  // The job ends within the interval: what waited is shown when the event loop runs again.
+  reporter.SetProgressPos(5000);
+  reporter.RepaintNow();
+  EXPECT_EQ(progress.Bar()->value(), 1001);
+  EXPECT_TRUE(testing::WaitUntil([&] { return progress.Bar()->value() == 5000; }));
+
+  const int before = counter.paints;
+  reporter.SetStatusText("Parsing");
+  reporter.RepaintNow();
+  EXPECT_GT(counter.paints, before);
+  EXPECT_EQ(progress.Message(), QString("Parsing"));
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 namespace tivane::testing {
 namespace {
 
-constexpr int kName = 1016, kLow = 1017, kHigh = 1018, kAngle = 1020, kDirection = 1010,
-              kLnbType = 1011, kTone = 1013, kMode = 1014, kPort10 = 1022, kPort11 = 1023;
+constexpr const char *kName = "name", *kLow = "lnbFreqLow", *kHigh = "lnbFreqHigh",
+                     *kAngle = "angle", *kDirection = "direction", *kLnbType = "lnbType",
+                     *kTone = "tone22k", *kMode = "diseqcMode", *kPort10 = "diseqc10Port",
+                     *kPort11 = "diseqc11Port";
 
 // A record with every byte set and valid values in the fields the dialog shows.
 SatelliteRecord EverySetRecord() {
@@ -42,11 +44,11 @@ TEST_F(SatelliteDialogTest, ShowsCaptionItemListsAndCounts) {
   ASSERT_EQ(ports.size(), 16u);
   EXPECT_EQ(ports.front(), "P01");
   EXPECT_EQ(ports.back(), "P16");
-  EXPECT_EQ(ControlOf<QLabel>(&dialog, 1087)->text().toStdString(), "3");
-  EXPECT_EQ(ControlOf<QLabel>(&dialog, 1088)->text().toStdString(), "7");
-  EXPECT_EQ(ControlOf<QLabel>(&dialog, 1089)->text().toStdString(), "2");
-  EXPECT_FALSE(EditOf(&dialog, 1015)->isEnabled());
-  EXPECT_EQ(TextOf(&dialog, 1015), std::to_string(EverySetRecord().SatID()));
+  EXPECT_EQ(ControlOf<QLabel>(&dialog, "transponderCount")->text().toStdString(), "3");
+  EXPECT_EQ(ControlOf<QLabel>(&dialog, "tvCount")->text().toStdString(), "7");
+  EXPECT_EQ(ControlOf<QLabel>(&dialog, "radioCount")->text().toStdString(), "2");
+  EXPECT_FALSE(EditOf(&dialog, "satId")->isEnabled());
+  EXPECT_EQ(TextOf(&dialog, "satId"), std::to_string(EverySetRecord().SatID()));
   EXPECT_EQ(TextOf(&dialog, kName), "HOT BIRD");
   EXPECT_EQ(TextOf(&dialog, kAngle), "13");
 }
@@ -125,7 +127,7 @@ TEST_F(SatelliteDialogTest, EnteredValuesAreConverted) {
 
 TEST_F(SatelliteDialogTest, RefusesBadValuesWithTheMessageAndTheFocusOnTheField) {
   const struct {
-    int field;
+    const char* field;
     const char* text;
     std::string message;
   } cases[] = {
@@ -209,7 +211,7 @@ TEST_F(SatelliteDialogTest, DiSEqCRowsFollowTheModeAndKeepTheStoredPorts) {
   SatelliteDialog dialog(record, {}, reporter);
   EXPECT_FALSE(ListOf(&dialog, kPort10)->isHidden());
   EXPECT_FALSE(ListOf(&dialog, kPort11)->isHidden());
-  EXPECT_FALSE(ControlOf<QLabel>(&dialog, 1082)->isHidden());
+  EXPECT_FALSE(ControlOf<QLabel>(&dialog, "diseqc11Label")->isHidden());
   EXPECT_EQ(SelectedItem(&dialog, kPort10), "C");
   EXPECT_EQ(SelectedItem(&dialog, kPort11), "P07");
 
@@ -217,7 +219,7 @@ TEST_F(SatelliteDialogTest, DiSEqCRowsFollowTheModeAndKeepTheStoredPorts) {
   Select(&dialog, kMode, "DisEqc1.0");
   EXPECT_FALSE(ListOf(&dialog, kPort10)->isHidden());
   EXPECT_TRUE(ListOf(&dialog, kPort11)->isHidden());
-  EXPECT_TRUE(ControlOf<QLabel>(&dialog, 1082)->isHidden());
+  EXPECT_TRUE(ControlOf<QLabel>(&dialog, "diseqc11Label")->isHidden());
   Select(&dialog, kPort10, "D");
   Select(&dialog, kMode, "DisEqc1.0/1.1");
   EXPECT_EQ(SelectedItem(&dialog, kPort10), "C");  // the stored port, not the one chosen
@@ -225,7 +227,7 @@ TEST_F(SatelliteDialogTest, DiSEqCRowsFollowTheModeAndKeepTheStoredPorts) {
   Select(&dialog, kPort10, "A");
   Select(&dialog, kMode, "ToneA");
   EXPECT_TRUE(ListOf(&dialog, kPort10)->isHidden());
-  EXPECT_TRUE(ControlOf<QLabel>(&dialog, 1081)->isHidden());
+  EXPECT_TRUE(ControlOf<QLabel>(&dialog, "diseqc10Label")->isHidden());
   EXPECT_TRUE(ListOf(&dialog, kPort11)->isHidden());
   ASSERT_TRUE(PressOk(dialog));
   EXPECT_EQ(dialog.Record().DiSEqCMode(), 3u);

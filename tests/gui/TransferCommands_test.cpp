@@ -49,17 +49,6 @@ std::vector<uint8_t> ListBytes(const ChannelDatabase& db) {
   return bytes;
 }
 
-// How many of this process's descriptors are open on `device`.
-int OpenDescriptorsOn(const std::string& device) {
-  const std::filesystem::path target = std::filesystem::canonical(device);
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    std::error_code error;
-    if (std::filesystem::read_symlink(entry.path(), error) == target) ++count;
-  }
-  return count;
-}
-
 class TransferCommandsTest : public MainWindowTest {
  protected:
   TransferCommandsTest() { window->SetServiceMode(true); }
@@ -133,7 +122,8 @@ TEST_F(TransferCommandsTest, APortThatCannotBeOpenedShowsTheMessageAndLeavesTheB
   window->RunCommand(kCmdToDvb);
   ASSERT_TRUE(WaitForIdle());
   EXPECT_EQ(reporter.MessageTexts().back(),
-            "Open COM1 faild. Make sure the COM can work well and is not be using.");
+            "Open COM1 faild. Make sure the COM can work well and is not be using.\n"
+            "There is no such device.");
   EXPECT_EQ(reporter.Messages().back().icon, Icon::Error);
   EXPECT_EQ(TransferButtons(), before);
   EXPECT_FALSE(Transfers().LastOutcome().portOpened);

@@ -9,9 +9,11 @@
 namespace tivane::testing {
 namespace {
 
-constexpr int kSatId = 1016, kTpId = 1021, kFreq = 1018, kSymbolRate = 1022, kDerotFreq = 1020,
-              kPuncture = 1017, kTsId = 1023, kNetId = 1024, kDerotSymbolRate = 1025,
-              kPolarisation = 1026, kTunerOffset = 1027, kInversion = 1028;
+constexpr const char *kSatId = "satId", *kTpId = "tpId", *kFreq = "frequency",
+                     *kSymbolRate = "symbolRate", *kDerotFreq = "derotFreq",
+                     *kPuncture = "punctureRate", *kTsId = "tsId", *kNetId = "netId",
+                     *kDerotSymbolRate = "derotSymbolRate", *kPolarisation = "polarisation",
+                     *kTunerOffset = "tunerOffset", *kInversion = "inversion";
 
 class TransponderDialogTest : public ::testing::Test {
  protected:
@@ -22,15 +24,15 @@ TEST_F(TransponderDialogTest, ShowsEveryFieldInDecimal) {
   const auto record = PatternRecord<TransponderRecord>(5);
   TransponderDialog dialog(record, reporter);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Transponder");
-  const std::pair<int, uint32_t> fields[] = {{kSatId, record.SatID()},
-                                             {kTpId, record.TpID()},
-                                             {kFreq, record.Freq()},
-                                             {kSymbolRate, record.SymbolRate()},
-                                             {kDerotFreq, record.DerotFreq()},
-                                             {kPuncture, record.PunctureRate()},
-                                             {kTsId, record.TsID()},
-                                             {kNetId, record.NetID()},
-                                             {kDerotSymbolRate, record.DerotSymbolRate()}};
+  const std::pair<const char*, uint32_t> fields[] = {{kSatId, record.SatID()},
+                                                     {kTpId, record.TpID()},
+                                                     {kFreq, record.Freq()},
+                                                     {kSymbolRate, record.SymbolRate()},
+                                                     {kDerotFreq, record.DerotFreq()},
+                                                     {kPuncture, record.PunctureRate()},
+                                                     {kTsId, record.TsID()},
+                                                     {kNetId, record.NetID()},
+                                                     {kDerotSymbolRate, record.DerotSymbolRate()}};
   for (const auto& [id, value] : fields)
     EXPECT_EQ(TextOf(&dialog, id), std::to_string(value)) << id;
   EXPECT_FALSE(EditOf(&dialog, kSatId)->isEnabled());
@@ -62,7 +64,7 @@ TEST_F(TransponderDialogTest, OkWithoutChangeKeepsEveryByte) {
 
 TEST_F(TransponderDialogTest, EnteredNumbersAreCutToTheirFields) {
   const struct {
-    int field;
+    const char* field;
     const char* text;
     uint32_t (*stored)(const TransponderRecord&);
     uint32_t expected;
@@ -104,7 +106,8 @@ TEST_F(TransponderDialogTest, PolarisationKeepsTheOtherFlagBits) {
 }
 
 TEST_F(TransponderDialogTest, AnEditThatIsNoNumberKeepsTheDialogOpen) {
-  for (int field : {kFreq, kSymbolRate, kDerotFreq, kPuncture, kTsId, kNetId, kDerotSymbolRate}) {
+  for (const char* field :
+       {kFreq, kSymbolRate, kDerotFreq, kPuncture, kTsId, kNetId, kDerotSymbolRate}) {
     ScriptedReporter answers;
     const auto record = PatternRecord<TransponderRecord>(2);
     TransponderDialog dialog(record, answers);

@@ -96,6 +96,14 @@ TEST(DownloadDatabase, FailureLeavesTheDatabaseAsItWas) {
   const auto setChecksum = [](Bytes& image) { WriteLe32(&image[8], ReadLe32(&image[8]) + 1); };
   const auto negativeCount = [](Bytes& image) { WriteLe16(&image[20], 0xFFFF); };
   const auto tooManyRecords = [](Bytes& image) { WriteLe16(&image[20], 13); };
+  // Two satellites of one SatID: no receiver sends them, and regrouping would copy records.
+  const auto repeatedSatId = [](Bytes& image) {
+    ChannelDatabase db;
+    db.AppendSatellite(testing::MakeSatellite(0, "A"));
+    db.AppendSatellite(testing::MakeSatellite(0, "B"));
+    db.AppendTransponder(testing::MakeTransponder(0, 0));
+    image = BuildTransferImage(db);
+  };
   struct Case {
     const char* name;
     std::vector<std::string> faults;
@@ -115,6 +123,7 @@ TEST(DownloadDatabase, FailureLeavesTheDatabaseAsItWas) {
       {"body checksum", {}, setChecksum, "begin transfering data", {}},
       {"negative count", {}, negativeCount, "transfering num", {"Invalid database file!"}},
       {"records do not fit", {}, tooManyRecords, "transfering num", {"Invalid database file!"}},
+      {"repeated SatID", {}, repeatedSatId, "begin transfering data", {"Invalid database file!"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

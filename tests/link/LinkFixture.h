@@ -1,5 +1,5 @@
-// A port opened on one end of a pseudo-terminal, with its events and primitives, and a test
-// peer on the other end; time-outs run at a twentieth of the real ones.
+// A port opened on one end of a pseudo-terminal, with its cancel signal and primitives, and a
+// test peer on the other end; time-outs run at a twentieth of the real ones.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,14 +20,12 @@ class LinkFixture : public ::testing::Test {
     ASSERT_TRUE(port.Open(peer.SlavePath()));
     ASSERT_TRUE(port.Setup());
     ASSERT_TRUE(port.ApplyLineSettings());
-    port.SetReceiveHandler([this](size_t) { dataReady.Set(); });
   }
 
   testing::PtyPeer peer;
-  cnComm port{LinkTiming{kScale}};
-  ManualResetEvent dataReady;
-  ManualResetEvent cancel;
-  LinkPrimitives link{port, dataReady, cancel, LinkTiming{kScale}};
+  CancelSignal cancel;
+  cnComm port{LinkTiming{kScale}, &cancel};
+  LinkPrimitives link{port, LinkTiming{kScale}};
 };
 
 inline std::vector<uint8_t> Frame(std::vector<uint8_t> payload) {

@@ -142,7 +142,6 @@ TEST_F(LinkPrimitivesTest, UploadGreetingIsFoundInTheFirstFourteenBytesOnly) {
               c.found)
         << c.noise << " noise bytes";
     port.Purge(PurgeMode::All);
-    dataReady.Reset();
   }
 }
 
@@ -157,10 +156,9 @@ TEST_F(LinkPrimitivesTest, LoaderGreetingFailsAfterFourSilentReadsFollowingTwoWr
 TEST_F(LinkPrimitivesTest, CancelWinsOverWaitingDataAndFailsEveryLaterWait) {
   peer.Write({kAck});
   std::this_thread::sleep_for(20ms);
-  cancel.Set();
+  cancel.Raise();
   EXPECT_FALSE(link.WaitByte(kAck, kNoTimeout));
-  EXPECT_FALSE(cancel.IsSet());
-  // The byte is still waiting and the event was reset, yet the session stays cancelled.
+  // The byte is still waiting, and the session stays cancelled.
   EXPECT_EQ(port.BytesWaiting(), 1u);
   EXPECT_FALSE(link.WaitByte(kAck, kNoTimeout));
   uint8_t header[32] = {};
@@ -172,7 +170,7 @@ TEST_F(LinkPrimitivesTest, CancelWinsOverWaitingDataAndFailsEveryLaterWait) {
 TEST_F(LinkPrimitivesTest, CancelEndsAWaitForTheGreeting) {
   std::thread canceller([&] {
     std::this_thread::sleep_for(30ms);
-    cancel.Set();
+    cancel.Raise();
   });
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(link.WaitForPattern(kUploadGreeting, 2, 4, 10));

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include "TransferFixture.h"
 #include "support/DatabaseBuilder.h"
+#include "link/LinkTexts.h"
+#include "link/TransferImage.h"
 #include "support/PtyPeer.h"
+#include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace tivane::link {
 namespace {
@@ -42,11 +51,14 @@ TEST(TransferSession, APortThatCannotBeOpenedEndsTheSessionWithItsMessage) {
   };
   const Case cases[] = {
       {PortFromDevice("/nonexistent/tty"),
-       "Open /nonexistent/tty faild. Make sure the COM can work well and is not be using."},
+       "Open /nonexistent/tty faild. Make sure the COM can work well and is not be using.\n"
+       "There is no such device."},
       {PortFromComIndex(1023),
-       "Open COM1024 faild. Make sure the COM can work well and is not be using."},
+       "Open COM1024 faild. Make sure the COM can work well and is not be using.\n"
+       "There is no such device."},
       {PortFromComIndex(1024),
-       "Open COM1025 faild. Make sure the COM can work well and is not be using."},
+       "Open COM1025 faild. Make sure the COM can work well and is not be using.\n"
+       "There is no such device."},
   };
   for (const Case& c : cases) {
     ScriptedReporter reporter;
@@ -96,7 +108,7 @@ TEST(TransferSession, CancelWhileWaitingForTheGreetingEndsWithinAboutFiftyMillis
   EXPECT_EQ(events.Calls(),
             (std::vector<std::string>{"busy buttons", "rebuild tree", "idle buttons"}));
 
-  // The port was closed and both events were reset: a new session works at once.
+  // The port was closed and the cancel cleared: a new session works at once.
   SimProcess sim(TIVANE_SIM_PATH, FastSim("upload"));
   ChannelDatabase again = BuildDatabase(1, 1, 1);
   ASSERT_TRUE(session.Start(TransferKind::Upload, PortFromDevice(sim.Device()), &again));
@@ -179,6 +191,192 @@ TEST(TransferSession, DestroyingARunningSessionCancelsIt) {
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
   EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{"Handshake failed2!"});
+}
+
+// Every wait of the three transfers, ended by the other end hanging up or by a cancel: the
+// session ends within 200 ms with its failure result, says so when the line was lost, has
+// closed its port, and has not spun meanwhile.
+enum class Phase {
+  UploadGreeting,
+  UploadGreetingSearch,
+  HandshakeAnswer,
+  UploadBlocks,
+  DownloadRequest,
+  DownloadVersion,
+  DownloadHeader,
+  DownloadBlocks,
+  LoaderGreeting,
+  HeaderAck,
+  UpgradeData,
+};
+enum class End { MasterCloses, Cancel };
+
+struct PhaseCase {
+  const char* name;
+  Phase phase;
+  TransferKind kind;
+  int code;  // the procedure's result when it fails in this phase
+};
+
+const PhaseCase kPhases[] = {
+    {"UploadGreeting", Phase::UploadGreeting, TransferKind::Upload, 1},
+    {"UploadGreetingSearch", Phase::UploadGreetingSearch, TransferKind::Upload, 1},
+    {"HandshakeAnswer", Phase::HandshakeAnswer, TransferKind::Upload, 1},
+    {"UploadBlocks", Phase::UploadBlocks, TransferKind::Upload, 0},
+    {"DownloadRequest", Phase::DownloadRequest, TransferKind::Download, 1},
+    {"DownloadVersion", Phase::DownloadVersion, TransferKind::Download, 1},
+    {"DownloadHeader", Phase::DownloadHeader, TransferKind::Download, 1},
+    {"DownloadBlocks", Phase::DownloadBlocks, TransferKind::Download, 1},
+    {"LoaderGreeting", Phase::LoaderGreeting, TransferKind::Upgrade, 0},
+    {"HeaderAck", Phase::HeaderAck, TransferKind::Upgrade, 1},
+    {"UpgradeData", Phase::UpgradeData, TransferKind::Upgrade, 1},
+};
+
+// A quarter of the real timings: every time-out of these phases still lasts far longer than
+// the hold and the bound below.
+constexpr double kPhaseScale = 0.25;
+constexpr auto kHold = 150ms;  // the tool waits this long in the phase first
+constexpr auto kBound = 200ms;
+
+double CpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Plays the receiver up to the phase and returns with the tool waiting there.
+void PlayUpTo(Phase phase, testing::PtyPeer& peer) {
+  const auto upTo = [phase](Phase last) { return phase >= last; };
+  switch (phase) {
+    case Phase::UploadGreeting:
+    case Phase::DownloadRequest:
+    case Phase::LoaderGreeting:
+      return;
+    case Phase::UploadGreetingSearch:
+      peer.Write({0x00, 0x00, 0x00, 0x00});
+      return;
+    case Phase::HandshakeAnswer:
+    case Phase::UploadBlocks:
+      peer.Write({0x00, 0x00, kUploadGreeting[0], kUploadGreeting[1]});
+      EXPECT_EQ(peer.Read(1, 2s), std::vector<uint8_t>{kHandshakeByte});
+      if (!upTo(Phase::UploadBlocks)) return;
+      peer.Write({kHandshakeAnswer});
+      EXPECT_EQ(peer.Read(4, 2s).size(), 4u);
+      peer.Write({kAck});
+      EXPECT_EQ(peer.Read(kHeaderFrameSize + 1, 2s).size(), kHeaderFrameSize + 1);
+      peer.Write({kAck});
+      EXPECT_EQ(peer.Read(1, 2s).size(), 1u);  // the first block is on its way
+      return;
+    case Phase::DownloadVersion:
+    case Phase::DownloadHeader:
+    case Phase::DownloadBlocks: {
+      EXPECT_EQ(peer.Read(2, 2s).size(), 2u);
+      peer.Write({kConnectionAnswer});
+      EXPECT_EQ(peer.Read(1, 5s), std::vector<uint8_t>{kConnectionConfirmation});
+      if (!upTo(Phase::DownloadHeader)) return;
+      peer.Write({1, 8, 0, 0});
+      EXPECT_EQ(peer.Read(1, 2s), std::vector<uint8_t>{kAck});
+      if (!upTo(Phase::DownloadBlocks)) return;
+      const std::vector<uint8_t> image = BuildTransferImage(BuildDatabase(1, 1, 1));
+      std::vector<uint8_t> header(image.begin(), image.begin() + kHeaderFrameSize);
+      header.push_back(FrameChecksum(header.data(), header.size()));
+      peer.Write(header);
+      EXPECT_EQ(peer.Read(1, 2s), std::vector<uint8_t>{kAck});
+      return;
+    }
+    case Phase::HeaderAck:
+    case Phase::UpgradeData:
+      std::this_thread::sleep_for(30ms);  // the tool has purged the port again
+      peer.Write({kLoaderGreeting[0], kLoaderGreeting[1]});
+      EXPECT_EQ(peer.Read(1, 2s), std::vector<uint8_t>{kLoaderAnswer});
+      EXPECT_EQ(peer.Read(kHeaderFrameSize + 1, 2s).size(), kHeaderFrameSize + 1);
+      if (!upTo(Phase::UpgradeData)) return;
+      peer.Write({kAck});
+      EXPECT_EQ(peer.Read(1, 2s).size(), 1u);
+      return;
+  }
+}
+
+class TransferPhaseTest : public ::testing::TestWithParam<std::tuple<PhaseCase, End>> {};
+
+TEST_P(TransferPhaseTest, EndsAtOnceWithItsFailureAndThePortClosed) {
+  const auto [c, end] = GetParam();
+  testing::PtyPeer peer;
+  const std::string device = peer.SlavePath();
+  testing::TempFolder folder;
+  ScriptedReporter reporter;
+  reporter.QueueFiles({folder.Write("software.bin", std::string(600, '\x5A'))});
+  ChannelDatabase db = BuildDatabase(1, 1, 1);
+  TransferSession session(reporter, LinkTiming{kPhaseScale});
+  ASSERT_TRUE(session.Start(c.kind, PortFromDevice(device),
+                            c.kind == TransferKind::Upgrade ? nullptr : &db));
+  const auto opening = std::chrono::steady_clock::now() + 2s;
+  while (testing::OpenDescriptorsOn(device) == 0 && std::chrono::steady_clock::now() < opening) {
+    std::this_thread::sleep_for(1ms);
+  }
+  std::this_thread::sleep_for(20ms);  // the tool has purged the port it opened
+  PlayUpTo(c.phase, peer);
+
+  const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = CpuSeconds();
+  std::this_thread::sleep_for(kHold);
+  ASSERT_TRUE(session.IsTransferring()) << "the tool left the phase by itself";
+  const auto ended = std::chrono::steady_clock::now();
+  if (end == End::MasterCloses) {
+    peer.Close();
+  } else {
+    session.CancelTransfer();
+  }
+  session.WaitUntilIdle();
+  const auto now = std::chrono::steady_clock::now();
+  const double cpu = CpuSeconds() - cpuStart;
+  const double wall = std::chrono::duration<double>(now - start).count();
+
+  EXPECT_LT(now - ended, kBound);
+  EXPECT_LT(cpu, wall / 4) << "the wait spun: " << cpu << " s of CPU in " << wall << " s";
+  const TransferOutcome outcome = session.LastOutcome();
+  EXPECT_FALSE(outcome.result.completed);
+  EXPECT_EQ(outcome.result.code, c.code);
+  const std::vector<std::string> messages = reporter.MessageTexts();
+  const bool saysLost = !messages.empty() && messages.back() == text::kLineLost;
+  EXPECT_EQ(saysLost, end == End::MasterCloses);
+  if (end == End::MasterCloses) {
+    EXPECT_EQ(LastStatus(reporter), text::kLineLost);
+  }
+  EXPECT_EQ(testing::OpenDescriptorsOn(device), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWait, TransferPhaseTest,
+    ::testing::Combine(::testing::ValuesIn(kPhases),
+                       ::testing::Values(End::MasterCloses, End::Cancel)),
+    [](const ::testing::TestParamInfo<TransferPhaseTest::ParamType>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == End::MasterCloses ? "_MasterCloses" : "_Cancel");
+    });
+
+TEST(TransferSession, AnOrdinaryUserRunsTwoTransfersInARow) {
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "upload", "--baud", "0", "--boot-delay", "20"});
+  ASSERT_TRUE(sim.Ready()) << sim.Log();
+  // The terminal itself: the simulator's link to it lies in a folder only root may enter.
+  const std::string device = std::filesystem::canonical(sim.Device());
+  ASSERT_EQ(::chown(device.c_str(), testing::kUnprivilegedId, testing::kUnprivilegedId), 0);
+  const int status = testing::RunUnprivileged([&] {
+    for (int i = 0; i < 2; ++i) {
+      // The simulator learns that the port was closed from the terminal's hang-up; give it the
+      // moment a person would before opening the port again.
+      if (i > 0) std::this_thread::sleep_for(100ms);
+      ScriptedReporter reporter;
+      TransferSession session(reporter, LinkTiming{kFastScale});
+      ChannelDatabase db = BuildDatabase(1, 1, 1);
+      session.Start(TransferKind::Upload, PortFromDevice(device), &db);
+      session.WaitUntilIdle();
+      if (!session.LastOutcome().result.completed) return 10 + i;
+    }
+    return 0;
+  });
+  EXPECT_EQ(status, 0) << sim.Log();
 }
 
 }  // namespace

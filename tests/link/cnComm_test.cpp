@@ -1,18 +1,24 @@
 #include "link/cnComm.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <thread>
 
 #include "support/PtyPeer.h"
+#include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace tivane::link {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::kUnprivilegedId;
 using testing::PtyPeer;
+using testing::RunUnprivileged;
 
 std::unique_ptr<cnComm> OpenConfigured(const std::string& device, LinkTiming timing = {}) {
   auto port = std::make_unique<cnComm>(timing);
@@ -81,13 +87,82 @@ TEST(cnComm, AppliesRaw115200EightNOneWithoutFlowControl) {
   }
 }
 
-TEST(cnComm, IsExclusive) {
+TEST(cnComm, IsExclusiveForRootToo) {
   PtyPeer peer;
   auto first = OpenConfigured(peer.SlavePath());
   ASSERT_TRUE(first);
-  if (::geteuid() == 0) GTEST_SKIP() << "root may open an exclusive terminal";
   cnComm second;
   EXPECT_FALSE(second.Open(peer.SlavePath()));
+  EXPECT_EQ(second.LastOpenFailure(), OpenFailure::InUse);
+  // Refusing the second open leaves the first one's exclusive use in place.
+  EXPECT_EQ(RunUnprivileged([&] {
+              cnComm other;
+              return other.Open(peer.SlavePath()) ? 1 : 0;
+            }),
+            0);
+  first->Close();
+  EXPECT_TRUE(second.Open(peer.SlavePath()));
+}
+
+TEST(cnComm, AnOrdinaryUserOpensThePortAgainAfterClosingIt) {
+  PtyPeer peer;
+  ASSERT_EQ(::chown(peer.SlavePath().c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  EXPECT_EQ(RunUnprivileged([&] {
+              for (int i = 0; i < 2; ++i) {
+                auto port = OpenConfigured(peer.SlavePath());
+                if (!port) return 10 + i;
+              }
+              return 0;
+            }),
+            0);
+}
+
+TEST(cnComm, SaysWhyAnOpenFailed) {
+  testing::TempFolder folder;
+  const std::string file = folder.Write("plain.txt", "not a port");
+  PtyPeer forbidden;
+  ASSERT_EQ(::chmod(forbidden.SlavePath().c_str(), 0), 0);
+  struct Case {
+    std::string device;
+    OpenFailure why;
+    bool unprivileged;
+  };
+  const Case cases[] = {
+      {"/nonexistent/tty", OpenFailure::NoDevice, false},
+      {"/dev/ttyS1023", OpenFailure::NoDevice, false},
+      {file, OpenFailure::NotSerial, false},
+      {folder.Path(), OpenFailure::NotSerial, false},
+      {"/dev/null", OpenFailure::NotSerial, false},
+      {forbidden.SlavePath(), OpenFailure::Permission, true},
+  };
+  for (const Case& c : cases) {
+    auto why = [&] {
+      cnComm port;
+      EXPECT_FALSE(port.Open(c.device)) << c.device;
+      return static_cast<int>(port.LastOpenFailure());
+    };
+    EXPECT_EQ(c.unprivileged ? RunUnprivileged(why) : why(), static_cast<int>(c.why)) << c.device;
+  }
+}
+
+TEST(OpenFailedMessage, KeepsItsFirstLineAndAddsTheReason) {
+  const PortName port = PortFromDevice("/dev/ttyUSB0");
+  const std::string first =
+      "Open /dev/ttyUSB0 faild. Make sure the COM can work well and is not be using.";
+  struct Case {
+    OpenFailure why;
+    std::string message;
+  };
+  const Case cases[] = {
+      {OpenFailure::NoDevice, first + "\nThere is no such device."},
+      {OpenFailure::Permission,
+       first + "\nYour user may not use serial ports. Add it to the dialout group: sudo usermod "
+               "-aG dialout $USER, then log in again."},
+      {OpenFailure::InUse, first + "\nThe port is in use by another program."},
+      {OpenFailure::NotSerial, first + "\nThis is not a serial port."},
+      {OpenFailure::Other, first},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OpenFailedMessage(port, c.why), c.message);
 }
 
 TEST(cnComm, ReadReturnsOnceAllBytesCameAndTimesOutAfterConstantPlusPerByte) {
@@ -108,35 +183,24 @@ TEST(cnComm, ReadReturnsOnceAllBytesCameAndTimesOutAfterConstantPlusPerByte) {
   EXPECT_LT(took, 200ms);
 }
 
-TEST(cnComm, NotifiesOnlyOnceThresholdBytesWait) {
+TEST(cnComm, WaitForBytesEndsOnlyOnceThatManyBytesWait) {
   PtyPeer peer;
   auto port = OpenConfigured(peer.SlavePath());
   ASSERT_TRUE(port);
-  std::atomic<size_t> lastNotified{0};
-  std::atomic<int> notifications{0};
-  port->SetReceiveHandler([&](size_t waiting) {
-    lastNotified = waiting;
-    ++notifications;
-  });
-
-  peer.Write({1, 2, 3, 4, 5});  // threshold 0: never
-  std::this_thread::sleep_for(30ms);
-  EXPECT_EQ(notifications, 0);
-  uint8_t buffer[8];
-  ASSERT_EQ(port->Read(buffer, 5), 5u);
-
-  port->SetReceiveThreshold(4);
   peer.Write({1, 2, 3});
-  std::this_thread::sleep_for(30ms);
-  EXPECT_EQ(notifications, 0);
-  peer.Write({4});
-  std::this_thread::sleep_for(30ms);
-  EXPECT_EQ(notifications, 1);
-  EXPECT_EQ(lastNotified, 4u);
-  peer.Write({5});  // a further arrival while at least 4 wait
-  std::this_thread::sleep_for(30ms);
-  EXPECT_EQ(notifications, 2);
-  EXPECT_EQ(lastNotified, 5u);
+  EXPECT_EQ(port->WaitForBytes(4, 30ms), WaitOutcome::Timeout);
+  EXPECT_EQ(port->BytesWaiting(), 3u);  // nothing is lost by waiting
+  std::thread late([&] {
+    std::this_thread::sleep_for(20ms);
+    peer.Write({4});
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(port->WaitForBytes(4, std::nullopt), WaitOutcome::Ready);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
+  late.join();
+  uint8_t buffer[4];
+  ASSERT_EQ(port->Read(buffer, 4), 4u);
+  EXPECT_EQ(buffer[3], 4);
 }
 
 TEST(cnComm, WritesReachThePeerAndPurgeDropsWhatWaits) {
@@ -154,11 +218,10 @@ TEST(cnComm, WritesReachThePeerAndPurgeDropsWhatWaits) {
   EXPECT_EQ(port->BytesWaiting(), 0u);
 }
 
-TEST(cnComm, CloseEndsABlockedMonitorQuickly) {
+TEST(cnComm, CloseIsQuickAndSafeTwice) {
   PtyPeer peer;
   auto port = OpenConfigured(peer.SlavePath());
   ASSERT_TRUE(port);
-  std::this_thread::sleep_for(20ms);  // the monitor is now blocked waiting for bytes
   const auto start = std::chrono::steady_clock::now();
   port->Close();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace tivane::testing {
 
@@ -21,8 +22,11 @@ PtyPeer::PtyPeer() {
   ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
 }
 
-PtyPeer::~PtyPeer() {
+PtyPeer::~PtyPeer() { Close(); }
+
+void PtyPeer::Close() {
   if (m_master >= 0) ::close(m_master);
+  m_master = -1;
 }
 
 void PtyPeer::Write(const std::vector<uint8_t>& bytes) {
@@ -71,6 +75,16 @@ std::vector<uint8_t> PtyPeer::ReadAll(std::chrono::milliseconds quiet) {
     if (more.empty()) return bytes;
     bytes.insert(bytes.end(), more.begin(), more.end());
   }
+}
+
+int OpenDescriptorsOn(const std::string& device) {
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(device, error);
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    if (std::filesystem::read_symlink(entry.path(), error) == target) ++count;
+  }
+  return count;
 }
 
 }  // namespace tivane::testing

@@ -22,10 +22,15 @@ class PtyPeer {
   std::vector<uint8_t> Read(size_t count, std::chrono::milliseconds timeout);
   // Everything that arrives within `quiet` of the previous byte.
   std::vector<uint8_t> ReadAll(std::chrono::milliseconds quiet);
+  // Closes this end, as an unplugged adapter would: the tool's end is hung up.
+  void Close();
 
  private:
   int m_master = -1;
   std::string m_slavePath;
 };
+
+// How many of this process's descriptors are open on `device`.
+int OpenDescriptorsOn(const std::string& device);
 
 }  // namespace tivane::testing

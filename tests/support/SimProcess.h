@@ -14,8 +14,14 @@ namespace tivane::testing {
 
 class SimProcess {
  public:
+  // Where the simulator's log (its stderr) goes.
+  enum class LogTo {
+    File,        // kept for Log()
+    UnreadPipe,  // a pipe that nobody reads, which fills up after 64 KiB
+  };
+
   // Starts the simulator at `simPath` with `args` (and --link, --save into its folder).
-  SimProcess(const std::string& simPath, std::vector<std::string> args);
+  SimProcess(const std::string& simPath, std::vector<std::string> args, LogTo log = LogTo::File);
   ~SimProcess();
   SimProcess(const SimProcess&) = delete;
   SimProcess& operator=(const SimProcess&) = delete;
@@ -37,6 +43,7 @@ class SimProcess {
   std::string m_link;
   std::string m_save;
   pid_t m_pid = -1;
+  int m_unreadPipe = -1;  // the read end of LogTo::UnreadPipe, held open
   bool m_ready = false;
 };
 

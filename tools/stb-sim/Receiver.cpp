@@ -28,16 +28,17 @@ constexpr milliseconds kRestartBootDelay(50);
 Receiver::Receiver(const SimOptions& options, SimLine& line, std::vector<uint8_t> image)
     : m_options(options), m_line(line), m_image(std::move(image)) {}
 
-bool Receiver::RunSession() {
-  bool completed = false;
+SessionEnd Receiver::RunSession() {
+  SessionEnd end = SessionEnd::NoTransfer;
   milliseconds bootDelay(m_options.bootDelayMs);
   for (;;) {
     try {
       m_line.Sleep(bootDelay);
       Boot();
+      bool good = true;
       switch (m_options.role) {
         case Role::Upload:
-          PlayUpload();
+          good = PlayUpload();
           break;
         case Role::Download:
           PlayDownload();
@@ -46,8 +47,8 @@ bool Receiver::RunSession() {
           PlayUpgrade();
           break;
       }
-      completed = true;
-      Log("transfer complete");
+      end = good ? SessionEnd::Completed : SessionEnd::Failed;
+      Log("%s", good ? "transfer complete" : "transfer failed");
       // Stay on the line until the tool has closed the port: a terminal that goes away drops
       // what the tool has not read yet, the last acknowledgement included.
       StaySilent();
@@ -56,7 +57,7 @@ bool Receiver::RunSession() {
       bootDelay = kRestartBootDelay;
     } catch (const ToolClosedPort&) {
       Log("tool closed the port");
-      return completed;
+      return end;
     }
   }
 }
@@ -156,7 +157,7 @@ void Receiver::SendFrame(const uint8_t* payload, size_t length) {
   CheckFallSilent();
 }
 
-void Receiver::PlayUpload() {
+bool Receiver::PlayUpload() {
   for (;;) {
     const uint8_t byte = m_line.Read(1).front();
     if (byte == kHandshakeByte) break;
@@ -192,8 +193,13 @@ void Receiver::PlayUpload() {
     image.insert(image.end(), block.begin(), block.end());
   }
   const uint32_t sum = ByteSum(image.data() + kHeaderFrameSize, bodySize);
-  Log("body checksum %s", sum == header.BodyChecksum() ? "matches" : "DOES NOT match");
+  if (sum != header.BodyChecksum()) {
+    Log("body checksum DOES NOT match: the image is not saved");
+    return false;
+  }
+  Log("body checksum matches");
   Save(image, "database image");
+  return true;
 }
 
 void Receiver::PlayDownload() {

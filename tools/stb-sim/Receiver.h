@@ -9,18 +9,26 @@
 
 namespace tivane::sim {
 
+// How a session of the tool ended for the receiver.
+enum class SessionEnd {
+  NoTransfer,  // the tool closed the port before a transfer ended
+  Completed,   // every byte came (or went) and checked out
+  Failed,      // a whole upload came in, but its body did not match the header's checksum
+};
+
 class Receiver {
  public:
   // `image` is what the download serves: a 32-byte header and the body.
   Receiver(const SimOptions& options, SimLine& line, std::vector<uint8_t> image);
 
   // Plays from the tool's opening of the port until it closes it, booting again on every
-  // restart request; true when a transfer was completed.
-  bool RunSession();
+  // restart request.
+  SessionEnd RunSession();
 
  private:
   void Boot();
-  void PlayUpload();
+  // False when the received body does not match the header's checksum.
+  bool PlayUpload();
   void PlayDownload();
   void PlayUpgrade();
   // Receives one frame of `length` payload bytes, answering NAK until a good copy came.

@@ -153,7 +153,10 @@ std::vector<uint8_t> SimLine::Read(size_t count, std::optional<std::chrono::mill
   while (bytes.size() < count) {
     const ssize_t n = ::read(m_master, buffer, std::min(sizeof buffer, count - bytes.size()));
     if (n > 0) {
-      m_rxFree = std::max(m_rxFree, Clock::now()) + ByteTime(static_cast<size_t>(n));
+      // The bytes began to arrive when the line was free, or when they were written, which
+      // may be a little before this wake-up: the same allowance as the answers get.
+      const auto arrival = std::max(m_rxFree, Clock::now() - kSchedulingAllowance);
+      m_rxFree = arrival + ByteTime(static_cast<size_t>(n));
       bytes.insert(bytes.end(), buffer, buffer + n);
       continue;
     }

@@ -1,24 +1,14 @@
-// One line per step on stderr, stamped with the seconds since the simulator started.
+// One line per step on stderr, stamped with the seconds since the simulator started. The lines
+// leave through a bounded queue on a thread of their own, so that a pipe nobody reads never
+// holds up the receiver: lines that find the queue full are dropped and counted.
 #pragma once
 
 #include <chrono>
-#include <cstdarg>
-#include <cstdio>
 
 namespace tivane::sim {
 
-inline void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-inline void Log(const char* format, ...) {
-  static const auto start = std::chrono::steady_clock::now();
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::fprintf(stderr, "[%11.6f] ", seconds);
-  va_list args;
-  va_start(args, format);
-  std::vfprintf(stderr, format, args);
-  va_end(args);
-  std::fputc('\n', stderr);
-  std::fflush(stderr);
-}
+void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Waits up to `limit` for the queued lines to be written (before the simulator exits).
+void FlushLog(std::chrono::milliseconds limit);
 
 }  // namespace tivane::sim

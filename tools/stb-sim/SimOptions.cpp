@@ -1,9 +1,138 @@
 #include "SimOptions.h"
 
+#include <getopt.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 namespace tivane::sim {
+
+namespace {
+
+// The upload greeting is looked for once 4 bytes have come; the tool waits for them without a
+// time-out, so fewer than 2 boot bytes before the 2-byte greeting would hold it forever.
+constexpr int kLeastUploadNoise = 2;
+constexpr long kLargestNumber = 100000000;
+
+// Long options without a short form are told apart by these values.
+enum OptionId {
+  kRole = 256,
+  kLink,
+  kBaud,
+  kBootDelay,
+  kNoise,
+  kBadHandshake,
+  kRejectType,
+  kNakFrame,
+  kNakTimes,
+  kCorruptFrame,
+  kCorruptTimes,
+  kIgnoreRequests,
+  kSilentAfter,
+  kGapMs,
+  kIdleMs,
+  kSave,
+  kImage,
+  kOnce,
+};
+
+const option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"role", required_argument, nullptr, kRole},
+    {"link", required_argument, nullptr, kLink},
+    {"baud", required_argument, nullptr, kBaud},
+    {"boot-delay", required_argument, nullptr, kBootDelay},
+    {"noise", required_argument, nullptr, kNoise},
+    {"bad-handshake", no_argument, nullptr, kBadHandshake},
+    {"reject-type", no_argument, nullptr, kRejectType},
+    {"nak-frame", required_argument, nullptr, kNakFrame},
+    {"nak-times", required_argument, nullptr, kNakTimes},
+    {"corrupt-frame", required_argument, nullptr, kCorruptFrame},
+    {"corrupt-times", required_argument, nullptr, kCorruptTimes},
+    {"ignore-requests", required_argument, nullptr, kIgnoreRequests},
+    {"silent-after", required_argument, nullptr, kSilentAfter},
+    {"gap-ms", required_argument, nullptr, kGapMs},
+    {"idle-ms", required_argument, nullptr, kIdleMs},
+    {"save", required_argument, nullptr, kSave},
+    {"image", required_argument, nullptr, kImage},
+    {"once", no_argument, nullptr, kOnce},
+    {nullptr, 0, nullptr, 0},
+};
+
+std::optional<SimOptions> Fail(const std::string& why) {
+  std::fprintf(stderr, "tivane-stb-sim: %s (see --help)\n", why.c_str());
+  return std::nullopt;
+}
+
+bool ParseNumber(const char* text, int& out) {
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(text, &end, 10);
+  if (!*text || *end || errno || v < 0 || v > kLargestNumber) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool ParseRole(const std::string& text, Role& out) {
+  static const struct {
+    const char* name;
+    Role role;
+  } kRoles[] = {{"upload", Role::Upload}, {"download", Role::Download}, {"upgrade", Role::Upgrade}};
+  for (const auto& r : kRoles) {
+    if (text == r.name) {
+      out = r.role;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Where a numeric option's value goes.
+int* NumberTarget(int id, SimOptions& o) {
+  switch (id) {
+    case kBaud:
+      return &o.baud;
+    case kBootDelay:
+      return &o.bootDelayMs;
+    case kNoise:
+      return &o.noise;
+    case kNakFrame:
+      return &o.nakFrame;
+    case kNakTimes:
+      return &o.nakTimes;
+    case kCorruptFrame:
+      return &o.corruptFrame;
+    case kCorruptTimes:
+      return &o.corruptTimes;
+    case kIgnoreRequests:
+      return &o.ignoreRequests;
+    case kSilentAfter:
+      return &o.silentAfter;
+    case kGapMs:
+      return &o.gapMs;
+    case kIdleMs:
+      return &o.idleMs;
+    default:
+      return nullptr;
+  }
+}
+
+// Where a text option's value goes.
+std::string* TextTarget(int id, SimOptions& o) {
+  switch (id) {
+    case kLink:
+      return &o.link;
+    case kSave:
+      return &o.save;
+    case kImage:
+      return &o.image;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
 
 const char* SimUsage() {
   return "Usage: tivane-stb-sim [OPTIONS]\n"
@@ -12,7 +141,7 @@ const char* SimUsage() {
          "  --link PATH         make a symbolic link PATH to the terminal\n"
          "  --baud N            line rate to pace at, 8N1 (default 115200; 0 = unpaced)\n"
          "  --boot-delay MS     boot this long after the tool opened the port (default 300)\n"
-         "  --noise N           boot bytes before a greeting (default 2)\n"
+         "  --noise N           boot bytes before a greeting (default 2; at least 2 for upload)\n"
          "  --bad-handshake     answer the handshake with a wrong byte\n"
          "  --reject-type       answer the software type with NAK\n"
          "  --nak-frame N       NAK the N-th frame received (1 = header) ...\n"
@@ -26,89 +155,52 @@ const char* SimUsage() {
          "  --save FILE         where to write what is received (default stb-upload.bin or\n"
          "                      stb-software.bin)\n"
          "  --image FILE        download: image file to send (default: a small demo database)\n"
-         "  --once              exit once the tool closed the port after a completed transfer\n"
+         "  --once              exit once the tool closed the port after a transfer ended:\n"
+         "                      0 when it completed, 1 when the received body was wrong\n"
          "Restart the receiver (boot again) with a key press (Enter) or SIGUSR1.\n";
 }
 
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, bool& help) {
   SimOptions o;
   help = false;
-  auto fail = [](const std::string& why) -> std::optional<SimOptions> {
-    std::fprintf(stderr, "tivane-stb-sim: %s (see --help)\n", why.c_str());
-    return std::nullopt;
-  };
-  struct IntOption {
-    const char* name;
-    int* target;
-  };
-  const IntOption ints[] = {
-      {"--baud", &o.baud},
-      {"--boot-delay", &o.bootDelayMs},
-      {"--noise", &o.noise},
-      {"--nak-frame", &o.nakFrame},
-      {"--nak-times", &o.nakTimes},
-      {"--corrupt-frame", &o.corruptFrame},
-      {"--corrupt-times", &o.corruptTimes},
-      {"--ignore-requests", &o.ignoreRequests},
-      {"--silent-after", &o.silentAfter},
-      {"--gap-ms", &o.gapMs},
-      {"--idle-ms", &o.idleMs},
-  };
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--help" || a == "-h") {
+  std::vector<std::string> words = args;
+  words.insert(words.begin(), "tivane-stb-sim");
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  optind = 0;  // a full restart of getopt, so that the parser may run more than once
+  opterr = 0;  // the reasons are printed below, in this program's words
+  for (;;) {
+    const int previous = optind > 0 ? optind : 1;  // 0 before the first call
+    const int id = getopt_long(argc, argv.data(), "+h", kOptions, nullptr);
+    if (id == -1) break;
+    const std::string given = previous < argc ? words[static_cast<size_t>(previous)] : "";
+    if (id == 'h') {
       help = true;
       return std::nullopt;
     }
-    if (a == "--bad-handshake") {
+    if (id == '?' || id == ':') return Fail("unknown option or missing value: " + given);
+    if (id == kRole) {
+      if (!ParseRole(optarg, o.role)) return Fail(std::string("unknown role: ") + optarg);
+    } else if (id == kBadHandshake) {
       o.badHandshake = true;
-      continue;
-    }
-    if (a == "--reject-type") {
+    } else if (id == kRejectType) {
       o.rejectType = true;
-      continue;
-    }
-    if (a == "--once") {
+    } else if (id == kOnce) {
       o.once = true;
-      continue;
+    } else if (std::string* text = TextTarget(id, o)) {
+      *text = optarg;
+    } else if (int* number = NumberTarget(id, o)) {
+      if (!ParseNumber(optarg, *number)) return Fail(std::string("bad number: ") + optarg);
     }
-    if (!hasValue) return fail("unknown option or missing value: " + a);
-    const std::string& value = args[++i];
-    if (a == "--role") {
-      if (value == "upload") {
-        o.role = Role::Upload;
-      } else if (value == "download") {
-        o.role = Role::Download;
-      } else if (value == "upgrade") {
-        o.role = Role::Upgrade;
-      } else {
-        return fail("unknown role: " + value);
-      }
-      continue;
-    }
-    if (a == "--link") {
-      o.link = value;
-      continue;
-    }
-    if (a == "--save") {
-      o.save = value;
-      continue;
-    }
-    if (a == "--image") {
-      o.image = value;
-      continue;
-    }
-    bool matched = false;
-    for (const IntOption& opt : ints) {
-      if (a != opt.name) continue;
-      char* end = nullptr;
-      const long v = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end || v < 0 || v > 100000000) return fail("bad number: " + value);
-      *opt.target = static_cast<int>(v);
-      matched = true;
-    }
-    if (!matched) return fail("unknown option: " + a);
+  }
+  if (optind < argc) return Fail("unexpected argument: " + words[static_cast<size_t>(optind)]);
+  if (o.role == Role::Upload && o.noise < kLeastUploadNoise) {
+    return Fail("--noise " + std::to_string(o.noise) +
+                " leaves fewer than the 4 boot bytes the tool's first read waits for; give at "
+                "least 2");
   }
   if (o.save.empty()) o.save = o.role == Role::Upgrade ? "stb-software.bin" : "stb-upload.bin";
   return o;

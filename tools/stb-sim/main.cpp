@@ -141,13 +141,15 @@ int main(int argc, char** argv) {
       kRoles[static_cast<int>(options->role)],
       options->baud ? (std::to_string(options->baud) + " baud").c_str() : "unpaced");
   Receiver receiver(*options, line, image);
-  for (;;) {
+  SessionEnd end = SessionEnd::NoTransfer;
+  while (end == SessionEnd::NoTransfer || !options->once) {
     Log("waiting for the tool to open the port");
     line.WaitForTool();
     line.TakeRestart();
     Log("tool opened the port");
-    if (receiver.RunSession() && options->once) break;
+    end = receiver.RunSession();
   }
   if (g_linkPath[0]) ::unlink(g_linkPath);
-  return 0;
+  FlushLog(std::chrono::milliseconds(1000));
+  return end == SessionEnd::Completed ? 0 : 1;
 }

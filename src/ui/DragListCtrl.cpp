@@ -1,4 +1,4 @@
-#include "app/DragListCtrl.h"
+#include "ui/DragListCtrl.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+
+#include "ui/SelectedRows.h"
 
 namespace tivane {
 
@@ -83,9 +85,7 @@ QRect DragListCtrl::RowRect(int row) const {
 }
 
 void DragListCtrl::BeginDrag(const QPoint& cursor) {
-  QList<int> rows;
-  for (const QModelIndex& index : selectionModel()->selectedRows()) rows.append(index.row());
-  std::sort(rows.begin(), rows.end());
+  const QList<int> rows = SelectedRowsOf(selectionModel());
   if (rows.isEmpty()) return;
 
   // The picture: every selected row that can be seen, at its place within their union.

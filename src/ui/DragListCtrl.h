@@ -1,7 +1,10 @@
 // A table view whose selected rows the person can drag onto another row: a picture of the rows
 // follows the cursor, the row under it is highlighted, the list scrolls while the cursor is held
 // above or below the rows, and the release is announced after the mouse handling has finished.
-// Escape during a drag cancels it and goes nowhere else. It moves nothing itself and knows nothing of what the rows show.
+// Escape during a drag cancels it and goes nowhere else. It moves nothing itself and knows
+// nothing of what the rows show. The drag is its own rather than a QDrag: Qt's autoScroll scrolls
+// only while the cursor is inside the margin of the rows, and this list scrolls a row per tick
+// while the cursor is held above or below them.
 #pragma once
 
 #include <QList>

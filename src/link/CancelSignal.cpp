@@ -1,0 +1,33 @@
+#include "link/CancelSignal.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <new>
+
+namespace tivane::link {
+
+CancelSignal::CancelSignal() : m_fd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+  if (m_fd < 0) throw std::bad_alloc();  // out of descriptors: nothing could wait on it
+}
+
+CancelSignal::~CancelSignal() { ::close(m_fd); }
+
+void CancelSignal::Raise() const {
+  const uint64_t one = 1;
+  [[maybe_unused]] const ssize_t n = ::write(m_fd, &one, sizeof one);
+}
+
+void CancelSignal::Clear() const {
+  uint64_t count = 0;
+  [[maybe_unused]] const ssize_t n = ::read(m_fd, &count, sizeof count);
+}
+
+bool CancelSignal::IsRaised() const {
+  pollfd p{m_fd, POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
+}
+
+}  // namespace tivane::link

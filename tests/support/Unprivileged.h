@@ -1,0 +1,16 @@
+// Runs a piece of a test as an ordinary user: in a child process that, when the tests run as
+// root, drops to the unprivileged uid and gid 65534 with setresuid, so that what binds only
+// ordinary users (file modes, the exclusive flag of a terminal) applies.
+#pragma once
+
+#include <functional>
+
+namespace tivane::testing {
+
+constexpr unsigned kUnprivilegedId = 65534;
+
+// The child's exit status: what `body` returned, or 128 + signal; -1 when it could not start
+// or drop its privileges.
+int RunUnprivileged(const std::function<int()>& body);
+
+}  // namespace tivane::testing

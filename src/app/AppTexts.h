@@ -1,9 +1,83 @@
-// Every text the window itself shows (menus and toolbar are in CommandTable), in one place.
+// Every text the window itself shows, in one place. The menus and the toolbar are in
+// CommandTable, the service commands' prompts in ServiceTexts.h.
 #pragma once
+
+#include <array>
+
+#include "common/Version.h"
 
 namespace tivane::app_texts {
 
+// The window caption: "Tivane_" and the version.
+constexpr const char* kCaption = "Tivane_" TIVANE_VERSION;
+// The title of every message box.
+constexpr const char* kMessageTitle = "Tivane";
+
+// The status bar's counts; %1 is the number.
+constexpr std::array<const char*, 4> kCountFormats = {"Sat:%1", "Tp:%1", "TV:%1", "Radio:%1"};
+
+// The tabs over the tree and the tree's fixed items.
+constexpr const char* kTvTab = "TV";
+constexpr const char* kRadioTab = "Radio";
+constexpr const char* kAllProg = "All Prog";
+constexpr const char* kSatelliteRoot = "Satellite";
+constexpr const char* kAllChannels = "All Channels";
+
 // Del or Edit without a selected row.
 constexpr const char* kSelectFirst = "Sel one item first.";
+
+// Edit > Undo and Redo, with the name of the step they take back or repeat.
+constexpr const char* kUndo = "&Undo";
+constexpr const char* kRedo = "&Redo";
+constexpr const char* kUndoStep = "&Undo %s";
+constexpr const char* kRedoStep = "&Redo %s";
+
+// Verbs and names of the steps ("Delete 3 programs").
+constexpr const char* kStepAdd = "Add";
+constexpr const char* kStepEdit = "Edit";
+constexpr const char* kStepDelete = "Delete";
+constexpr const char* kStepMove = "Move";
+constexpr const char* kStepAddDbmFile = "Add DBM file";
+constexpr const char* kStepImportSdx = "Import SatcoDX";
+constexpr const char* kStepSortTransponder = "Sort Transponder";
+constexpr const char* kStepRenumber = "Renumber";
+constexpr const char* kStepSortByName = "Sort programs by name";
+constexpr const char* kStepSortByServiceId = "Sort programs by service id";
+constexpr const char* kStepSortByTransponder = "Sort programs by transponder";
+constexpr const char* kStepSortTransponders = "Sort transponders by frequency";
+constexpr const char* kStepSortSatellites = "Sort satellites by position";
+constexpr const char* kStepApplyOrder = "Apply order from file";
+// A bulk change: "Lock 3 programs", "Set Fav2 on 3 programs".
+constexpr const char* kStepLock = "Lock";
+constexpr const char* kStepUnlock = "Unlock";
+constexpr const char* kStepSkip = "Skip";
+constexpr const char* kStepUnskip = "Unskip";
+constexpr const char* kStepScrambled = "Mark scrambled";
+constexpr const char* kStepFree = "Mark free";
+constexpr const char* kStepFavouriteSet = "Set Fav%d on";
+constexpr const char* kStepFavouriteClear = "Clear Fav%d on";
+
+// Context menu of the list: the favourite groups.
+constexpr const char* kFavourites = "Favourites";
+constexpr const char* kFavouriteSet = "Set Fav%1";
+constexpr const char* kFavouriteClear = "Clear Fav%1";
+
+// Find duplicates, Move to and Apply order.
+constexpr const char* kDuplicatesFound = "%d duplicates selected";
+constexpr const char* kNoDuplicates = "No duplicates found";
+constexpr const char* kMoveToTitle = "Move to";
+constexpr const char* kMoveToLabel = "Position (1 - %d):";
+constexpr const char* kApplyOrderTitle = "Apply order from file";
+constexpr const char* kApplyOrderUnreadable = "%s: the list could not be read.";
+
+// File > Import and File > Export.
+constexpr const char* kImportMenu = "&Import";
+constexpr const char* kImportSdx = "SatcoDX list...";
+constexpr const char* kImportSatellitesXml = "satellites.xml...";
+constexpr const char* kImportVdr = "VDR channels.conf...";
+constexpr const char* kImportScanTable = "DVB scan table...";
+constexpr const char* kExportMenu = "E&xport";
+constexpr const char* kExportVdr = "VDR channels.conf...";
+constexpr const char* kExportSatellitesXml = "satellites.xml...";
 
 }  // namespace tivane::app_texts

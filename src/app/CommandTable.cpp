@@ -37,6 +37,117 @@ const std::vector<MenuPopup>& MainMenu() {
   return menu;
 }
 
+const std::vector<MenuAddition>& AddedMenuEntries() {
+  static const std::vector<MenuAddition> additions = {
+      {1,
+       kCmdAdd,
+       {{kCmdUndo, "&Undo", false}, {kCmdRedo, "&Redo", false}, {kCmdSeparator, "", false}}},
+      {1,
+       kCmdSeparator,
+       {{kCmdSeparator, "", false},
+        {kCmdFilter, "&Find...", false},
+        {kCmdFindNext, "Find &next", false},
+        {kCmdFindPrevious, "Find pre&vious", false},
+        {kCmdFindDuplicates, "Find d&uplicates", false},
+        {kCmdSeparator, "", false}}},
+      {1,
+       kCmdSeparator,
+       {{kCmdSortByName, "Programs by &name", false},
+        {kCmdSortByServiceId, "Programs by &service id", false},
+        {kCmdSortByTransponder, "Programs by satellite and &transponder", false},
+        {kCmdSortTranspondersByFrequency, "Transponders by &frequency", false},
+        {kCmdSortSatellitesByPosition, "Satellites by &position (west to east)", false}},
+       "S&ort"},
+      {1,
+       kCmdSeparator,
+       {{kCmdMoveUp, "Move u&p", false},
+        {kCmdMoveDown, "Move do&wn", false},
+        {kCmdMoveToTop, "Move to top", false},
+        {kCmdMoveToBottom, "Move to bottom", false},
+        {kCmdMoveTo, "&Move to...", false},
+        {kCmdSeparator, "", false},
+        {kCmdApplyOrder, "Apply order from file...", false}}},
+      {0,
+       kCmdExit,
+       {{kCmdRecentFile0, "", false},
+        {kCmdRecentFile0 + 1, "", false},
+        {kCmdRecentFile0 + 2, "", false},
+        {kCmdRecentFile0 + 3, "", false},
+        {kCmdRecentFile0 + 4, "", false},
+        {kCmdRecentFile0 + 5, "", false},
+        {kCmdRecentFile0 + 6, "", false},
+        {kCmdRecentFile0 + 7, "", false}},
+       "Recent &files"},
+  };
+  return additions;
+}
+
+std::vector<const char*> CommandShortcuts(int id) {
+  switch (id) {
+    case kCmdOpenDbm:
+      return {"Ctrl+O"};
+    case kCmdSave:
+      return {"Ctrl+S"};
+    case kCmdSaveAs:
+      return {"Ctrl+Shift+S"};
+    case kCmdExit:
+      return {"Ctrl+Q"};
+    case kCmdAdd:
+      return {"Ins"};
+    case kCmdDel:
+      return {"Del"};
+    case kCmdEdit:
+      return {"F2"};
+    case kCmdUndo:
+      return {"Ctrl+Z"};
+    case kCmdRedo:
+      return {"Ctrl+Shift+Z", "Ctrl+Y"};
+    case kCmdFilter:
+      return {"Ctrl+F"};
+    case kCmdFindNext:
+      return {"F3"};
+    case kCmdFindPrevious:
+      return {"Shift+F3"};
+    case kCmdMoveUp:
+      return {"Ctrl+Up"};
+    case kCmdMoveDown:
+      return {"Ctrl+Down"};
+    case kCmdMoveToTop:
+      return {"Ctrl+Home"};
+    case kCmdMoveToBottom:
+      return {"Ctrl+End"};
+    case kCmdMoveTo:
+      return {"Ctrl+M"};
+    default:
+      return {};
+  }
+}
+
+const std::vector<MenuEntry>& ListContextMenu() {
+  static const std::vector<MenuEntry> entries = {
+      {kCmdLock, "Lock", false},
+      {kCmdUnlock, "Unlock", false},
+      {kCmdSkip, "Skip", false},
+      {kCmdUnskip, "Do not skip", false},
+      {kCmdScrambled, "Scrambled", false},
+      {kCmdFree, "Free to air", false},
+      {kCmdSeparator, "", false},
+      {kCmdDel, "&Del", false},
+      {kCmdEdit, "&Edit", false},
+  };
+  return entries;
+}
+
+const std::vector<MenuEntry>& TreeContextMenu() {
+  static const std::vector<MenuEntry> entries = {
+      {kCmdAdd, "&Add", false},
+      {kCmdEdit, "&Edit", false},
+      {kCmdDel, "&Del", false},
+      {kCmdDeletePrograms, "Delete programs", false},
+  };
+  return entries;
+}
+
 const std::array<ToolButton, kToolButtonCount>& ToolButtons() {
   static const std::array<ToolButton, kToolButtonCount> buttons = {{
       {kCmdToDvb, "To DVB", false},

@@ -34,6 +34,35 @@ enum CommandId : int {
   kCmdDelete = 1066,
   kCmdEditRecord = 1067,
   kCmdAddRecord = 1068,
+
+  // The editing commands this program adds to the specified ones.
+  kCmdUndo = 33001,
+  kCmdRedo,
+  kCmdFilter,
+  kCmdFindNext,
+  kCmdFindPrevious,
+  kCmdFindDuplicates,
+  kCmdSortByName,
+  kCmdSortByServiceId,
+  kCmdSortByTransponder,
+  kCmdSortTranspondersByFrequency,
+  kCmdSortSatellitesByPosition,
+  kCmdMoveUp,
+  kCmdMoveDown,
+  kCmdMoveToTop,
+  kCmdMoveToBottom,
+  kCmdMoveTo,
+  kCmdApplyOrder,
+  kCmdRecentFile0,  // the eight entries of File > Recent files
+  kCmdLock = kCmdRecentFile0 + 8,
+  kCmdUnlock,
+  kCmdSkip,
+  kCmdUnskip,
+  kCmdScrambled,
+  kCmdFree,
+  kCmdFavouriteSet1,  // Fav1 to Fav8: set, then clear
+  kCmdFavouriteClear1 = kCmdFavouriteSet1 + 8,
+  kCmdFavouriteEnd = kCmdFavouriteClear1 + 8,
 };
 
 struct MenuEntry {
@@ -49,6 +78,23 @@ struct MenuPopup {
 
 // The popups of menu 136 in order; the blank menu-bar entry 32822 follows them.
 const std::vector<MenuPopup>& MainMenu();
+
+// Entries this program adds to a popup of menu 136: in front of the entry `beforeId`, or at the
+// end when it is kCmdSeparator. An entry with `submenu` set opens that popup instead.
+struct MenuAddition {
+  int popup;  // index into MainMenu()
+  int beforeId;
+  std::vector<MenuEntry> entries;
+  const char* submenu = nullptr;
+};
+const std::vector<MenuAddition>& AddedMenuEntries();
+
+// The keys of a command, the first one shown in its menu entry; empty for none.
+std::vector<const char*> CommandShortcuts(int id);
+
+// The list's context menu (bulk changes first, then Delete and Edit) and the tree's.
+const std::vector<MenuEntry>& ListContextMenu();
+const std::vector<MenuEntry>& TreeContextMenu();
 
 struct ToolButton {
   int id;

@@ -1,7 +1,6 @@
 #include "app/EditCommands.h"
 
 #include <QItemSelectionModel>
-#include <QShortcut>
 #include <QTableView>
 #include <algorithm>
 
@@ -91,15 +90,7 @@ EditCommands::EditCommands(CommandWindow& window, const EditViews& views)
     : m_window(window), m_views(views) {
   DragListCtrl* list = m_views.list;
   connect(list, &DragListCtrl::RowsDropped, this, &EditCommands::RowsDropped);
-  auto* del =
-      new QShortcut(QKeySequence(Qt::Key_Delete), list, nullptr, nullptr, Qt::WidgetShortcut);
-  connect(del, &QShortcut::activated, this, [this] { emit CommandRequested(kCmdDel); });
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-    auto* edit = new QShortcut(QKeySequence(key), list, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(edit, &QShortcut::activated, this, [this] {
-      if (HasSelection(m_views.list)) emit CommandRequested(kCmdEdit);
-    });
-  }
+  // Delete, Return and the other keys are the window's menu shortcuts.
 }
 
 bool EditCommands::CanEdit() const {

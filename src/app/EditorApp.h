@@ -8,10 +8,12 @@ class QApplication;
 
 namespace tivane {
 
-// What the command line asks for: `tivane [--service] [FILE]` or `tivane --help | --version`.
+// What the command line asks for: `tivane [--service] [--settings FILE] [FILE]` or
+// `tivane --help | --version`.
 struct StartOptions {
   bool serviceMode = false;
-  std::string file;     // opened at start when not empty
+  std::string file;          // opened at start when not empty
+  std::string settingsFile;  // a settings file of its own instead of the person's (--settings)
   int exitStatus = -1;  // 0 after --help or --version, 2 for a command line not understood; -1: run
 };
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "db/ListTables.h"
@@ -16,13 +17,24 @@ class RecordTableModel : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
 
-  // Replaces the rows (a model reset).
+  // Picks the rows to show out of all rows: their indexes, ascending.
+  using RowMatcher = std::function<std::vector<int>(const std::vector<Node>& rows)>;
+
+  // Replaces the rows (a model reset); a filter set shows only those it picks.
   void SetRows(std::vector<Node> rows) {
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
+    m_all = std::move(rows);
+    Refilter();
   }
+  // Shows only the rows `matcher` picks, now and after every SetRows; an empty one shows all.
+  // A shown row keeps the "No." of its place among all rows.
+  void SetFilter(RowMatcher matcher) {
+    m_matcher = std::move(matcher);
+    Refilter();
+  }
+  bool Filtered() const { return static_cast<bool>(m_matcher); }
+  // The shown rows, and all rows whether shown or not.
   const std::vector<Node>& Rows() const { return m_rows; }
+  const std::vector<Node>& AllRows() const { return m_all; }
   Node NodeAt(int row) const { return m_rows.at(static_cast<size_t>(row)); }
   // The cells of `row` changed (the record behind it was edited).
   void RowChanged(int row) { emit dataChanged(index(row, 0), index(row, Columns - 1)); }
@@ -35,7 +47,8 @@ class RecordTableModel : public QAbstractTableModel {
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-    const std::string cell = Cell(*m_rows[index.row()], index.row(), index.column());
+    const int place = Filtered() ? m_places[index.row()] : index.row();
+    const std::string cell = Cell(*m_rows[index.row()], place, index.column());
     return QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size()));
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -50,7 +63,23 @@ class RecordTableModel : public QAbstractTableModel {
   virtual std::string Cell(const typename Node::value_type& record, int row, int column) const = 0;
 
  private:
+  void Refilter() {
+    beginResetModel();
+    m_places = m_matcher ? m_matcher(m_all) : std::vector<int>();
+    if (m_matcher) {
+      m_rows.clear();
+      m_rows.reserve(m_places.size());
+      for (int place : m_places) m_rows.push_back(m_all[static_cast<size_t>(place)]);
+    } else {
+      m_rows = m_all;
+    }
+    endResetModel();
+  }
+
+  std::vector<Node> m_all;
   std::vector<Node> m_rows;
+  std::vector<int> m_places;  // of the shown rows among all, while filtered
+  RowMatcher m_matcher;
 };
 
 class SatelliteTableModel : public RecordTableModel<SatelliteNode, kSatelliteColumnCount> {

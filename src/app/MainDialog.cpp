@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -17,17 +18,24 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "app/AppTexts.h"
+#include "app/ArrangeCommands.h"
+#include "app/BulkCommands.h"
 #include "app/DevKeyFilter.h"
+#include "app/EditorSettings.h"
+#include "app/FindCommands.h"
+#include "app/HistoryCommands.h"
 #include "app/EditCommands.h"
 #include "app/FileMenuCommands.h"
+#include "app/ImportExportMenus.h"
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
-#include "common/Version.h"
 #include "dialogs/AboutDialog.h"
 #include "ui/CProgressBar.h"
 #include "ui/DragListCtrl.h"
+#include "ui/FilterBar.h"
 #include "ui/FlatToolBar.h"
 #include "ui/ToolbarImages.h"
 
@@ -43,15 +51,12 @@ constexpr int kTabWidth = 167;
 constexpr int kTabToList = 3;
 constexpr QSize kListSize(562, 384);
 constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
-// The window caption without a file name: "Tivane_" and the version.
-QString Caption() { return QStringLiteral("Tivane_") + QLatin1String(kProgramVersion); }
-constexpr std::array<const char*, 4> kCountFormats = {"Sat:%1", "Tp:%1", "TV:%1", "Radio:%1"};
 
 }  // namespace
 
 MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     : QMainWindow(parent), m_reporter(reporter), m_clock(SystemClock()) {
-  setWindowTitle(Caption());
+  setWindowTitle(app_texts::kCaption);
   setWindowIcon(ApplicationIcon());
   CreateMenus();
   CreateToolBar();
@@ -73,8 +78,36 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   m_edits = std::make_unique<EditCommands>(
       *this, EditViews{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel});
   connect(m_edits.get(), &EditCommands::CommandRequested, this, &MainDialog::RunCommand);
+  const EditViews views{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel};
+  m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_list);
+  // After the edit commands' own handler has moved the records.
+  connect(m_list, &DragListCtrl::RowsDropped, this, [this](const QList<int>& rows) {
+    m_history->RowsDropped(rows);
+    UpdateAddedCommands();
+  });
+  m_arrange = std::make_unique<ArrangeCommands>(*this, views, *m_edits, *m_history);
+  m_bulk = std::make_unique<BulkCommands>(*this, views, *m_history);
+  connect(m_bulk.get(), &BulkCommands::CommandRequested, this, &MainDialog::RunCommand);
+  m_find = std::make_unique<FindCommands>(*this, views, m_filterBar);
+  m_settings = std::make_unique<EditorSettings>();
+  CreateTreeContextMenu();
+  // Return edits the selected record, in the list and in the tree.
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* edit = new QShortcut(QKeySequence(key), this);
+    connect(edit, &QShortcut::activated, this, [this] {
+      if (m_tree->hasFocus() || !m_list->selectionModel() ||
+          m_list->selectionModel()->hasSelection()) {
+        RunCommand(kCmdEdit);
+      }
+    });
+  }
   m_service = std::make_unique<ServiceCommands>(*this, [this] { return m_clock(); });
   m_transfers = std::make_unique<TransferCommands>(*this);
+  // File > Import and Export go before the separator above Sort Transponder.
+  QMenu* fileMenu = m_menuOf[kCmdSortTransponder];
+  const QList<QAction*> fileEntries = fileMenu->actions();
+  m_importExport = std::make_unique<ImportExportMenus>(
+      *this, fileMenu, fileEntries[fileEntries.indexOf(m_menuActions[kCmdSortTransponder]) - 1]);
   m_devKeys =
       std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
 
@@ -101,8 +134,10 @@ void MainDialog::FitToScreen() {
 MainDialog::~MainDialog() = default;
 
 void MainDialog::CreateMenus() {
+  std::vector<QMenu*> popups;
   for (const MenuPopup& popup : MainMenu()) {
     QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.title));
+    popups.push_back(menu);
     for (const MenuEntry& entry : popup.entries) {
       if (entry.id == kCmdSeparator) {
         menu->addSeparator();
@@ -116,9 +151,73 @@ void MainDialog::CreateMenus() {
     }
     connect(menu, &QMenu::aboutToShow, this, &MainDialog::UpdateCommands);
   }
+  CreateAddedMenuEntries(popups);
+  for (const auto& [id, action] : m_menuActions) {
+    QList<QKeySequence> keys;
+    for (const char* key : CommandShortcuts(id)) keys.append(QKeySequence(QString::fromLatin1(key)));
+    action->setShortcuts(keys);
+  }
   m_menuActions[kCmdServiceMode]->setCheckable(true);
   // The blank entry of the menu bar; it has no handler.
   m_menuActions[kCmdMenuBarBlank] = menuBar()->addAction(QString());
+}
+
+void MainDialog::CreateAddedMenuEntries(const std::vector<QMenu*>& popups) {
+  for (const MenuAddition& addition : AddedMenuEntries()) {
+    QMenu* popup = popups.at(static_cast<size_t>(addition.popup));
+    QAction* before = addition.beforeId == kCmdSeparator ? nullptr : m_menuActions[addition.beforeId];
+    QMenu* menu = popup;
+    if (addition.submenu) {
+      menu = new QMenu(QString::fromLatin1(addition.submenu), popup);
+      popup->insertMenu(before, menu);
+    }
+    for (const MenuEntry& entry : addition.entries) {
+      QAction* action = nullptr;
+      if (entry.id == kCmdSeparator) {
+        action = new QAction(menu);
+        action->setSeparator(true);
+      } else {
+        action = new QAction(QString::fromLatin1(entry.text), menu);
+        const int id = entry.id;
+        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        m_menuActions[id] = action;
+        m_menuOf[id] = menu;
+      }
+      menu->insertAction(addition.submenu ? nullptr : before, action);
+    }
+  }
+}
+
+void MainDialog::CreateTreeContextMenu() {
+  m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (QTreeWidgetItem* item = m_tree->itemAt(at)) m_tree->setCurrentItem(item);
+    auto* menu = new QMenu(m_tree);
+    menu->setObjectName(QStringLiteral("treeContextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const MenuEntry& entry : TreeContextMenu()) {
+      const int id = entry.id;
+      QAction* action = menu->addAction(QString::fromLatin1(entry.text));
+      connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    }
+    menu->popup(m_tree->viewport()->mapToGlobal(at));
+  });
+}
+
+void MainDialog::UpdateAddedCommands() {
+  QAction* undo = m_menuActions[kCmdUndo];
+  undo->setText(QString::fromUtf8(m_history->UndoText().c_str()));
+  undo->setEnabled(m_history->CanUndo() && !m_isTransferring);
+  QAction* redo = m_menuActions[kCmdRedo];
+  redo->setText(QString::fromUtf8(m_history->RedoText().c_str()));
+  redo->setEnabled(m_history->CanRedo() && !m_isTransferring);
+  const QStringList recent = m_settings->RecentFiles();
+  for (int i = 0; i < EditorSettings::kRecentFileCount; ++i) {
+    QAction* entry = m_menuActions[kCmdRecentFile0 + i];
+    entry->setVisible(i < recent.size());
+    if (i < recent.size()) entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(recent[i]));
+  }
+  m_menuOf[kCmdRecentFile0]->setEnabled(!recent.isEmpty());
 }
 
 void MainDialog::CreateToolBar() {
@@ -138,8 +237,8 @@ void MainDialog::CreateCentralArea() {
   // The tab control: the "TV" / "Radio" tabs over a page that holds the tree.
   m_tabs = new QTabBar(central);
   m_tabs->setObjectName(QStringLiteral("programTabs"));
-  m_tabs->addTab(QStringLiteral("TV"));
-  m_tabs->addTab(QStringLiteral("Radio"));
+  m_tabs->addTab(QString::fromLatin1(app_texts::kTvTab));
+  m_tabs->addTab(QString::fromLatin1(app_texts::kRadioTab));
   m_tabs->setCurrentIndex(0);
   m_tabs->setExpanding(false);              // ragged-right tabs
   m_tabs->setFocusPolicy(Qt::StrongFocus);  // a click on a tab takes the focus
@@ -152,6 +251,8 @@ void MainDialog::CreateCentralArea() {
   m_tree = new NavigationTree(page);
   pageLayout->addWidget(m_tree);
 
+  // The filter bar takes a row of its own above the list, empty while the bar is hidden.
+  m_filterBar = new FilterBar(central);
   m_list = CreateListView(central);
 
   m_tabs->setFixedSize(kTabWidth, tabHeight);
@@ -162,10 +263,11 @@ void MainDialog::CreateCentralArea() {
   layout->setContentsMargins(kCentralMargins);
   layout->setHorizontalSpacing(kTabToList);
   layout->setVerticalSpacing(0);
-  layout->addWidget(m_tabs, 0, 0);
-  layout->addWidget(page, 1, 0);
-  layout->addWidget(m_list, 0, 1, 2, 1);
-  layout->setRowStretch(1, 1);
+  layout->addWidget(m_filterBar, 0, 1);
+  layout->addWidget(m_tabs, 1, 0);
+  layout->addWidget(page, 2, 0);
+  layout->addWidget(m_list, 1, 1, 2, 1);
+  layout->setRowStretch(2, 1);
   layout->setColumnStretch(1, 1);
   setCentralWidget(central);
 
@@ -190,6 +292,9 @@ DragListCtrl* MainDialog::CreateListView(QWidget* parent) {
   list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   list->horizontalHeader()->setStretchLastSection(false);
   connect(list, &QAbstractItemView::doubleClicked, this, [this] { RunCommand(kCmdEdit); });
+  connect(list->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+    if (!m_fillingTable) RememberColumnWidths();
+  });
   return list;
 }
 
@@ -232,16 +337,17 @@ void MainDialog::UpdateCommands() {
   sort->setCheckable(m_serviceMode);
   sort->setChecked(m_serviceMode && SortTransponders());
   m_menuActions[kCmdServiceMode]->setChecked(m_serviceMode);
+  UpdateAddedCommands();
   UpdateTitle();
 }
 
 void MainDialog::UpdateTitle() {
   const std::string& file = CurrentFileName();
   if (file.empty()) {
-    setWindowTitle(Caption());
+    setWindowTitle(app_texts::kCaption);
   } else {
     const QString name = QString::fromStdString(std::filesystem::path(file).filename().string());
-    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(Caption(), name));
+    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(app_texts::kCaption, name));
   }
   setWindowModified(m_db.Modified());
 }
@@ -254,6 +360,8 @@ void MainDialog::UpdateTransferButtons() {
 }
 
 void MainDialog::SetTransferring(bool on) {
+  // A download (or the renumbering of an upload) brought data the history does not know.
+  if (!on && m_history && !m_history->History().Holds(m_db)) m_history->StartAfresh();
   m_isTransferring = on;
   UpdateTransferButtons();
   UpdateCommands();
@@ -277,8 +385,86 @@ QMenu* MainDialog::MenuOf(int id) const {
 
 void MainDialog::RunCommand(int id) {
   m_transfers->ClearOutcomeText();
-  Dispatch(id);
+  const std::string fileBefore = CurrentFileName();
+  const bool recorded = id != kCmdUndo && id != kCmdRedo;
+  if (recorded) m_history->Begin(id);
+  if (!DispatchAdded(id)) Dispatch(id);
+  if (recorded) m_history->End(id);
+  const std::string& file = CurrentFileName();
+  const bool saved = (id == kCmdSave || id == kCmdSaveAs) && !m_db.Modified();
+  if (!file.empty() && (file != fileBefore || saved)) {
+    m_settings->AddRecentFile(QString::fromStdString(file));
+  }
+  UpdateAddedCommands();
   UpdateTitle();  // the command may have changed the data or the current file
+}
+
+bool MainDialog::DispatchAdded(int id) {
+  if (BulkCommands::IsBulkCommand(id)) {
+    m_bulk->Apply(id);
+    return true;
+  }
+  if (id >= kCmdRecentFile0 && id < kCmdRecentFile0 + EditorSettings::kRecentFileCount) {
+    const QStringList recent = m_settings->RecentFiles();
+    const int index = id - kCmdRecentFile0;
+    if (index < recent.size() && !m_isTransferring) OpenFileAtStart(recent[index].toStdString());
+    return true;
+  }
+  switch (id) {
+    case kCmdUndo:
+      if (!m_isTransferring) m_history->Undo();
+      return true;
+    case kCmdRedo:
+      if (!m_isTransferring) m_history->Redo();
+      return true;
+    case kCmdFilter:
+      m_find->OpenFilter();
+      return true;
+    case kCmdFindNext:
+      m_find->FindNext(true);
+      return true;
+    case kCmdFindPrevious:
+      m_find->FindNext(false);
+      return true;
+    case kCmdFindDuplicates:
+      m_bulk->FindDuplicates();
+      return true;
+    case kCmdSortByName:
+      m_arrange->SortPrograms(ProgramSortKey::Name);
+      return true;
+    case kCmdSortByServiceId:
+      m_arrange->SortPrograms(ProgramSortKey::ServiceId);
+      return true;
+    case kCmdSortByTransponder:
+      m_arrange->SortPrograms(ProgramSortKey::Transponder);
+      return true;
+    case kCmdSortTranspondersByFrequency:
+      m_arrange->SortTransponders();
+      return true;
+    case kCmdSortSatellitesByPosition:
+      m_arrange->SortSatellites();
+      return true;
+    case kCmdMoveUp:
+      m_arrange->Move(RowMove::Up);
+      return true;
+    case kCmdMoveDown:
+      m_arrange->Move(RowMove::Down);
+      return true;
+    case kCmdMoveToTop:
+      m_arrange->Move(RowMove::Top);
+      return true;
+    case kCmdMoveToBottom:
+      m_arrange->Move(RowMove::Bottom);
+      return true;
+    case kCmdMoveTo:
+      m_arrange->MoveTo();
+      return true;
+    case kCmdApplyOrder:
+      m_arrange->ApplyOrderFromFile();
+      return true;
+    default:
+      return false;
+  }
 }
 
 void MainDialog::Dispatch(int id) {
@@ -341,7 +527,7 @@ void MainDialog::RefreshCounts() {
   const std::array<int, 4> counts = {m_db.SatelliteCount(), m_db.TransponderCount(), m_db.TvCount(),
                                      m_db.RadioCount()};
   for (size_t i = 0; i < counts.size(); ++i) {
-    m_countPanes[i]->setText(QString::fromLatin1(kCountFormats[i]).arg(counts[i]));
+    m_countPanes[i]->setText(QString::fromLatin1(app_texts::kCountFormats[i]).arg(counts[i]));
   }
 }
 
@@ -379,6 +565,8 @@ void MainDialog::ShowListFor(const TreeReference& reference) {
 
 void MainDialog::ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, int columns) {
   if (m_list->model() != model) m_list->setModel(model);
+  m_fillingTable = true;
+  const QList<int>& kept = m_columnWidths[model];
   const QFontMetrics metrics = m_list->fontMetrics();
   const int space = metrics.horizontalAdvance(QLatin1Char(' '));
   for (int c = 0; c < columns; ++c) {
@@ -387,8 +575,31 @@ void MainDialog::ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, i
                           ? spec.fixedPixels
                           : metrics.horizontalAdvance(QString::fromLatin1(spec.measuredText)) +
                                 spec.extraSpaces * space;
-    m_list->horizontalHeader()->resizeSection(c, width);
+    m_list->horizontalHeader()->resizeSection(c, c < kept.size() ? kept[c] : width);
   }
+  m_fillingTable = false;
+}
+
+// The widths the person gave the shown table's columns, kept for it and remembered.
+void MainDialog::RememberColumnWidths() {
+  QAbstractItemModel* model = m_list->model();
+  if (!model) return;
+  QList<int> widths;
+  for (int c = 0; c < model->columnCount(); ++c) widths.append(m_list->columnWidth(c));
+  m_columnWidths[model] = widths;
+}
+
+void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
+  m_settings = std::move(settings);
+  const QByteArray geometry = m_settings->WindowGeometry();
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
+  const QAbstractItemModel* tables[] = {&m_satelliteModel, &m_transponderModel, &m_programModel};
+  const char* names[] = {"satellites", "transponders", "programs"};
+  for (int t = 0; t < 3; ++t) {
+    const QList<int> widths = m_settings->ColumnWidths(QString::fromLatin1(names[t]));
+    if (!widths.isEmpty()) m_columnWidths[tables[t]] = widths;
+  }
+  UpdateAddedCommands();
 }
 
 void MainDialog::ClearList() {
@@ -445,6 +656,16 @@ void MainDialog::closeEvent(QCloseEvent* event) {
   }
   if (m_closeConfirmed || m_fileMenu->MayClose()) {
     m_closeConfirmed = true;
+    m_settings->SetWindowGeometry(saveGeometry());
+    const QAbstractItemModel* tables[] = {&m_satelliteModel, &m_transponderModel, &m_programModel};
+    const char* names[] = {"satellites", "transponders", "programs"};
+    for (int t = 0; t < 3; ++t) {
+      const auto kept = m_columnWidths.find(tables[t]);
+      if (kept != m_columnWidths.end()) {
+        m_settings->SetColumnWidths(QString::fromLatin1(names[t]), kept->second);
+      }
+    }
+    m_settings->Sync();
     event->accept();
     return;
   }

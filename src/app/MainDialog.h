@@ -30,10 +30,17 @@ class QTableView;
 
 namespace tivane {
 
+class ArrangeCommands;
+class BulkCommands;
 class CProgressBar;
 class DevKeyFilter;
 class DragListCtrl;
 class EditCommands;
+class EditorSettings;
+class FilterBar;
+class FindCommands;
+class HistoryCommands;
+class ImportExportMenus;
 class FileMenuCommands;
 class FlatToolBar;
 class NavigationTree;
@@ -58,6 +65,10 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void SetWait(std::function<void(int milliseconds)> wait) { m_wait = std::move(wait); }
   // Asks for Make Default's folder instead of the folder dialog.
   void SetFolderChooser(ServiceCommands::FolderChooser chooser);
+  // Remembers recent files, geometry and column widths in `settings` from now on (the person's
+  // own settings until then) and takes the window's geometry from them.
+  void UseSettings(std::unique_ptr<EditorSettings> settings);
+  EditorSettings& Settings() { return *m_settings; }
 
   // The view state: the program list the TV/Radio tabs show and the Sort Transponder choice.
   ProgramListKind ShownProgramList() const override;
@@ -94,7 +105,12 @@ class MainDialog : public QMainWindow, public CommandWindow {
   TransponderTableModel& TransponderTable() { return m_transponderModel; }
   ProgramTableModel& ProgramTable() { return m_programModel; }
   EditCommands& Edits() { return *m_edits; }
+  HistoryCommands& History() { return *m_history; }
+  ArrangeCommands& Arrange() { return *m_arrange; }
+  BulkCommands& Bulk() { return *m_bulk; }
+  FilterBar* Filter() const { return m_filterBar; }
   TransferCommands& Transfers() { return *m_transfers; }
+  ImportExportMenus& ImportExport() { return *m_importExport; }
 
  public slots:
   // Carries out command `id` (menu entries whose rule says disabled cannot be triggered).
@@ -121,6 +137,12 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, int columns);
   void OnTabChanged(int index);
   void Dispatch(int id);
+  // The commands this program adds: undo, find, sort, moves, bulk changes, recent files.
+  bool DispatchAdded(int id);
+  void CreateAddedMenuEntries(const std::vector<QMenu*>& popups);
+  void CreateTreeContextMenu();
+  void UpdateAddedCommands();
+  void RememberColumnWidths();
 
   ChannelDatabase m_db;
   std::unique_ptr<Reporter> m_ownReporter;
@@ -139,6 +161,11 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::array<QLabel*, 4> m_countPanes{};
   std::map<int, QAction*> m_menuActions;
   std::map<int, QMenu*> m_menuOf;
+  FilterBar* m_filterBar = nullptr;
+  std::unique_ptr<EditorSettings> m_settings;
+  // Column widths the person set, by table, kept while the window is open.
+  std::map<const QAbstractItemModel*, QList<int>> m_columnWidths;
+  bool m_fillingTable = false;
 
   SatelliteTableModel m_satelliteModel;
   TransponderTableModel m_transponderModel;
@@ -146,7 +173,12 @@ class MainDialog : public QMainWindow, public CommandWindow {
 
   std::unique_ptr<FileMenuCommands> m_fileMenu;
   std::unique_ptr<EditCommands> m_edits;
+  std::unique_ptr<HistoryCommands> m_history;
+  std::unique_ptr<ArrangeCommands> m_arrange;
+  std::unique_ptr<BulkCommands> m_bulk;
+  std::unique_ptr<FindCommands> m_find;
   std::unique_ptr<ServiceCommands> m_service;
+  std::unique_ptr<ImportExportMenus> m_importExport;
   std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.
   std::unique_ptr<TransferCommands> m_transfers;

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "app/AppTexts.h"
+
 namespace tivane {
 namespace {
 
@@ -80,8 +82,8 @@ void NavigationTree::RebuildTree(const ChannelDatabase& db, const TreeReference&
     return item;
   };
 
-  QTreeWidgetItem* allProg =
-      make(QStringLiteral("All Prog"), TreeReference::AllProg(), QStringLiteral("all"));
+  QTreeWidgetItem* allProg = make(QString::fromLatin1(app_texts::kAllProg),
+                                  TreeReference::AllProg(), QStringLiteral("all"));
   addTopLevelItem(allProg);
   QTreeWidgetItem* satelliteRoot = nullptr;
   if (!db.UnlinkedImage()) {
@@ -91,15 +93,15 @@ void NavigationTree::RebuildTree(const ChannelDatabase& db, const TreeReference&
       bySatId[tp->SatID()].push_back(tp);
     }
     // The whole branch is built first and joins the view in one step.
-    satelliteRoot =
-        make(QStringLiteral("Satellite"), TreeReference::SatelliteRoot(), QStringLiteral("root"));
+    satelliteRoot = make(QString::fromLatin1(app_texts::kSatelliteRoot),
+                         TreeReference::SatelliteRoot(), QStringLiteral("root"));
     QList<QTreeWidgetItem*> satItems;
     int position = 0;
     for (auto sat = db.Satellites().begin(); sat != db.Satellites().end(); ++sat) {
       const QString satKey = QStringLiteral("sat%1").arg(sat->SatID());
       QTreeWidgetItem* satItem =
           make(SatelliteText(++position, *sat), TreeReference::ForSatellite(sat), satKey);
-      QList<QTreeWidgetItem*> children{make(QStringLiteral("All Channels"),
+      QList<QTreeWidgetItem*> children{make(QString::fromLatin1(app_texts::kAllChannels),
                                             TreeReference::ForAllChannels(sat),
                                             satKey + QStringLiteral("/all"))};
       int tpPosition = 0;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/AppTexts.h"
 #include "ui/CProgressBar.h"
 
 namespace tivane {
@@ -76,8 +77,8 @@ QtReporter::QtReporter(QWidget* window, CProgressBar* progress, Clock clock)
 }
 
 Answer QtReporter::Message(std::string_view text, Icon icon, Buttons buttons) {
-  QMessageBox box(BoxIcon(icon), QStringLiteral("Tivane"), Utf8(text), QMessageBox::NoButton,
-                  m_window);
+  QMessageBox box(BoxIcon(icon), QString::fromLatin1(app_texts::kMessageTitle), Utf8(text),
+                  QMessageBox::NoButton, m_window);
   switch (buttons) {
     case Buttons::Ok:
       box.setStandardButtons(QMessageBox::Ok);

@@ -36,6 +36,11 @@ std::optional<std::string> ParsedArgs::Value(const std::string& name) const {
   return it->second;
 }
 
+std::vector<std::string> ParsedArgs::Values(const std::string& name) const {
+  const auto it = repeated.find(name);
+  return it == repeated.end() ? std::vector<std::string>{} : it->second;
+}
+
 void PrintUsage(const Command& command, std::FILE* out) {
   std::fprintf(out, "usage: %s\n", command.usage);
   if (command.notes[0] != '\0') std::fprintf(out, "%s\n", command.notes);
@@ -85,7 +90,8 @@ std::optional<int> ParseCommandArgs(const Command& command, const std::vector<st
     if (code == '?') return UsageError(command, "unknown option " + Given(argv, optind), io);
     const OptionSpec* spec = SpecOfCode(specs, code == ':' ? optopt : code);
     if (code == ':') return UsageError(command, std::string(spec->name) + " needs a value", io);
-    if (!parsed.options.emplace(spec->name, optarg ? optarg : "").second) {
+    if (spec->repeatable) parsed.repeated[spec->name].push_back(optarg ? optarg : "");
+    if (!parsed.options.emplace(spec->name, optarg ? optarg : "").second && !spec->repeatable) {
       return UsageError(command, std::string(spec->name) + " is given twice", io);
     }
   }

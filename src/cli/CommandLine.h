@@ -14,14 +14,18 @@ namespace tivane::cli {
 struct OptionSpec {
   const char* name;
   bool takesValue;
+  bool repeatable = false;  // may be given more than once (its values are kept in order)
 };
 
 struct ParsedArgs {
   std::map<std::string, std::string> options;  // given options by name; "" for a flag
   std::vector<std::string> operands;           // the other arguments, in order
+  std::map<std::string, std::vector<std::string>> repeated;  // every value of a repeatable option
 
   bool Has(const std::string& name) const { return options.count(name) != 0; }
   std::optional<std::string> Value(const std::string& name) const;
+  // Every value of a repeatable option, in the order given.
+  std::vector<std::string> Values(const std::string& name) const;
 };
 
 // Parses `args` (after the command name) into `parsed`. Returns nothing when the command is to

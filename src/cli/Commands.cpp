@@ -8,6 +8,7 @@ extern const Command kDiffCommand;
 extern const Command kDishCommand;
 extern const Command kDownloadCommand;
 extern const Command kDumpCommand;
+extern const Command kExportCommand;
 extern const Command kInfoCommand;
 extern const Command kListCommand;
 extern const Command kMakeDefaultCommand;
@@ -17,7 +18,7 @@ extern const Command kUploadCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      kInfoCommand,        kListCommand,    kConvertCommand, kReorderCommand,
+      kInfoCommand,        kListCommand,    kConvertCommand, kExportCommand,  kReorderCommand,
       kMakeDefaultCommand, kDumpCommand,    kDishCommand,    kUploadCommand,
       kDownloadCommand,    kUpgradeCommand, kDiffCommand,    kBackupsCommand,
   };

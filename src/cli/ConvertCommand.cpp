@@ -5,6 +5,7 @@
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
 #include "cli/DbmOutput.h"
+#include "cli/ImportArgs.h"
 #include "cli/InputLoader.h"
 #include "common/AtomicFile.h"
 #include "files/DbmLayout.h"
@@ -32,10 +33,13 @@ std::optional<DbmTemplate> ReadTemplate(const std::string& path, std::FILE* err)
 
 int RunConvert(const std::vector<std::string>& args, Console& io) {
   ParsedArgs parsed;
-  if (const auto status = ParseCommandArgs(kConvertCommand, args,
-                                           {{"-o", true}, {"--template", true}}, parsed, io)) {
+  std::vector<OptionSpec> specs = {{"-o", true}, {"--template", true}};
+  for (const OptionSpec& spec : ImportOptionSpecs()) specs.push_back(spec);
+  if (const auto status = ParseCommandArgs(kConvertCommand, args, specs, parsed, io)) {
     return *status;
   }
+  ImportOptions options;
+  if (const auto status = ImportOptionsOf(kConvertCommand, parsed, options, io)) return *status;
   const std::vector<std::string>& inputs = parsed.operands;
   const std::string out = parsed.Value("-o").value_or("");
   const std::optional<std::string> templatePath = parsed.Value("--template");
@@ -43,7 +47,7 @@ int RunConvert(const std::vector<std::string>& args, Console& io) {
   if (out.empty()) return UsageError(kConvertCommand, "-o OUT.DBM is needed", io);
 
   LoadedData data;
-  if (!AppendInputs(inputs, data, io.err)) return kExitFailed;
+  if (!AppendInputs(inputs, data, io.err, options)) return kExitFailed;
   if (RefusedProgramsOnly(data, io.err)) return kExitFailed;
   if (templatePath) {
     data.dbmTemplate = ReadTemplate(*templatePath, io.err);
@@ -57,8 +61,14 @@ int RunConvert(const std::vector<std::string>& args, Console& io) {
 
 extern const Command kConvertCommand = {
     "convert",
-    "tivane-cli convert INPUT... -o OUT.DBM [--template FILE]",
-    "",
+    "tivane-cli convert INPUT... -o OUT.DBM [--template FILE] [--sat POSITION]...\n"
+    "    [--services-without-pids] [--include-dvbs2] [--encoding NAME]",
+    "INPUT is a DBM file, a database image, a SatcoDX list, a satellites.xml, a VDR\n"
+    "channels.conf or a DVB scan table, recognised by its content. --sat keeps only the\n"
+    "satellites at those positions (19.2E, 0.8W, 30W; a scan table takes the first as its\n"
+    "own); --services-without-pids imports SatcoDX programs that carry no PIDs with PIDs\n"
+    "8191; --include-dvbs2 imports DVB-S2 transponders too; --encoding names the character\n"
+    "set of the lists' names (utf-8, latin1, cp1252, iso-8859-N).",
     "tivane-cli convert astra.DBM hotbird.bin -o combined.DBM",
     RunConvert,
 };

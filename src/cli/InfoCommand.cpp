@@ -19,7 +19,7 @@ int RunInfo(const std::vector<std::string>& args, Console& io) {
   LoadedData data;
   const InputResult r = AppendInput(path, data, io.err);
   // A DBM file whose checksum is wrong loads nothing; it is still a DBM file to describe.
-  const bool described = r.loaded || (r.kind == FileKind::Dbm && data.dbmTemplate);
+  const bool described = r.loaded || (r.kind == "dbm" && data.dbmTemplate);
   if (!described) {
     std::fprintf(io.err, "%s\n", r.Describe(path).c_str());
     return kExitFailed;
@@ -27,7 +27,7 @@ int RunInfo(const std::vector<std::string>& args, Console& io) {
   const ChannelDatabase& db = data.db;
   std::fprintf(io.out,
                "kind: %s\nchecksum: %s\nsatellites: %d\ntransponders: %d\ntv: %d\nradio: %d\n",
-               FileKindName(r.kind), r.checksumMatched ? "ok" : "mismatch", db.SatelliteCount(),
+               r.kind.c_str(), r.checksumMatched ? "ok" : "mismatch", db.SatelliteCount(),
                db.TransponderCount(), db.TvCount(), db.RadioCount());
   return std::fflush(io.out) == 0 ? kExitOk : kExitFailed;
 }

@@ -1,5 +1,6 @@
 #include "db/EditHistory.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -66,6 +67,11 @@ void SwapStretch(Patch& patch, std::vector<Record>& copy, const List& list, Remo
   patch.other = std::move(replaced);
 }
 
+template <typename List, typename Record>
+bool StartsWith(const List& list, const std::vector<Record>& copy) {
+  return list.size() >= copy.size() && std::equal(copy.begin(), copy.end(), list.begin());
+}
+
 template <typename Record>
 size_t BytesOf(const std::vector<Record>& records) {
   return records.capacity() * sizeof(Record);
@@ -111,6 +117,21 @@ bool EditHistory::Commit(const ChannelDatabase& db, std::string name, ViewSelect
     if (m_savedIndex != kNoIndex) m_savedIndex = m_savedIndex == 0 ? kNoIndex : m_savedIndex - 1;
   }
   return true;
+}
+
+bool EditHistory::ExtendsCurrent(const ChannelDatabase& db) const {
+  return StartsWith(db.Satellites(), m_current.satellites) &&
+         StartsWith(db.Transponders(), m_current.transponders) &&
+         StartsWith(db.Programs(kProgramKinds[0]), m_current.programs[0]) &&
+         StartsWith(db.Programs(kProgramKinds[1]), m_current.programs[1]);
+}
+
+bool EditHistory::Holds(const ChannelDatabase& db) const {
+  return ExtendsCurrent(db) && db.SatelliteCount() == static_cast<int>(m_current.satellites.size()) &&
+         db.TransponderCount() == static_cast<int>(m_current.transponders.size()) &&
+         db.TvCount() == static_cast<int>(m_current.programs[0].size()) &&
+         db.RadioCount() == static_cast<int>(m_current.programs[1].size()) &&
+         db.UnlinkedImage() == m_current.unlinkedImage;
 }
 
 std::string EditHistory::UndoName() const {

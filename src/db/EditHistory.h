@@ -39,6 +39,13 @@ class EditHistory {
   bool Commit(const ChannelDatabase& db, std::string name, ViewSelection before,
               ViewSelection after);
 
+  // Whether each list of `db` starts with that list as the last Reset, Commit, Undo or Redo
+  // left it (records were only added at the ends), as appending a file does.
+  bool ExtendsCurrent(const ChannelDatabase& db) const;
+
+  // Whether `db` holds exactly what the last Reset, Commit, Undo or Redo left.
+  bool Holds(const ChannelDatabase& db) const;
+
   bool CanUndo() const { return m_index > 0; }
   bool CanRedo() const { return m_index < m_steps.size(); }
   // Names of the step Undo and Redo would take back or repeat; empty when there is none.

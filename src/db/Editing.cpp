@@ -1,9 +1,9 @@
 #include "db/Editing.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
+#include "common/TextFormat.h"
 #include "db/EditingTexts.h"
 
 namespace tivane {
@@ -187,11 +187,9 @@ SatelliteCounts CountsForSatellite(const ChannelDatabase& db, uint8_t satId) {
 }
 
 std::string TransponderLabel(const TransponderRecord& transponder) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%d %s%d", static_cast<int32_t>(transponder.Freq()) / 1000,
-                transponder.Polarisation() != 0 ? "V" : "H",
-                static_cast<int32_t>(transponder.SymbolRate()));
-  return text;
+  return FormatText("%d %s%d", static_cast<int32_t>(transponder.Freq()) / 1000,
+                    transponder.Polarisation() != 0 ? "V" : "H",
+                    static_cast<int32_t>(transponder.SymbolRate()));
 }
 
 std::string TransponderLabel(const ChannelDatabase& db, uint16_t tpId) {

@@ -1,19 +1,15 @@
 #include "db/ListTables.h"
 
 #include <array>
-#include <cstdio>
 #include <iterator>
 
+#include "common/TextFormat.h"
 #include "db/DisplayTexts.h"
 
 namespace tivane {
 namespace {
 
-std::string Format(const char* format, long value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
+std::string Format(const char* format, long value) { return FormatText(format, value); }
 
 std::string Number(long value) { return Format("%ld", value); }
 

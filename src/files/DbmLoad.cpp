@@ -1,9 +1,9 @@
 #include "files/DbmLoad.h"
 
-#include <cstdio>
 #include <new>
 
 #include "common/AtomicFile.h"
+#include "common/TextFormat.h"
 #include "files/AppendRecords.h"
 #include "files/DbmLayout.h"
 #include "files/DbmSlots.h"
@@ -25,11 +25,8 @@ void Progress(const DbmLoadOptions& options, int pos) {
 }
 
 void AppendLogLine(std::string& log, int index, const ProgramRecord& r, const ProgramSlot& slot) {
-  char line[ProgramSlot::kNameSize + 96];
-  const int n = std::snprintf(line, sizeof line, file_texts::kImportLogLine, index, r.SatID(),
-                              slot.SatelliteSlotNumber(), r.ProgName().c_str(),
-                              slot.TransponderSlotNumber(), slot.Word100());
-  log.append(line, static_cast<size_t>(n < 0 ? 0 : n));
+  log += FormatText(file_texts::kImportLogLine, index, r.SatID(), slot.SatelliteSlotNumber(),
+                    r.ProgName().c_str(), slot.TransponderSlotNumber(), slot.Word100());
 }
 
 // The log replaces whatever stands at its name, a symbolic link included: a log is never
@@ -99,7 +96,7 @@ DbmLoadResult LoadDbmBytes(std::vector<uint8_t> bytes, DbmLoadMode mode, Channel
   } else {
     ChannelDatabase file;
     r.logWritten = ReadSlots(*dbmTemplate, file, options);
-    AppendRecords(file, db);
+    r.leftOut = AppendRecords(file, db);
     db.SetUnlinkedImage(false);
   }
   return r;

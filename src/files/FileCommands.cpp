@@ -2,12 +2,11 @@
 
 #include <unistd.h>
 
-#include "files/DbmLoad.h"
+#include "common/TextFormat.h"
 #include "files/DbmSave.h"
 #include "files/FileDialogs.h"
-#include "files/FileKind.h"
 #include "files/FileTexts.h"
-#include "files/ImageFile.h"
+#include "formats/InputFormats.h"
 
 namespace tivane {
 namespace {
@@ -19,10 +18,9 @@ std::string CurrentWorkingFolder() {
   return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
 }
 
-// "Save current date to %s." with the file name put in (the name is never a format).
+// "Save current date to %s." with the file name put in.
 std::string SaveCurrentDataPrompt(const std::string& fileName) {
-  std::string text = file_texts::kSaveCurrentDataTo;
-  return text.replace(text.find("%s"), 2, fileName);
+  return FormatText(file_texts::kSaveCurrentDataTo, fileName.c_str());
 }
 
 }  // namespace
@@ -60,13 +58,13 @@ CommandOutcome FileCommands::OpenDbmFile() {
 
 CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
   m_currentFileName = path;
-  DbmLoadOptions options;
-  options.logFolder = m_options.workingFolder;
-  options.progress = [this](int pos) { m_reporter.SetProgressPos(pos); };
-  const DbmLoadResult r = LoadDbmFile(path, replace ? DbmLoadMode::Replace : DbmLoadMode::Append,
-                                      m_db, m_template, options);
+  InputRequest request;
+  request.replace = replace;
+  request.logFolder = m_options.workingFolder;
+  request.progress = [this](int pos) { m_reporter.SetProgressPos(pos); };
+  const InputResult r = Read(*FindInputFormat("dbm"), path, request);
   m_currentFileIsDbm = m_template.has_value();
-  if (r.Loaded()) {
+  if (r.loaded) {
     m_reporter.SetStatusText(file_texts::kLoadDataOver);
     m_reporter.SetProgressPos(100);
     m_reporter.RepaintNow();
@@ -76,7 +74,14 @@ CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
   m_reporter.SetStatusText("");
   m_reporter.SetProgressPos(0);
   m_reporter.RepaintNow();
-  return r.Loaded() ? CommandOutcome::Changed : CommandOutcome::Unchanged;
+  return r.loaded ? CommandOutcome::Changed : CommandOutcome::Unchanged;
+}
+
+InputResult FileCommands::Read(const InputFormat& format, const std::string& path,
+                               InputRequest request) {
+  request.order = Order();
+  InputTarget target{m_db, m_template};
+  return ReadInputFileAs(format, path, target, request, m_reporter);
 }
 
 CommandOutcome FileCommands::OpenBinFile() {
@@ -87,24 +92,25 @@ CommandOutcome FileCommands::OpenBinFile() {
           Answer::Yes) {
     return CommandOutcome::Cancelled;
   }
-  return LoadImage(files->front());
+  // The image reader tells the three variants apart by their Magic and refuses anything else.
+  return LoadImage(files->front(), *FindInputFormat("image-current"));
 }
 
-CommandOutcome FileCommands::LoadImage(const std::string& path) {
+CommandOutcome FileCommands::LoadImage(const std::string& path, const InputFormat& format) {
   m_currentFileName = path;
   m_currentFileIsDbm = false;
-  const ImageLoadResult r = LoadImageFile(path, m_db);
+  InputRequest request;
+  request.replace = true;  // the image's lists, normalised unless it holds programs only
+  const InputResult r = Read(format, path, request);
   ShowIfAny(r.message, Icon::None);
-  if (!r.loaded) return CommandOutcome::Unchanged;
-  if (!m_db.UnlinkedImage()) m_db.Normalize(Order());
-  return CommandOutcome::Changed;
+  return r.loaded ? CommandOutcome::Changed : CommandOutcome::Unchanged;
 }
 
 CommandOutcome FileCommands::OpenFile(const std::string& path) {
   std::string error;
-  const FileKind kind = DetectFileKindOfFile(path, &error);
-  if (kind == FileKind::Dbm) return LoadDbm(path, true);
-  if (IsImage(kind)) return LoadImage(path);
+  const InputFormat* format = RecogniseInputFile(path, &error);
+  if (format && std::string_view(format->Name()) == "dbm") return LoadDbm(path, true);
+  if (format && !format->IsChannelList()) return LoadImage(path, *format);
   if (!error.empty()) {
     // "cannot open PATH: reason": a mistyped name is not a damaged file.
     m_reporter.Message(error, Icon::Warning, Buttons::Ok);

@@ -10,6 +10,7 @@
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "files/DbmTemplate.h"
+#include "formats/InputFormat.h"
 
 namespace tivane {
 
@@ -78,7 +79,9 @@ class FileCommands {
 
  private:
   CommandOutcome LoadDbm(const std::string& path, bool replace);
-  CommandOutcome LoadImage(const std::string& path);
+  CommandOutcome LoadImage(const std::string& path, const InputFormat& format);
+  // Reads `path` as `format` into the database and the template.
+  InputResult Read(const InputFormat& format, const std::string& path, InputRequest request);
   // Saves to `path` and reports; true when written.
   bool SaveTo(const std::string& path);
   void ShowIfAny(const std::string& message, Icon icon);

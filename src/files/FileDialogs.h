@@ -9,9 +9,6 @@
 
 namespace tivane {
 
-// The filters of a filter text in the "Description|pattern;pattern|...||" notation.
-std::vector<FileFilter> ParseFilterText(const std::string& text);
-
 // Open DBM File: DBM, DB and CL files; starts in `folder`.
 FileDialogSpec OpenDbmDialog(const std::string& folder);
 // Open Bin File: bin and bi files; starts in `folder`.

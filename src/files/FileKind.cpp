@@ -1,14 +1,9 @@
 #include "files/FileKind.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "common/AtomicFile.h"
 #include "db/ByteOrder.h"
 #include "files/DatabaseImage.h"
 #include "files/DbmLayout.h"
@@ -49,23 +44,10 @@ FileKind DetectFileKind(const uint8_t* head, size_t headSize, uint64_t size) {
 }
 
 FileKind DetectFileKindOfFile(const std::string& path, std::string* error) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info;
-  if (fd < 0 || fstat(fd, &info) != 0) {
-    if (error) *error = "cannot open " + path + ": " + std::strerror(errno);
-    if (fd >= 0) close(fd);
-    return FileKind::Unknown;
-  }
-  std::vector<uint8_t> head(kKindHeadSize);
-  size_t got = 0;
-  while (got < head.size()) {
-    const ssize_t n = read(fd, head.data() + got, head.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  close(fd);
-  return DetectFileKind(head.data(), got, static_cast<uint64_t>(info.st_size));
+  std::vector<uint8_t> head;
+  uint64_t size = 0;
+  if (!ReadFileHead(path, kKindHeadSize, head, size, error)) return FileKind::Unknown;
+  return DetectFileKind(head.data(), head.size(), size);
 }
 
 const char* FileKindName(FileKind kind) {

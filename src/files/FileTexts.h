@@ -28,13 +28,21 @@ constexpr const char* kCurrentDataNotSaved = "Current date has NOT been saved, s
 constexpr const char* kBeginImporting = "Begin importing data...";
 constexpr const char* kLoadDataOver = "Load data over";
 
-// File dialogs.
-constexpr const char* kOpenDbmFilter =
-    "DBM Files(*.DBM)|*.DBM|DB File(*.DB)|*.DB|CL File(*.CL)|*.CL|All Files (*.*)|*.*||";
-constexpr const char* kOpenBinFilter =
-    "BinType Files (*.bin)|*.bin|BiType File(*.bi)|*.bi|All Files (*.*)|*.*||";
-constexpr const char* kSaveAsFilter =
-    "DBM File (*.DBM)|*.DBM|DB File (*.DB)|*.DB|CL File(*.CL)|*.CL|All Files (*.*)|*.*||";
+// File dialogs: each filter's text and the pattern it matches.
+struct FilterText {
+  const char* description;
+  const char* pattern;
+};
+constexpr FilterText kOpenDbmFilters[] = {{"DBM Files(*.DBM)", "*.DBM"},
+                                          {"DB File(*.DB)", "*.DB"},
+                                          {"CL File(*.CL)", "*.CL"},
+                                          {"All Files (*.*)", "*.*"}};
+constexpr FilterText kOpenBinFilters[] = {
+    {"BinType Files (*.bin)", "*.bin"}, {"BiType File(*.bi)", "*.bi"}, {"All Files (*.*)", "*.*"}};
+constexpr FilterText kSaveAsFilters[] = {{"DBM File (*.DBM)", "*.DBM"},
+                                         {"DB File (*.DB)", "*.DB"},
+                                         {"CL File(*.CL)", "*.CL"},
+                                         {"All Files (*.*)", "*.*"}};
 constexpr const char* kDbmExtension = "DBM";
 constexpr const char* kBinExtension = "bin";
 constexpr const char* kOpenDbmInitialName = "*.DBM";

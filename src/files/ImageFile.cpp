@@ -1,9 +1,9 @@
 #include "files/ImageFile.h"
 
-#include <cstdio>
 #include <new>
 
 #include "common/AtomicFile.h"
+#include "common/TextFormat.h"
 #include "files/FileTexts.h"
 
 namespace tivane {
@@ -24,11 +24,7 @@ ImageLoadResult Loaded(ImageKind kind) {
   return r;
 }
 
-std::string Hex32(uint32_t v) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", v);
-  return text;
-}
+std::string Hex32(uint32_t v) { return FormatText("0x%08X", v); }
 
 std::string WrongLayout(uint16_t found, uint16_t expected) {
   return "layout version " + std::to_string(found) + " where " + std::to_string(expected) +

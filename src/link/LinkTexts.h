@@ -3,10 +3,9 @@
 
 namespace tivane::link::text {
 
-// Port.
-constexpr const char* kOpenFailedPrefix = "Open ";
-constexpr const char* kOpenFailedSuffix =
-    " faild. Make sure the COM can work well and is not be using.";
+// Port: the port's name.
+constexpr const char* kOpenFailed =
+    "Open %s faild. Make sure the COM can work well and is not be using.";
 // Why the port could not be opened: the message's second line.
 constexpr const char* kOpenNoDevice = "There is no such device.";
 constexpr const char* kOpenPermission =

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 
+#include "common/TextFormat.h"
 #include "link/LinkConstants.h"
 #include "link/LinkTexts.h"
 
@@ -321,7 +322,7 @@ PortName PortFromComIndex(int index) {
 PortName PortFromDevice(const std::string& device) { return PortName{device, device, true}; }
 
 std::string OpenFailedMessage(const PortName& port, OpenFailure why) {
-  std::string message = std::string(text::kOpenFailedPrefix) + port.label + text::kOpenFailedSuffix;
+  std::string message = FormatText(text::kOpenFailed, port.label.c_str());
   const char* reason = nullptr;
   switch (why) {
     case OpenFailure::NoDevice:

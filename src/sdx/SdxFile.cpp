@@ -24,9 +24,10 @@ namespace {
 
 // Scans the source for records and merges them (ImportSdxData, whatever the source).
 SdxFileResult ImportSdxSource(ChannelDatabase& db, SdxSource& source, const std::string& path,
-                              Reporter& reporter) {
+                              Reporter& reporter, const ImportOptions& options) {
   SdxFileResult result;
   result.opened = true;
+  ImportSummary& summary = result.summary;
   reporter.SetStatusText(sdx_texts::kParsingStatus);
   reporter.SetProgressRange(0, ProgressValue(source.Size()), 1);
   reporter.SetProgressPos(0);
@@ -44,22 +45,39 @@ SdxFileResult ImportSdxSource(ChannelDatabase& db, SdxSource& source, const std:
       reporter.Message(FormatText(sdx_texts::kParseError, path.c_str()), Icon::Error, Buttons::Ok);
       break;
     }
+    // The record's line break may be missing (files without line breaks).
+    const size_t textLength = SdxRecordTextLength(length);
     const std::string_view record = source.Bytes(marker, length);
-    if (record.size() < length) break;
-    const SdxParseResult parsed = ParseSdxRecord(record);
-    pos = marker + length;
+    if (record.size() < textLength) break;
+    SdxParseResult parsed = ParseSdxRecord(record, options.encoding);
+    // The next marker is searched from the end of the record's text, so that a record that
+    // follows without a line break is found as well.
+    pos = marker + textLength;
     reporter.SetProgressPos(ProgressValue(pos));
     ++result.recordsRead;
     if (parsed.status == SdxParseStatus::Skipped) {
       ++result.skipped;
+      ++summary.otherServices;
       continue;
     }
+    summary.replacedCharacters += parsed.entry.replacedCharacters;
+    const bool withoutPids = parsed.status == SdxParseStatus::WithoutPids;
+    if (withoutPids && options.servicesWithoutPids) {
+      // The receiver finds the PIDs from the service id.
+      parsed.entry.videoPid = parsed.entry.audioPid = parsed.entry.pcrPid = kSdxNoPid;
+    }
+    const bool withProgram = !withoutPids || options.servicesWithoutPids;
     // At a capacity limit the rest of the list is not even read.
-    if (merger.Merge(parsed.entry, reporter) != SdxMergeResult::Merged) {
+    if (merger.Merge(parsed.entry, reporter, withProgram, &summary) != SdxMergeResult::Merged) {
       result.limitReached = true;
       break;
     }
-    ++result.imported;
+    if (withProgram) {
+      ++result.imported;
+    } else {
+      ++result.skipped;
+      ++summary.withoutPids;
+    }
     reporter.RepaintNow();
   }
 
@@ -67,28 +85,36 @@ SdxFileResult ImportSdxSource(ChannelDatabase& db, SdxSource& source, const std:
   reporter.SetStatusText(sdx_texts::kOpenedStatus);
   const bool noEntry = result.imported == 0 && !result.limitReached;
   if (noEntry && result.skipped > 0) {
-    reporter.Message(FormatText(sdx_texts::kNothingImported, path.c_str(), result.skipped),
-                     Icon::Warning, Buttons::Ok);
+    std::string text = FormatText(sdx_texts::kNothingImported, path.c_str(), result.skipped);
+    if (summary.withoutPids > 0) {
+      text += FormatText(sdx_texts::kWithoutPidsHint, summary.withoutPids);
+    }
+    reporter.Message(text, Icon::Warning, Buttons::Ok);
   }
+  summary.recordsRead = result.recordsRead;
+  summary.programs.added = result.imported;
+  summary.programs.skipped = result.skipped;
+  summary.limitReached = result.limitReached;
+  summary.formatError = result.formatError;
   return result;
 }
 
 }  // namespace
 
 SdxFileResult ImportSdxData(ChannelDatabase& db, std::string_view data, const std::string& path,
-                            Reporter& reporter) {
+                            Reporter& reporter, const ImportOptions& options) {
   SdxSource source(data);
-  return ImportSdxSource(db, source, path, reporter);
+  return ImportSdxSource(db, source, path, reporter, options);
 }
 
 SdxFileResult ReadSdxFile(ChannelDatabase& db, const std::string& path, Reporter& reporter,
-                          size_t chunkSize) {
+                          const ImportOptions& options, size_t chunkSize) {
   SdxSource source(chunkSize);
   if (!source.Open(path)) {
     reporter.Message(FormatText(sdx_texts::kFileNotFound, path.c_str()), Icon::Error, Buttons::Ok);
     return {};
   }
-  return ImportSdxSource(db, source, path, reporter);
+  return ImportSdxSource(db, source, path, reporter, options);
 }
 
 }  // namespace tivane

@@ -96,7 +96,8 @@ uint16_t SdxMerger::TakeFreeTpID() {
   return m_freeTpIdFrom;
 }
 
-SdxMergeResult SdxMerger::Merge(const SdxEntry& entry, Reporter& reporter) {
+SdxMergeResult SdxMerger::Merge(const SdxEntry& entry, Reporter& reporter, bool withProgram,
+                                ImportSummary* counts) {
   const SatelliteKey satKey = KeyOf(SdxSatelliteRecord(entry, 0));
   const auto sat = m_satellites.find(satKey);
   uint8_t satId;
@@ -109,6 +110,7 @@ SdxMergeResult SdxMerger::Merge(const SdxEntry& entry, Reporter& reporter) {
     satId = m_db.NextFreeSatID();
     m_db.AppendSatellite(SdxSatelliteRecord(entry, satId));
     m_satellites.emplace(satKey, satId);
+    if (counts) ++counts->satellites.added;
   }
 
   const TransponderKey tpKey{satId, static_cast<uint32_t>(entry.frequency),
@@ -124,7 +126,9 @@ SdxMergeResult SdxMerger::Merge(const SdxEntry& entry, Reporter& reporter) {
     tpId = TakeFreeTpID();
     m_db.AppendTransponder(SdxTransponderRecord(entry, satId, tpId));
     m_transponders.emplace(tpKey, tpId);
+    if (counts) ++counts->transponders.added;
   }
+  if (!withProgram) return SdxMergeResult::Merged;
 
   if (m_db.TvCount() + m_db.RadioCount() >= kMaxPrograms) {
     reporter.Message(sdx_texts::kTooManyPrograms, Icon::Warning, Buttons::Ok);

@@ -9,6 +9,7 @@
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "formats/ImportSummary.h"
 #include "sdx/SdxRecord.h"
 
 namespace tivane {
@@ -35,10 +36,12 @@ class SdxMerger {
 
   // Finds or appends the entry's satellite (the first with the same Name field and LNBFreqLow)
   // and transponder (the first with the same SatID, Freq and SymbolRate), then appends its
-  // program to the radio or the TV list. New records take the smallest free identity. At a
-  // capacity limit the reporter shows the warning and nothing more of the entry is added; a
-  // satellite or transponder appended before the limit stays.
-  [[nodiscard]] SdxMergeResult Merge(const SdxEntry& entry, Reporter& reporter);
+  // program (unless `withProgram` is false) to the radio or the TV list. New records take the
+  // smallest free identity. At a capacity limit the reporter shows the warning and nothing more
+  // of the entry is added; a satellite or transponder appended before the limit stays.
+  // `counts`, when given, counts the satellites and transponders added.
+  [[nodiscard]] SdxMergeResult Merge(const SdxEntry& entry, Reporter& reporter,
+                                     bool withProgram = true, ImportSummary* counts = nullptr);
 
  private:
   // The Name field's bytes followed by LNBFreqLow.

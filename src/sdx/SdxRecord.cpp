@@ -26,6 +26,7 @@ constexpr Field kNetworkId{92, 5};
 constexpr Field kTransportStreamId{97, 5};
 constexpr Field kScrambling{111, 4};
 constexpr Field kProgramNameSecond{115, 12};
+constexpr Field kProgramNameSecond105{115, 17};
 constexpr Field kPmtPid104{127, 4};
 constexpr Field kPmtPid110{235, 4};
 constexpr Field kTeletextPid110{239, 4};
@@ -33,11 +34,12 @@ constexpr Field kAc3Pid110{243, 4};
 
 constexpr std::string_view kDummyPrefix = "DUMMY";
 
-enum class Version { V103, V104, V110, Unknown };
+enum class Version { V103, V104, V105, V110, Unknown };
 
 Version VersionOf(std::string_view text) {
   if (text == "103") return Version::V103;
   if (text == "104") return Version::V104;
+  if (text == "105") return Version::V105;
   if (text == "110") return Version::V110;
   return Version::Unknown;
 }
@@ -62,9 +64,12 @@ std::string_view Text(std::string_view record, Field field) {
   return text.substr(0, text.find('\0'));
 }
 
-std::string Cut(std::string text) {
-  if (text.size() > kSdxNameLength) text.resize(kSdxNameLength);
-  return text;
+// The name as the receiver shows it, cut to the receiver's field.
+std::string ReceiverField(const std::string& raw, NameEncodingChoice encoding, int& replaced) {
+  ReceiverName name = ToReceiverName(raw, encoding);
+  replaced += name.replaced;
+  if (name.bytes.size() > kSdxNameLength) name.bytes.resize(kSdxNameLength);
+  return name.bytes;
 }
 
 uint8_t PolarisationOf(char c) {
@@ -96,6 +101,8 @@ size_t SdxRecordLength(std::string_view version) {
       return 128;
     case Version::V104:
       return 132;
+    case Version::V105:
+      return 133;
     case Version::V110:
       return 328;
     case Version::Unknown:
@@ -104,14 +111,16 @@ size_t SdxRecordLength(std::string_view version) {
   return 0;
 }
 
-SdxParseResult ParseSdxRecord(std::string_view text) {
+size_t SdxRecordTextLength(size_t length) { return length - 1; }
+
+SdxParseResult ParseSdxRecord(std::string_view text, NameEncodingChoice encoding) {
   SdxParseResult result;
   if (text.size() < kSdxHeaderLength || text.substr(0, kSdxMarker.size()) != kSdxMarker) {
     return result;
   }
   const Version version = VersionOf(At(text, kVersion));
   const size_t length = SdxRecordLength(At(text, kVersion));
-  if (version == Version::Unknown || text.size() < length) return result;
+  if (version == Version::Unknown || text.size() < SdxRecordTextLength(length)) return result;
   const std::string_view record = text.substr(0, length);
   result.length = length;
   result.status = SdxParseStatus::Skipped;
@@ -120,7 +129,8 @@ SdxParseResult ParseSdxRecord(std::string_view text) {
   if (type != 'T' && type != 'R') return result;
 
   SdxEntry& e = result.entry;
-  e.satelliteName = Cut(std::string(Text(record, kSatelliteName)));
+  e.satelliteName =
+      ReceiverField(std::string(Text(record, kSatelliteName)), encoding, e.replacedCharacters);
   e.orbitalPosition = static_cast<int16_t>(Number(record, kOrbitalPosition));
   e.frequency = Number(record, kFrequencyMHz) * 1000000 + Number(record, kFrequencyKHz) * 1000 +
                 Number(record, kFrequencyHz);
@@ -129,8 +139,10 @@ SdxParseResult ParseSdxRecord(std::string_view text) {
   e.networkId = Number16(record, kNetworkId);
   e.transportStreamId = Number16(record, kTransportStreamId);
 
-  e.programName = Cut(std::string(Text(record, kProgramNameFirst)) +
-                      std::string(Text(record, kProgramNameSecond)));
+  const Field second = version == Version::V105 ? kProgramNameSecond105 : kProgramNameSecond;
+  e.programName = ReceiverField(
+      std::string(Text(record, kProgramNameFirst)) + std::string(Text(record, second)), encoding,
+      e.replacedCharacters);
   if (e.programName.compare(0, kDummyPrefix.size(), kDummyPrefix) == 0) return result;
 
   e.radio = type == 'R';
@@ -147,10 +159,11 @@ SdxParseResult ParseSdxRecord(std::string_view text) {
   e.scrambled = !Text(record, kScrambling).empty();
 
   const bool noPids = e.videoPid == 0 && e.audioPid == 0;
-  if (version == Version::V103 && noPids) return result;
-  if (version == Version::V110 && noPids && e.ac3Pid == 0) return result;
-
-  result.status = SdxParseStatus::EntryReady;
+  // Version 105 has no PMT column and real lists leave its PID columns blank as well.
+  const bool pidsRequired = version == Version::V103 || version == Version::V105;
+  const bool withoutPids = (pidsRequired && noPids) ||
+                           (version == Version::V110 && noPids && e.ac3Pid == 0);
+  result.status = withoutPids ? SdxParseStatus::WithoutPids : SdxParseStatus::EntryReady;
   return result;
 }
 

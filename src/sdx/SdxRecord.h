@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "db/DvbText.h"
+
 namespace tivane {
 
 // The marker every record starts with.
@@ -36,9 +38,12 @@ struct SdxEntry {
   uint16_t subtitlePid = kSdxNoPid;
   bool scrambled = false;  // the scrambling column is not blank
   bool radio = false;
+  int replacedCharacters = 0;  // characters of the names that fit no character set
 };
 
-enum class SdxParseStatus { EntryReady = 0, Skipped = -1, FormatError = -2 };
+// WithoutPids: a TV or radio record without PIDs; its entry is filled, and its satellite and
+// transponder are useful even when its program is left out.
+enum class SdxParseStatus { EntryReady = 0, Skipped = -1, FormatError = -2, WithoutPids = -3 };
 
 struct SdxParseResult {
   SdxParseStatus status = SdxParseStatus::FormatError;
@@ -53,11 +58,17 @@ struct SdxParseResult {
 // The field without its trailing space-class characters and underscores.
 [[nodiscard]] std::string_view TrimRight(std::string_view field);
 
-// The record length a version names ("103" 128, "104" 132, "110" 328), 0 for any other text.
+// The record length a version names ("103" 128, "104" 132, "105" 133, "110" 328), 0 for any
+// other text. The length counts the line break after the record, which a record may lack.
 [[nodiscard]] size_t SdxRecordLength(std::string_view version);
 
+// The characters of a record before its line break: the length of its version less one.
+[[nodiscard]] size_t SdxRecordTextLength(size_t length);
+
 // Parses the record at the start of `text`, which must begin with the marker and hold the whole
-// record; a shorter text or an unknown version is a format error.
-[[nodiscard]] SdxParseResult ParseSdxRecord(std::string_view text);
+// record (its line break may be missing); a shorter text or an unknown version is a format
+// error. Names are converted as `encoding` says (see ToReceiverName) and cut to 15 bytes.
+[[nodiscard]] SdxParseResult ParseSdxRecord(std::string_view text,
+                                            NameEncodingChoice encoding = {});
 
 }  // namespace tivane

@@ -15,6 +15,10 @@ constexpr const char* kParseError = "parse file %s error.";
 constexpr const char* kNothingImported =
     "No record of %s was imported: %d records skipped (no PIDs, a DUMMY name or another service "
     "type).";
+// Added to kNothingImported when records had no PIDs: how many, and how to import them.
+constexpr const char* kWithoutPidsHint =
+    " %d of them carry no PIDs: choose \"services without PIDs\" (--services-without-pids) to "
+    "import them with their service ids.";
 constexpr const char* kParsingStatus = "Parsing sdx file...";
 constexpr const char* kOpenedStatus = "Opened";
 

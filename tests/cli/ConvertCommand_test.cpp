@@ -150,6 +150,40 @@ TEST(ConvertCommand, WarnsAboutRecordsThatDoNotFit) {
   EXPECT_EQ(back.TvCount() + back.RadioCount(), 4000);
 }
 
+// Two files of 150 satellites (one transponder and one program each): what fits keeps its
+// links, and each satellite left out takes its transponder and program with it.
+TEST(ConvertCommand, AppendingPastTheSatelliteIdentitiesKeepsEveryLink) {
+  TempFolder folder;
+  std::vector<std::string> args = {"convert"};
+  for (const char* prefix : {"A", "B"}) {
+    DbmBuilder b;
+    for (int i = 0; i < 150; ++i) {
+      const std::string name = prefix + std::to_string(i);
+      b.Satellite(i, MakeSatelliteSlot(name))
+          .Transponder(i, MakeTransponderSlot(static_cast<uint8_t>(i)))
+          .Program(i, MakeProgramSlot(name, static_cast<uint8_t>(i), static_cast<uint16_t>(i)));
+    }
+    args.push_back(WriteBytes(folder, std::string(prefix) + ".DBM", b.Build()));
+  }
+  const std::string out = folder.File("AB.DBM");
+  args.insert(args.end(), {"-o", out});
+  const auto r = RunCli(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  // 44 found no SatID while appending, 2 more no slot in the file.
+  EXPECT_EQ(r.err, out + ": 46 satellites did not fit into the file and were left out\n" + out +
+                       ": 46 transponders did not fit into the file and were left out\n" + out +
+                       ": 46 programs did not fit into the file and were left out\n");
+  const ChannelDatabase db = LoadDbm(out);
+  EXPECT_EQ(db.SatelliteCount(), 254);
+  EXPECT_EQ(db.TransponderCount(), 254);
+  ASSERT_EQ(db.TvCount(), 254);
+  for (const ProgramRecord& p : db.TvPrograms()) {
+    const SatelliteNode sat = db.FindSatellite(p.SatID());
+    ASSERT_NE(sat, db.Satellites().end()) << p.ProgName();
+    EXPECT_EQ(sat->Name(), p.ProgName());
+  }
+}
+
 TEST(ConvertCommand, UsageErrors) {
   const std::vector<std::vector<std::string>> cases = {{"convert"},
                                                        {"convert", "a.DBM"},
@@ -162,6 +196,16 @@ TEST(ConvertCommand, UsageErrors) {
     EXPECT_NE(r.err.find("usage: tivane-cli convert INPUT... -o OUT.DBM [--template FILE]"),
               std::string::npos);
   }
+}
+
+// The summary line of a list whose satellites, transponders and programs were all added.
+std::string Summary(const std::string& path, int read, int satellites, int transponders,
+                    int programs, int skipped, const std::string& reasons = "") {
+  return path + ": " + std::to_string(read) + " records read; satellites " +
+         std::to_string(satellites) + " added, 0 updated; transponders " +
+         std::to_string(transponders) + " added, 0 updated; programs " + std::to_string(programs) +
+         " added, 0 updated, " + std::to_string(skipped) + " skipped" +
+         (reasons.empty() ? "" : " (" + reasons + ")") + "\n";
 }
 
 // SatcoDX records on Astra: two on one transponder, one radio on another.
@@ -186,7 +230,7 @@ TEST(ConvertCommand, SdxListsAreMergedAndCounted) {
   const auto r = RunCli({"convert", list, "-o", out});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, list + ": 3 records read, 3 imported, 0 skipped\n");
+  EXPECT_EQ(r.err, Summary(list, 3, 1, 2, 3, 0));
   const ChannelDatabase db = LoadDbm(out);
   EXPECT_EQ(db.SatelliteCount(), 1);
   EXPECT_EQ(db.TransponderCount(), 2);
@@ -213,7 +257,7 @@ TEST(ConvertCommand, SdxMessagesGoToStderr) {
   const std::string out = folder.File("out.DBM");
   const auto r = RunCli({"convert", good, "-o", out});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, good + ": 3 records read, 3 imported, 0 skipped\n");
+  EXPECT_EQ(r.err, Summary(good, 3, 1, 2, 3, 0));
   EXPECT_EQ(LoadDbm(out).TvCount() + LoadDbm(out).RadioCount(), 3);
 }
 
@@ -221,11 +265,11 @@ TEST(ConvertCommand, SdxMessagesGoToStderr) {
 // messages say why and no file is written, even when other inputs were good.
 TEST(ConvertCommand, SdxListsThatGiveNothingFailTheJob) {
   TempFolder folder;
-  testing::SdxFields noPids;
-  noPids.videoPid = noPids.audioPid = -1;
+  testing::SdxFields dummy;
+  dummy.nameFirst = "DUMMY";
   testing::SdxFields unknown;
-  unknown.version = "105";
-  const std::string empty = folder.Write("empty.sdx", testing::SdxFileText({noPids, noPids}, "\n"));
+  unknown.version = "107";
+  const std::string empty = folder.Write("empty.sdx", testing::SdxFileText({dummy, dummy}, "\n"));
   const std::string v105 = folder.Write("v105.sdx", testing::SdxFileText({unknown}, "\n"));
   const std::string cut = folder.Write("cut.sdx", SdxList().substr(0, 60));
   const std::string good = folder.Write("good.sdx", SdxList());
@@ -238,19 +282,88 @@ TEST(ConvertCommand, SdxListsThatGiveNothingFailTheJob) {
       {empty, "No record of " + empty +
                   " was imported: 2 records skipped (no PIDs, a DUMMY name or another "
                   "service type).\n" +
-                  empty + ": 2 records read, 0 imported, 2 skipped\n"},
-      {v105,
-       "parse file " + v105 + " error.\n" + v105 + ": 0 records read, 0 imported, 0 skipped\n"},
-      {cut, cut + ": 0 records read, 0 imported, 0 skipped\n" + cut +
-                ": no whole SatcoDX record in the file\n"},
+                  Summary(empty, 2, 0, 0, 0, 2, "2 of other services")},
+      {v105, "parse file " + v105 + " error.\n" + Summary(v105, 0, 0, 0, 0, 0)},
+      {cut, Summary(cut, 0, 0, 0, 0, 0) + cut + ": no whole SatcoDX record in the file\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
     const auto r = RunCli({"convert", good, c.list, "-o", out});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, good + ": 3 records read, 3 imported, 0 skipped\n" + c.err);
+    EXPECT_EQ(r.err, Summary(good, 3, 1, 2, 3, 0) + c.err);
     EXPECT_TRUE(ReadBytes(out).empty());
   }
+}
+
+// Every channel-list format is read by its content, with the import options.
+TEST(ConvertCommand, ChannelListsWithTheirOptions) {
+  TempFolder folder;
+  const std::string xml = folder.Write(
+      "sats.xml",
+      "<satellites>\n<sat name=\"19.2E Kestrel\" position=\"192\">\n"
+      "<transponder frequency=\"11494000\" symbol_rate=\"22000000\" polarization=\"0\" system=\"0\"/>\n"
+      "<transponder frequency=\"11700000\" symbol_rate=\"27500000\" polarization=\"1\" system=\"1\"/>\n"
+      "</sat>\n<sat name=\"30.0W Meridian\" position=\"-300\">\n"
+      "<transponder frequency=\"12000000\" symbol_rate=\"27500000\" polarization=\"0\"/>\n"
+      "</sat>\n</satellites>\n");
+  const std::string table = folder.Write(
+      "Kestrel-7.0E", "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 10719000\n"
+                      "\tPOLARIZATION = VERTICAL\n\tSYMBOL_RATE = 27500000\n");
+  testing::SdxFields noPids;
+  noPids.videoPid = noPids.audioPid = noPids.pcrPid = -1;
+  const std::string sdx = folder.Write("nopids.sdx", testing::SdxFileText({noPids}, "\n"));
+  const std::string out = folder.File("out.DBM");
+  struct Case {
+    std::vector<std::string> args;
+    int satellites, transponders, programs;
+  };
+  const Case cases[] = {
+      {{xml}, 2, 2, 0},
+      {{xml, "--include-dvbs2"}, 2, 3, 0},
+      {{xml, "--sat", "30W"}, 1, 1, 0},
+      {{xml, "--sat", "30.0W", "--sat", "19.2E", "--include-dvbs2"}, 2, 3, 0},
+      {{table}, 1, 1, 0},
+      {{table, "--sat", "13E"}, 1, 1, 0},
+      {{sdx}, 1, 1, 0},
+      {{sdx, "--services-without-pids"}, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"convert"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"-o", out});
+    SCOPED_TRACE(args[2]);
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const ChannelDatabase db = LoadDbm(out);
+    EXPECT_EQ(db.SatelliteCount(), c.satellites);
+    EXPECT_EQ(db.TransponderCount(), c.transponders);
+    EXPECT_EQ(db.TvCount() + db.RadioCount(), c.programs);
+  }
+  const auto r = RunCli({"convert", table, "--sat", "13E", "-o", out});
+  EXPECT_EQ(LoadDbm(out).Satellites().front().Angle(), 130);
+  EXPECT_EQ(r.err, Summary(table, 1, 1, 1, 0, 0));
+}
+
+TEST(ConvertCommand, BadListOptionsAreUsageErrors) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"convert", "a", "-o", "b", "--sat", "east"},
+        {"convert", "a", "-o", "b", "--encoding", "klingon"}}) {
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(args.back()), std::string::npos) << r.err;
+  }
+}
+
+// A scan table that names no satellite by its file name needs --sat.
+TEST(ConvertCommand, ScanTableWithoutAPositionFails) {
+  TempFolder folder;
+  const std::string table =
+      folder.Write("table.conf", "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 10719000\n"
+                                 "\tSYMBOL_RATE = 27500000\n");
+  const auto r = RunCli({"convert", table, "-o", folder.File("out.DBM")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, table + ": the scan table names no satellite: give its position (e.g. 13.0E) "
+                           "or name the file like Hotbird-13.0E\n");
 }
 
 TEST(ConvertCommand, RefusesAProgramsOnlyImage) {

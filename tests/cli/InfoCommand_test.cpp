@@ -87,7 +87,8 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
   const Case cases[] = {
       {text,
        text +
-           ": Invalid database file! (neither a DBM file, a database image nor a SatcoDX list)\n"},
+           ": Invalid database file! (neither a DBM file, a database image, a SatcoDX list, a "
+           "satellites.xml, a VDR channels.conf nor a DVB scan table)\n"},
       {image, image + ": Invalid database file! (layout version 0 where 1 belongs)\n"},
       {badLength, badLength + ": Invalid database file! (not a DBM file: DataLength 785251 is "
                               "not between 785252 and 785252)\n"},

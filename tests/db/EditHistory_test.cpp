@@ -172,6 +172,20 @@ TEST(EditHistory, EveryStepUndoneInTurnBackToTheStart) {
   EXPECT_FALSE(history.Redo(db));
 }
 
+TEST(EditHistory, TellsAnAppendFromAReplace) {
+  ChannelDatabase db = SmallDatabase();
+  EditHistory history;
+  history.Reset(db);
+  EXPECT_TRUE(history.ExtendsCurrent(db));
+  db.AppendSatellite(MakeSatellite(7, "Added"));
+  db.AppendProgram(ProgramListKind::Radio, MakeProgram(0, 7, "Added"));
+  EXPECT_TRUE(history.ExtendsCurrent(db));
+  db.Remove(ProgramListKind::Tv, db.TvPrograms().begin());
+  EXPECT_FALSE(history.ExtendsCurrent(db));
+  db.Clear();
+  EXPECT_FALSE(history.ExtendsCurrent(db));
+}
+
 TEST(EditHistory, NothingChangedMakesNoStep) {
   ChannelDatabase db = SmallDatabase();
   EditHistory history;

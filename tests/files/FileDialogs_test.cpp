@@ -11,14 +11,28 @@ TEST(FileDialogs, DefaultSaveAsNameCarriesTheLocalTime) {
   EXPECT_EQ(DefaultSaveAsName({2099, 1, 31, 23, 59, 0}), "QZ6060_DATABASE_DEF_9901312359.DBM");
 }
 
-TEST(FileDialogs, FilterTextBecomesFilters) {
-  const std::vector<FileFilter> filters = ParseFilterText("A (*.a)|*.a|Both|*.a;*.b||");
-  ASSERT_EQ(filters.size(), 2u);
-  EXPECT_EQ(filters[0].description, "A (*.a)");
-  EXPECT_EQ(filters[0].patterns, std::vector<std::string>{"*.a"});
-  EXPECT_EQ(filters[1].description, "Both");
-  EXPECT_EQ(filters[1].patterns, (std::vector<std::string>{"*.a", "*.b"}));
-  EXPECT_TRUE(ParseFilterText("||").empty());
+// Each dialog's filters as "description=pattern", in order.
+std::vector<std::string> FilterTexts(const FileDialogSpec& spec) {
+  std::vector<std::string> texts;
+  for (const FileFilter& filter : spec.filters) {
+    std::string text = filter.description + "=";
+    for (const std::string& pattern : filter.patterns) text += pattern;
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+TEST(FileDialogs, EachDialogOffersItsFilters) {
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(FilterTexts(OpenDbmDialog("/data")),
+            (Texts{"DBM Files(*.DBM)=*.DBM", "DB File(*.DB)=*.DB", "CL File(*.CL)=*.CL",
+                   "All Files (*.*)=*.*"}));
+  EXPECT_EQ(
+      FilterTexts(OpenBinDialog("/data")),
+      (Texts{"BinType Files (*.bin)=*.bin", "BiType File(*.bi)=*.bi", "All Files (*.*)=*.*"}));
+  EXPECT_EQ(FilterTexts(SaveAsDialog("/data", {2012, 3, 15, 10, 7, 0})),
+            (Texts{"DBM File (*.DBM)=*.DBM", "DB File (*.DB)=*.DB", "CL File(*.CL)=*.CL",
+                   "All Files (*.*)=*.*"}));
 }
 
 TEST(FileDialogs, SaveAsDialogOffersTheNameInTheFolder) {

@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "dialogs/DialogFields.h"
 
@@ -64,6 +67,36 @@ inline bool PressOk(QDialog& dialog) {
   dialog.setResult(QDialog::Rejected);
   ok->click();
   return dialog.result() == QDialog::Accepted;
+}
+
+// The fields OK refuses when every one of `fields` holds a bad value at once, in the order it
+// refuses them: OK is pressed again after each refusal, with the refused field (the one given the
+// focus) set to its good value. A refusal that focuses no field is named by its message.
+struct FieldValues {
+  const char* name;
+  QString bad;
+  QString good;
+};
+inline std::vector<std::string> RefusalOrder(QDialog& dialog, const std::vector<FieldValues>& fields,
+                                             const std::function<std::string()>& lastMessage) {
+  dialog.show();
+  for (const FieldValues& field : fields) SetText(&dialog, field.name, field.bad);
+  std::vector<std::string> refused;
+  for (size_t attempt = 0; attempt <= fields.size(); ++attempt) {
+    dialog.setFocus();  // so that a refusal's focus shows which field it was
+    if (PressOk(dialog)) return refused;
+    const QWidget* focused = dialog.focusWidget();
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldValues& f) {
+      return focused && focused->objectName() == QLatin1String(f.name);
+    });
+    if (field == fields.end()) {
+      refused.push_back(lastMessage());
+      return refused;  // not a field's refusal: nothing to mend
+    }
+    refused.push_back(field->name);
+    SetText(&dialog, field->name, field->good);
+  }
+  return refused;
 }
 
 }  // namespace tivane::testing

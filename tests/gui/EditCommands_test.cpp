@@ -190,6 +190,50 @@ TEST_F(EditCommandsTest, AnsweringNoDeletesNothing) {
   EXPECT_FALSE(Db().Modified());
 }
 
+TEST_F(EditCommandsTest, DeleteProgramsUnderATransponderOrInAProgramListKeepsTheTransponders) {
+  const struct {
+    const char* treeItem;
+    std::vector<int> rows;
+    const char* question;
+    Strings tv;
+    Strings radio;
+    int rowsLeft;
+  } cases[] = {
+      // Transponder 11 of S1 carries TV1, TV4 and R1: they go from both lists, the row stays.
+      {"2.S1",
+       {1},
+       "Programs under this transponder will be deleted,are you sure?",
+       {"P0", "TV0", "TV2", "TV3", "TV5", "TV6", "P2"},
+       {"R0", "R2"},
+       3},
+      // The programs of transponder 10 on the TV tab: TV0, TV3, TV6; the selected rows go.
+      {"1_11010",
+       {0, 2},
+       "Programs select will be deleted,are you sure?",
+       {"P0", "TV1", "TV2", "TV3", "TV4", "TV5", "P2"},
+       {"R0", "R1", "R2"},
+       1},
+  };
+  for (const auto& c : cases) {
+    Load(ThreeSatellites());
+    SelectTreeItem(c.treeItem);
+    SelectRows(c.rows);
+    const Strings tree = TreeTexts();
+    reporter.Clear();
+    reporter.QueueAnswer(Answer::Yes);
+    window->RunCommand(kCmdDeletePrograms);
+    EXPECT_EQ(reporter.MessageTexts(), Strings{c.question}) << c.treeItem;
+    EXPECT_EQ(Db().SatelliteCount(), 3) << c.treeItem;
+    EXPECT_EQ(Db().TransponderCount(), 5) << c.treeItem;
+    EXPECT_EQ(Names(ProgramListKind::Tv), c.tv) << c.treeItem;
+    EXPECT_EQ(Names(ProgramListKind::Radio), c.radio) << c.treeItem;
+    EXPECT_EQ(TreeTexts(), tree) << c.treeItem;
+    EXPECT_EQ(SelectedTreeText(), c.treeItem);
+    EXPECT_EQ(ListRows(), c.rowsLeft) << c.treeItem;
+    EXPECT_TRUE(Db().Modified()) << c.treeItem;
+  }
+}
+
 TEST_F(EditCommandsTest, RadioTabDeletesRadioProgramsAndTransponderDeletesReachBothLists) {
   Load(ThreeSatellites());
   window->Tabs()->setCurrentIndex(1);

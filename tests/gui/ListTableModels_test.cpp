@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 
 #include "MainWindowFixture.h"
+#include "app/EditCommands.h"
 #include "support/DatabaseBuilder.h"
 
 namespace tivane::testing {
@@ -126,6 +128,60 @@ TEST_F(ListViewTest, RemembersNoTransponderOnceTheTransponderListChanged) {
   EXPECT_EQ(model.rowCount(), 1);
 }
 
+// Collects what the model testers report, for the span of one test.
+class ModelTesterReports {
+ public:
+  ModelTesterReports() { s_previous = qInstallMessageHandler(&Collect); }
+  ~ModelTesterReports() { qInstallMessageHandler(s_previous); }
+  const std::vector<std::string>& Reports() const { return s_reports; }
+
+ private:
+  static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (context.category && std::string(context.category) == "qt.modeltest") {
+      s_reports.push_back(text.toStdString());
+    } else if (s_previous) {
+      s_previous(type, context, text);
+    }
+  }
+  static inline std::vector<std::string> s_reports;
+  static inline QtMessageHandler s_previous = nullptr;
+};
+
+TEST_F(ListViewTest, TheListModelsKeepTheItemModelRulesThroughShowsEditsDeletesAndDrops) {
+  ChannelDatabase& db = window->Database();
+  FillSmallDatabase(db);
+  for (int p = 0; p < 6; ++p) {
+    db.AppendProgram(ProgramListKind::Tv, MakeProgram(static_cast<uint16_t>(p % 3),
+                                                      static_cast<uint8_t>(p % 3 == 2), "P"));
+  }
+  db.AppendProgram(ProgramListKind::Radio, MakeProgram(0, 0, "R"));
+  window->RebuildTree();
+  ModelTesterReports reports;
+  using Tester = QAbstractItemModelTester;
+  const Tester satellites(&window->SatelliteTable(), Tester::FailureReportingMode::Warning);
+  const Tester transponders(&window->TransponderTable(), Tester::FailureReportingMode::Warning);
+  const Tester programs(&window->ProgramTable(), Tester::FailureReportingMode::Warning);
+
+  SelectTreeItem("Satellite");
+  window->SatelliteTable().RowChanged(1);
+  SelectRows({0, 1});
+  window->Edits().RowsDropped({1}, 0);  // a drop resets the table
+  SelectTreeItem("1.B");
+  SelectTreeItem("2.A");
+  SelectRows({1});
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdDel);  // takes a row out
+  SelectTreeItem("All Prog");
+  SelectRows({0, 2});
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdDel);
+  window->ProgramTable().RowChanged(0);
+  window->Tabs()->setCurrentIndex(1);  // the radio list
+  window->Tabs()->setCurrentIndex(0);
+  window->RebuildTree();
+  EXPECT_EQ(reports.Reports(), std::vector<std::string>{});
+}
+
 TEST_F(ListViewTest, HeaderClickDoesNotSortAndRowsReferToTheirNodes) {
   FillSmallDatabase(window->Database());
   window->RebuildTree();
@@ -134,6 +190,28 @@ TEST_F(ListViewTest, HeaderClickDoesNotSortAndRowsReferToTheirNodes) {
   EXPECT_EQ(window->SatelliteTable().NodeAt(1)->Name(), "B");
   EXPECT_EQ(window->ListView()->selectionBehavior(), QAbstractItemView::SelectRows);
   EXPECT_TRUE(window->ListView()->showGrid());
+}
+
+TEST_F(ListViewTest, AFilterShowsTheRowsItPicksWithTheirNumbersAndKeepsThemAcrossFills) {
+  ChannelDatabase db;
+  FillSmallDatabase(db);
+  SatelliteTableModel model;
+  model.ShowSatellites(db);
+  model.SetFilter([](const std::vector<SatelliteNode>& rows) {
+    EXPECT_EQ(rows.size(), 2u);
+    return std::vector<int>{1};
+  });
+  ASSERT_EQ(model.rowCount(), 1);
+  EXPECT_EQ(model.NodeAt(0)->Name(), "B");
+  EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), "2");
+  EXPECT_EQ(model.AllRows().size(), 2u);
+
+  model.ShowSatellites(db);
+  EXPECT_EQ(model.rowCount(), 1);
+  model.SetFilter({});
+  EXPECT_FALSE(model.Filtered());
+  EXPECT_EQ(model.rowCount(), 2);
+  EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), "2");
 }
 
 }  // namespace

@@ -143,6 +143,20 @@ TEST_F(ProgramDialogTest, EssentialPidsMustLieBetweenOneAnd8191) {
   }
 }
 
+TEST_F(ProgramDialogTest, SeveralBadFieldsAreRefusedOneAtATimeInReadingOrder) {
+  ProgramDialog dialog(EverySetRecord(), "SAT", "TP", true, reporter);
+  const std::vector<FieldValues> fields = {
+      {kVidPid, "0", "100"},  {kAudPid, "9000", "101"}, {kPcrPid, "", "100"},
+      {kPmtPid, "", "102"},   {kServiceId, "", "7"},    {kSubtPid, "", "0"},
+      {kAc3Pid, "", "0"},     {kEcm, "", "0"},          {kTtxPid, "", "0"},
+      {kEmm, "", "0"},
+  };
+  EXPECT_EQ(RefusalOrder(dialog, fields, [this] { return reporter.MessageTexts().back(); }),
+            (std::vector<std::string>{kServiceId, kSubtPid, kAc3Pid, kAudPid, kEcm, kPcrPid,
+                                      kPmtPid, kTtxPid, kVidPid, kEmm}));
+  EXPECT_EQ(reporter.Messages().size(), fields.size());  // one message per press
+}
+
 TEST_F(ProgramDialogTest, NewProgramNeedsItsPidsBeforeOk) {
   ProgramDialog dialog(ProgramRecord::NewDefault(3, 1), "S", "L", true, reporter);
   EXPECT_TRUE(EditOf(&dialog, kServiceId)->isEnabled());

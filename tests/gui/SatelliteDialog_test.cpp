@@ -157,6 +157,16 @@ TEST_F(SatelliteDialogTest, RefusesBadValuesWithTheMessageAndTheFocusOnTheField)
   }
 }
 
+TEST_F(SatelliteDialogTest, SeveralBadFieldsAreRefusedOneAtATimeInReadingOrder) {
+  SatelliteDialog dialog(EverySetRecord(), {}, reporter);
+  for (const char* field : {kLow, kHigh}) EditOf(&dialog, field)->setEnabled(true);
+  const std::vector<FieldValues> fields = {
+      {kName, "", "ASTRA"}, {kLow, "", "9750"}, {kHigh, "", "10600"}, {kAngle, "200", "19.2"}};
+  // The name is checked last, and its refusal focuses no field.
+  EXPECT_EQ(RefusalOrder(dialog, fields, [this] { return reporter.MessageTexts().back(); }),
+            (std::vector<std::string>{kHigh, kLow, kAngle, "Err: Sat Name."}));
+}
+
 TEST_F(SatelliteDialogTest, LnbTypeOpensTheFrequencyEditsOnlyForUserAndUnicable) {
   for (uint32_t type = 0; type < 4; ++type) {
     SatelliteRecord record = EverySetRecord();

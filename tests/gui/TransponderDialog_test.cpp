@@ -119,6 +119,19 @@ TEST_F(TransponderDialogTest, AnEditThatIsNoNumberKeepsTheDialogOpen) {
   }
 }
 
+TEST_F(TransponderDialogTest, SeveralBadFieldsAreRefusedOneAtATimeInReadingOrder) {
+  TransponderDialog dialog(PatternRecord<TransponderRecord>(5), reporter);
+  const std::vector<FieldValues> fields = {
+      {kFreq, "", "11494000"}, {kSymbolRate, "", "22000"}, {kDerotFreq, "", "0"},
+      {kPuncture, "", "0"},    {kTsId, "", "1"},           {kNetId, "", "1"},
+      {kDerotSymbolRate, "", "0"},
+  };
+  EXPECT_EQ(RefusalOrder(dialog, fields, [this] { return reporter.MessageTexts().back(); }),
+            (std::vector<std::string>{kDerotFreq, kDerotSymbolRate, kNetId, kPuncture,
+                                      kSymbolRate, kFreq, kTsId}));
+  EXPECT_EQ(reporter.Messages().size(), fields.size());
+}
+
 TEST_F(TransponderDialogTest, NewTransponderOpensWithZerosAndHorizontal) {
   TransponderDialog dialog(TransponderRecord::NewDefault(4, 17), reporter);
   EXPECT_EQ(TextOf(&dialog, kSatId), "4");

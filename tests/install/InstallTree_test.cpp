@@ -306,6 +306,7 @@ TEST_F(InstallTree, BashCompletionOffersCommandsOptionsAndTables) {
       {{"tivane-cli", ""}, firstWords},
       {{"tivane-cli", "conv"}, {"convert"}},
       {{"tivane-cli", "list", "a.DBM", "--table", ""}, {"sat", "tp", "tv", "radio"}},
+      {{"tivane-cli", "export", "a.DBM", "--format", ""}, {"vdr", "satellites-xml"}},
       {{"tivane-cli", "list", "a.DBM", "--"}, {"--csv", "--help", "--table"}},
       {{"tivane-cli", "dish", "--s"}, {"--sat", "--site-lat", "--site-lon"}},
       {{"tivane-cli", "upload", "a.DBM", "--c"}, {"--com"}},

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/TextFormat.h"
+#include "sdx/SdxRecord.h"
 #include "sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
@@ -77,6 +79,40 @@ TEST(SdxFile, EverySeparatorBetweenRecordsGivesTheSameImport) {
   }
 }
 
+// Records as real files hold them: without a line break (the record's text only), with the
+// extra byte of the 129-byte variant, and version 105 with its longer name.
+TEST(SdxFile, RecordsOfEveryRealWidthFollowOneAnother) {
+  struct Case {
+    const char* what;
+    std::string version;
+    size_t length;
+    std::string separator;
+  };
+  const Case cases[] = {
+      {"103 without line breaks", "103", 127, ""},
+      {"103 with LF", "103", 127, "\n"},
+      {"103, 129-byte variant", "103", 128, "\n"},
+      {"105 without line breaks", "105", 132, ""},
+      {"105 with LF", "105", 132, "\n"},
+  };
+  for (const Case& c : cases) {
+    SdxFields one = OnFrequency(11778000, "Das Erst");
+    one.version = c.version;
+    one.length = c.length;
+    one.nameSecond = "e HD";
+    SdxFields two = one;
+    two.frequencyKhz = 12551500;
+    ChannelDatabase db;
+    ScriptedReporter reporter;
+    const SdxFileResult r = ImportSdxData(db, SdxFileText({one, two, one}, c.separator), "a.sdx",
+                                          reporter);
+    EXPECT_EQ(r.recordsRead, 3) << c.what;
+    EXPECT_EQ(db.TransponderCount(), 2) << c.what;
+    ASSERT_EQ(db.TvCount(), 3) << c.what;
+    EXPECT_EQ(db.TvPrograms().back().ProgName(), "Das Erste HD") << c.what;
+  }
+}
+
 TEST(SdxFile, RecordEndingAtTheEndOfTheFileIsImported) {
   const std::string text = SdxRecordText(OnFrequency(11778000));
   ChannelDatabase db;
@@ -115,7 +151,7 @@ TEST(SdxFile, NulInsideARecordDoesNotHideTheNextOne) {
 
 TEST(SdxFile, UnknownVersionEndsTheFileAndKeepsWhatCameBefore) {
   SdxFields bad = OnFrequency(12551500);
-  bad.version = "105";
+  bad.version = "107";
   const std::string text = SdxFileText({OnFrequency(11778000), bad, OnFrequency(10700000)}, "\n");
   ChannelDatabase db;
   ScriptedReporter reporter;
@@ -143,12 +179,16 @@ TEST(SdxFile, FileWhoseRecordsWereAllSkippedIsReported) {
   ScriptedReporter reporter;
   const SdxFileResult r = ImportSdxData(db, text, "b.sdx", reporter);
   EXPECT_EQ(r.skipped, 2);
-  EXPECT_EQ(db.SatelliteCount(), 0);
+  // The transponder is useful to the receiver's scan even without programs.
+  EXPECT_EQ(db.SatelliteCount(), 1);
+  EXPECT_EQ(db.TransponderCount(), 1);
+  EXPECT_EQ(db.TvCount(), 0);
   const auto messages = reporter.Messages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text,
             "No record of b.sdx was imported: 2 records skipped (no PIDs, a DUMMY name or another "
-            "service type).");
+            "service type). 2 of them carry no PIDs: choose \"services without PIDs\" "
+            "(--services-without-pids) to import them with their service ids.");
   EXPECT_EQ(messages[0].icon, Icon::Warning);
 }
 
@@ -203,7 +243,7 @@ TEST(SdxFile, ChunkedReadingGivesTheSameImportAsTheWholeList) {
   SdxFields nulInside = OnFrequency(12551500, "NUL");
   nulInside.nameSecond = std::string("AB\0", 3);
   SdxFields unknown = OnFrequency(10700000);
-  unknown.version = "105";
+  unknown.version = "107";
   SdxFields v110 = OnFrequency(10700000, "LONG");
   v110.version = "110";
   const std::string two = SdxFileText({OnFrequency(11778000, "ONE"), v110}, "\r\n");
@@ -227,7 +267,7 @@ TEST(SdxFile, ChunkedReadingGivesTheSameImportAsTheWholeList) {
     for (size_t chunk : {size_t{1}, size_t{6}, size_t{7}, size_t{100}, size_t{129}, size_t{4096}}) {
       ChannelDatabase db;
       ScriptedReporter reporter;
-      const SdxFileResult r = ReadSdxFile(db, path, reporter, chunk);
+      const SdxFileResult r = ReadSdxFile(db, path, reporter, {}, chunk);
       EXPECT_EQ(r.recordsRead, expected.recordsRead) << list.name << ", chunk " << chunk;
       EXPECT_EQ(r.imported, expected.imported) << list.name << ", chunk " << chunk;
       EXPECT_EQ(r.formatError, expected.formatError) << list.name << ", chunk " << chunk;
@@ -249,37 +289,54 @@ TEST(SdxFile, FolderIsAFileThatCannotBeRead) {
             std::vector<std::string>{"SatDX file " + folder.Path() + " not found."});
 }
 
-// These lists carry no PIDs, so every record is skipped.
-TEST_F(RealSdxLists, WithoutPidsAreReadAndReported) {
+// Real lists carry no PIDs: their satellite and transponders are imported, their programs only
+// when services without PIDs are asked for. One name of each shows how it was decoded.
+TEST_F(RealSdxLists, ImportWithAndWithoutServicesWithoutPids) {
   struct Case {
     std::string file;
-    int records;
+    int records, transponders, tv, radio;
+    std::string name;  // a program name as the receiver gets it
   };
-  const Case cases[] = {{"silva_schneider_astra192E_v103_excerpt.sdx", 193},
-                        {"turksat420E_v103_129byte_excerpt.sdx", 161}};
+  const Case cases[] = {
+      {"sdx/silva_schneider_astra192E_v103.sdx", 1108, 91, 948, 160, "SAT.1 Gold \xd6ste"},
+      {"sdx/telefunken_astra192E_v105.sdx", 737, 63, 650, 87, "WDR HD K\xf6ln"},
+      {"sdx/turksat420E_v103_129byte.sdx", 534, 62, 368, 166, "\x05KANAL D HD"},
+      {"silva_schneider_astra192E_v103_excerpt.sdx", 193, 59, 191, 2, "Das Erste HD"},
+      {"telefunken_astra192E_v105_excerpt.sdx", 134, 25, 81, 53, "Das Erste HD"},
+      {"turksat420E_v103_129byte_excerpt.sdx", 161, 38, 124, 37, "\x05KANAL D HD"},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = RealFile(c.file);
     ChannelDatabase db;
     ScriptedReporter reporter;
-    const std::string path = RealFile(c.file);
     const SdxFileResult r = ReadSdxFile(db, path, reporter);
-    ASSERT_TRUE(r.opened) << path;
-    EXPECT_EQ(r.recordsRead, c.records) << c.file;
-    EXPECT_EQ(r.skipped, c.records) << c.file;
-    EXPECT_EQ(db.SatelliteCount(), 0);
-    EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{FormatText(
-                                           sdx_texts::kNothingImported, path.c_str(), c.records)});
-  }
-}
+    ASSERT_TRUE(r.opened);
+    EXPECT_EQ(r.recordsRead, c.records);
+    EXPECT_EQ(r.skipped, c.records);
+    EXPECT_EQ(r.summary.withoutPids, c.records);
+    EXPECT_EQ(db.SatelliteCount(), 1);
+    EXPECT_EQ(db.TransponderCount(), c.transponders);
+    EXPECT_EQ(db.TvCount() + db.RadioCount(), 0);
+    EXPECT_EQ(reporter.MessageTexts(),
+              std::vector<std::string>{
+                  FormatText(sdx_texts::kNothingImported, path.c_str(), c.records) +
+                  FormatText(sdx_texts::kWithoutPidsHint, c.records)});
 
-TEST_F(RealSdxLists, Version105IsAFormatError) {
-  ChannelDatabase db;
-  ScriptedReporter reporter;
-  const std::string path = RealFile("telefunken_astra192E_v105_excerpt.sdx");
-  const SdxFileResult r = ReadSdxFile(db, path, reporter);
-  ASSERT_TRUE(r.opened) << path;
-  EXPECT_TRUE(r.formatError);
-  EXPECT_EQ(r.recordsRead, 0);
-  EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{"parse file " + path + " error."});
+    ChannelDatabase all;
+    ImportOptions options;
+    options.servicesWithoutPids = true;
+    const SdxFileResult withPrograms = ReadSdxFile(all, path, reporter, options);
+    EXPECT_EQ(withPrograms.imported, c.records);
+    EXPECT_EQ(all.TransponderCount(), c.transponders);
+    EXPECT_EQ(all.TvCount(), c.tv);
+    EXPECT_EQ(all.RadioCount(), c.radio);
+    const auto named = std::find_if(all.TvPrograms().begin(), all.TvPrograms().end(),
+                                    [&](const ProgramRecord& p) { return p.ProgName() == c.name; });
+    EXPECT_NE(named, all.TvPrograms().end()) << c.name;
+    EXPECT_EQ(all.TvPrograms().front().VidPid(), kSdxNoPid);
+    EXPECT_EQ(all.TvPrograms().front().AudPid(), kSdxNoPid);
+  }
 }
 
 }  // namespace

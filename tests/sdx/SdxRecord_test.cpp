@@ -41,7 +41,8 @@ TEST(SdxRecord, RecordLengthFollowsTheVersion) {
   EXPECT_EQ(SdxRecordLength("103"), 128u);
   EXPECT_EQ(SdxRecordLength("104"), 132u);
   EXPECT_EQ(SdxRecordLength("110"), 328u);
-  EXPECT_EQ(SdxRecordLength("105"), 0u);
+  EXPECT_EQ(SdxRecordLength("105"), 133u);
+  EXPECT_EQ(SdxRecordLength("107"), 0u);
   EXPECT_EQ(SdxRecordLength("10"), 0u);
 }
 
@@ -172,13 +173,16 @@ TEST(SdxRecord, SkipRules) {
       {"lower-case type", "103", 't', "PROG", 1, 2, 0, S::Skipped},
       {"DUMMY name", "103", 'T', "DUMMY 12", 1, 2, 0, S::Skipped},
       {"dummy in lower case", "103", 'T', "dummy", 1, 2, 0, S::EntryReady},
-      {"103 without PIDs", "103", 'T', "PROG", 0, 0, 0, S::Skipped},
-      {"103 PIDs as underscores", "103", 'T', "PROG", -1, -1, 0, S::Skipped},
+      {"103 without PIDs", "103", 'T', "PROG", 0, 0, 0, S::WithoutPids},
+      {"103 PIDs as underscores", "103", 'T', "PROG", -1, -1, 0, S::WithoutPids},
       {"103 video only", "103", 'T', "PROG", 1, 0, 0, S::EntryReady},
       {"104 without PIDs", "104", 'T', "PROG", 0, 0, 0, S::EntryReady},
-      {"110 without PIDs", "110", 'T', "PROG", 0, 0, 0, S::Skipped},
+      {"110 without PIDs", "110", 'T', "PROG", 0, 0, 0, S::WithoutPids},
       {"110 AC3 only", "110", 'T', "PROG", 0, 0, 3, S::EntryReady},
-      {"version 105", "105", 'T', "PROG", 1, 2, 0, S::FormatError},
+      {"version 105", "105", 'T', "PROG", 1, 2, 0, S::EntryReady},
+      {"105 without PIDs", "105", 'T', "PROG", -1, -1, 0, S::WithoutPids},
+      {"DUMMY without PIDs", "103", 'T', "DUMMY", -1, -1, 0, S::Skipped},
+      {"version 107", "107", 'T', "PROG", 1, 2, 0, S::FormatError},
       {"version 10x", "10x", 'T', "PROG", 1, 2, 0, S::FormatError},
   };
   for (const Case& c : cases) {
@@ -201,7 +205,9 @@ TEST(SdxRecord, RadioFlagFollowsTheServiceType) {
 
 TEST(SdxRecord, TextThatDoesNotHoldTheWholeRecordIsAFormatError) {
   const std::string record = SdxRecordText({});
-  EXPECT_EQ(ParseSdxRecord(record.substr(0, 127)).status, SdxParseStatus::FormatError);
+  EXPECT_EQ(ParseSdxRecord(record.substr(0, 126)).status, SdxParseStatus::FormatError);
+  // The line break is not part of the record's text.
+  EXPECT_EQ(ParseSdxRecord(record.substr(0, 127)).status, SdxParseStatus::EntryReady);
   EXPECT_EQ(ParseSdxRecord("SATCODX10").status, SdxParseStatus::FormatError);
   EXPECT_EQ(ParseSdxRecord("").status, SdxParseStatus::FormatError);
   EXPECT_EQ(ParseSdxRecord("satcodx" + record.substr(7)).status, SdxParseStatus::FormatError);

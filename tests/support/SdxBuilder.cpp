@@ -9,6 +9,7 @@ namespace {
 size_t LengthOf(const SdxFields& f) {
   if (f.length != 0) return f.length;
   if (f.version == "104") return 132;
+  if (f.version == "105") return 133;
   if (f.version == "110") return 328;
   return 128;
 }
@@ -49,7 +50,7 @@ std::string SdxRecordText(const SdxFields& f) {
   PutNumber(r, 92, 5, f.networkId);
   PutNumber(r, 97, 5, f.transportStreamId);
   Put(r, 111, 4, f.scrambling);
-  Put(r, 115, 12, f.nameSecond);
+  Put(r, 115, f.version == "105" ? 17 : 12, f.nameSecond);
   if (f.version == "104") PutNumber(r, 127, 4, f.pmtPid);
   if (f.version == "110") {
     PutNumber(r, 235, 4, f.pmtPid);

@@ -23,7 +23,7 @@ struct SdxFields {
   int networkId = 1;
   int transportStreamId = 1;
   std::string scrambling = "____";  // columns 111-114
-  std::string nameSecond;           // columns 115-126
+  std::string nameSecond;           // columns 115-126 (version 105: 115-131)
   int pmtPid = 100;                 // written for versions 104 and 110
   int teletextPid = 0;              // version 110
   int ac3Pid = 0;                   // version 110

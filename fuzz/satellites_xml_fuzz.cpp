@@ -1,0 +1,22 @@
+// The satellites.xml reader on arbitrary bytes, its merge into a database and the writer of what
+// came of it.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "SilentReporter.h"
+#include "formats/ListMerge.h"
+#include "formats/SatellitesXml.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  (void)tivane::LooksLikeSatellitesXml(text);
+  const tivane::ChannelListRead read = tivane::ReadSatellitesXml(text);
+  tivane::ChannelDatabase db;
+  tivane::fuzz::SilentReporter reporter;
+  tivane::ImportOptions options;
+  options.includeDvbS2 = size % 2 == 0;
+  (void)tivane::MergeChannelList(db, read.list, options, reporter);
+  (void)tivane::WriteSatellitesXml(db);
+  return 0;
+}

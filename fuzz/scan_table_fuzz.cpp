@@ -1,0 +1,18 @@
+// The DVB scan-table reader on arbitrary bytes and its merge into a database.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "SilentReporter.h"
+#include "formats/ListMerge.h"
+#include "formats/ScanTable.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  (void)tivane::LooksLikeScanTable(text);
+  const tivane::ChannelListRead read = tivane::ReadScanTable(text, 130, "Hotbird-13.0E");
+  tivane::ChannelDatabase db;
+  tivane::fuzz::SilentReporter reporter;
+  (void)tivane::MergeChannelList(db, read.list, {}, reporter);
+  return 0;
+}

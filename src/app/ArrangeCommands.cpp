@@ -1,0 +1,136 @@
+#include "app/ArrangeCommands.h"
+
+#include <QInputDialog>
+
+#include "app/AppTexts.h"
+#include "app/CommandWindow.h"
+#include "ui/DragListCtrl.h"
+#include "app/HistoryCommands.h"
+#include "app/ListSelection.h"
+#include "app/NavigationTree.h"
+#include "common/TextFormat.h"
+#include "db/ApplyOrder.h"
+#include "db/StepNames.h"
+#include "files/DbmLoad.h"
+#include "files/FileDialogs.h"
+#include "files/FileKind.h"
+#include "files/ImageFile.h"
+
+namespace tivane {
+namespace {
+
+// The reference list of Apply order: a DBM file or a database image, by its content.
+bool LoadReference(const std::string& path, ChannelDatabase& reference) {
+  const FileKind kind = DetectFileKindOfFile(path);
+  if (kind == FileKind::Dbm) {
+    std::optional<DbmTemplate> unused;
+    return LoadDbmFile(path, DbmLoadMode::Replace, reference, unused).Loaded();
+  }
+  if (IsImage(kind)) return LoadImageFile(path, reference).loaded;
+  return false;
+}
+
+}  // namespace
+
+ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
+                                 EditCommands& edits, HistoryCommands& history)
+    : m_window(window), m_views(views), m_edits(edits), m_history(history) {
+  m_askPosition = [this](int current, int rowCount) -> std::optional<int> {
+    bool ok = false;
+    const int position = QInputDialog::getInt(
+        m_window.DialogParent(), QString::fromUtf8(app_texts::kMoveToTitle),
+        QString::fromUtf8(FormatText(app_texts::kMoveToLabel, rowCount + 1).c_str()), current, 1,
+        rowCount + 1, 1, &ok);
+    return ok ? std::optional<int>(position) : std::nullopt;
+  };
+}
+
+bool ArrangeCommands::CanArrange() const {
+  return !m_window.IsTransferring() && m_views.list->model() != nullptr;
+}
+
+void ArrangeCommands::AfterSort(bool moved, const char* stepName, bool rebuildTree) {
+  if (!moved) return;
+  m_history.NameStep(stepName);
+  const std::vector<int> rows = SelectedListRows(m_views.list);
+  if (rebuildTree) {
+    m_window.RebuildTree(m_views.tree->SelectedReference());
+  } else {
+    m_window.ShowSelectedList();
+  }
+  SelectListRows(m_views.list, rows);
+}
+
+void ArrangeCommands::SortPrograms(ProgramSortKey key) {
+  if (!CanArrange() || m_views.list->model() != &m_views.programs) return;
+  const auto nodes = SelectedOrAllNodes(m_views.programs, SelectedListRows(m_views.list));
+  const bool moved =
+      tivane::SortPrograms(m_window.Database(), m_window.ShownProgramList(), nodes, key);
+  const char* names[] = {app_texts::kStepSortByName, app_texts::kStepSortByServiceId,
+                         app_texts::kStepSortByTransponder};
+  AfterSort(moved, names[static_cast<int>(key)], false);
+}
+
+void ArrangeCommands::SortTransponders() {
+  if (!CanArrange() || m_views.list->model() != &m_views.transponders) return;
+  const auto nodes = SelectedOrAllNodes(m_views.transponders, SelectedListRows(m_views.list));
+  AfterSort(SortTranspondersByFrequency(m_window.Database(), nodes),
+            app_texts::kStepSortTransponders, true);
+}
+
+void ArrangeCommands::SortSatellites() {
+  if (!CanArrange() || m_views.list->model() != &m_views.satellites) return;
+  const auto nodes = SelectedOrAllNodes(m_views.satellites, SelectedListRows(m_views.list));
+  AfterSort(SortSatellitesByPosition(m_window.Database(), nodes), app_texts::kStepSortSatellites,
+            true);
+}
+
+void ArrangeCommands::MoveOnto(const std::vector<int>& rows, size_t targetRow) {
+  const int rowCount = m_views.list->model()->rowCount();
+  const int dropRow =
+      targetRow >= static_cast<size_t>(rowCount) ? DragListCtrl::kPastTheEnd
+                                                 : static_cast<int>(targetRow);
+  m_history.NameStep(StepName(app_texts::kStepMove, static_cast<int>(rows.size()),
+                              ContextOf(m_views.tree->SelectedReference())));
+  m_edits.RowsDropped(QList<int>(rows.begin(), rows.end()), dropRow);
+}
+
+void ArrangeCommands::Move(RowMove move) {
+  if (!CanArrange()) return;
+  const std::vector<int> rows = SelectedListRows(m_views.list);
+  const auto rowCount = static_cast<size_t>(m_views.list->model()->rowCount());
+  if (const std::optional<size_t> target = MoveTargetRow(rowCount, rows, move)) {
+    MoveOnto(rows, *target);
+  }
+}
+
+void ArrangeCommands::MoveTo() {
+  if (!CanArrange()) return;
+  const std::vector<int> rows = SelectedListRows(m_views.list);
+  if (rows.empty()) return;
+  const int rowCount = m_views.list->model()->rowCount();
+  const std::optional<int> position = m_askPosition(rows.front() + 1, rowCount);
+  if (!position) return;
+  MoveOnto(rows, PositionTargetRow(static_cast<size_t>(rowCount), *position));
+}
+
+void ArrangeCommands::ApplyOrderFromFile() {
+  if (m_window.IsTransferring()) return;
+  Reporter& reporter = m_window.Report();
+  FileDialogSpec spec = OpenDbmDialog(std::string());
+  spec.caption = app_texts::kApplyOrderTitle;
+  const std::optional<std::vector<std::string>> files = reporter.ChooseOpenFiles(spec);
+  if (!files || files->empty()) return;
+  ChannelDatabase reference;
+  if (!LoadReference(files->front(), reference)) {
+    reporter.Message(FormatText(app_texts::kApplyOrderUnreadable, files->front().c_str()),
+                     Icon::Warning, Buttons::Ok);
+    return;
+  }
+  const OrderSummary summary = ApplyOrder(m_window.Database(), reference);
+  m_history.NameStep(app_texts::kStepApplyOrder);
+  m_window.ShowSelectedList();
+  reporter.Message(OrderSummaryText(summary), Icon::Info, Buttons::Ok);
+}
+
+}  // namespace tivane

@@ -1,0 +1,46 @@
+// Putting records in order: Edit > Sort, the keyboard moves, Move to and Apply order from file.
+// Moves run as drops onto the row the move chooses, so they follow the drop's rules.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app/EditCommands.h"
+#include "db/RowMoves.h"
+#include "db/RowSort.h"
+
+namespace tivane {
+
+class HistoryCommands;
+
+class ArrangeCommands {
+ public:
+  // Asks for the position of Move to (1 to rowCount + 1); nothing when cancelled.
+  using PositionAsker = std::function<std::optional<int>(int current, int rowCount)>;
+
+  ArrangeCommands(CommandWindow& window, const EditViews& views, EditCommands& edits,
+                  HistoryCommands& history);
+
+  void SortPrograms(ProgramSortKey key);
+  void SortTransponders();
+  void SortSatellites();
+  void Move(RowMove move);
+  void MoveTo();
+  void ApplyOrderFromFile();
+
+  void SetPositionAsker(PositionAsker asker) { m_askPosition = std::move(asker); }
+
+ private:
+  bool CanArrange() const;
+  // Shows the sorted table again with the same rows selected.
+  void AfterSort(bool moved, const char* stepName, bool rebuildTree);
+  void MoveOnto(const std::vector<int>& rows, size_t targetRow);
+
+  CommandWindow& m_window;
+  EditViews m_views;
+  EditCommands& m_edits;
+  HistoryCommands& m_history;
+  PositionAsker m_askPosition;
+};
+
+}  // namespace tivane

@@ -1,0 +1,147 @@
+#include "app/HistoryCommands.h"
+
+#include <QItemSelectionModel>
+#include <QTabBar>
+#include <QTableView>
+#include <algorithm>
+
+#include "app/AppTexts.h"
+#include "app/CommandTable.h"
+#include "app/CommandWindow.h"
+#include "app/ListSelection.h"
+#include "app/NavigationTree.h"
+#include "common/TextFormat.h"
+#include "db/StepNames.h"
+
+namespace tivane {
+namespace {
+
+int ProgramTotal(const ChannelDatabase& db) { return db.TvCount() + db.RadioCount(); }
+
+std::vector<int> TreePath(const QTreeWidgetItem* item) {
+  std::vector<int> path;
+  for (; item; item = item->parent()) {
+    const QTreeWidgetItem* parent = item->parent();
+    path.insert(path.begin(), parent ? parent->indexOfChild(const_cast<QTreeWidgetItem*>(item))
+                                     : item->treeWidget()->indexOfTopLevelItem(
+                                           const_cast<QTreeWidgetItem*>(item)));
+  }
+  return path;
+}
+
+QTreeWidgetItem* ItemAt(QTreeWidget* tree, const std::vector<int>& path) {
+  QTreeWidgetItem* item = nullptr;
+  for (size_t level = 0; level < path.size(); ++level) {
+    item = level == 0 ? tree->topLevelItem(path[0]) : item->child(path[level]);
+    if (!item) return nullptr;
+  }
+  return item;
+}
+
+}  // namespace
+
+HistoryCommands::HistoryCommands(CommandWindow& window, QTabBar* tabs, NavigationTree* tree,
+                                 QTableView* list)
+    : m_window(window), m_tabs(tabs), m_tree(tree), m_list(list) {
+  m_history.Reset(window.Database());
+}
+
+ViewSelection HistoryCommands::Capture() const {
+  ViewSelection selection;
+  selection.tab = m_window.ShownProgramList();
+  selection.treePath = TreePath(m_tree->currentItem());
+  selection.rows = SelectedListRows(m_list);
+  return selection;
+}
+
+void HistoryCommands::Restore(const ViewSelection& selection) {
+  m_tabs->setCurrentIndex(selection.tab == ProgramListKind::Radio ? 1 : 0);
+  m_window.RebuildTree();
+  if (QTreeWidgetItem* item = ItemAt(m_tree, selection.treePath)) m_tree->setCurrentItem(item);
+  SelectListRows(m_list, selection.rows);
+}
+
+std::string HistoryCommands::DefaultName(int commandId) const {
+  const SelectionContext context = ContextOf(m_tree->SelectedReference());
+  switch (commandId) {
+    case kCmdAdd:
+    case kCmdAddRecord:
+      return StepName(app_texts::kStepAdd, 1, context);
+    case kCmdEdit:
+    case kCmdEditRecord:
+      return StepName(app_texts::kStepEdit, 1, context);
+    case kCmdDel:
+    case kCmdDelete:
+      return StepName(app_texts::kStepDelete, static_cast<int>(m_before.rows.size()), context);
+    case kCmdOpenDbm:
+      return app_texts::kStepAddDbmFile;
+    case kCmdImportSdx:
+      return app_texts::kStepImportSdx;
+    case kCmdSortTransponder:
+      return app_texts::kStepSortTransponder;
+    default:
+      return app_texts::kStepRenumber;  // Save, Save As and the exports normalise the lists
+  }
+}
+
+void HistoryCommands::Begin(int commandId) {
+  m_before = Capture();
+  m_programsBefore = ProgramTotal(m_window.Database());
+  m_name = DefaultName(commandId);
+}
+
+void HistoryCommands::End(int commandId) {
+  ChannelDatabase& db = m_window.Database();
+  if (commandId == kCmdDeletePrograms) {
+    m_name = StepName(app_texts::kStepDelete, m_programsBefore - ProgramTotal(db),
+                      SelectionContext::Program);
+  }
+  // A file opened afresh leaves the data unmodified; one added to the data only appends.
+  const bool loads = commandId == kCmdOpenBin || commandId == kCmdOpenDbm ||
+                     commandId == kCmdImportSdx ||
+                     (commandId >= kCmdRecentFile0 && commandId < kCmdRecentFile0 + 8);
+  const bool opened =
+      loads && !m_history.Holds(db) && (!db.Modified() || !m_history.ExtendsCurrent(db));
+  if (opened) {
+    StartAfresh();
+  } else {
+    m_history.Commit(db, m_name, m_before, Capture());
+  }
+  if ((commandId == kCmdSave || commandId == kCmdSaveAs) && !db.Modified()) {
+    m_history.MarkSaved();
+  }
+}
+
+void HistoryCommands::RowsDropped(const QList<int>& draggedRows) {
+  ViewSelection before = Capture();
+  before.rows.assign(draggedRows.begin(), draggedRows.end());
+  const std::string name = StepName(app_texts::kStepMove, static_cast<int>(before.rows.size()),
+                                    ContextOf(m_tree->SelectedReference()));
+  m_history.Commit(m_window.Database(), name, before, Capture());
+}
+
+void HistoryCommands::StartAfresh() { m_history.Reset(m_window.Database()); }
+
+void HistoryCommands::Undo() {
+  if (const std::optional<ViewSelection> selection = m_history.Undo(m_window.Database())) {
+    Restore(*selection);
+  }
+}
+
+void HistoryCommands::Redo() {
+  if (const std::optional<ViewSelection> selection = m_history.Redo(m_window.Database())) {
+    Restore(*selection);
+  }
+}
+
+std::string HistoryCommands::UndoText() const {
+  return CanUndo() ? FormatText(app_texts::kUndoStep, m_history.UndoName().c_str())
+                   : app_texts::kUndo;
+}
+
+std::string HistoryCommands::RedoText() const {
+  return CanRedo() ? FormatText(app_texts::kRedoStep, m_history.RedoName().c_str())
+                   : app_texts::kRedo;
+}
+
+}  // namespace tivane

@@ -1,0 +1,58 @@
+// Edit > Undo and Redo: every command that changes the data becomes one named step of the
+// core's history, with the tab, tree item and rows it was made with.
+#pragma once
+
+#include <QList>
+#include <string>
+
+#include "db/EditHistory.h"
+
+class QTabBar;
+class QTableView;
+
+namespace tivane {
+
+class CommandWindow;
+class NavigationTree;
+
+class HistoryCommands {
+ public:
+  HistoryCommands(CommandWindow& window, QTabBar* tabs, NavigationTree* tree, QTableView* list);
+
+  // Before a command runs: remembers the selection and what the step would be called.
+  void Begin(int commandId);
+  // Gives the step of the running command its name (instead of the one Begin chose).
+  void NameStep(std::string name) { m_name = std::move(name); }
+  // After the command: its change of the data becomes a step; a file opened with "replace" or
+  // an image starts the history afresh. A save's state is the unmodified one from then on.
+  void End(int commandId);
+  // A drop moved the dragged rows (the list's drop notice, after the move).
+  void RowsDropped(const QList<int>& draggedRows);
+  // Data that came from outside the editor (a download): the history starts afresh.
+  void StartAfresh();
+
+  void Undo();
+  void Redo();
+  // "Undo Delete 3 programs" or plain "Undo" when there is nothing to undo.
+  std::string UndoText() const;
+  std::string RedoText() const;
+  bool CanUndo() const { return m_history.CanUndo(); }
+  bool CanRedo() const { return m_history.CanRedo(); }
+  const EditHistory& History() const { return m_history; }
+
+ private:
+  ViewSelection Capture() const;
+  void Restore(const ViewSelection& selection);
+  std::string DefaultName(int commandId) const;
+
+  CommandWindow& m_window;
+  QTabBar* m_tabs;
+  NavigationTree* m_tree;
+  QTableView* m_list;
+  EditHistory m_history;
+  ViewSelection m_before;
+  std::string m_name;
+  int m_programsBefore = 0;
+};
+
+}  // namespace tivane

@@ -1,0 +1,62 @@
+// tivane-cli export: the merged inputs written as a VDR channels.conf or a satellites.xml.
+#include <cstdio>
+#include <string>
+
+#include "cli/Command.h"
+#include "cli/CommandLine.h"
+#include "cli/ImportArgs.h"
+#include "cli/InputLoader.h"
+#include "common/AtomicFile.h"
+#include "formats/SatellitesXml.h"
+#include "formats/VdrChannels.h"
+
+namespace tivane::cli {
+
+extern const Command kExportCommand;
+
+namespace {
+
+int RunExport(const std::vector<std::string>& args, Console& io) {
+  ParsedArgs parsed;
+  std::vector<OptionSpec> specs = {{"-o", true}, {"--format", true}};
+  for (const OptionSpec& spec : ImportOptionSpecs()) specs.push_back(spec);
+  if (const auto status = ParseCommandArgs(kExportCommand, args, specs, parsed, io)) {
+    return *status;
+  }
+  ImportOptions options;
+  if (const auto status = ImportOptionsOf(kExportCommand, parsed, options, io)) return *status;
+  const std::string format = parsed.Value("--format").value_or("");
+  const std::string out = parsed.Value("-o").value_or("");
+  if (parsed.operands.empty()) return UsageError(kExportCommand, "at least one INPUT is needed", io);
+  if (format != "vdr" && format != "satellites-xml") {
+    return UsageError(kExportCommand, "--format vdr or --format satellites-xml is needed", io);
+  }
+  if (out.empty()) return UsageError(kExportCommand, "-o OUT is needed", io);
+
+  LoadedData data;
+  if (!AppendInputs(parsed.operands, data, io.err, options)) return kExitFailed;
+  // Programs find their transponders and satellites by identity, as in a saved file.
+  if (!data.db.UnlinkedImage()) data.db.Normalize(TransponderOrder::AsListed);
+  const std::string text =
+      format == "vdr" ? WriteVdrChannels(data.db) : WriteSatellitesXml(data.db);
+  std::string error;
+  if (!WriteFileAtomically(out, text, &error)) {
+    std::fprintf(io.err, "%s\n", error.c_str());
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+extern const Command kExportCommand = {
+    "export",
+    "tivane-cli export INPUT... --format vdr|satellites-xml -o OUT [--sat POSITION]...\n"
+    "    [--services-without-pids] [--include-dvbs2] [--encoding NAME]",
+    "Reads the inputs as convert does and writes them as a VDR channels.conf (UTF-8 names; what\n"
+    "the database does not hold as VDR's defaults) or as a satellites.xml.",
+    "tivane-cli export channels.DBM --format vdr -o channels.conf",
+    RunExport,
+};
+
+}  // namespace tivane::cli

@@ -1,0 +1,22 @@
+// What the person chose for reading an outside list into the database.
+#pragma once
+
+#include <vector>
+
+#include "db/DvbText.h"
+
+namespace tivane {
+
+struct ImportOptions {
+  // Orbital positions to keep, in tenths of a degree (west negative); empty keeps every
+  // satellite. A scan table, which names no satellite, takes the first one as its position.
+  std::vector<int> positions;
+  // SatcoDX programs that carry no PIDs are imported with PIDs 8191 (the receiver finds them by
+  // their service id) instead of being left out.
+  bool servicesWithoutPids = false;
+  // DVB-S2 transponders and their programs are imported too (the receiver itself is DVB-S).
+  bool includeDvbS2 = false;
+  NameEncodingChoice encoding;  // how the list's names are written
+};
+
+}  // namespace tivane

@@ -1,0 +1,264 @@
+#include "formats/ListMerge.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+#include <vector>
+
+#include "formats/SatellitePlace.h"
+#include "sdx/SdxTexts.h"
+
+namespace tivane {
+namespace {
+
+constexpr uint8_t kSpare = 0xFF;
+constexpr uint32_t kSameTransponderKHz = 2000;
+// The stream type a DBM file gives an AC3 stream: without it the file would not keep the PID.
+constexpr uint8_t kAc3StreamType = 2;
+
+// The smallest identities below `limit` that no record uses, handed out in rising order.
+class FreeIds {
+ public:
+  explicit FreeIds(int limit) : m_used(static_cast<size_t>(limit)) {}
+  void Use(int id) {
+    if (id >= 0 && static_cast<size_t>(id) < m_used.size()) m_used[static_cast<size_t>(id)] = true;
+  }
+  int Next() {
+    while (m_next < m_used.size() && m_used[m_next]) ++m_next;
+    if (m_next == m_used.size()) return -1;
+    m_used[m_next] = true;
+    return static_cast<int>(m_next);
+  }
+
+ private:
+  std::vector<bool> m_used;
+  size_t m_next = 0;
+};
+
+// How many records of the file a transponder stands for: its services, or itself.
+int RecordsOf(const ListTransponder& t) {
+  return t.services.empty() ? 1 : static_cast<int>(t.services.size());
+}
+
+class ListMerger {
+ public:
+  ListMerger(ChannelDatabase& db, const ImportOptions& options, Reporter& reporter)
+      : m_db(db), m_options(options), m_reporter(reporter), m_satIds(kMaxSatellites),
+        m_tpIds(kMaxTransponders) {
+    for (const SatelliteRecord& s : db.Satellites()) m_satIds.Use(s.SatID());
+    for (auto t = db.Transponders().begin(); t != db.Transponders().end(); ++t) {
+      m_tpIds.Use(t->TpID());
+      m_transponders[TransponderKey(t->SatID(), t->Polarisation())].push_back(t);
+    }
+    for (ProgramListKind kind : {ProgramListKind::Tv, ProgramListKind::Radio}) {
+      const ProgramList& list = db.Programs(kind);
+      for (auto p = list.begin(); p != list.end(); ++p) {
+        m_programs.emplace(ProgramKey(p->TpID(), p->ServiceID()), ProgramPlace{kind, p});
+      }
+    }
+  }
+
+  ImportSummary Merge(const ChannelList& list) {
+    m_summary.recordsRead = list.recordsRead;
+    m_summary.otherServices = list.otherServices;
+    for (const ListSatellite& satellite : list.satellites) {
+      if (!MergeSatellite(satellite)) {
+        m_summary.limitReached = true;
+        break;
+      }
+    }
+    return m_summary;
+  }
+
+ private:
+  struct ProgramPlace {
+    ProgramListKind kind;
+    ProgramNode node;
+  };
+
+  static uint32_t TransponderKey(uint8_t satId, uint32_t polarisation) {
+    return (uint32_t{satId} << 2) | (polarisation & 3u);
+  }
+  static uint32_t ProgramKey(uint16_t tpId, uint16_t serviceId) {
+    return (uint32_t{tpId} << 16) | serviceId;
+  }
+
+  bool Chosen(const ListSatellite& satellite) const {
+    const auto& wanted = m_options.positions;
+    return wanted.empty() ||
+           std::find(wanted.begin(), wanted.end(), satellite.position) != wanted.end();
+  }
+
+  void Skip(const ListTransponder& t, int& reason) {
+    ++m_summary.transponders.skipped;
+    m_summary.programs.skipped += static_cast<int>(t.services.size());
+    reason += RecordsOf(t);
+  }
+
+  bool MergeSatellite(const ListSatellite& satellite) {
+    for (const ListTransponder& t : satellite.transponders) {
+      if (!Chosen(satellite)) {
+        Skip(t, m_summary.otherSatellites);
+      } else if (t.dvbS2 && !m_options.includeDvbS2) {
+        Skip(t, m_summary.dvbS2);
+      } else if (!MergeTransponder(satellite, t)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The SatID of the satellite at that position in that band, appended when missing; -1 at the
+  // limit.
+  int SatelliteFor(const ListSatellite& satellite, bool cBand) {
+    for (const SatelliteRecord& s : m_db.Satellites()) {
+      if (OrbitalPosition(s) != satellite.position || IsCBandSatellite(s) != cBand) continue;
+      if (std::find(m_found.begin(), m_found.end(), s.SatID()) == m_found.end()) {
+        m_found.push_back(s.SatID());
+        ++m_summary.satellites.updated;
+      }
+      return s.SatID();
+    }
+    const int satId = m_db.SatelliteCount() < kMaxSatellites ? m_satIds.Next() : -1;
+    if (satId < 0) {
+      m_reporter.Message(sdx_texts::kTooManySatellites, Icon::Warning, Buttons::Ok);
+      return -1;
+    }
+    m_db.AppendSatellite(ListSatelliteRecord(satellite, cBand, static_cast<uint8_t>(satId)));
+    m_found.push_back(static_cast<uint8_t>(satId));
+    ++m_summary.satellites.added;
+    return satId;
+  }
+
+  // The transponder found again (updated) or appended; nothing at the limit.
+  std::optional<TransponderNode> TransponderFor(const ListTransponder& t, uint8_t satId) {
+    auto& near = m_transponders[TransponderKey(satId, t.polarisation)];
+    const auto found = std::find_if(near.begin(), near.end(), [&](TransponderNode n) {
+      return static_cast<uint32_t>(std::abs(static_cast<int64_t>(n->Freq()) - t.frequency)) <=
+             kSameTransponderKHz;
+    });
+    if (found != near.end()) {
+      TransponderRecord updated = **found;
+      updated.SetFreq(t.frequency);
+      updated.SetSymbolRate(t.symbolRate);
+      if (t.transportStreamId || t.networkId) {
+        updated.SetTsID(t.transportStreamId);
+        updated.SetNetID(t.networkId);
+      }
+      m_db.Replace(*found, updated);
+      ++m_summary.transponders.updated;
+      return *found;
+    }
+    const int tpId = m_db.TransponderCount() < kMaxTransponders ? m_tpIds.Next() : -1;
+    if (tpId < 0) {
+      m_reporter.Message(sdx_texts::kTooManyTransponders, Icon::Warning, Buttons::Ok);
+      return std::nullopt;
+    }
+    const TransponderNode node =
+        m_db.AppendTransponder(ListTransponderRecord(t, satId, static_cast<uint16_t>(tpId)));
+    near.push_back(node);
+    ++m_summary.transponders.added;
+    return node;
+  }
+
+  bool MergeTransponder(const ListSatellite& satellite, const ListTransponder& t) {
+    const int satId = SatelliteFor(satellite, IsCBandFrequency(t.frequency));
+    if (satId < 0) return false;
+    const std::optional<TransponderNode> tp = TransponderFor(t, static_cast<uint8_t>(satId));
+    if (!tp) return false;
+    for (const ListService& service : t.services) {
+      if (!MergeProgram(service, t, **tp)) return false;
+    }
+    return true;
+  }
+
+  bool MergeProgram(const ListService& service, const ListTransponder& t,
+                    const TransponderRecord& tp) {
+    const ReceiverName name = ToReceiverName(service.name, m_options.encoding);
+    m_summary.replacedCharacters += name.replaced;
+    ProgramRecord record = ListProgramRecord(service, t, name.bytes, tp.TpID(), tp.SatID());
+    const ProgramListKind kind = service.radio ? ProgramListKind::Radio : ProgramListKind::Tv;
+    const auto found = m_programs.find(ProgramKey(tp.TpID(), service.serviceId));
+    if (found != m_programs.end() && found->second.kind == kind) {
+      const ProgramRecord& old = *found->second.node;
+      record.SetFavourite(old.Favourite());
+      record.SetSkip(old.Skip());
+      record.SetLock(old.Lock());
+      m_db.Replace(kind, found->second.node, record);
+      ++m_summary.programs.updated;
+      return true;
+    }
+    if (m_db.TvCount() + m_db.RadioCount() >= kMaxPrograms) {
+      m_reporter.Message(sdx_texts::kTooManyPrograms, Icon::Warning, Buttons::Ok);
+      return false;
+    }
+    const ProgramNode node = m_db.AppendProgram(kind, record);
+    m_programs.emplace(ProgramKey(tp.TpID(), service.serviceId), ProgramPlace{kind, node});
+    ++m_summary.programs.added;
+    return true;
+  }
+
+  ChannelDatabase& m_db;
+  const ImportOptions& m_options;
+  Reporter& m_reporter;
+  ImportSummary m_summary;
+  FreeIds m_satIds;
+  FreeIds m_tpIds;
+  std::vector<uint8_t> m_found;  // satellites counted already
+  std::unordered_map<uint32_t, std::vector<TransponderNode>> m_transponders;
+  std::unordered_map<uint32_t, ProgramPlace> m_programs;
+};
+
+}  // namespace
+
+SatelliteRecord ListSatelliteRecord(const ListSatellite& satellite, bool cBand, uint8_t satId) {
+  SatelliteRecord r;
+  r.SetSpare(kSpare);
+  r.SetSatID(satId);
+  SetOrbitalPosition(r, satellite.position);
+  r.SetName(ToReceiverName(satellite.name).bytes.substr(0, SatelliteRecord::kNameSize - 1));
+  SetBandLnb(r, cBand);
+  return r;
+}
+
+TransponderRecord ListTransponderRecord(const ListTransponder& t, uint8_t satId, uint16_t tpId) {
+  TransponderRecord r;
+  r.SetSpare(kSpare);
+  r.SetSatID(satId);
+  r.SetPolarisation(t.polarisation & 3u);
+  r.SetTpID(tpId);
+  r.SetTsID(t.transportStreamId);
+  r.SetNetID(t.networkId);
+  r.SetFreq(t.frequency);
+  r.SetSymbolRate(t.symbolRate);
+  return r;
+}
+
+ProgramRecord ListProgramRecord(const ListService& s, const ListTransponder& t,
+                                const std::string& name, uint16_t tpId, uint8_t satId) {
+  ProgramRecord r;
+  r.SetServiceID(s.serviceId);
+  r.SetTpID(tpId);
+  r.SetPmtPid(kNoPid);
+  r.SetVidPid(s.radio ? kNoPid : s.videoPid);
+  r.SetAudPid(s.audioPid);
+  r.SetPcrPid(s.pcrPid);
+  r.SetTtxPid(s.teletextPid);
+  r.SetSubtPid(kNoPid);
+  r.SetAC3Pid(s.ac3Pid);
+  if (s.ac3Pid != kNoPid) r.SetAC3StreamType(kAc3StreamType);
+  r.SetSlotWord22(t.transportStreamId);
+  r.SetSlotWord24(t.networkId);
+  r.SetSatID(satId);
+  r.SetFreeCA(s.scrambled ? 1 : 0);
+  r.SetRadio(s.radio ? 1 : 0);
+  r.SetProgName(name.substr(0, ProgramRecord::kNameSize - 1));
+  return r;
+}
+
+ImportSummary MergeChannelList(ChannelDatabase& db, const ChannelList& list,
+                               const ImportOptions& options, Reporter& reporter) {
+  return ListMerger(db, options, reporter).Merge(list);
+}
+
+}  // namespace tivane

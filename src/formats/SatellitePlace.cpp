@@ -1,0 +1,80 @@
+#include "formats/SatellitePlace.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace tivane {
+namespace {
+
+constexpr uint32_t kUniversalLow = 9750;
+constexpr uint32_t kUniversalHigh = 10600;
+constexpr uint32_t kCBandLow = 5150;
+constexpr uint32_t kLnbUniversal = 1;
+constexpr uint32_t kLnbCBand = 0;
+constexpr int kHalfCircle = 1800;
+
+}  // namespace
+
+void SetBandLnb(SatelliteRecord& record, bool cBand) {
+  record.SetLNBFreqLow(cBand ? kCBandLow : kUniversalLow);
+  record.SetLNBFreqHigh(cBand ? 0 : kUniversalHigh);
+  record.SetLNBType(cBand ? kLnbCBand : kLnbUniversal);
+}
+
+bool IsCBandSatellite(const SatelliteRecord& record) { return record.LNBFreqLow() == kCBandLow; }
+
+int OrbitalPosition(const SatelliteRecord& record) {
+  return record.Direction() ? -record.Angle() : record.Angle();
+}
+
+void SetOrbitalPosition(SatelliteRecord& record, int position) {
+  record.SetAngle(static_cast<int16_t>(std::abs(position)));
+  record.SetDirection(position < 0 ? 1 : 0);
+}
+
+std::optional<int> ParseOrbitalPosition(std::string_view text) {
+  if (text.size() < 2) return std::nullopt;
+  const char side = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
+  if (side != 'E' && side != 'W') return std::nullopt;
+  text.remove_suffix(1);
+  int whole = 0, tenths = 0, digits = 0;
+  size_t i = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
+    whole = whole * 10 + (text[i] - '0');
+    if (whole > kHalfCircle) return std::nullopt;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < text.size()) {
+    if (text[i] != '.' || i + 2 != text.size() ||
+        !std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+      return std::nullopt;
+    }
+    tenths = text[i + 1] - '0';
+  }
+  const int position = whole * 10 + tenths;
+  if (position > kHalfCircle) return std::nullopt;
+  return side == 'W' ? -position : position;
+}
+
+std::string FormatOrbitalPosition(int position) {
+  const int magnitude = std::abs(position);
+  return std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10) +
+         (position < 0 ? "W" : "E");
+}
+
+std::optional<int> PositionInFileName(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  // A file name may carry an extension after the position ("Astra-28.2E.conf").
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const size_t dash = name.find_last_of("-_ ");
+    if (dash != std::string::npos) {
+      if (const auto position = ParseOrbitalPosition(name.substr(dash + 1))) return position;
+    }
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos) break;
+    name.resize(dot);
+  }
+  return std::nullopt;
+}
+
+}  // namespace tivane

@@ -1,0 +1,34 @@
+// A satellite's orbital position and LNB band, as the imports set and compare them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "db/SatelliteRecord.h"
+
+namespace tivane {
+
+// Transponders below this downlink frequency (kHz) are C band.
+constexpr uint32_t kKuBandFrom = 10000000;
+
+constexpr bool IsCBandFrequency(uint32_t frequencyKHz) { return frequencyKHz < kKuBandFrom; }
+
+// Sets the LNB of the band: C band 5150, otherwise universal 9750/10600.
+void SetBandLnb(SatelliteRecord& record, bool cBand);
+// Whether the satellite's LNB is the C-band one.
+bool IsCBandSatellite(const SatelliteRecord& record);
+
+// Tenths of a degree, east positive and west negative, from Angle and Direction, and back.
+int OrbitalPosition(const SatelliteRecord& record);
+void SetOrbitalPosition(SatelliteRecord& record, int position);
+
+// "19.2E", "0.8W", "30W", "13E" (any letter case) as tenths of a degree; nothing otherwise.
+[[nodiscard]] std::optional<int> ParseOrbitalPosition(std::string_view text);
+// The position as "19.2E" / "0.8W".
+std::string FormatOrbitalPosition(int position);
+// The position a file name ends with, such as "Hotbird-13.0E" or "Astra-28.2E.conf".
+[[nodiscard]] std::optional<int> PositionInFileName(const std::string& path);
+
+}  // namespace tivane

@@ -1,0 +1,45 @@
+#include "formats/SatellitePlace.h"
+
+#include <gtest/gtest.h>
+
+namespace tivane {
+namespace {
+
+TEST(SatellitePlace, PositionsAsWritten) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"19.2E", 192}, {"0.8W", -8},    {"30W", -300},        {"13e", 130},
+      {"180.0W", -1800}, {"180.1E", std::nullopt}, {"19.25E", std::nullopt},
+      {"E", std::nullopt}, {"19.2", std::nullopt},  {"-19.2E", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& [text, position] : cases) EXPECT_EQ(ParseOrbitalPosition(text), position) << text;
+  EXPECT_EQ(FormatOrbitalPosition(192), "19.2E");
+  EXPECT_EQ(FormatOrbitalPosition(-8), "0.8W");
+}
+
+TEST(SatellitePlace, PositionInAFileName) {
+  EXPECT_EQ(PositionInFileName("/tables/dvb-s/Hotbird-13.0E"), 130);
+  EXPECT_EQ(PositionInFileName("Astra-28.2E.conf"), 282);
+  EXPECT_EQ(PositionInFileName("Amazonas-61.0W"), -610);
+  EXPECT_EQ(PositionInFileName("channels.conf"), std::nullopt);
+  EXPECT_EQ(PositionInFileName("/x/13.0E/list"), std::nullopt);
+}
+
+TEST(SatellitePlace, RecordsKeepPositionAndBand) {
+  SatelliteRecord r;
+  SetOrbitalPosition(r, -300);
+  EXPECT_EQ(r.Angle(), 300);
+  EXPECT_EQ(r.Direction(), 1u);
+  EXPECT_EQ(OrbitalPosition(r), -300);
+  SetBandLnb(r, true);
+  EXPECT_EQ(r.LNBFreqLow(), 5150u);
+  EXPECT_TRUE(IsCBandSatellite(r));
+  SetBandLnb(r, false);
+  EXPECT_EQ(r.LNBFreqLow(), 9750u);
+  EXPECT_EQ(r.LNBFreqHigh(), 10600u);
+  EXPECT_FALSE(IsCBandSatellite(r));
+  EXPECT_TRUE(IsCBandFrequency(3999000));
+  EXPECT_FALSE(IsCBandFrequency(10000000));
+}
+
+}  // namespace
+}  // namespace tivane

@@ -1,0 +1,86 @@
+#include "formats/ScanTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/RealData.h"
+#include "support/TempFolder.h"
+
+namespace tivane {
+namespace {
+
+constexpr const char* kTable =
+    "# a scan table written for these tests\n"
+    "[CHANNEL]\n"
+    "\tDELIVERY_SYSTEM = DVBS\n"
+    "\tFREQUENCY = 10719000\n"
+    "\tPOLARIZATION = VERTICAL\n"
+    "\tSYMBOL_RATE = 27500000\n"
+    "\tINNER_FEC = 5/6\n"
+    "\n"
+    "[Kestrel mux 2]\r\n"
+    "\tDELIVERY_SYSTEM = DVBS2\r\n"
+    "\tFREQUENCY = 10775000\r\n"
+    "\tPOLARIZATION = LEFT\r\n"
+    "\tSYMBOL_RATE = 29900000\r\n"
+    "[CHANNEL]\n"
+    "\tDELIVERY_SYSTEM = DVBT\n"
+    "\tFREQUENCY = 474000000\n"
+    "[CHANNEL]\n"
+    "\tDELIVERY_SYSTEM = DVBS\n"
+    "\tPOLARIZATION = HORIZONTAL\n";
+
+TEST(ScanTable, EveryBlockIsATransponderOfTheGivenSatellite) {
+  const ChannelListRead read = ReadScanTable(kTable, -300, "Meridian-30.0W");
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.list.recordsRead, 4);
+  EXPECT_EQ(read.list.otherServices, 2);  // a DVB-T block and one without a frequency
+  ASSERT_EQ(read.list.satellites.size(), 1u);
+  const ListSatellite& sat = read.list.satellites[0];
+  EXPECT_EQ(sat.position, -300);
+  EXPECT_EQ(sat.name, "Meridian-30.0W");
+  ASSERT_EQ(sat.transponders.size(), 2u);
+  EXPECT_EQ(sat.transponders[0].frequency, 10719000u);
+  EXPECT_EQ(sat.transponders[0].symbolRate, 27500u);
+  EXPECT_EQ(sat.transponders[0].polarisation, 1);
+  EXPECT_FALSE(sat.transponders[0].dvbS2);
+  EXPECT_EQ(sat.transponders[1].polarisation, 2);
+  EXPECT_EQ(sat.transponders[1].symbolRate, 29900u);
+  EXPECT_TRUE(sat.transponders[1].dvbS2);
+}
+
+TEST(ScanTable, RecognisedByItsBlocks) {
+  EXPECT_TRUE(LooksLikeScanTable(kTable));
+  EXPECT_FALSE(LooksLikeScanTable("[CHANNEL]\nFREQUENCY = 1\n"));
+  EXPECT_FALSE(LooksLikeScanTable("DELIVERY_SYSTEM = DVBS\n[CHANNEL]\n"));
+  EXPECT_FALSE(ReadScanTable("# nothing\n", 130, "x").ok);
+}
+
+class RealScanTables : public testing::RealDataTest {};
+
+TEST_F(RealScanTables, BlocksAndDvbS2Blocks) {
+  struct Case {
+    std::string file;
+    int position;
+    int blocks;
+    long dvbS2;
+  };
+  const Case cases[] = {{"transponders/Hotbird-13.0E", 130, 95, 4},
+                        {"transponders/Astra-28.2E", 282, 83, 26}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const ChannelListRead read =
+        ReadScanTable(testing::ReadTestFile(testing::RealDataPath(c.file)), c.position, c.file);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.list.recordsRead, c.blocks);
+    const auto& transponders = read.list.satellites[0].transponders;
+    EXPECT_EQ(transponders.size(), static_cast<size_t>(c.blocks));
+    EXPECT_EQ(std::count_if(transponders.begin(), transponders.end(),
+                            [](const ListTransponder& t) { return t.dvbS2; }),
+              c.dvbS2);
+  }
+}
+
+}  // namespace
+}  // namespace tivane

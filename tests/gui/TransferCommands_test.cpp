@@ -24,6 +24,7 @@
 #include "link/LinkTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/PtyPeer.h"
+#include "app/EditorSettings.h"
 #include "files/Backups.h"
 #include "support/ScopedEnv.h"
 #include "support/SimProcess.h"
@@ -287,6 +288,8 @@ TEST_F(TransferCommandsTest, UploadsToTheSimulatorAndDownloadsTheSameListsBack) 
 TEST_F(TransferCommandsTest, ToDvbBacksUpTheReceiverFirstAndChecksWhatItHoldsAfterwards) {
   TempFolder folder;
   ScopedEnv data("XDG_DATA_HOME", folder.File("data"));
+  // The options are remembered: in a settings file of this test's own.
+  window->UseSettings(std::make_unique<EditorSettings>(QString::fromStdString(folder.File("t.conf"))));
   const std::string store = folder.File("receiver.bin");
   const auto stored = [&](std::vector<std::string> more) {
     std::vector<std::string> args = {"--role", "receiver", "--store", store, "--baud", "0",

@@ -35,8 +35,10 @@ TEST(UploadCommand, SendsADbmFilesDatabase) {
   ASSERT_TRUE(sim.Ready());
   const auto run = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", sim.Device()});
   EXPECT_EQ(run.status, 0) << run.err << sim.Log();
-  EXPECT_NE(run.out.find("DO NOT turn off the DVB untile LED display OK\n"), std::string::npos);
-  EXPECT_NE(run.err.find("Begin transfering...\ntransfer over\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Begin transfering...\ntransfer over\n"
+                         "DO NOT turn off the DVB untile LED display OK\n"),
+            std::string::npos)
+      << run.err;
   const std::vector<uint8_t> image = Saved(sim);
   ASSERT_GE(image.size(), 32u);
   EXPECT_EQ(ReadLe16(&image[16]), 3);
@@ -56,6 +58,23 @@ TEST(UploadCommand, SendsAnImageFilesRecordsAsTheyAre) {
   const auto run = RunProgram(TIVANE_CLI_PATH, {"upload", path, "--port", sim.Device()});
   EXPECT_EQ(run.status, 0) << run.err << sim.Log();
   EXPECT_EQ(Saved(sim), link::BuildTransferImage(db));
+}
+
+TEST(UploadCommand, AFailedBlockIsNamed) {
+  testing::TempFolder folder;
+  const std::vector<uint8_t> image = BuildCurrentImage(testing::BuildDatabase(3, 9, 30), 1);
+  const std::string path = folder.Write("channels.bin", std::string(image.begin(), image.end()));
+  // The third frame is the second block: refused three times, it fails at once.
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "upload", "--baud", "0", "--boot-delay", "20",
+                                   "--nak-frame", "3", "--nak-times", "3"});
+  ASSERT_TRUE(sim.Ready());
+  const auto run = RunProgram(TIVANE_CLI_PATH, {"upload", path, "--port", sim.Device()});
+  EXPECT_EQ(run.status, 1);
+  const size_t blocks = (image.size() - 32 + 255) / 256;
+  EXPECT_NE(run.err.find("tivane-cli upload: block 2 of " + std::to_string(blocks) +
+                         " was not acknowledged after 3 attempts\n"),
+            std::string::npos)
+      << run.err;
 }
 
 TEST(UploadCommand, RefusesInputItCannotSend) {

@@ -15,6 +15,7 @@ class QComboBox;
 class QDialog;
 class QDialogButtonBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -45,6 +46,9 @@ QComboBox* MakeList(QWidget* parent, const char* name, const std::vector<QString
 std::vector<QString> ItemTexts(int count, const std::function<std::string(uint32_t)>& text);
 // Puts "label" and `field` side by side in `row` of `grid`, starting at `column`.
 void AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field);
+// The same with the field's unit ("kHz", ...) written after it; returns the unit's label.
+QLabel* AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field,
+               const char* unit);
 
 // "OK" (the default button, runs accept) and "Cancel" (runs reject) for `dialog`.
 QDialogButtonBox* MakeOkCancel(QDialog* dialog);
@@ -53,6 +57,17 @@ QDialogButtonBox* MakeOkCancel(QDialog* dialog);
 QString Latin1Text(const std::string& bytes);
 // Bytes of text the ISO-8859-1 edits produced.
 std::string Latin1Bytes(const QString& text);
+
+// Text of a name read through its DVB character-table byte `tableByte`, the byte itself not
+// shown; a byte that selects no known set (0 among them) leaves the text ISO-8859-1.
+QString NameText(uint8_t tableByte, const std::string& bytes);
+// Lets a Text edit take the characters of the character set `tableByte` selects.
+void AllowNameCharacters(QLineEdit* edit, uint8_t tableByte);
+// Reads a name edit in the character set of `tableByte` into `bytes` (without the byte). A
+// character that the set cannot hold is refused, never changed: the message, the focus on the
+// field, false.
+[[nodiscard]] bool ReadName(QLineEdit* edit, uint8_t tableByte, Reporter& reporter,
+                            std::string& bytes);
 
 // Reads `edit` as a decimal integer within 32 bits (signed or unsigned). When it is no such
 // number, or lies outside [min, max] when a range is given, shows the message, focuses the field

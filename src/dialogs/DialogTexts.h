@@ -18,6 +18,10 @@ constexpr char kRestoreButton[] = "Restore";
 constexpr char kNoBackups[] = "There is no backup of %1 in %2.";
 constexpr char kBackupColumns[] = "Time|Size|Satellites|Transponders|Programs";
 
+// A name edit holding a character that the name's character set cannot hold.
+constexpr const char* kNameCharacterSet =
+    "The name holds a character that its character set cannot show on the receiver.";
+
 // The import's options and its satellite chooser.
 constexpr const char* kImportOptionsCaption = "Import";
 constexpr const char* kServicesWithoutPids =
@@ -31,5 +35,13 @@ constexpr const char* kFilterPlaceholder = "Filter";
 constexpr const char* kSatelliteRow = "%1  %2  (%3 DVB-S / %4 DVB-S2)";
 constexpr const char* kScanPositionCaption = "Satellite position";
 constexpr const char* kScanPositionPrompt = "Orbital position of the scan table (e.g. 13.0E):";
+
+// Units written after the fields that carry one.
+constexpr const char* kUnitKhz = "kHz";
+constexpr const char* kUnitMhz = "MHz";
+constexpr const char* kUnitKiloSymbols = "kS/s";
+constexpr const char* kUnitDegrees = "\u00B0";
+// The service id as the list shows it, beside its decimal field.
+constexpr const char* kServiceIdHex = "hex %1";
 
 }  // namespace tivane::dialog_texts

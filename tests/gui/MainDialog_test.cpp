@@ -24,9 +24,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include "dialogs/AboutDialog.h"
+#include "gui/ScopedIconTheme.h"
 #include "support/DatabaseBuilder.h"
 #include "ui/CProgressBar.h"
 #include "ui/FlatToolBar.h"
+#include "ui/ToolbarImages.h"
 
 namespace tivane::testing {
 namespace {
@@ -107,6 +109,14 @@ TEST_F(MainDialogTest, ToolbarButtonsShowTextUnderA32By38Image) {
     ASSERT_NE(action, nullptr);
     EXPECT_FALSE(action->icon().isNull()) << b.text;
   }
+}
+
+TEST(MainDialogIcons, WindowAndToolbarTakeTheDesktopsIconTheme) {
+  const ScopedIconTheme theme({"document-open", kApplicationId});
+  ScriptedReporter reporter;
+  MainDialog window(&reporter);
+  EXPECT_EQ(window.ToolBar()->Button(kCmdOpenDbm)->icon().name(), "document-open");
+  EXPECT_EQ(window.windowIcon().name(), kApplicationId);
 }
 
 TEST_F(MainDialogTest, SaveAndSaveAsFollowTheFileAndTheSatellites) {
@@ -315,6 +325,28 @@ TEST_F(MainDialogTest, ShortcutsReachTheirCommandsFromTheListAndTheTree) {
   QTest::keyClick(window->ListView(), Qt::Key_Delete);
   EXPECT_EQ(reporter.MessageTexts().back(),
             "Transponders and programs under this satellite will be also deleted,are you sure?");
+}
+
+TEST_F(MainDialogTest, TheHandleBetweenTreeAndListSharesTheWidth) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->resize(window->size() + QSize(200, 0));
+  QApplication::processEvents();
+  QWidget* handle = window->findChild<QWidget*>("splitHandle");
+  ASSERT_NE(handle, nullptr);
+  const QRect list = window->ListView()->geometry();
+  QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(1, 50));
+  QMouseEvent move(QEvent::MouseMove, QPointF(61, 50), handle->mapToGlobal(QPointF(61, 50)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(handle, &move);
+  QApplication::processEvents();
+  EXPECT_EQ(window->Tabs()->width(), 167 + 60);
+  EXPECT_EQ(window->ListView()->geometry(), list.adjusted(60, 0, 0, 0));
+  // Never narrower than designed.
+  QMouseEvent back(QEvent::MouseMove, QPointF(-200, 50), handle->mapToGlobal(QPointF(-200, 50)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(handle, &back);
+  EXPECT_EQ(window->Tabs()->width(), 167);
 }
 
 TEST(MainDialogSettings, RecentFilesAndColumnWidthsSurviveARestart) {

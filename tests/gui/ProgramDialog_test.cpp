@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <QLabel>
+#include <QLineEdit>
+
 #include "DialogControls.h"
+#include "dialogs/DialogTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 
@@ -260,6 +266,42 @@ TEST_F(ProgramDialogTest, NameKeepsItsPrefixByteAndIsCut) {
   }
 }
 
+// A name behind a DVB table byte is shown and edited in that byte's character set and saved
+// with the same byte; a character the set cannot hold is refused.
+TEST_F(ProgramDialogTest, NameIsEditedInTheCharacterSetOfItsTableByte) {
+  const struct {
+    std::string stored;
+    std::string shown;  // UTF-8
+    std::string typed;  // UTF-8, or empty to keep the shown text
+    std::optional<std::string> saved;  // nothing: refused
+  } cases[] = {
+      {"\x05\xdeOW TV", "\xc5\x9eOW TV", "", "\x05\xdeOW TV"},            // 8859-9
+      {"\x05\xdeOW TV", "\xc5\x9eOW TV", "\xc4\xb0Z TV", "\x05\xddZ TV"},  // "IZ TV", I with dot
+      {"\x05TRT", "TRT", "\xd0\x9f", std::nullopt},                      // Cyrillic in 8859-9
+      {"\xdeOW", "OW", "", "\xdeOW"},  // a byte 0x80 and above: a prefix of no character set
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ProgramRecord record = EverySetRecord();
+    SetNameBytes(record, c.stored);
+    testing::ScriptedReporter answers;
+    ProgramDialog dialog(record, "S", "L", false, answers);
+    const std::string shown = EditOf(&dialog, kName)->text().toStdString();
+    EXPECT_EQ(shown, c.shown);
+    if (!c.typed.empty()) EditOf(&dialog, kName)->setText(QString::fromStdString(c.typed));
+    if (!c.saved) {
+      EXPECT_FALSE(PressOk(dialog));
+      EXPECT_EQ(answers.MessageTexts(),
+                std::vector<std::string>{dialog_texts::kNameCharacterSet});
+      continue;
+    }
+    ASSERT_TRUE(PressOk(dialog));
+    std::string expected = *c.saved;
+    expected.resize(ProgramRecord::kNameSize, '\0');
+    EXPECT_EQ(NameBytes(dialog.Record()), expected);
+  }
+}
+
 TEST_F(ProgramDialogTest, CodedValuesOutsideTheListsAreStoredAsGiven) {
   for (uint32_t type = 3; type <= 7; ++type) {
     ProgramRecord record = EverySetRecord();
@@ -305,6 +347,19 @@ TEST_F(ProgramDialogTest, ChoicesAndFavouritesAreStored) {
   EXPECT_EQ(r.ProgFlags() & ~0x3FFu, untouchedFlags);
   EXPECT_EQ(r.Radio(), record.Radio());
   EXPECT_EQ(r.CAdes(), record.CAdes());
+}
+
+TEST_F(ProgramDialogTest, ServiceIdShowsItsHexadecimalAsTheListDoes) {
+  ProgramRecord record = EverySetRecord();
+  record.SetServiceID(0x1a2b);
+  ProgramDialog dialog(record, "S", "L", true, reporter);
+  QLabel* hex = dialog.findChild<QLabel*>("serviceIdUnit");
+  ASSERT_NE(hex, nullptr);
+  EXPECT_EQ(hex->text().toStdString(), "hex 1a2b");
+  dialog.findChild<QLineEdit*>("serviceId")->setText("256");
+  EXPECT_EQ(hex->text().toStdString(), "hex 0100");
+  dialog.findChild<QLineEdit*>("serviceId")->setText("70000");
+  EXPECT_EQ(hex->text().toStdString(), "");
 }
 
 }  // namespace

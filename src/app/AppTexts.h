@@ -67,4 +67,14 @@ constexpr const char* kMoveToLabel = "Position (1 - %d):";
 constexpr const char* kApplyOrderTitle = "Apply order from file";
 constexpr const char* kApplyOrderUnreadable = "%s: the list could not be read.";
 
+// File > Import and File > Export.
+constexpr const char* kImportMenu = "&Import";
+constexpr const char* kImportSdx = "SatcoDX list...";
+constexpr const char* kImportSatellitesXml = "satellites.xml...";
+constexpr const char* kImportVdr = "VDR channels.conf...";
+constexpr const char* kImportScanTable = "DVB scan table...";
+constexpr const char* kExportMenu = "E&xport";
+constexpr const char* kExportVdr = "VDR channels.conf...";
+constexpr const char* kExportSatellitesXml = "satellites.xml...";
+
 }  // namespace tivane::app_texts

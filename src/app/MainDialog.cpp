@@ -27,6 +27,7 @@
 #include "app/HistoryCommands.h"
 #include "app/EditCommands.h"
 #include "app/FileMenuCommands.h"
+#include "app/ImportExportMenus.h"
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
 #include "app/ServiceTexts.h"
@@ -102,6 +103,11 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   }
   m_service = std::make_unique<ServiceCommands>(*this, [this] { return m_clock(); });
   m_transfers = std::make_unique<TransferCommands>(*this);
+  // File > Import and Export go before the separator above Sort Transponder.
+  QMenu* fileMenu = m_menuOf[kCmdSortTransponder];
+  const QList<QAction*> fileEntries = fileMenu->actions();
+  m_importExport = std::make_unique<ImportExportMenus>(
+      *this, fileMenu, fileEntries[fileEntries.indexOf(m_menuActions[kCmdSortTransponder]) - 1]);
   m_devKeys =
       std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
 

@@ -40,6 +40,7 @@ class EditorSettings;
 class FilterBar;
 class FindCommands;
 class HistoryCommands;
+class ImportExportMenus;
 class FileMenuCommands;
 class FlatToolBar;
 class NavigationTree;
@@ -109,6 +110,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   BulkCommands& Bulk() { return *m_bulk; }
   FilterBar* Filter() const { return m_filterBar; }
   TransferCommands& Transfers() { return *m_transfers; }
+  ImportExportMenus& ImportExport() { return *m_importExport; }
 
  public slots:
   // Carries out command `id` (menu entries whose rule says disabled cannot be triggered).
@@ -176,6 +178,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<BulkCommands> m_bulk;
   std::unique_ptr<FindCommands> m_find;
   std::unique_ptr<ServiceCommands> m_service;
+  std::unique_ptr<ImportExportMenus> m_importExport;
   std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.
   std::unique_ptr<TransferCommands> m_transfers;

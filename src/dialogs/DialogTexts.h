@@ -18,4 +18,18 @@ constexpr char kRestoreButton[] = "Restore";
 constexpr char kNoBackups[] = "There is no backup of %1 in %2.";
 constexpr char kBackupColumns[] = "Time|Size|Satellites|Transponders|Programs";
 
+// The import's options and its satellite chooser.
+constexpr const char* kImportOptionsCaption = "Import";
+constexpr const char* kServicesWithoutPids =
+    "Import services without PIDs (the receiver finds them by their service id)";
+constexpr const char* kIncludeDvbS2 = "Include DVB-S2 transponders and their programs";
+constexpr const char* kNameEncoding = "Character set of the names:";
+constexpr const char* kDetectEncoding = "detect";
+constexpr const char* kChooseSatellitesCaption = "Choose satellites";
+constexpr const char* kFilterPlaceholder = "Filter";
+// Position, name, DVB-S and DVB-S2 transponders.
+constexpr const char* kSatelliteRow = "%1  %2  (%3 DVB-S / %4 DVB-S2)";
+constexpr const char* kScanPositionCaption = "Satellite position";
+constexpr const char* kScanPositionPrompt = "Orbital position of the scan table (e.g. 13.0E):";
+
 }  // namespace tivane::dialog_texts

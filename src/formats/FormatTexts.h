@@ -25,6 +25,13 @@ constexpr const char* kNotSatellitesXml = "not a satellites.xml: no <sat> elemen
 constexpr const char* kNotVdrChannels = "not a VDR channels.conf: no channel line";
 constexpr const char* kNotScanTable = "not a DVB scan table: no channel block";
 
+// The open and save dialogs.
+constexpr const char* kSdxFilter = "SatcoDX lists (*.sdx)";
+constexpr const char* kSatellitesXmlFilter = "satellites.xml (*.xml)";
+constexpr const char* kVdrFilter = "VDR channels.conf (*.conf)";
+constexpr const char* kScanTableFilter = "DVB scan tables (*)";
+constexpr const char* kAllFilesFilter = "All Files (*.*)";
+
 // Writing lists.
 constexpr const char* kCannotWrite = "Can't create file %s.";
 

@@ -261,6 +261,77 @@ TEST(ConvertCommand, SdxListsThatGiveNothingFailTheJob) {
   }
 }
 
+// Every channel-list format is read by its content, with the import options.
+TEST(ConvertCommand, ChannelListsWithTheirOptions) {
+  TempFolder folder;
+  const std::string xml = folder.Write(
+      "sats.xml",
+      "<satellites>\n<sat name=\"19.2E Kestrel\" position=\"192\">\n"
+      "<transponder frequency=\"11494000\" symbol_rate=\"22000000\" polarization=\"0\" system=\"0\"/>\n"
+      "<transponder frequency=\"11700000\" symbol_rate=\"27500000\" polarization=\"1\" system=\"1\"/>\n"
+      "</sat>\n<sat name=\"30.0W Meridian\" position=\"-300\">\n"
+      "<transponder frequency=\"12000000\" symbol_rate=\"27500000\" polarization=\"0\"/>\n"
+      "</sat>\n</satellites>\n");
+  const std::string table = folder.Write(
+      "Kestrel-7.0E", "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 10719000\n"
+                      "\tPOLARIZATION = VERTICAL\n\tSYMBOL_RATE = 27500000\n");
+  testing::SdxFields noPids;
+  noPids.videoPid = noPids.audioPid = noPids.pcrPid = -1;
+  const std::string sdx = folder.Write("nopids.sdx", testing::SdxFileText({noPids}, "\n"));
+  const std::string out = folder.File("out.DBM");
+  struct Case {
+    std::vector<std::string> args;
+    int satellites, transponders, programs;
+  };
+  const Case cases[] = {
+      {{xml}, 2, 2, 0},
+      {{xml, "--include-dvbs2"}, 2, 3, 0},
+      {{xml, "--sat", "30W"}, 1, 1, 0},
+      {{xml, "--sat", "30.0W", "--sat", "19.2E", "--include-dvbs2"}, 2, 3, 0},
+      {{table}, 1, 1, 0},
+      {{table, "--sat", "13E"}, 1, 1, 0},
+      {{sdx}, 1, 1, 0},
+      {{sdx, "--services-without-pids"}, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"convert"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"-o", out});
+    SCOPED_TRACE(args[2]);
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const ChannelDatabase db = LoadDbm(out);
+    EXPECT_EQ(db.SatelliteCount(), c.satellites);
+    EXPECT_EQ(db.TransponderCount(), c.transponders);
+    EXPECT_EQ(db.TvCount() + db.RadioCount(), c.programs);
+  }
+  const auto r = RunCli({"convert", table, "--sat", "13E", "-o", out});
+  EXPECT_EQ(LoadDbm(out).Satellites().front().Angle(), 130);
+  EXPECT_EQ(r.err, Summary(table, 1, 1, 1, 0, 0));
+}
+
+TEST(ConvertCommand, BadListOptionsAreUsageErrors) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"convert", "a", "-o", "b", "--sat", "east"},
+        {"convert", "a", "-o", "b", "--encoding", "klingon"}}) {
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(args.back()), std::string::npos) << r.err;
+  }
+}
+
+// A scan table that names no satellite by its file name needs --sat.
+TEST(ConvertCommand, ScanTableWithoutAPositionFails) {
+  TempFolder folder;
+  const std::string table =
+      folder.Write("table.conf", "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 10719000\n"
+                                 "\tSYMBOL_RATE = 27500000\n");
+  const auto r = RunCli({"convert", table, "-o", folder.File("out.DBM")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, table + ": the scan table names no satellite: give its position (e.g. 13.0E) "
+                           "or name the file like Hotbird-13.0E\n");
+}
+
 TEST(ConvertCommand, RefusesAProgramsOnlyImage) {
   TempFolder folder;
   const ChannelDatabase db = testing::BuildDatabase(1, 1, 3);

@@ -1,0 +1,51 @@
+// File > Import (SatcoDX list, satellites.xml, VDR channels.conf, DVB scan table) and File >
+// Export (VDR channels.conf, satellites.xml): the file dialog, the import's options, the
+// satellite chooser, the read with its summary and the views shown again.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/ImportOptions.h"
+#include "formats/ListImport.h"
+
+class QAction;
+class QMenu;
+
+namespace tivane {
+
+class CommandWindow;
+class InputFormat;
+
+class ImportExportMenus {
+ public:
+  // The person's answers that come from dialogs of this class's own (tests replace them).
+  struct Questions {
+    // The import's options; nothing when cancelled.
+    std::function<std::optional<ImportOptions>(const InputFormat& format)> options;
+    // The chosen positions of a list's satellites; nothing when cancelled.
+    std::function<std::optional<std::vector<int>>(std::vector<ListSatelliteChoice>)> satellites;
+    // A scan table's position, starting from `guess`; nothing when cancelled.
+    std::function<std::optional<int>(std::optional<int> guess)> scanPosition;
+  };
+
+  // Adds the Import and Export submenus to `fileMenu`, before `before` (nullptr: at the end).
+  ImportExportMenus(CommandWindow& window, QMenu* fileMenu, QAction* before);
+
+  void SetQuestions(Questions questions) { m_questions = std::move(questions); }
+
+  // Runs the import of one list in `format` ("sdx", "satellites-xml", "vdr", "scan-table").
+  void Import(const char* format);
+  void Export(ListExportFormat format);
+
+ private:
+  Questions DialogQuestions();
+
+  CommandWindow& m_window;
+  Questions m_questions;
+  std::optional<DbmTemplate> m_noTemplate;  // lists never give a template
+};
+
+}  // namespace tivane

@@ -1,0 +1,50 @@
+// The window's import and export of one channel list (File > Import, File > Export), without
+// widgets: the add-or-replace question, the read, one summary, and the writing of a list.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Reporter.h"
+#include "db/ChannelDatabase.h"
+#include "files/DbmTemplate.h"
+#include "formats/ChannelList.h"
+#include "formats/InputFormat.h"
+
+namespace tivane {
+
+// One satellite of a list, as the satellite chooser offers it.
+struct ListSatelliteChoice {
+  int position = 0;  // tenths of a degree, west negative
+  std::string name;
+  int dvbS = 0;   // transponders
+  int dvbS2 = 0;
+};
+
+// The satellites of the list at `path` in `format` (a satellites.xml or a VDR channels.conf),
+// or nothing when it cannot be read.
+[[nodiscard]] std::optional<std::vector<ListSatelliteChoice>> ListSatellites(
+    const InputFormat& format, const std::string& path);
+
+// Imports `path` as `format` with `options`. When the database holds satellites, asks whether to
+// add to it (Yes), replace it (No) or stop (Cancel: false, nothing changes). Ends with one
+// message: the summary line, or why the file was not read. True unless cancelled (the views
+// are then shown again); the database is marked modified when the list was imported or
+// replaced it.
+[[nodiscard]] bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate,
+                                  const InputFormat& format, const std::string& path,
+                                  const ImportOptions& options, Reporter& reporter);
+
+enum class ListExportFormat { Vdr, SatellitesXml };
+
+// The open and save dialogs of the imports and exports.
+[[nodiscard]] FileDialogSpec ListImportDialog(const InputFormat& format, const std::string& folder);
+[[nodiscard]] FileDialogSpec ListExportDialog(ListExportFormat format, const std::string& folder);
+
+// Writes the database as a VDR channels.conf or a satellites.xml at `path` (replacing it
+// atomically); a failure is shown ("Can't create file %s.") and gives false.
+[[nodiscard]] bool ExportListFile(const ChannelDatabase& db, ListExportFormat format,
+                                  const std::string& path, Reporter& reporter);
+
+}  // namespace tivane

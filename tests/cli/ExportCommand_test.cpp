@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "cli/CliFixture.h"
+
+namespace tivane {
+namespace {
+
+using testing::RunCli;
+using testing::TempFolder;
+
+constexpr const char* kChannels =
+    "Tivane Eins;Tivane:11494:hC34M2O0S0:S19.2E:22000:101=2:103=deu:0:0:28006:1:1101:0\n"
+    "Radio Sieben;Tivane:12188:VC34M2O0S0:S19.2E:27500:0:201=deu:0:0:12007:1:1089:0\n"
+    "Tivane HD;Tivane:11700:hC23M5O35S1:S13.0E:27500:301=27:302=deu:0:0:1201:1:1001:0\n";
+
+TEST(ExportCommand, WritesTheMergedInputsAsVdrOrSatellitesXml) {
+  TempFolder folder;
+  const std::string list = folder.Write("channels.conf", kChannels);
+  const std::string vdr = folder.File("out.conf");
+  auto r = RunCli({"export", list, "--format", "vdr", "-o", vdr});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(testing::ReadTestFile(vdr),
+            "Tivane Eins:11494:HS0:S19.2E:22000:101:103:0:0:28006:1:1101:0\n"
+            "Radio Sieben:12188:VS0:S19.2E:27500:0:201:0:0:12007:1:1089:0\n");
+
+  const std::string xml = folder.File("satellites.xml");
+  r = RunCli({"export", list, "--include-dvbs2", "--format", "satellites-xml", "-o", xml});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string text = testing::ReadTestFile(xml);
+  EXPECT_NE(text.find("<sat name=\"19.2E\" flags=\"0\" position=\"192\">"), std::string::npos);
+  EXPECT_NE(text.find("<sat name=\"13.0E\" flags=\"0\" position=\"130\">"), std::string::npos);
+  EXPECT_NE(text.find("frequency=\"11494000\" symbol_rate=\"22000000\" polarization=\"0\""),
+            std::string::npos);
+}
+
+TEST(ExportCommand, UsageErrorsAndUnreadableInputs) {
+  TempFolder folder;
+  const std::string list = folder.Write("channels.conf", kChannels);
+  const std::string out = folder.File("out");
+  const std::vector<std::vector<std::string>> usage = {
+      {"export", list, "-o", out},
+      {"export", list, "--format", "csv", "-o", out},
+      {"export", list, "--format", "vdr"},
+      {"export", "--format", "vdr", "-o", out},
+      {"export", list, "--format", "vdr", "-o", out, "--sat", "19.2"},
+  };
+  for (const auto& args : usage) {
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 2) << args.back();
+    EXPECT_NE(r.err.find("usage: tivane-cli export INPUT... --format vdr|satellites-xml -o OUT"),
+              std::string::npos);
+  }
+  const auto missing = RunCli({"export", folder.File("none"), "--format", "vdr", "-o", out});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "cannot open " + folder.File("none") + ": No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace tivane

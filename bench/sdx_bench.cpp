@@ -1,58 +1,99 @@
-// SatcoDX import of a full 4000-record version-110 list, into an empty database and into one
-// that already holds the list's satellites and transponders.
+// SatcoDX import in the core: version-110 lists of 40, 400 and 4000 records (1x, 10x, 100x) with
+// half as many transponders (2000 at most, the limit) on 60 satellites, into an empty database
+// and into one that holds the list's satellites and transponders, against a scan of the same
+// bytes for record markers; and the peak memory of `tivane-cli info` on a 100 MB list.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Repeated.h"
 #include "sdx/SdxFile.h"
+#include "sdx/SdxRecord.h"
 #include "support/ScriptedReporter.h"
 #include "support/SdxBuilder.h"
+#include "support/TempFolder.h"
+
+extern char** environ;
 
 namespace {
 
 using tivane::ChannelDatabase;
 using tivane::ProgramListKind;
+using tivane::bench::Repeated;
+using tivane::bench::RepeatedPaired;
+using tivane::bench::TimePaired;
+using tivane::testing::SdxFields;
 
-// 4000 programs on 50 satellites with 1500 transponders (about 1.3 MB).
-std::string FullList() {
-  std::vector<tivane::testing::SdxFields> records;
-  for (int i = 0; i < 4000; ++i) {
-    tivane::testing::SdxFields f;
+// `records` programs on 60 satellites, two on each transponder; with `pids` false no record
+// carries PIDs (real lists often do not), so every one is skipped.
+std::vector<SdxFields> ListRecords(int records, bool pids = true) {
+  std::vector<SdxFields> list;
+  const int transponders = std::max(1, records / 2);
+  for (int i = 0; i < records; ++i) {
+    SdxFields f;
     f.version = "110";
-    const int tp = i % 1500;
-    f.satelliteName = "SAT " + std::to_string(tp % 50);
-    f.orbitalPosition = (tp % 50) * 70;
-    f.frequencyKhz = 10700000 + (tp / 50) * 9000;
+    const int tp = i % transponders;
+    f.satelliteName = "SAT " + std::to_string(tp % 60);
+    f.orbitalPosition = (tp % 60) * 50;
+    f.frequencyKhz = 10700000 + (tp / 60) * 9000;
     f.symbolRate = 27500;
     f.nameFirst = "PROG";
     f.nameSecond = std::to_string(i);
     f.serviceType = i % 10 == 9 ? 'R' : 'T';
     f.serviceId = i + 1;
     f.transportStreamId = tp;
-    records.push_back(f);
+    if (!pids) f.videoPid = f.audioPid = f.pcrPid = -1;
+    list.push_back(f);
   }
-  return tivane::testing::SdxFileText(records, "\r\n");
+  return list;
+}
+
+std::string ListText(int records) {
+  return tivane::testing::SdxFileText(ListRecords(records), "\r\n");
+}
+
+// How many record markers the text holds: the least any reader of the list has to do.
+int CountMarkers(std::string_view text) {
+  int markers = 0;
+  for (size_t at = text.find(tivane::kSdxMarker); at != std::string_view::npos;
+       at = text.find(tivane::kSdxMarker, at + tivane::kSdxMarker.size())) {
+    ++markers;
+  }
+  return markers;
 }
 
 void Import(benchmark::State& state, const std::string& list, const ChannelDatabase& start) {
+  const int records = static_cast<int>(state.range(0));
   tivane::testing::ScriptedReporter reporter;
-  for (auto _ : state) {
-    state.PauseTiming();
-    ChannelDatabase db = start;
-    state.ResumeTiming();
-    const tivane::SdxFileResult r = tivane::ImportSdxData(db, list, "bench.sdx", reporter);
-    if (r.imported != 4000) state.SkipWithError("not every record was imported");
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * list.size()));
+  std::optional<ChannelDatabase> db;
+  int imported = 0;
+  const double seconds = TimePaired(
+      state,
+      [&] {
+        db.emplace(start);
+        reporter.Clear();
+      },
+      [&] { imported = tivane::ImportSdxData(*db, list, "bench.sdx", reporter).imported; },
+      [&] { benchmark::DoNotOptimize(CountMarkers(list)); });
+  if (imported != records) state.SkipWithError("not every record was imported");
+  const double rounds = static_cast<double>(state.iterations());
+  state.counters["MB_per_s"] = static_cast<double>(list.size()) * rounds / seconds / 1e6;
+  state.counters["us_per_record"] = seconds / rounds / records * 1e6;
 }
 
 void BM_SdxImportIntoEmptyDatabase(benchmark::State& state) {
-  Import(state, FullList(), ChannelDatabase());
+  Import(state, ListText(static_cast<int>(state.range(0))), ChannelDatabase());
 }
 
 void BM_SdxImportIntoKnownSatellitesAndTransponders(benchmark::State& state) {
-  const std::string list = FullList();
+  const std::string list = ListText(static_cast<int>(state.range(0)));
   ChannelDatabase known;
   tivane::testing::ScriptedReporter reporter;
   (void)tivane::ImportSdxData(known, list, "bench.sdx", reporter);
@@ -62,8 +103,63 @@ void BM_SdxImportIntoKnownSatellitesAndTransponders(benchmark::State& state) {
   Import(state, list, known);
 }
 
+// Runs `tivane-cli info PATH` to its end and gives its peak resident memory in MB.
+double CliInfoPeakMb(const std::string& path) {
+  const std::string cli = TIVANE_CLI_PATH;
+  std::vector<char*> argv = {const_cast<char*>(cli.c_str()), const_cast<char*>("info"),
+                             const_cast<char*>(path.c_str()), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return -1;
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+}
+
+// A list of about `megabytes` MB: every record usable (the program limit ends the reading) or
+// none (the whole file is read). Written block by block: a child's peak memory counts what its
+// parent held when it was started.
+std::string WriteLongList(const tivane::testing::TempFolder& folder, int megabytes, bool pids) {
+  const std::string block = tivane::testing::SdxFileText(ListRecords(4000, pids), "\r\n");
+  const std::string path = folder.File(pids ? "usable.sdx" : "skipped.sdx");
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return path;
+  for (size_t written = 0; written < static_cast<size_t>(megabytes) * 1000000;
+       written += block.size()) {
+    std::fwrite(block.data(), 1, block.size(), file);
+  }
+  std::fclose(file);
+  return path;
+}
+
+// Arg 1: every record usable; 0: every record skipped. Baseline: the same command on a list of
+// one record (what the program needs whatever it reads).
+void BM_CliInfoPeakMemoryOf100MbList(benchmark::State& state) {
+  const bool pids = state.range(0) == 1;
+  tivane::testing::TempFolder folder;
+  const std::string path = WriteLongList(folder, 100, pids);
+  const std::string small =
+      folder.Write("one.sdx", tivane::testing::SdxFileText(ListRecords(1), "\r\n"));
+  double peak = 0;
+  for (auto _ : state) peak = CliInfoPeakMb(path);
+  state.counters["peak_MB"] = peak;
+  state.counters["baseline_peak_MB"] = CliInfoPeakMb(small);
+  if (peak < 0) state.SkipWithError("tivane-cli could not be run");
+}
+
 }  // namespace
 
-BENCHMARK(BM_SdxImportIntoEmptyDatabase)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SdxImportIntoKnownSatellitesAndTransponders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdxImportIntoEmptyDatabase)->Arg(40)->Arg(400)->Arg(4000)->Apply(RepeatedPaired);
+BENCHMARK(BM_SdxImportIntoKnownSatellitesAndTransponders)
+    ->Arg(40)
+    ->Arg(400)
+    ->Arg(4000)
+    ->Apply(RepeatedPaired);
+BENCHMARK(BM_CliInfoPeakMemoryOf100MbList)->Arg(1)->Arg(0)->Iterations(1)->Apply(Repeated);
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <cstdio>
 
+#include "app/EditorSettings.h"
 #include "app/MainDialog.h"
 
 namespace tivane {
@@ -42,6 +43,12 @@ StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
       QStringLiteral("Service mode: offer the transfers, Open Bin File, Sort Transponder, Make "
                      "Default and the SatcoDX import."));
   parser.addOption(service);
+  const QCommandLineOption settings(
+      QStringLiteral("settings"),
+      QStringLiteral("Remember recent files, folders, the COM port and the window in FILE instead "
+                     "of the user's settings (a fresh start with a new FILE)."),
+      QStringLiteral("FILE"));
+  parser.addOption(settings);
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("A DBM, DB, CL or image file to open at start."),
                                QStringLiteral("[FILE]"));
@@ -59,6 +66,7 @@ StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
     return options;
   }
   options.serviceMode = parser.isSet(service);
+  options.settingsFile = parser.value(settings).toStdString();
   if (!parser.positionalArguments().isEmpty()) {
     options.file = parser.positionalArguments().first().toStdString();
   }
@@ -69,6 +77,8 @@ int EditorApp::Run(QApplication& application, const QStringList& arguments) {
   const StartOptions options = ParseArguments(arguments);
   if (options.exitStatus >= 0) return options.exitStatus;
   MainDialog window;
+  window.UseSettings(
+      std::make_unique<EditorSettings>(QString::fromStdString(options.settingsFile)));
   window.SetServiceMode(options.serviceMode);
   window.show();
   if (!options.file.empty()) {

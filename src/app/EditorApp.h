@@ -8,10 +8,11 @@ class QApplication;
 
 namespace tivane {
 
-// What the command line asks for: `tivane [--service] [FILE]`.
+// What the command line asks for: `tivane [--service] [--settings FILE] [FILE]`.
 struct StartOptions {
   bool serviceMode = false;
   std::string file;     // opened at start when not empty
+  std::string settingsFile;  // a settings file of its own instead of the person's (--settings)
   int exitStatus = -1;  // 0 after --help, 2 for a command line not understood; -1: run
 };
 

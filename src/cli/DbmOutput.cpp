@@ -7,10 +7,10 @@
 namespace tivane::cli {
 namespace {
 
-void WarnLeftOut(std::FILE* err, const std::string& out, int count, int written, const char* what) {
-  if (count > written) {
+void WarnLeftOut(std::FILE* err, const std::string& out, int count, const char* what) {
+  if (count > 0) {
     std::fprintf(err, "%s: %d %s did not fit into the file and were left out\n", out.c_str(),
-                 count - written, what);
+                 count, what);
   }
 }
 
@@ -29,9 +29,12 @@ int WriteDbmOutput(const std::string& out, LoadedData& data, std::FILE* err) {
     std::fprintf(err, "%s: %s (%s)\n", out.c_str(), r.message.c_str(), r.detail.c_str());
     return kExitFailed;
   }
-  WarnLeftOut(err, out, db.SatelliteCount(), r.satellitesWritten, "satellites");
-  WarnLeftOut(err, out, db.TransponderCount(), r.transpondersWritten, "transponders");
-  WarnLeftOut(err, out, db.TvCount() + db.RadioCount(), r.programsWritten, "programs");
+  // What found no identity while appending, then what found no slot in the file.
+  LeftOutRecords leftOut = data.leftOut;
+  leftOut += r.leftOut;
+  WarnLeftOut(err, out, leftOut.satellites, "satellites");
+  WarnLeftOut(err, out, leftOut.transponders, "transponders");
+  WarnLeftOut(err, out, leftOut.programs, "programs");
   return kExitOk;
 }
 

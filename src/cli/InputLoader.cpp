@@ -25,6 +25,7 @@ InputResult AppendInput(const std::string& path, LoadedData& data, std::FILE* er
   if (format) r.kind = format->Name();
   if (r.summary) std::fprintf(err, "%s\n", r.summary->Describe(path).c_str());
   if (r.programsOnly) data.programsOnlyInput = data.programsOnlyInput.value_or(path);
+  data.leftOut += r.leftOut;
   return r;
 }
 

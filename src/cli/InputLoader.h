@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/ChannelDatabase.h"
+#include "files/AppendRecords.h"
 #include "files/DbmTemplate.h"
 #include "formats/InputFormat.h"
 
@@ -27,6 +28,7 @@ struct LoadedData {
   ChannelDatabase db;
   std::optional<DbmTemplate> dbmTemplate;
   std::optional<std::string> programsOnlyInput;  // the first programs-only image loaded
+  LeftOutRecords leftOut;  // records of appended inputs that found no free identity
 };
 
 // Loads one file into `data` as Open DBM File ("Yes, add") or Open Bin File does: a DBM file's

@@ -96,7 +96,7 @@ DbmLoadResult LoadDbmBytes(std::vector<uint8_t> bytes, DbmLoadMode mode, Channel
   } else {
     ChannelDatabase file;
     r.logWritten = ReadSlots(*dbmTemplate, file, options);
-    AppendRecords(file, db);
+    r.leftOut = AppendRecords(file, db);
     db.SetUnlinkedImage(false);
   }
   return r;

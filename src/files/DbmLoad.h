@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/ChannelDatabase.h"
+#include "files/AppendRecords.h"
 #include "files/DbmTemplate.h"
 
 namespace tivane {
@@ -30,6 +31,7 @@ struct DbmLoadResult {
   std::string message;  // to show with an OK button and no icon; empty: nothing
   std::string detail;   // what exactly was wrong, for the command line
   bool logWritten = false;
+  LeftOutRecords leftOut;  // appended records that found no free identity (see AppendRecords)
 
   bool Loaded() const { return outcome == Outcome::Loaded; }
 };

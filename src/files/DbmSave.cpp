@@ -73,20 +73,40 @@ void PrepareForDbmSave(ChannelDatabase& db) {
 }
 
 void WriteSlotTables(const ChannelDatabase& db, DbmTemplate& dbmTemplate, DbmSaveResult* counts) {
+  // What goes in: the satellites that have slots, their transponders that have slots, and the
+  // programs of those, TV and then radio (programs are numbered through both lists).
+  std::vector<const SatelliteRecord*> satellites;
+  std::vector<bool> satelliteIn(256, false);
+  for (const SatelliteRecord& s : db.Satellites()) {
+    if (static_cast<int>(satellites.size()) == dbm::kSatelliteSlotCount) break;
+    satellites.push_back(&s);
+    satelliteIn[s.SatID()] = true;
+  }
+  std::vector<const TransponderRecord*> transponders;
+  std::vector<bool> transponderIn(65536, false);
+  for (const TransponderRecord& t : db.Transponders()) {
+    if (static_cast<int>(transponders.size()) == dbm::kTransponderSlotCount) break;
+    if (!satelliteIn[t.SatID()]) continue;
+    transponders.push_back(&t);
+    transponderIn[t.TpID()] = true;
+  }
+  std::vector<const ProgramRecord*> programs;
+  programs.reserve(static_cast<size_t>(db.TvCount() + db.RadioCount()));
+  for (const ProgramList* list : {&db.TvPrograms(), &db.RadioPrograms()}) {
+    for (const ProgramRecord& p : *list) {
+      if (satelliteIn[p.SatID()] && transponderIn[p.TpID()]) programs.push_back(&p);
+    }
+  }
+
   uint8_t* data = dbmTemplate.Data();
   const int sats =
       WriteTable(data, dbm::kSatelliteBitmap, dbm::kSatelliteBitmapSize, dbm::kSatelliteSlots,
-                 dbm::kSatelliteSlotSize, dbm::kSatelliteSlotCount, db.Satellites(),
-                 [](const SatelliteRecord& r, int) { return SatelliteToSlot(r); });
+                 dbm::kSatelliteSlotSize, dbm::kSatelliteSlotCount, satellites,
+                 [](const SatelliteRecord* r, int) { return SatelliteToSlot(*r); });
   const int tps =
       WriteTable(data, dbm::kTransponderBitmap, dbm::kTransponderBitmapSize, dbm::kTransponderSlots,
-                 dbm::kTransponderSlotSize, dbm::kTransponderSlotCount, db.Transponders(),
-                 [](const TransponderRecord& r, int) { return TransponderToSlot(r); });
-  // Programs are numbered through the TV list and then on through the radio list.
-  std::vector<const ProgramRecord*> programs;
-  programs.reserve(static_cast<size_t>(db.TvCount() + db.RadioCount()));
-  for (const ProgramRecord& p : db.TvPrograms()) programs.push_back(&p);
-  for (const ProgramRecord& p : db.RadioPrograms()) programs.push_back(&p);
+                 dbm::kTransponderSlotSize, dbm::kTransponderSlotCount, transponders,
+                 [](const TransponderRecord* r, int) { return TransponderToSlot(*r); });
   const int progs =
       WriteTable(data, dbm::kProgramBitmap, dbm::kProgramBitmapSize, dbm::kProgramSlots,
                  dbm::kProgramSlotSize, dbm::kProgramSlotCount, programs,
@@ -96,6 +116,8 @@ void WriteSlotTables(const ChannelDatabase& db, DbmTemplate& dbmTemplate, DbmSav
     counts->satellitesWritten = sats;
     counts->transpondersWritten = tps;
     counts->programsWritten = progs;
+    counts->leftOut = {db.SatelliteCount() - sats, db.TransponderCount() - tps,
+                       db.TvCount() + db.RadioCount() - progs};
   }
 }
 

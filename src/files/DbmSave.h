@@ -5,6 +5,7 @@
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "files/AppendRecords.h"
 #include "files/DbmTemplate.h"
 
 namespace tivane {
@@ -18,6 +19,10 @@ struct DbmSaveResult {
   int satellitesWritten = 0;
   int transpondersWritten = 0;
   int programsWritten = 0;
+  // Records the file could not hold: those beyond its slots, and the transponders and programs
+  // of a satellite (the programs of a transponder) that was left out, so that no written record
+  // points at one that was not written.
+  LeftOutRecords leftOut;
 };
 
 // Normalises the database with its transponders sorted by frequency, then regroups the programs by satellite: for each satellite its TV programs, then
@@ -25,7 +30,8 @@ struct DbmSaveResult {
 void PrepareForDbmSave(ChannelDatabase& db);
 
 // Rewrites the template's slot tables and bitmaps with the database (as it stands) and seals
-// the checksum. Everything else in the template is kept.
+// the checksum. Everything else in the template is kept. Records beyond the slots, and what
+// links only to them, stay out of the file (they stay in the database).
 void WriteSlotTables(const ChannelDatabase& db, DbmTemplate& dbmTemplate, DbmSaveResult* counts);
 
 // PrepareForDbmSave, WriteSlotTables, then replaces `path` atomically with the whole template.

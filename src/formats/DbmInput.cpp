@@ -36,6 +36,7 @@ class DbmInput : public InputFormat {
     r.checksumMatched = load.outcome == DbmLoadResult::Outcome::Loaded;
     r.message = load.message;
     r.detail = load.detail;
+    r.leftOut = load.leftOut;
     return r;
   }
 };

@@ -53,7 +53,7 @@ class ImageInput : public InputFormat {
     ChannelDatabase& db = target.db;
     const bool wasEmpty = db.Satellites().empty() && db.Transponders().empty() &&
                           db.TvPrograms().empty() && db.RadioPrograms().empty();
-    AppendRecords(image, db);
+    r.leftOut = AppendRecords(image, db);
     // A programs-only image shows its programs unlinked, as long as nothing else is loaded.
     db.SetUnlinkedImage(image.UnlinkedImage() && wasEmpty);
     return r;

@@ -12,6 +12,7 @@
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "files/AppendRecords.h"
 #include "files/DbmTemplate.h"
 #include "formats/ImportOptions.h"
 #include "formats/ImportSummary.h"
@@ -44,6 +45,7 @@ struct InputResult {
   std::string detail;   // what exactly was wrong, for the command line
   std::optional<ImportSummary> summary;  // a channel list's counts
   bool programsOnly = false;             // a programs-only image: its programs are unlinked
+  LeftOutRecords leftOut;  // added records that found no free identity (see AppendRecords)
 };
 
 // Far more than any channel list holds (the full satellites.xml is 420 KB).

@@ -63,16 +63,28 @@ std::string_view SdxSource::Held(uint64_t from) const {
   return m_held.substr(static_cast<size_t>(from - m_heldFrom));
 }
 
+uint64_t SdxSource::FirstNul(uint64_t from) {
+  const bool cached = from >= m_nulSearchFrom && from <= m_nulSearchTo;
+  if (cached && m_nulAt != kNotFound && m_nulAt >= from) return m_nulAt;
+  // Nothing before m_nulSearchTo needs looking at again when no NUL lay there.
+  const uint64_t start = cached && m_nulAt == kNotFound ? m_nulSearchTo : from;
+  const std::string_view rest = Held(start);
+  const size_t nul = rest.find('\0');
+  if (!cached || m_nulAt != kNotFound) m_nulSearchFrom = from;
+  m_nulSearchTo = start + rest.size();
+  m_nulAt = nul == std::string_view::npos ? kNotFound : start + nul;
+  return m_nulAt;
+}
+
 uint64_t SdxSource::Find(std::string_view marker, uint64_t from) {
   for (uint64_t at = from;;) {
     Hold(at, marker.size());
     const std::string_view held = Held(at);
-    const size_t nul = held.find('\0');
-    const size_t found = held.substr(0, nul).find(marker);
+    const uint64_t nul = FirstNul(at);
+    const size_t textLength = nul == kNotFound ? held.size() : static_cast<size_t>(nul - at);
+    const size_t found = held.substr(0, textLength).find(marker);
     if (found != std::string_view::npos) return at + found;
-    if (nul != std::string_view::npos || held.size() < marker.size() || m_atEnd) {
-      return kNotFound;
-    }
+    if (nul != kNotFound || held.size() < marker.size() || m_atEnd) return kNotFound;
     // The marker may begin in the last bytes: look again from there once more is read.
     at += held.size() - (marker.size() - 1);
   }

@@ -40,6 +40,9 @@ class SdxSource {
   // Reads until the `count` bytes from `from` are held or the file ends.
   void Hold(uint64_t from, size_t count);
   std::string_view Held(uint64_t from) const;
+  // The offset of the first NUL byte held at or after `from` (kNotFound: none held). The bytes
+  // searched are remembered, so that a scan record by record looks at each byte once.
+  uint64_t FirstNul(uint64_t from);
 
   int m_fd = -1;
   size_t m_chunkSize = kChunkSize;
@@ -48,6 +51,10 @@ class SdxSource {
   std::string_view m_held;  // the bytes at hand: the buffer, or the list in memory
   uint64_t m_heldFrom = 0;  // the offset of m_held's first byte
   bool m_atEnd = false;     // nothing more to read
+  // The first NUL in [m_nulSearchFrom, m_nulSearchTo) is at m_nulAt (kNotFound: none there).
+  uint64_t m_nulSearchFrom = 0;
+  uint64_t m_nulSearchTo = 0;
+  uint64_t m_nulAt = kNotFound;
 };
 
 }  // namespace tivane

@@ -150,6 +150,40 @@ TEST(ConvertCommand, WarnsAboutRecordsThatDoNotFit) {
   EXPECT_EQ(back.TvCount() + back.RadioCount(), 4000);
 }
 
+// Two files of 150 satellites (one transponder and one program each): what fits keeps its
+// links, and each satellite left out takes its transponder and program with it.
+TEST(ConvertCommand, AppendingPastTheSatelliteIdentitiesKeepsEveryLink) {
+  TempFolder folder;
+  std::vector<std::string> args = {"convert"};
+  for (const char* prefix : {"A", "B"}) {
+    DbmBuilder b;
+    for (int i = 0; i < 150; ++i) {
+      const std::string name = prefix + std::to_string(i);
+      b.Satellite(i, MakeSatelliteSlot(name))
+          .Transponder(i, MakeTransponderSlot(static_cast<uint8_t>(i)))
+          .Program(i, MakeProgramSlot(name, static_cast<uint8_t>(i), static_cast<uint16_t>(i)));
+    }
+    args.push_back(WriteBytes(folder, std::string(prefix) + ".DBM", b.Build()));
+  }
+  const std::string out = folder.File("AB.DBM");
+  args.insert(args.end(), {"-o", out});
+  const auto r = RunCli(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  // 44 found no SatID while appending, 2 more no slot in the file.
+  EXPECT_EQ(r.err, out + ": 46 satellites did not fit into the file and were left out\n" + out +
+                       ": 46 transponders did not fit into the file and were left out\n" + out +
+                       ": 46 programs did not fit into the file and were left out\n");
+  const ChannelDatabase db = LoadDbm(out);
+  EXPECT_EQ(db.SatelliteCount(), 254);
+  EXPECT_EQ(db.TransponderCount(), 254);
+  ASSERT_EQ(db.TvCount(), 254);
+  for (const ProgramRecord& p : db.TvPrograms()) {
+    const SatelliteNode sat = db.FindSatellite(p.SatID());
+    ASSERT_NE(sat, db.Satellites().end()) << p.ProgName();
+    EXPECT_EQ(sat->Name(), p.ProgName());
+  }
+}
+
 TEST(ConvertCommand, UsageErrors) {
   const std::vector<std::vector<std::string>> cases = {{"convert"},
                                                        {"convert", "a.DBM"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "export/PositionCode.h"
 #include "support/DatabaseBuilder.h"
 
 namespace tivane {
@@ -82,6 +83,24 @@ TEST(DefaultSources, GroupsFollowThePositionCode) {
       "\r\n};";
   ASSERT_GE(text.size(), expected.size());
   EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
+}
+
+// The group state starts at code 0: a first satellite whose code is 0 still opens its group.
+TEST(DefaultSources, FirstGroupAtPositionCodeZeroHasItsComment) {
+  ChannelDatabase db;
+  db.AppendSatellite(MakeSatellite(0, "ZERO", 0));
+  db.AppendSatellite(MakeSatellite(1, "ONE", 130));
+  ASSERT_EQ(PositionCode(db.Satellites().front()), 0);
+  db.AppendTransponder(MakeTransponder(0, 0, 11000000));
+  db.AppendTransponder(MakeTransponder(0, 1, 12000000));
+  db.AppendTransponder(MakeTransponder(1, 2, 11500000));
+  const std::string text = SatTpSourceText(db);
+  EXPECT_NE(text.find("astDefTpList[]=\r\n{\r\n/*ZERO*/\r\n{0,\t11000,"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("{0,\t12000,\t27500,\t0x0001,\t0x0000,\t0x0000},\r\n"
+                      "/* The amount of Tp in ZERO:2 */\r\n/*ONE*/\r\n{1300,\t11500,"),
+            std::string::npos)
+      << text;
 }
 
 TEST(DefaultSources, OneTransponderGroupIsClosedWithCountOne) {

@@ -51,5 +51,43 @@ TEST(AppendRecords, CollidingIdentitiesMoveAndTheLinksFollow) {
   EXPECT_EQ(into.RadioPrograms().front().SatID(), 1);
 }
 
+// 150 satellites, each with one transponder and one program named after it.
+ChannelDatabase NamedSatellites(const std::string& prefix) {
+  ChannelDatabase db;
+  for (int i = 0; i < 150; ++i) {
+    const std::string name = prefix + std::to_string(i);
+    db.AppendSatellite(MakeSatellite(static_cast<uint8_t>(i), name));
+    db.AppendTransponder(MakeTransponder(static_cast<uint8_t>(i), static_cast<uint16_t>(i)));
+    db.AppendProgram(ProgramListKind::Tv, MakeProgram(static_cast<uint16_t>(i), static_cast<uint8_t>(i), name));
+  }
+  return db;
+}
+
+TEST(AppendRecords, WithNoFreeIdentityASatelliteIsLeftOutWithWhatLinksToIt) {
+  ChannelDatabase into = NamedSatellites("A");
+  const LeftOutRecords leftOut = AppendRecords(NamedSatellites("B"), into);
+  // 256 SatIDs: 150 kept by the first file, 106 for the second; 44 satellites left out.
+  EXPECT_EQ(leftOut.satellites, 44);
+  EXPECT_EQ(leftOut.transponders, 44);
+  EXPECT_EQ(leftOut.programs, 44);
+  EXPECT_EQ(into.SatelliteCount(), 256);
+  EXPECT_EQ(into.TransponderCount(), 256);
+  ASSERT_EQ(into.TvCount(), 256);
+  // Every program still names its own satellite, through its transponder too.
+  for (const ProgramRecord& p : into.TvPrograms()) {
+    const SatelliteNode sat = into.FindSatellite(p.SatID());
+    ASSERT_NE(sat, into.Satellites().end()) << p.ProgName();
+    EXPECT_EQ(sat->Name(), p.ProgName());
+    int carriers = 0;
+    for (const TransponderRecord& t : into.Transponders()) {
+      if (t.TpID() == p.TpID()) {
+        ++carriers;
+        EXPECT_EQ(t.SatID(), p.SatID()) << p.ProgName();
+      }
+    }
+    EXPECT_EQ(carriers, 1) << p.ProgName();
+  }
+}
+
 }  // namespace
 }  // namespace tivane

@@ -1,6 +1,9 @@
 #include "files/DbmSave.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 #include <sys/stat.h>
 
 #include "common/AtomicFile.h"
@@ -128,7 +131,11 @@ TEST(DbmSave, RecordsBeyondTheSlotsStayInTheEditorOnly) {
     int satellitesWritten, transpondersWritten, programsWritten;
   };
   const Case cases[] = {
-      {1, 1, 4001, 1, 1, 4000}, {1, 3001, 3001, 1, 3000, 3001}, {255, 255, 255, 254, 255, 255}};
+      {1, 1, 4001, 1, 1, 4000},
+      // What links to a record left out goes with it: no written record points at one that
+      // was not written.
+      {1, 3001, 3001, 1, 3000, 3000},
+      {255, 255, 255, 254, 254, 254}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.programs);
     ChannelDatabase db = BuildDatabase(c.satellites, c.transponders, c.programs);
@@ -139,12 +146,60 @@ TEST(DbmSave, RecordsBeyondTheSlotsStayInTheEditorOnly) {
     EXPECT_EQ(counts.satellitesWritten, c.satellitesWritten);
     EXPECT_EQ(counts.transpondersWritten, c.transpondersWritten);
     EXPECT_EQ(counts.programsWritten, c.programsWritten);
+    EXPECT_EQ(counts.leftOut.satellites, c.satellites - c.satellitesWritten);
+    EXPECT_EQ(counts.leftOut.transponders, c.transponders - c.transpondersWritten);
+    EXPECT_EQ(counts.leftOut.programs, c.programs - c.programsWritten);
     EXPECT_EQ(db.SatelliteCount(), c.satellites);
     EXPECT_EQ(db.TvCount() + db.RadioCount(), c.programs);
     const ChannelDatabase back = LoadBack(t.Bytes());
     EXPECT_EQ(back.SatelliteCount(), c.satellitesWritten);
     EXPECT_EQ(back.TransponderCount(), c.transpondersWritten);
     EXPECT_EQ(back.TvCount() + back.RadioCount(), c.programsWritten);
+  }
+}
+
+// A save into the file the records came from: the slots and bits of deleted records must not
+// survive, or the records come back at the next load.
+TEST(DbmSave, DeletedRecordsLeaveNoBitAndNoSlotBytesBehind) {
+  DbmBuilder b;
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "S" + std::to_string(i);
+    b.Satellite(i, MakeSatelliteSlot(name))
+        .Transponder(i, MakeTransponderSlot(static_cast<uint8_t>(i)))
+        .Program(i, MakeProgramSlot(name, static_cast<uint8_t>(i), static_cast<uint16_t>(i)));
+  }
+  ChannelDatabase db;
+  std::optional<DbmTemplate> t;
+  ASSERT_TRUE(LoadDbmBytes(b.Build(), DbmLoadMode::Append, db, t).Loaded());
+  while (db.SatelliteCount() > 1) db.Remove(std::prev(db.Satellites().end()));
+  PrepareForDbmSave(db);
+  WriteSlotTables(db, *t, nullptr);
+
+  const ChannelDatabase back = LoadBack(t->Bytes());
+  EXPECT_EQ(back.SatelliteCount(), 1);
+  EXPECT_EQ(back.TransponderCount(), 1);
+  EXPECT_EQ(back.TvCount() + back.RadioCount(), 1);
+  struct Table {
+    const char* name;
+    size_t bitmap, bitmapSize, slots, slotSize;
+    int slotCount;
+  };
+  const Table tables[] = {
+      {"satellites", dbm::kSatelliteBitmap, dbm::kSatelliteBitmapSize, dbm::kSatelliteSlots,
+       dbm::kSatelliteSlotSize, dbm::kSatelliteSlotCount},
+      {"transponders", dbm::kTransponderBitmap, dbm::kTransponderBitmapSize,
+       dbm::kTransponderSlots, dbm::kTransponderSlotSize, dbm::kTransponderSlotCount},
+      {"programs", dbm::kProgramBitmap, dbm::kProgramBitmapSize, dbm::kProgramSlots,
+       dbm::kProgramSlotSize, dbm::kProgramSlotCount},
+  };
+  const uint8_t* data = t->Data();
+  for (const Table& table : tables) {
+    SCOPED_TRACE(table.name);
+    EXPECT_TRUE(dbm::BitmapBit(data + table.bitmap, 0));
+    for (int i = 1; i < 5; ++i) EXPECT_FALSE(dbm::BitmapBit(data + table.bitmap, i)) << i;
+    const uint8_t* unused = data + table.slots + table.slotSize;
+    const size_t unusedSize = table.slotSize * static_cast<size_t>(table.slotCount - 1);
+    EXPECT_TRUE(std::all_of(unused, unused + unusedSize, [](uint8_t byte) { return byte == 0; }));
   }
 }
 

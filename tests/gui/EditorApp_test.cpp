@@ -78,5 +78,15 @@ TEST(EditorApp, ParsesServiceModeAndAFile) {
   }
 }
 
+TEST(EditorApp, SettingsOptionNamesASettingsFileOfItsOwn) {
+  const StartOptions options =
+      EditorApp::ParseArguments({"tivane", "--settings", "/tmp/fresh.ini", "a.DBM"});
+  EXPECT_EQ(options.exitStatus, -1);
+  EXPECT_EQ(options.settingsFile, "/tmp/fresh.ini");
+  EXPECT_EQ(options.file, "a.DBM");
+  EXPECT_EQ(EditorApp::ParseArguments({"tivane"}).settingsFile, "");
+  EXPECT_EQ(EditorApp::ParseArguments({"tivane", "--settings"}).exitStatus, 2);
+}
+
 }  // namespace
 }  // namespace tivane

@@ -17,6 +17,12 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
+#include "app/EditorSettings.h"
+#include "app/HistoryCommands.h"
+#include "ui/FilterBar.h"
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include "dialogs/AboutDialog.h"
 #include "support/DatabaseBuilder.h"
 #include "ui/CProgressBar.h"
@@ -251,6 +257,87 @@ TEST_F(MainDialogTest, HelpAboutOpensTheAboutBox) {
   });
   window->MenuAction(kCmdAbout)->trigger();
   EXPECT_EQ(caption.toStdString(), "About Tool");
+}
+
+TEST_F(MainDialogTest, MenuEntriesShowTheirShortcuts) {
+  const struct {
+    int id;
+    const char* keys;
+  } cases[] = {
+      {kCmdOpenDbm, "Ctrl+O"},     {kCmdSave, "Ctrl+S"},       {kCmdSaveAs, "Ctrl+Shift+S"},
+      {kCmdExit, "Ctrl+Q"},        {kCmdAdd, "Ins"},           {kCmdDel, "Del"},
+      {kCmdEdit, "F2"},            {kCmdUndo, "Ctrl+Z"},       {kCmdRedo, "Ctrl+Shift+Z, Ctrl+Y"},
+      {kCmdFilter, "Ctrl+F"},      {kCmdFindNext, "F3"},       {kCmdFindPrevious, "Shift+F3"},
+      {kCmdMoveUp, "Ctrl+Up"},     {kCmdMoveDown, "Ctrl+Down"}, {kCmdMoveToTop, "Ctrl+Home"},
+      {kCmdMoveToBottom, "Ctrl+End"}, {kCmdMoveTo, "Ctrl+M"},
+  };
+  for (const auto& c : cases) {
+    QStringList keys;
+    for (const QKeySequence& key : window->MenuAction(c.id)->shortcuts()) keys << key.toString();
+    EXPECT_EQ(keys.join(", ").toStdString(), c.keys) << c.id;
+  }
+  EXPECT_EQ(window->MenuOf(kCmdUndo), window->MenuOf(kCmdAdd));
+  EXPECT_EQ(window->MenuOf(kCmdSortByName)->title().toStdString(), "S&ort");
+}
+
+TEST_F(MainDialogTest, ShortcutsReachTheirCommandsFromTheListAndTheTree) {
+  window->Database().AppendSatellite(MakeSatellite(0, "A"));
+  window->Database().AppendSatellite(MakeSatellite(1, "B"));
+  window->History().StartAfresh();  // the data as if opened
+  window->RebuildTree();
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+  window->ListView()->setFocus();
+  SelectRows({1});
+  QTest::keyClick(window->ListView(), Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(Cell(0, 1), "B");
+  QTest::keyClick(window->ListView(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Cell(0, 1), "A");
+  QTest::keyClick(window->ListView(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Cell(0, 1), "B");
+
+  QTest::keyClick(window->ListView(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(window->Filter()->isVisible());
+  EXPECT_TRUE(window->Filter()->Edit()->hasFocus());
+  QTest::keyClicks(window->Filter()->Edit(), "a");
+  EXPECT_EQ(ListRows(), 1);
+  QTest::keyClick(window->Filter()->Edit(), Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible()) << "Escape in the filter closes only the filter";
+  EXPECT_EQ(ListRows(), 2);
+
+  window->Tree()->setFocus();
+  QTest::keyClick(window->Tree(), Qt::Key_Delete);
+  ASSERT_FALSE(reporter.Messages().empty());
+  EXPECT_EQ(reporter.MessageTexts().back(), "Sel one item first.");
+  SelectRows({0});
+  QTest::keyClick(window->ListView(), Qt::Key_Delete);
+  EXPECT_EQ(reporter.MessageTexts().back(),
+            "Transponders and programs under this satellite will be also deleted,are you sure?");
+}
+
+TEST(MainDialogSettings, RecentFilesAndColumnWidthsSurviveARestart) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("tivane.ini");
+  ScriptedReporter reporter;
+  {
+    MainDialog window(&reporter);
+    window.UseSettings(std::make_unique<EditorSettings>(file));
+    window.Settings().AddRecentFile("/lists/a.DBM");
+    window.ListView()->horizontalHeader()->resizeSection(1, 222);  // the satellites' Name
+    window.show();
+    window.close();
+  }
+  MainDialog again(&reporter);
+  again.UseSettings(std::make_unique<EditorSettings>(file));
+  again.ShowSelectedList();
+  EXPECT_EQ(again.ListView()->columnWidth(1), 222);
+  emit again.MenuOf(kCmdRecentFile0)->aboutToShow();
+  QAction* recent = again.MenuAction(kCmdRecentFile0);
+  EXPECT_TRUE(recent->isVisible());
+  EXPECT_EQ(recent->text().toStdString(), "&1 /lists/a.DBM");
+  EXPECT_FALSE(again.MenuAction(kCmdRecentFile0 + 1)->isVisible());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ class QComboBox;
 class QDialog;
 class QDialogButtonBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -52,6 +53,9 @@ std::vector<QString> ItemTexts(const char* const (&texts)[N]) {
 }
 // Puts "label" and `field` side by side in `row` of `grid`, starting at `column`.
 void AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field);
+// The same with the field's unit ("kHz", ...) written after it; returns the unit's label.
+QLabel* AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field,
+               const char* unit);
 
 // "OK" (the default button, runs accept) and "Cancel" (runs reject) for `dialog`.
 QDialogButtonBox* MakeOkCancel(QDialog* dialog);

@@ -129,4 +129,12 @@ constexpr char kWest[] = "West";
 constexpr char kNorth[] = "North";
 constexpr char kSouth[] = "South";
 
+// Units written after the fields that carry one.
+constexpr const char* kUnitKhz = "kHz";
+constexpr const char* kUnitMhz = "MHz";
+constexpr const char* kUnitKiloSymbols = "kS/s";
+constexpr const char* kUnitDegrees = "\u00B0";
+// The service id as the list shows it, beside its decimal field.
+constexpr const char* kServiceIdHex = "hex %1";
+
 }  // namespace tivane::dialog_texts

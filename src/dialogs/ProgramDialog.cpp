@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -63,7 +64,17 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   m_videoType = MakeList(basic, "videoType", ItemTexts(kVideoTypeDialogCount, VideoTypeDialogText));
 
   AddRow(basicGrid, 0, 0, dialog_texts::kChannelNameLabel, m_name);
-  AddRow(basicGrid, 1, 0, dialog_texts::kServiceIdLabel, m_edits[kServiceId]);
+  // The service id in hexadecimal as the list shows it, following the decimal field.
+  QLabel* serviceIdHex = AddRow(basicGrid, 1, 0, dialog_texts::kServiceIdLabel, m_edits[kServiceId], "");
+  const auto showHex = [serviceIdHex](const QString& text) {
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    serviceIdHex->setText(ok && value <= 0xFFFF
+                              ? QString::fromUtf8(dialog_texts::kServiceIdHex)
+                                    .arg(value, 4, 16, QLatin1Char('0'))
+                              : QString());
+  };
+  connect(m_edits[kServiceId], &QLineEdit::textChanged, serviceIdHex, showHex);
   AddRow(basicGrid, 2, 0, dialog_texts::kVidPidLabel, m_edits[kVidPid]);
   AddRow(basicGrid, 2, 2, dialog_texts::kVideoTypeLabel, m_videoType);
   AddRow(basicGrid, 3, 0, dialog_texts::kAudPidLabel, m_edits[kAudPid]);

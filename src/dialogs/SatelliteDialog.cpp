@@ -58,9 +58,9 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
 
   AddRow(grid, 0, 0, dialog_texts::kSatelliteIdLabel, m_satId);
   AddRow(grid, 1, 0, dialog_texts::kSatelliteNameLabel, m_name);
-  AddRow(grid, 2, 0, dialog_texts::kLnbFreqLowLabel, m_lnbLow);
-  AddRow(grid, 3, 0, dialog_texts::kLnbFreqHighLabel, m_lnbHigh);
-  AddRow(grid, 4, 0, dialog_texts::kAngleLabel, m_angle);
+  AddRow(grid, 2, 0, dialog_texts::kLnbFreqLowLabel, m_lnbLow, dialog_texts::kUnitMhz);
+  AddRow(grid, 3, 0, dialog_texts::kLnbFreqHighLabel, m_lnbHigh, dialog_texts::kUnitMhz);
+  AddRow(grid, 4, 0, dialog_texts::kAngleLabel, m_angle, dialog_texts::kUnitDegrees);
   AddRow(grid, 5, 0, dialog_texts::kDirectionLabel, m_direction);
   AddRow(grid, 0, 2, dialog_texts::kLnbTypeLabel, m_lnbType);
   AddRow(grid, 1, 2, dialog_texts::kTone22kLabel, m_tone22k);

@@ -28,26 +28,31 @@ TransponderDialog::TransponderDialog(const TransponderRecord& record, Reporter& 
     int column;
     uint32_t value;
     int digits;  // of the field's largest value: 8, 16 or 32 bits
+    const char* unit = nullptr;
   };
   const EditSpec edits[] = {
       {kSatId, "satId", dialog_texts::kSatelliteIdLabel, 0, 0, record.SatID(), 3},
       {kTpId, "tpId", dialog_texts::kTpIdLabel, 1, 0, record.TpID(), 5},
-      {kFreq, "frequency", dialog_texts::kTpFrequencyLabel, 2, 0, record.Freq(), 10},
-      {kSymbolRate, "symbolRate", dialog_texts::kSymbolRateLabel, 3, 0, record.SymbolRate(), 10},
+      {kFreq, "frequency", dialog_texts::kTpFrequencyLabel, 2, 0, record.Freq(), 10, dialog_texts::kUnitKhz},
+      {kSymbolRate, "symbolRate", dialog_texts::kSymbolRateLabel, 3, 0, record.SymbolRate(), 10,
+       dialog_texts::kUnitKiloSymbols},
       {kDerotFreq, "derotFreq", dialog_texts::kDerotFreqLabel, 4, 0, record.DerotFreq(), 10},
-      {kPunctureRate, "punctureRate", dialog_texts::kPunctureRateLabel, 5, 0, record.PunctureRate(),
-       3},
+      {kPunctureRate, "punctureRate", dialog_texts::kPunctureRateLabel, 5, 0, record.PunctureRate(), 3},
       {kTsId, "tsId", dialog_texts::kTsIdLabel, 0, 2, record.TsID(), 5},
       {kNetId, "netId", dialog_texts::kNetIdLabel, 1, 2, record.NetID(), 5},
-      {kDerotSymbolRate, "derotSymbolRate", dialog_texts::kDerotSymbolRateLabel, 2, 2,
-       record.DerotSymbolRate(), 10},
+      {kDerotSymbolRate, "derotSymbolRate", dialog_texts::kDerotSymbolRateLabel, 2, 2, record.DerotSymbolRate(),
+       10},
   };
   for (const EditSpec& spec : edits) {
     const bool identity = spec.edit == kSatId || spec.edit == kTpId;
     QLineEdit* edit = MakeEdit(group, spec.name, identity ? EditKind::ReadOnly : EditKind::Digits,
                                DigitsWidth(spec.digits));
     edit->setText(QString::number(spec.value));
-    AddRow(grid, spec.row, spec.column, spec.label, edit);
+    if (spec.unit) {
+      AddRow(grid, spec.row, spec.column, spec.label, edit, spec.unit);
+    } else {
+      AddRow(grid, spec.row, spec.column, spec.label, edit);
+    }
     m_edits[spec.edit] = edit;
   }
   m_polarisation =

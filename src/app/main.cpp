@@ -1,9 +1,8 @@
 // tivane: the desktop channel-list editor.
-#include <QApplication>
-
 #include "app/EditorApp.h"
+#include "app/EditorApplication.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  tivane::EditorApplication application(argc, argv);
   return tivane::EditorApp::Run(application, QApplication::arguments());
 }

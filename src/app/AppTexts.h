@@ -44,6 +44,7 @@ constexpr const char* kStepSortByTransponder = "Sort programs by transponder";
 constexpr const char* kStepSortTransponders = "Sort transponders by frequency";
 constexpr const char* kStepSortSatellites = "Sort satellites by position";
 constexpr const char* kStepApplyOrder = "Apply order from file";
+constexpr const char* kStepRestoreBackup = "Restore backup";
 // A bulk change: "Lock 3 programs", "Set Fav2 on 3 programs".
 constexpr const char* kStepLock = "Lock";
 constexpr const char* kStepUnlock = "Unlock";
@@ -66,6 +67,15 @@ constexpr const char* kMoveToTitle = "Move to";
 constexpr const char* kMoveToLabel = "Position (1 - %d):";
 constexpr const char* kApplyOrderTitle = "Apply order from file";
 constexpr const char* kApplyOrderUnreadable = "%s: the list could not be read.";
+
+// Restore backup, Compare with file and the recovery of unsaved work.
+constexpr const char* kRestoreRecovered =
+    "Tivane was closed without saving the changes to %1 (%2). Restore them?";
+constexpr const char* kUnnamedList = "a new list";
+constexpr const char* kNoCurrentFileToRestore = "Open or save a file first: backups are kept per file.";
+constexpr const char* kNoBackupsOf = "There is no backup of %1 yet.";
+constexpr const char* kCompareOpenTitle = "Compare with file";
+constexpr const char* kRecoveryCopyFailed = "The recovery copy of the changes could not be written: %1";
 
 // File > Import and File > Export.
 constexpr const char* kImportMenu = "&Import";

@@ -68,6 +68,11 @@ const std::vector<MenuAddition>& AddedMenuEntries() {
         {kCmdSeparator, "", false},
         {kCmdApplyOrder, "Apply order from file...", false}}},
       {0,
+       kCmdMakeDefault,
+       {{kCmdRestoreBackup, "Restore backup...", false},
+        {kCmdCompareWithFile, "Compare with file...", false},
+        {kCmdSeparator, "", false}}},
+      {0,
        kCmdExit,
        {{kCmdRecentFile0, "", false},
         {kCmdRecentFile0 + 1, "", false},
@@ -181,6 +186,10 @@ std::optional<bool> MenuEnabled(int id, const CommandState& state) {
       return serviceIdle;
     case kCmdSave:
       return state.hasCurrentFile;
+    case kCmdRestoreBackup:
+      return state.hasCurrentFile && !state.transferring;
+    case kCmdCompareWithFile:
+      return !state.transferring;
     case kCmdSaveAs:
       return state.hasSatellites;
     case kCmdCancelTransfer:

@@ -35,6 +35,12 @@ enum CommandId : int {
   kCmdEditRecord = 1067,
   kCmdAddRecord = 1068,
 
+  // The commands that keep lists safe, which this program adds.
+  kCmdRestoreBackup = 32900,
+  kCmdCompareWithFile,
+  kCmdVerifyAfterUpload,
+  kCmdBackUpBeforeUpload,
+
   // The editing commands this program adds to the specified ones.
   kCmdUndo = 33001,
   kCmdRedo,

@@ -81,10 +81,12 @@ int EditorApp::Run(QApplication& application, const QStringList& arguments) {
       std::make_unique<EditorSettings>(QString::fromStdString(options.settingsFile)));
   window.SetServiceMode(options.serviceMode);
   window.show();
-  if (!options.file.empty()) {
-    const std::string file = options.file;
-    WhenExposed(window, [&window, file] { window.OpenFileAtStart(file); });
-  }
+  const std::string file = options.file;
+  // Unsaved work of an editor that crashed comes first; a file named at start opens unless
+  // that work was restored (opening it would replace the work again).
+  WhenExposed(window, [&window, file] {
+    if (!window.OfferRecoveredWork() && !file.empty()) window.OpenFileAtStart(file);
+  });
   return application.exec();
 }
 

@@ -20,6 +20,7 @@ class FileMenuCommands {
   // The File commands without widgets: the current file, Save's rules, the Sort Transponder
   // choice.
   const FileCommands& Files() const { return *m_files; }
+  FileCommands& Files() { return *m_files; }
 
   void OpenDbmFile();
   void OpenBinFile();

@@ -79,6 +79,8 @@ std::string HistoryCommands::DefaultName(int commandId) const {
       return app_texts::kStepImportSdx;
     case kCmdSortTransponder:
       return app_texts::kStepSortTransponder;
+    case kCmdRestoreBackup:
+      return app_texts::kStepRestoreBackup;
     default:
       return app_texts::kStepRenumber;  // Save, Save As and the exports normalise the lists
   }

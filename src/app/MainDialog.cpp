@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/AppTexts.h"
@@ -30,6 +31,7 @@
 #include "app/ImportExportMenus.h"
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
+#include "app/SafetyCommands.h"
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
 #include "dialogs/AboutDialog.h"
@@ -51,6 +53,8 @@ constexpr int kTabWidth = 167;
 constexpr int kTabToList = 3;
 constexpr QSize kListSize(562, 384);
 constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
+// How often the recovery copy is brought up to date with unsaved changes.
+constexpr int kRecoveryIntervalMs = 1000;
 
 }  // namespace
 
@@ -102,6 +106,12 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     });
   }
   m_service = std::make_unique<ServiceCommands>(*this, [this] { return m_clock(); });
+  m_safety = std::make_unique<SafetyCommands>(
+      *this, m_fileMenu->Files(), [this](const DiffEntry& entry) { ShowDifference(entry); });
+  m_safety->SetUndoPosition([this] { return static_cast<int>(m_history->History().StepCount()); });
+  auto* recovery = new QTimer(this);
+  connect(recovery, &QTimer::timeout, this, [this] { m_safety->KeepRecoveryCopy(); });
+  recovery->start(kRecoveryIntervalMs);
   m_transfers = std::make_unique<TransferCommands>(*this);
   // File > Import and Export go before the separator above Sort Transponder.
   QMenu* fileMenu = m_menuOf[kCmdSortTransponder];
@@ -479,6 +489,10 @@ void MainDialog::Dispatch(int id) {
       return m_fileMenu->Save();
     case kCmdSaveAs:
       return m_fileMenu->SaveAs();
+    case kCmdRestoreBackup:
+      return m_safety->RestoreBackup();
+    case kCmdCompareWithFile:
+      return m_safety->CompareWithFile();
     case kCmdMakeDefault:
       return m_service->MakeDefault();
     case kCmdExit:
@@ -643,6 +657,46 @@ void MainDialog::OpenFileAtStart(const std::string& path) { m_fileMenu->OpenFile
 
 void MainDialog::ShowSelectedList() { ShowListFor(m_tree->SelectedReference()); }
 
+bool MainDialog::OfferRecoveredWork() {
+  if (!m_safety->OfferRecoveredWork()) return false;
+  m_history->StartAfresh();  // the recovered data is where undoing stops
+  return true;
+}
+
+void MainDialog::ShowDifference(const DiffEntry& entry) {
+  const auto rowOf = [](const auto& rows, auto node) {
+    const auto at = std::find(rows.begin(), rows.end(), node);
+    return at == rows.end() ? -1 : static_cast<int>(at - rows.begin());
+  };
+  int row = -1;
+  switch (entry.list) {
+    case DiffList::Satellites:
+      RebuildTree(TreeReference::SatelliteRoot());
+      row = entry.rowA;
+      break;
+    case DiffList::Transponders: {
+      const TransponderNode node = std::next(m_db.Transponders().begin(), entry.rowA);
+      const SatelliteNode satellite = m_db.FindSatellite(node->SatID());
+      if (satellite == m_db.Satellites().end()) return;
+      RebuildTree(TreeReference::ForSatellite(satellite));
+      row = rowOf(m_transponderModel.Rows(), node);
+      break;
+    }
+    case DiffList::TvPrograms:
+    case DiffList::RadioPrograms: {
+      const ProgramListKind kind =
+          entry.list == DiffList::TvPrograms ? ProgramListKind::Tv : ProgramListKind::Radio;
+      m_tabs->setCurrentIndex(kind == ProgramListKind::Tv ? 0 : 1);
+      RebuildTree(TreeReference::AllProg());
+      row = rowOf(m_programModel.Rows(), std::next(m_db.Programs(kind).begin(), entry.rowA));
+      break;
+    }
+  }
+  if (row < 0) return;
+  m_list->selectRow(row);
+  m_list->scrollTo(m_list->model()->index(row, 0));
+}
+
 void MainDialog::closeEvent(QCloseEvent* event) {
   // A running transfer goes on unless the person agrees to stop it; once stopped, its worker is
   // gone before the data can be released.
@@ -656,6 +710,7 @@ void MainDialog::closeEvent(QCloseEvent* event) {
   }
   if (m_closeConfirmed || m_fileMenu->MayClose()) {
     m_closeConfirmed = true;
+    m_safety->EndCleanly();
     m_settings->SetWindowGeometry(saveGeometry());
     const QAbstractItemModel* tables[] = {&m_satelliteModel, &m_transponderModel, &m_programModel};
     const char* names[] = {"satellites", "transponders", "programs"};

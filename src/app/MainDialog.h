@@ -44,7 +44,9 @@ class ImportExportMenus;
 class FileMenuCommands;
 class FlatToolBar;
 class NavigationTree;
+class SafetyCommands;
 class TransferCommands;
+struct DiffEntry;
 
 class MainDialog : public QMainWindow, public CommandWindow {
   Q_OBJECT
@@ -110,6 +112,12 @@ class MainDialog : public QMainWindow, public CommandWindow {
   BulkCommands& Bulk() { return *m_bulk; }
   FilterBar* Filter() const { return m_filterBar; }
   TransferCommands& Transfers() { return *m_transfers; }
+  SafetyCommands& Safety() { return *m_safety; }
+  // Asks about the unsaved work of an editor that ended without saving (at start); true when it
+  // was restored.
+  bool OfferRecoveredWork();
+  // Shows the table and selects the row that a difference of the current list is about.
+  void ShowDifference(const DiffEntry& entry);
   ImportExportMenus& ImportExport() { return *m_importExport; }
 
  public slots:
@@ -178,6 +186,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<BulkCommands> m_bulk;
   std::unique_ptr<FindCommands> m_find;
   std::unique_ptr<ServiceCommands> m_service;
+  std::unique_ptr<SafetyCommands> m_safety;
   std::unique_ptr<ImportExportMenus> m_importExport;
   std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.

@@ -34,8 +34,8 @@ void CliTransferReporter::EndBar() {
 Answer CliTransferReporter::Message(std::string_view text, Icon, Buttons buttons) {
   std::lock_guard<std::mutex> lock(m_mutex);
   EndBar();
-  std::fprintf(m_io.out, "%.*s\n", static_cast<int>(text.size()), text.data());
-  std::fflush(m_io.out);
+  std::fprintf(m_io.err, "%.*s\n", static_cast<int>(text.size()), text.data());
+  std::fflush(m_io.err);
   return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
 }
 

@@ -1,5 +1,6 @@
-// Shows a transfer on the terminal: a progress bar on the message stream while it is a terminal, otherwise
-// each status text as a line; messages go to the result stream as they are.
+// Shows a transfer on the terminal: a progress bar on the message stream while it is a
+// terminal, otherwise each status text as a line; the transfer's messages go to the message
+// stream as they are.
 #pragma once
 
 #include <chrono>

@@ -1,5 +1,10 @@
 // tivane-cli download: reads the receiver's database with From DVB and saves it as a DBM file.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "cli/Command.h"
@@ -13,6 +18,23 @@ namespace tivane::cli {
 extern const Command kDownloadCommand;
 
 namespace {
+
+// Why the downloaded database could not be saved as `path`, or nothing when it can: checked
+// before the port opens, so that a long download is never thrown away at its end.
+std::optional<std::string> WhyNotWritable(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path out(path);
+  if (fs::is_directory(out, error)) return std::string("it is a folder");
+  const fs::path folder = out.has_parent_path() ? out.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, error)) {
+    return "the folder " + folder.string() + " does not exist";
+  }
+  if (::access(folder.c_str(), W_OK) != 0) {
+    return "the folder " + folder.string() + " cannot be written: " + std::strerror(errno);
+  }
+  return std::nullopt;
+}
 
 int RunDownload(const std::vector<std::string>& args, Console& io) {
   std::vector<OptionSpec> specs = kPortOptions;
@@ -30,6 +52,12 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
                  "tivane-cli download: give the output as -o OUT.DBM (and at most --template "
                  "FILE; see tivane-cli download --help)\n");
     return kExitUsage;
+  }
+
+  if (const auto why = WhyNotWritable(*out)) {
+    std::fprintf(io.err, "tivane-cli download: cannot save to %s: %s\n", out->c_str(),
+                 why->c_str());
+    return kExitFailed;
   }
 
   // The template is checked before the transfer, so that a bad one costs no download.
@@ -52,8 +80,18 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
   ChannelDatabase db;
   const int status = RunTransfer(link::TransferKind::Download, *port, &db, io);
   if (status != kExitOk) return status;
+  const int received = db.SatelliteCount() + db.TransponderCount() + db.TvCount() + db.RadioCount();
   const DbmSaveResult saved = SaveDbmFile(*out, db, dbmTemplate ? &*dbmTemplate : nullptr);
   std::fprintf(io.out, "%s\n", saved.message.c_str());
+  const int written = saved.satellitesWritten + saved.transpondersWritten + saved.programsWritten;
+  if (saved.written && written < received) {
+    // More than a DBM file holds: say what did not fit instead of success alone.
+    std::fprintf(io.out,
+                 "%d of the %d records received were left out (the file holds %d satellites, "
+                 "%d transponders and %d programs)\n",
+                 received - written, received, saved.satellitesWritten, saved.transpondersWritten,
+                 saved.programsWritten);
+  }
   if (!saved.written) {
     std::fprintf(io.err, "tivane-cli download: %s: %s\n", out->c_str(), saved.detail.c_str());
     return kExitFailed;

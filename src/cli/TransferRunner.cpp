@@ -59,7 +59,13 @@ int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelData
     const link::TransferOutcome outcome = session.LastOutcome();
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (interrupted) return kExitInterrupted;
-    return outcome.portOpened && outcome.result.completed ? kExitOk : kExitFailed;
+    if (!outcome.portOpened) return kExitFailed;
+    if (!outcome.result.completed && !outcome.result.failure.empty()) {
+      static const char* const kNames[] = {"upload", "download", "upgrade"};
+      std::fprintf(io.err, "tivane-cli %s: %s\n", kNames[static_cast<int>(kind)],
+                   outcome.result.failure.c_str());
+    }
+    return outcome.result.completed ? kExitOk : kExitFailed;
   }
 }
 

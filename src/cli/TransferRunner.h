@@ -24,7 +24,8 @@ extern const std::vector<OptionSpec> kPortOptions;
 std::optional<link::PortName> PortOf(const Command& command, const ParsedArgs& parsed, Console& io);
 
 // Runs one session to its end and returns the exit status: 0 when the transfer completed,
-// 1 when it failed, 130 when Ctrl-C cancelled it. `softwareFile` answers Upgrade SW's dialog.
+// 1 when it failed (after saying what failed), 130 when Ctrl-C or SIGTERM cancelled it.
+// `softwareFile` answers Upgrade SW's dialog.
 int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelDatabase* database,
                 Console& io, const std::string& softwareFile = {});
 

@@ -3,6 +3,7 @@
 
 #include "cli/Command.h"
 #include "cli/TransferRunner.h"
+#include "common/AtomicFile.h"
 
 namespace tivane::cli {
 
@@ -22,7 +23,19 @@ int RunUpgrade(const std::vector<std::string>& args, Console& io) {
                  "tivane-cli upgrade: give one software file (see tivane-cli upgrade --help)\n");
     return kExitUsage;
   }
-  return RunTransfer(link::TransferKind::Upgrade, *port, nullptr, io, parsed.operands.front());
+  // The file is checked before the port opens and the receiver's loader is waited for.
+  const std::string& file = parsed.operands.front();
+  std::string bytes, why;
+  if (!ReadWholeFile(file, bytes, &why)) {
+    std::fprintf(io.err, "tivane-cli upgrade: cannot read %s: %s\n", file.c_str(), why.c_str());
+    return kExitFailed;
+  }
+  if (bytes.empty()) {
+    std::fprintf(io.err, "tivane-cli upgrade: %s is empty; there is no software to send\n",
+                 file.c_str());
+    return kExitFailed;
+  }
+  return RunTransfer(link::TransferKind::Upgrade, *port, nullptr, io, file);
 }
 
 }  // namespace

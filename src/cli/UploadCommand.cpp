@@ -1,8 +1,11 @@
-// tivane-cli upload: copies a DBM or image file's database into the receiver with To DVB.
+// tivane-cli upload: copies a DBM or image file's database into one or more receivers with To DVB,
+// optionally backing up each receiver's own list first and reading the list back afterwards.
 #include <cstdio>
 
 #include "cli/Command.h"
 #include "cli/InputLoader.h"
+#include "cli/ParallelUploads.h"
+#include "cli/ReceiverUpload.h"
 #include "cli/TransferRunner.h"
 
 namespace tivane::cli {
@@ -11,13 +14,36 @@ extern const Command kUploadCommand;
 
 namespace {
 
+const std::vector<OptionSpec> kUploadOptions = {
+    {"--port", true, true}, {"--com", true, true}, {"--verify", false}, {"--backup-first", false}};
+
+// Every port named by --port and --com, in the order given per option.
+std::optional<std::vector<link::PortName>> PortsOf(const ParsedArgs& parsed, Console& io) {
+  std::vector<link::PortName> ports;
+  for (const std::string& device : parsed.Values("--port")) {
+    ports.push_back(link::PortFromDevice(device));
+  }
+  for (const std::string& com : parsed.Values("--com")) {
+    ParsedArgs one;
+    one.options["--com"] = com;
+    const auto port = PortOf(kUploadCommand, one, io);
+    if (!port) return std::nullopt;
+    ports.push_back(*port);
+  }
+  if (ports.empty()) {
+    std::fprintf(io.err, "tivane-cli upload: give the port as --port DEVICE or --com N\n");
+    return std::nullopt;
+  }
+  return ports;
+}
+
 int RunUpload(const std::vector<std::string>& args, Console& io) {
   ParsedArgs parsed;
-  if (const auto status = ParseCommandArgs(kUploadCommand, args, kPortOptions, parsed, io)) {
+  if (const auto status = ParseCommandArgs(kUploadCommand, args, kUploadOptions, parsed, io)) {
     return *status;
   }
-  const auto port = PortOf(kUploadCommand, parsed, io);
-  if (!port) return kExitUsage;
+  const auto ports = PortsOf(parsed, io);
+  if (!ports) return kExitUsage;
   if (parsed.operands.size() != 1) {
     std::fprintf(io.err,
                  "tivane-cli upload: give one DBM or image file (see tivane-cli upload --help)\n");
@@ -33,16 +59,29 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
                  path.c_str());
     return kExitFailed;
   }
-  return RunTransfer(link::TransferKind::Upload, *port, &db, io);
+  UploadPlan plan;
+  plan.verify = parsed.Has("--verify");
+  plan.backupFirst = parsed.Has("--backup-first");
+  if (ports->size() > 1) return UploadToReceivers(db, *ports, plan, io);
+  const link::PortName& port = ports->front();
+  if (!plan.verify && !plan.backupFirst) return RunTransfer(link::TransferKind::Upload, port, &db, io);
+  const TransferStep step = [&](link::TransferKind kind, ChannelDatabase* database) {
+    return RunTransfer(kind, port, database, io);
+  };
+  return UploadToReceiver(db, plan, port.label, step, io.err).status;
 }
 
 }  // namespace
 
 extern const Command kUploadCommand = {
     "upload",
-    "tivane-cli upload FILE (--port DEVICE | --com N)",
-    "",
-    "tivane-cli upload channels.DBM --com 1",
+    "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first]",
+    "Several ports program several receivers at once: a progress line per port, then a table\n"
+    "of port, result, time and check; exit 0 only when every receiver succeeded.\n"
+    "--backup-first downloads each receiver's list into the backups folder before sending;\n"
+    "--verify reads the list back afterwards and compares it record by record (exit 1 when\n"
+    "the receiver holds anything else).",
+    "tivane-cli upload channels.DBM --com 1 --verify",
     RunUpload,
 };
 

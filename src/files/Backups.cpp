@@ -99,9 +99,27 @@ std::string DefaultBackupFolder() {
   return std::string(home && *home ? home : ".") + "/.local/share/tivane/backups";
 }
 
+std::string NewBackupPath(const std::string& folder, const std::string& fileName,
+                          const Clock& clock, std::string* error) {
+  if (!MakeFolder(folder, error)) return {};
+  const auto [stem, extension] = SplitExtension(fileName);
+  const std::string stamp = Stamp(clock());
+  std::string path = folder + "/" + stem + "." + stamp + extension;
+  std::error_code ec;
+  for (int sequence = 2; fs::exists(path, ec); ++sequence) {
+    path = folder + "/" + stem + "." + stamp + "-" + std::to_string(sequence) + extension;
+  }
+  return path;
+}
+
+void PruneBackups(const std::string& folder, const std::string& fileName) {
+  const std::vector<BackupEntry> kept = ListBackups(folder, fileName);
+  std::error_code ec;
+  for (size_t i = kBackupsKept; i < kept.size(); ++i) fs::remove(kept[i].path, ec);
+}
+
 bool BackUpBeforeOverwrite(const std::string& target, const Clock& clock,
                            const std::string& folder, std::string* error) {
-  std::string bytes;
   std::error_code ec;
   if (!fs::exists(target, ec)) return true;
   std::string why;
@@ -109,21 +127,14 @@ bool BackUpBeforeOverwrite(const std::string& target, const Clock& clock,
     if (error) *error = FormatText(file_texts::kBackupFailed, target.c_str(), reason.c_str());
     return false;
   };
+  std::string bytes;
   if (!ReadWholeFile(target, bytes, &why)) return fail(why);
-  if (!MakeFolder(folder, &why)) return fail(why);
-
   const std::string fileName = fs::path(target).filename().string();
-  const auto [stem, extension] = SplitExtension(fileName);
-  const std::string stamp = Stamp(clock());
-  std::string copy = folder + "/" + stem + "." + stamp + extension;
-  for (int sequence = 2; fs::exists(copy, ec); ++sequence) {
-    copy = folder + "/" + stem + "." + stamp + "-" + std::to_string(sequence) + extension;
-  }
+  const std::string copy = NewBackupPath(folder, fileName, clock, &why);
+  if (copy.empty()) return fail(why);
   if (!WriteFileAtomically(copy, bytes, &why)) return fail(why);
   chmod(copy.c_str(), 0600);
-
-  const std::vector<BackupEntry> kept = ListBackups(folder, fileName);
-  for (size_t i = kBackupsKept; i < kept.size(); ++i) fs::remove(kept[i].path, ec);
+  PruneBackups(folder, fileName);
   return true;
 }
 

@@ -33,6 +33,13 @@ struct BackupEntry {
   return BackUpBeforeOverwrite(target, SystemClock(), DefaultBackupFolder(), error);
 }
 
+// A path in `folder` for a new copy of a file named `fileName`, taken now; the folder is made
+// when missing. Empty, with the reason in `error`, when it cannot be.
+std::string NewBackupPath(const std::string& folder, const std::string& fileName,
+                          const Clock& clock, std::string* error);
+// Removes all but the newest kBackupsKept copies of `fileName`.
+void PruneBackups(const std::string& folder, const std::string& fileName);
+
 // The copies in `folder`, newest first; only those of `fileName` unless it is empty.
 std::vector<BackupEntry> ListBackups(const std::string& folder, const std::string& fileName = {});
 

@@ -167,4 +167,22 @@ CloseDecision FileCommands::DecideClose() {
   return CloseDecision::Close;
 }
 
+CommandOutcome FileCommands::RestoreBackup(const std::string& path) {
+  const std::string current = m_currentFileName;
+  const bool currentIsDbm = m_currentFileIsDbm;
+  const CommandOutcome outcome = OpenFile(path);
+  m_currentFileName = current;
+  m_currentFileIsDbm = currentIsDbm && m_template.has_value();
+  if (outcome == CommandOutcome::Changed) m_db.SetModified(true);
+  return outcome;
+}
+
+void FileCommands::AdoptRecovered(RecoveryData data) {
+  m_db = std::move(data.db);
+  m_db.SetModified(true);
+  m_template = std::move(data.dbmTemplate);
+  m_currentFileName = std::move(data.fileName);
+  m_currentFileIsDbm = data.fileIsDbm && m_template.has_value();
+}
+
 }  // namespace tivane

@@ -10,6 +10,7 @@
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "files/DbmTemplate.h"
+#include "files/RecoveryFile.h"
 #include "formats/InputFormat.h"
 
 namespace tivane {
@@ -72,6 +73,13 @@ class FileCommands {
   CommandOutcome Save();
   // Save As: the dialog with the default name, then the save; the written file becomes current.
   CommandOutcome SaveAs();
+  // Restore backup: the copy at `path` replaces the data, which counts as changed; the current
+  // file stays, so that Save writes the restored list over it (keeping a copy of it first).
+  CommandOutcome RestoreBackup(const std::string& path);
+  // Whether the current file was opened as a DBM file, so that Save may write over it.
+  bool CurrentFileIsDbm() const { return m_currentFileIsDbm; }
+  // Takes back the work of a recovery copy: its data (as changed), template and current file.
+  void AdoptRecovered(RecoveryData data);
   // The close path's question and save.
   CloseDecision DecideClose();
   // True when the window may close (DecideClose said Close).

@@ -6,6 +6,7 @@
 
 #include "files/DatabaseImage.h"
 #include "link/LinkTexts.h"
+#include "link/TransferFailure.h"
 
 namespace tivane::link {
 
@@ -17,21 +18,21 @@ constexpr size_t kLargestDatabaseBody = 60 * 52 + 2000 * 28 + 4000 * 104;
 TransferResult DownloadDatabase(TransferContext& context, ChannelDatabase& database) {
   Reporter& reporter = context.reporter;
   LinkPrimitives& link = context.link;
-  constexpr TransferResult kFailed{1, false};
+  const auto failed = [](std::string what) { return TransferResult{1, false, std::move(what)}; };
 
   reporter.SetStatusText(text::kConnecting);
   reporter.RepaintNow();
   reporter.SetProgressPos(0);
   if (!link.RequestConnection(kConnectionRequest, kConnectionAnswer, kConnectionConfirmation)) {
     reporter.SetStatusText(text::kConnectErr);
-    return kFailed;
+    return failed(std::string(text::kFailedConnection) + text::kNoAnswer);
   }
 
   reporter.SetStatusText(text::kTransferingVersion);
   std::array<uint8_t, kVersionAnswerSize> version{};
   if (!link.ReceiveRaw(version.data(), version.size(), kFrameAttempts, kVersionTimeoutMs)) {
     reporter.SetStatusText(text::kSwVersionErr);
-    return kFailed;
+    return failed(std::string(text::kFailedVersion) + text::kNoAnswer);
   }
   context.port.Write(&kAck, 1);
 
@@ -39,14 +40,14 @@ TransferResult DownloadDatabase(TransferContext& context, ChannelDatabase& datab
   std::array<uint8_t, kHeaderFrameSize> headerBytes{};
   if (!link.ReceiveFrame(headerBytes.data(), headerBytes.size(), kAck, kNak, kFrameAttempts,
                          kDownloadFrameTimeoutMs)) {
-    return kFailed;
+    return failed(text::kFailedHeaderFrame);
   }
   const ImageHeader header = ImageHeader::FromBytes(headerBytes.data());
   const ImageCounts counts = CountsOf(header);
   const std::optional<uint64_t> recordsSize = RecordBlocksSize(counts);
   if (!recordsSize || *recordsSize > header.BodySize()) {
     reporter.Message(text::kInvalidDatabaseFile, Icon::None, Buttons::Ok);
-    return kFailed;
+    return failed(text::kFailedNoDatabase);
   }
 
   const size_t size = header.BodySize();
@@ -64,27 +65,30 @@ TransferResult DownloadDatabase(TransferContext& context, ChannelDatabase& datab
     const size_t length = std::min(kBlockSize, size - body.size());
     if (!link.ReceiveFrame(block.data(), length, kAck, kNak, kFrameAttempts,
                            kDownloadFrameTimeoutMs)) {
-      return kFailed;
+      return failed(BlockFailure(static_cast<size_t>(i) + 1, static_cast<size_t>(blocks),
+                                 text::kBlockNotIntact, kFrameAttempts));
     }
     body.insert(body.end(), block.begin(), block.begin() + static_cast<long>(length));
     reporter.SetProgressPos(i + 1);
   }
-  if (ByteSum(body.data(), body.size()) != header.BodyChecksum()) return kFailed;
+  if (ByteSum(body.data(), body.size()) != header.BodyChecksum()) {
+    return failed(text::kFailedBodyChecksum);
+  }
 
   // Identities no receiver gives would multiply or mix up records in the editor.
   if (ImpossibleIdentities(counts, body.data())) {
     reporter.Message(text::kInvalidDatabaseFile, Icon::None, Buttons::Ok);
-    return kFailed;
+    return failed(text::kFailedIdentities);
   }
   // Only now, with the whole body checked, does the receiver's data replace the editor's.
   if (!DecodeRecordBlocks(counts, body.data(), body.size(), ProgramFiling::ByPosition, database)) {
-    return kFailed;
+    return failed(text::kFailedRecords);
   }
   database.SetModified(true);
   reporter.SetStatusText(text::kTransferOverDownload);
   reporter.RepaintNow();
   database.Normalize(context.transponderOrder);
-  return {0, true};
+  return {0, true, {}};
 }
 
 }  // namespace tivane::link

@@ -49,4 +49,21 @@ constexpr const char* kTransferFinished = "transfer finished";
 constexpr const char* kDoNotTurnOffUntilStarted =
     "Don't turn off the DVB until it has started up successfully!";
 
+// What failed, as the command line tells it (the window shows the messages above).
+constexpr const char* kNoAnswer = "no answer from the receiver";
+constexpr const char* kFailedGreeting = "the receiver's greeting did not come";
+constexpr const char* kFailedHandshake = "the receiver answered the handshake with a wrong byte";
+constexpr const char* kFailedSoftwareType = "the receiver refused the software type";
+constexpr const char* kFailedHeaderAck = "the header was not acknowledged";
+constexpr const char* kFailedConnection = "connection request: ";
+constexpr const char* kFailedVersion = "version: ";
+constexpr const char* kFailedHeaderFrame = "the header did not come intact after 3 attempts";
+constexpr const char* kFailedNoDatabase = "the header does not describe a database";
+constexpr const char* kFailedBodyChecksum = "the received body does not match its checksum";
+constexpr const char* kFailedRecords = "the received records could not be read";
+constexpr const char* kFailedIdentities = "the received records hold identities no receiver gives";
+constexpr const char* kFailedLoaderGreeting = "the loader's greeting did not come";
+constexpr const char* kBlockNotAcknowledged = "was not acknowledged after";
+constexpr const char* kBlockNotIntact = "did not come intact after";
+
 }  // namespace tivane::link::text

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
@@ -20,10 +21,12 @@ struct TransferContext {
 };
 
 // How a transfer procedure ended: `code` is the result the procedure returns, `completed`
-// tells whether every byte went across and was acknowledged.
+// tells whether every byte went across and was acknowledged, `failure` what failed, in the
+// words the command line prints ("block 812 of 1857 was not acknowledged after 3 attempts").
 struct TransferResult {
   int code = 1;
   bool completed = false;
+  std::string failure;
 };
 
 }  // namespace tivane::link

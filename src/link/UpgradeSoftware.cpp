@@ -6,6 +6,7 @@
 
 #include "common/AtomicFile.h"
 #include "link/LinkTexts.h"
+#include "link/TransferFailure.h"
 
 namespace tivane::link {
 
@@ -15,12 +16,12 @@ TransferResult UpgradeSoftware(TransferContext& context) {
   dialog.caption = text::kSelectBinFile;
   dialog.filters = {{text::kBinFilter, {text::kBinFilter}}};
   const auto chosen = reporter.ChooseOpenFiles(dialog);
-  if (!chosen || chosen->empty()) return {-1, false};
+  if (!chosen || chosen->empty()) return {-1, false, {}};
 
   std::string file;
   if (!ReadWholeFile(chosen->front(), file)) {
     reporter.Message(text::kErrorOpenFile, Icon::Error, Buttons::Ok);
-    return {1, false};
+    return {1, false, text::kErrorOpenFile};
   }
   const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
   const size_t length = file.size();
@@ -30,7 +31,7 @@ TransferResult UpgradeSoftware(TransferContext& context) {
   context.port.Purge(PurgeMode::All);
   if (!context.link.WaitForPattern(kLoaderGreeting, sizeof kLoaderGreeting,
                                    kLoaderGreetingFirstRead, kLoaderGreetingFurtherReads)) {
-    return {0, false};
+    return {0, false, text::kFailedLoaderGreeting};
   }
   context.port.Write(&kLoaderAnswer, 1);
 
@@ -45,16 +46,19 @@ TransferResult UpgradeSoftware(TransferContext& context) {
   // written a moment ago, before it has left, and the loader would never start.
   context.port.Purge(PurgeMode::Input);
   if (!context.link.SendFrame(header.data(), header.size(), kAck, kNak, 1, kNoTimeout)) {
-    return {1, false};
+    return {1, false, text::kFailedHeaderAck};
   }
   size_t position = headerBytes;
   reporter.SetProgressPos(static_cast<int>(position));
 
+  const size_t blocks = (length - headerBytes + kBlockSize - 1) / kBlockSize;
   while (position < length) {
     const size_t chunk = std::min(kBlockSize, length - position);
     if (!context.link.SendFrame(bytes + position, chunk, kAck, kNak, kFrameAttempts,
                                 kUploadFrameTimeoutMs)) {
-      return {1, false};
+      const size_t block = (position - headerBytes) / kBlockSize + 1;
+      return {1, false,
+              BlockFailure(block, blocks, text::kBlockNotAcknowledged, kFrameAttempts)};
     }
     position += chunk;
     reporter.SetProgressPos(static_cast<int>(position));
@@ -63,7 +67,7 @@ TransferResult UpgradeSoftware(TransferContext& context) {
   reporter.SetStatusText(text::kTransferFinished);
   reporter.RepaintNow();
   reporter.Message(text::kDoNotTurnOffUntilStarted, Icon::Warning, Buttons::Ok);
-  return {0, true};
+  return {0, true, {}};
 }
 
 }  // namespace tivane::link

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "link/LinkTexts.h"
+#include "link/TransferFailure.h"
 #include "link/TransferImage.h"
 
 namespace tivane::link {
@@ -10,7 +11,8 @@ namespace tivane::link {
 TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& database) {
   Reporter& reporter = context.reporter;
   LinkPrimitives& link = context.link;
-  constexpr TransferResult kEarlyEnd{1, false};
+  const TransferResult kEarlyEnd{1, false, {}};
+  const auto earlyFailure = [](const char* what) { return TransferResult{1, false, what}; };
 
   database.RederiveProgramSatIDs();
   database.RegroupTransponders(context.transponderOrder);
@@ -31,20 +33,20 @@ TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& databas
   if (!link.WaitForPattern(kUploadGreeting, sizeof kUploadGreeting, kUploadGreetingFirstRead,
                            kUploadGreetingFurtherReads)) {
     reporter.Message(text::kHandshakeFailed2, Icon::None, Buttons::Ok);
-    return kEarlyEnd;
+    return earlyFailure(text::kFailedGreeting);
   }
   context.port.Purge(PurgeMode::Output);
   context.port.Write(&kHandshakeByte, 1);
   if (!link.WaitByte(kHandshakeAnswer, kNoTimeout)) {
     reporter.Message(text::kHandshakeFailed1, Icon::None, Buttons::Ok);
-    return kEarlyEnd;
+    return earlyFailure(text::kFailedHandshake);
   }
   link.Pause(kHandshakePauseMs);
   reporter.SetStatusText(text::kTransferingVersion);
   context.port.Write(kSoftwareTypeFrame, sizeof kSoftwareTypeFrame);
   if (!link.WaitByte(kAck, kNoTimeout)) {
     reporter.Message(text::kSoftwareTypeNotMatched, Icon::None, Buttons::Ok);
-    return kEarlyEnd;
+    return earlyFailure(text::kFailedSoftwareType);
   }
 
   const size_t size = image.size() - kHeaderFrameSize;
@@ -57,13 +59,13 @@ TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& databas
   if (!link.SendFrame(image.data(), kHeaderFrameSize, kAck, kNak, kFrameAttempts,
                       kUploadFrameTimeoutMs)) {
     reporter.Message(text::kSendHeaderFailed, Icon::None, Buttons::Ok);
-    return {0, false};
+    return {0, false, std::string(text::kFailedHeaderAck) + " after 3 attempts"};
   }
   link.PauseAfterAnswer(kBlockPauseMs);
   for (size_t i = 0; i < fullBlocks; ++i) {
     if (!link.SendFrame(body + i * kBlockSize, kBlockSize, kAck, kNak, kFrameAttempts,
                         kUploadFrameTimeoutMs)) {
-      return {0, false};
+      return {0, false, BlockFailure(i + 1, blocks, text::kBlockNotAcknowledged, kFrameAttempts)};
     }
     reporter.SetProgressPos(static_cast<int>(i));
     link.PauseAfterAnswer(kBlockPauseMs);
@@ -71,7 +73,8 @@ TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& databas
   if (remainder) {
     if (!link.SendFrame(body + fullBlocks * kBlockSize, remainder, kAck, kNak, kFrameAttempts,
                         kUploadFrameTimeoutMs)) {
-      return {0, false};
+      return {0, false,
+              BlockFailure(fullBlocks + 1, blocks, text::kBlockNotAcknowledged, kFrameAttempts)};
     }
     reporter.SetProgressPos(static_cast<int>(fullBlocks));
   }
@@ -79,7 +82,7 @@ TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& databas
   reporter.SetStatusText(text::kTransferOverUpload);
   reporter.RepaintNow();
   reporter.Message(text::kDoNotTurnOff, Icon::Warning, Buttons::Ok);
-  return {0, true};
+  return {0, true, {}};
 }
 
 }  // namespace tivane::link

@@ -7,6 +7,7 @@
 #include "link/TransferImage.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ProgramRun.h"
+#include "files/Backups.h"
 #include "support/SimProcess.h"
 #include "support/TempFolder.h"
 
@@ -34,8 +35,10 @@ TEST(UploadCommand, SendsADbmFilesDatabase) {
   ASSERT_TRUE(sim.Ready());
   const auto run = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", sim.Device()});
   EXPECT_EQ(run.status, 0) << run.err << sim.Log();
-  EXPECT_NE(run.out.find("DO NOT turn off the DVB untile LED display OK\n"), std::string::npos);
-  EXPECT_NE(run.err.find("Begin transfering...\ntransfer over\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Begin transfering...\ntransfer over\n"
+                         "DO NOT turn off the DVB untile LED display OK\n"),
+            std::string::npos)
+      << run.err;
   const std::vector<uint8_t> image = Saved(sim);
   ASSERT_GE(image.size(), 32u);
   EXPECT_EQ(ReadLe16(&image[16]), 3);
@@ -55,6 +58,23 @@ TEST(UploadCommand, SendsAnImageFilesRecordsAsTheyAre) {
   const auto run = RunProgram(TIVANE_CLI_PATH, {"upload", path, "--port", sim.Device()});
   EXPECT_EQ(run.status, 0) << run.err << sim.Log();
   EXPECT_EQ(Saved(sim), link::BuildTransferImage(db));
+}
+
+TEST(UploadCommand, AFailedBlockIsNamed) {
+  testing::TempFolder folder;
+  const std::vector<uint8_t> image = BuildCurrentImage(testing::BuildDatabase(3, 9, 30), 1);
+  const std::string path = folder.Write("channels.bin", std::string(image.begin(), image.end()));
+  // The third frame is the second block: refused three times, it fails at once.
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "upload", "--baud", "0", "--boot-delay", "20",
+                                   "--nak-frame", "3", "--nak-times", "3"});
+  ASSERT_TRUE(sim.Ready());
+  const auto run = RunProgram(TIVANE_CLI_PATH, {"upload", path, "--port", sim.Device()});
+  EXPECT_EQ(run.status, 1);
+  const size_t blocks = (image.size() - 32 + 255) / 256;
+  EXPECT_NE(run.err.find("tivane-cli upload: block 2 of " + std::to_string(blocks) +
+                         " was not acknowledged after 3 attempts\n"),
+            std::string::npos)
+      << run.err;
 }
 
 TEST(UploadCommand, RefusesInputItCannotSend) {
@@ -78,6 +98,96 @@ TEST(UploadCommand, RefusesInputItCannotSend) {
     const auto run = RunProgram(TIVANE_CLI_PATH, c.args);
     EXPECT_EQ(run.status, c.status) << c.args[1] << run.err;
     EXPECT_FALSE(run.err.empty());
+  }
+}
+
+// Saves a built database as a DBM file.
+void SaveList(const std::string& path, ChannelDatabase db) {
+  ASSERT_TRUE(SaveDbmFile(path, db, nullptr).written);
+}
+
+// A receiver that keeps its list in a store file, as on a service bench.
+std::vector<std::string> StoredReceiver(const std::string& store, std::vector<std::string> more = {}) {
+  std::vector<std::string> args = {"--role", "receiver", "--store", store, "--boot-delay", "20",
+                                   "--baud", "0"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST(UploadCommand, VerifyReadsTheListBackAndNamesTheFirstDifference) {
+  testing::TempFolder folder;
+  const std::string dbm = folder.File("channels.DBM");
+  SaveList(dbm, testing::BuildDatabase(2, 4, 10));
+
+  SimProcess good(TIVANE_SIM_PATH, StoredReceiver(folder.File("good.bin")));
+  ASSERT_TRUE(good.Ready());
+  const auto verified = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", good.Device(), "--verify"});
+  EXPECT_EQ(verified.status, 0) << verified.err << good.Log();
+  EXPECT_NE(verified.err.find(": Verified: the receiver holds exactly what was sent.\n"),
+            std::string::npos)
+      << verified.err;
+
+  // Body byte 224 is the first TV program's AudPid: 2 satellites and 4 transponders come first.
+  SimProcess faulty(TIVANE_SIM_PATH, StoredReceiver(folder.File("bad.bin"), {"--alter-byte", "224"}));
+  ASSERT_TRUE(faulty.Ready());
+  const auto differs = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", faulty.Device(), "--verify"});
+  EXPECT_EQ(differs.status, 1);
+  EXPECT_NE(differs.err.find("The receiver does not hold what was sent:\nTV program 1 \"Program 0\": "
+                             "AudPid 102 sent, 103 received"),
+            std::string::npos)
+      << differs.err;
+}
+
+TEST(UploadCommand, BackupFirstKeepsTheReceiversOldList) {
+  testing::TempFolder folder;
+  const std::vector<std::pair<std::string, std::string>> env = {{"XDG_DATA_HOME", folder.File("data")}};
+  const std::string first = folder.File("first.DBM");
+  const std::string second = folder.File("second.DBM");
+  SaveList(first, testing::BuildDatabase(1, 2, 5));
+  SaveList(second, testing::BuildDatabase(2, 4, 9));
+  SimProcess sim(TIVANE_SIM_PATH, StoredReceiver(folder.File("store.bin")));
+  ASSERT_TRUE(sim.Ready());
+  ASSERT_EQ(RunProgram(TIVANE_CLI_PATH, {"upload", first, "--port", sim.Device()}, env).status, 0);
+
+  const auto run = RunProgram(TIVANE_CLI_PATH, {"upload", second, "--port", sim.Device(), "--backup-first"}, env);
+  EXPECT_EQ(run.status, 0) << run.err << sim.Log();
+  const std::vector<BackupEntry> kept = ListBackups(folder.File("data") + "/tivane/backups");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].fileName.rfind("receiver-", 0), 0u) << kept[0].fileName;
+  EXPECT_NE(run.err.find("the receiver's list was backed up to " + kept[0].path), std::string::npos);
+  // The copy holds what the receiver had: the first list.
+  const auto same = RunProgram(TIVANE_CLI_PATH, {"diff", "--brief", kept[0].path, first}, env);
+  EXPECT_EQ(same.status, 0) << same.out << same.err;
+}
+
+TEST(UploadCommand, SeveralReceiversAtOnceAndOneFaultyDoesNotStopTheOthers) {
+  testing::TempFolder folder;
+  const std::string dbm = folder.File("channels.DBM");
+  SaveList(dbm, testing::BuildDatabase(2, 4, 10));
+  std::vector<std::unique_ptr<SimProcess>> sims;
+  std::vector<std::string> args = {"upload", dbm, "--verify"};
+  for (int i = 0; i < 8; ++i) {
+    std::vector<std::string> fault;
+    if (i == 5) fault = {"--bad-handshake"};
+    sims.push_back(std::make_unique<SimProcess>(
+        TIVANE_SIM_PATH, StoredReceiver(folder.File("r" + std::to_string(i) + ".bin"), fault)));
+    ASSERT_TRUE(sims.back()->Ready());
+    args.insert(args.end(), {"--port", sims.back()->Device()});
+  }
+  const auto run = RunProgram(TIVANE_CLI_PATH, args);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out.rfind("port ", 0), 0u) << run.out;
+  for (int i = 0; i < 8; ++i) {
+    const std::string& device = sims[static_cast<size_t>(i)]->Device();
+    const size_t line = run.out.find(device + " ");
+    ASSERT_NE(line, std::string::npos) << run.out;
+    const std::string row = run.out.substr(line, run.out.find('\n', line) - line);
+    if (i == 5) {
+      EXPECT_NE(row.find(" failed "), std::string::npos) << row;
+    } else {
+      EXPECT_NE(row.find(" ok "), std::string::npos) << row;
+      EXPECT_NE(row.find(" yes"), std::string::npos) << row;
+    }
   }
 }
 

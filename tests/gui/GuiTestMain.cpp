@@ -3,12 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "app/EditorApplication.h"
 
 int main(int argc, char** argv) {
   // The build names a configured offscreen screen for the runs at other scales.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Windows keep recovery copies, backups and settings: never in the person's own folders. A
+  // test that runs this program as a child passes its own folders on (TIVANE_KEEP_XDG).
+  QTemporaryDir home;
+  if (qEnvironmentVariableIsEmpty("TIVANE_KEEP_XDG")) {
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
+      qputenv(name, (home.path() + '/' + name).toLocal8Bit());
+    }
+  }
   tivane::EditorApplication application(argc, argv);
   // Windows made by the tests keep their settings away from the person's own.
   QStandardPaths::setTestModeEnabled(true);

@@ -23,6 +23,8 @@ constexpr uint8_t kWrongHandshakeAnswer = 0x00;
 constexpr uint32_t kLargestBody = 16 * 1024 * 1024;
 // A restarted receiver boots this long after the restart request.
 constexpr milliseconds kRestartBootDelay(50);
+// How long the booting receiver's loader waits for the tool's answer to its greeting.
+constexpr milliseconds kLoaderAnswerWindow(200);
 }  // namespace
 
 Receiver::Receiver(const SimOptions& options, SimLine& line, std::vector<uint8_t> image)
@@ -33,9 +35,13 @@ SessionEnd Receiver::RunSession() {
   milliseconds bootDelay(m_options.bootDelayMs);
   for (;;) {
     try {
-      m_line.Sleep(bootDelay);
-      Boot();
       bool good = true;
+      if (m_options.role == Role::Receiver) {
+        good = PlayStored(bootDelay);
+      } else {
+        m_line.Sleep(bootDelay);
+        Boot();
+      }
       switch (m_options.role) {
         case Role::Upload:
           good = PlayUpload();
@@ -46,9 +52,14 @@ SessionEnd Receiver::RunSession() {
         case Role::Upgrade:
           PlayUpgrade();
           break;
+        case Role::Receiver:
+          break;
       }
       end = good ? SessionEnd::Completed : SessionEnd::Failed;
       Log("%s", good ? "transfer complete" : "transfer failed");
+      // A receiver that is on stays in standby: a tool that reopens the port at once (a
+      // read-back after an upload) may not be seen closing it.
+      if (m_options.role == Role::Receiver) ServeInStandby();
       // Stay on the line until the tool has closed the port: a terminal that goes away drops
       // what the tool has not read yet, the last acknowledgement included.
       StaySilent();
@@ -62,19 +73,25 @@ SessionEnd Receiver::RunSession() {
   }
 }
 
-void Receiver::Boot() {
+void Receiver::ResetCounts() {
   m_framesReceived = m_framesSent = m_naksGiven = m_corruptionsMade = 0;
+}
+
+void Receiver::Greet(const uint8_t* greeting, int noise) {
+  std::vector<uint8_t> bytes;
+  for (int i = 0; i < noise; ++i) bytes.push_back(kBootNoise[i % sizeof kBootNoise]);
+  bytes.insert(bytes.end(), greeting, greeting + 2);
+  Log("boot: %d boot bytes, then the greeting %02x %02x", noise, greeting[0], greeting[1]);
+  m_line.Write(bytes);
+}
+
+void Receiver::Boot() {
+  ResetCounts();
   if (m_options.role == Role::Download) {
     Log("standby: waiting for the connection request");
     return;
   }
-  const uint8_t* greeting = m_options.role == Role::Upload ? kUploadGreeting : kLoaderGreeting;
-  std::vector<uint8_t> bytes;
-  for (int i = 0; i < m_options.noise; ++i) bytes.push_back(kBootNoise[i % sizeof kBootNoise]);
-  bytes.insert(bytes.end(), greeting, greeting + 2);
-  Log("boot%s: %d boot bytes, then the greeting %02x %02x",
-      m_options.role == Role::Upgrade ? " loader" : "", m_options.noise, greeting[0], greeting[1]);
-  m_line.Write(bytes);
+  Greet(m_options.role == Role::Upload ? kUploadGreeting : kLoaderGreeting, m_options.noise);
 }
 
 void Receiver::Answer(uint8_t byte, const char* what) {
@@ -163,6 +180,10 @@ bool Receiver::PlayUpload() {
     if (byte == kHandshakeByte) break;
     Log("ignored %02x while waiting for the handshake", byte);
   }
+  return ReceiveUpload();
+}
+
+bool Receiver::ReceiveUpload() {
   Log("handshake received");
   if (m_options.badHandshake) {
     Answer(kWrongHandshakeAnswer, "wrong handshake answer");
@@ -198,38 +219,120 @@ bool Receiver::PlayUpload() {
     return false;
   }
   Log("body checksum matches");
-  Save(image, "database image");
+  if (m_options.role == Role::Receiver) {
+    KeepImage(std::move(image));
+  } else {
+    Save(image, "database image");
+  }
   return true;
+}
+
+bool Receiver::ConnectionRequested(uint8_t& previous, uint8_t byte) {
+  const bool request = previous == kConnectionRequest[0] && byte == kConnectionRequest[1];
+  previous = byte;
+  if (!request) return false;
+  ++m_requestsSeen;
+  if (m_requestsSeen <= m_options.ignoreRequests) {
+    Log("connection request %d: staying silent", m_requestsSeen);
+    return false;
+  }
+  Log("connection request %d", m_requestsSeen);
+  Answer(kConnectionAnswer, "connection answer");
+  const uint8_t confirmation = m_line.Read(1).front();
+  if (confirmation == kConnectionConfirmation) return true;
+  Log("expected the confirmation, got %02x", confirmation);
+  previous = confirmation;
+  return false;
 }
 
 void Receiver::PlayDownload() {
   uint8_t previous = 0;
-  for (;;) {
-    const uint8_t byte = m_line.Read(1).front();
-    const bool request = previous == kConnectionRequest[0] && byte == kConnectionRequest[1];
-    previous = byte;
-    if (!request) continue;
-    ++m_requestsSeen;
-    if (m_requestsSeen <= m_options.ignoreRequests) {
-      Log("connection request %d: staying silent", m_requestsSeen);
-      continue;
-    }
-    Log("connection request %d", m_requestsSeen);
-    Answer(kConnectionAnswer, "connection answer");
-    const uint8_t confirmation = m_line.Read(1).front();
-    if (confirmation == kConnectionConfirmation) break;
-    Log("expected the confirmation, got %02x", confirmation);
-    previous = confirmation;
+  while (!ConnectionRequested(previous, m_line.Read(1).front())) {
   }
+  ServeDownload();
+}
+
+void Receiver::ServeDownload() {
   Log("connection confirmed");
   m_line.Write(std::vector<uint8_t>(kVersionBytes, kVersionBytes + sizeof kVersionBytes));
   Log("sent the version");
   const uint8_t ack = m_line.Read(1).front();
   Log("version answered with %02x", ack);
 
-  SendFrame(m_image.data(), kHeaderFrameSize);
-  for (size_t at = kHeaderFrameSize; at < m_image.size(); at += kBlockSize) {
-    SendFrame(&m_image[at], std::min(kBlockSize, m_image.size() - at));
+  const std::vector<uint8_t> image = ServedImage();
+  SendFrame(image.data(), kHeaderFrameSize);
+  for (size_t at = kHeaderFrameSize; at < image.size(); at += kBlockSize) {
+    SendFrame(&image[at], std::min(kBlockSize, image.size() - at));
+  }
+}
+
+std::vector<uint8_t> Receiver::ServedImage() const {
+  std::vector<uint8_t> image = m_image;
+  const size_t at = kHeaderFrameSize + static_cast<size_t>(m_options.alterByte);
+  if (m_options.alterByte < 0 || at >= image.size()) return image;
+  // A faulty memory: one byte differs, and the checksum the receiver computes covers it.
+  ++image[at];
+  ImageHeader header = ImageHeader::FromBytes(image.data());
+  header.SetBodyChecksum(ByteSum(image.data() + kHeaderFrameSize, image.size() - kHeaderFrameSize));
+  header.CopyTo(image.data());
+  Log("serving body byte %d changed", m_options.alterByte);
+  return image;
+}
+
+void Receiver::KeepImage(std::vector<uint8_t> image) {
+  m_image = std::move(image);
+  std::string error;
+  if (WriteFileAtomically(m_options.store, m_image.data(), m_image.size(), &error)) {
+    Log("stored the database image: %zu bytes in %s", m_image.size(), m_options.store.c_str());
+  } else {
+    Log("could not store the database image in %s: %s", m_options.store.c_str(), error.c_str());
+  }
+}
+
+void Receiver::ServeInStandby() {
+  uint8_t previous = 0;
+  for (;;) {
+    if (!ConnectionRequested(previous, m_line.Read(1).front())) continue;
+    ResetCounts();
+    ServeDownload();
+    Log("transfer complete");
+    previous = 0;
+  }
+}
+
+bool Receiver::PlayStored(milliseconds bootDelay) {
+  ResetCounts();
+  // In standby the receiver answers a download request; it boots once the delay has passed.
+  Log("standby: a download request is answered until the boot");
+  const auto bootAt = std::chrono::steady_clock::now() + bootDelay;
+  uint8_t previous = 0;
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<milliseconds>(bootAt - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    const std::vector<uint8_t> got = m_line.Read(1, left);
+    if (got.empty()) break;
+    if (ConnectionRequested(previous, got.front())) {
+      ServeDownload();
+      return true;
+    }
+  }
+  // Booting, the loader greets first and takes a software upgrade when answered at once.
+  Greet(kLoaderGreeting, 0);
+  const std::vector<uint8_t> answer = m_line.Read(1, kLoaderAnswerWindow);
+  if (!answer.empty() && answer.front() == kLoaderAnswer) {
+    ReceiveSoftware();
+    return true;
+  }
+  Greet(kUploadGreeting, m_options.noise);
+  previous = 0;
+  for (;;) {
+    const uint8_t byte = m_line.Read(1).front();
+    if (byte == kHandshakeByte) return ReceiveUpload();
+    if (ConnectionRequested(previous, byte)) {
+      ServeDownload();
+      return true;
+    }
   }
 }
 
@@ -239,6 +342,10 @@ void Receiver::PlayUpgrade() {
     if (byte == kLoaderAnswer) break;
     Log("ignored %02x while waiting for the loader answer", byte);
   }
+  ReceiveSoftware();
+}
+
+void Receiver::ReceiveSoftware() {
   Log("loader answer received");
   std::vector<uint8_t> file = ReceiveFrame(kHeaderFrameSize);
   for (;;) {

@@ -1,6 +1,7 @@
 // The simulated receiver: boots, then plays one of the three transfers over the line.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -26,11 +27,28 @@ class Receiver {
   SessionEnd RunSession();
 
  private:
+  void ResetCounts();
   void Boot();
+  // Sends `noise` boot bytes and a two-byte greeting.
+  void Greet(const uint8_t* greeting, int noise);
   // False when the received body does not match the header's checksum.
   bool PlayUpload();
+  bool ReceiveUpload();
   void PlayDownload();
+  void ServeDownload();
   void PlayUpgrade();
+  void ReceiveSoftware();
+  // The receiver that keeps its database: standby (a download), then the loader (an upgrade),
+  // then the upload greeting (an upload, or still a download). False after a bad upload body.
+  bool PlayStored(std::chrono::milliseconds bootDelay);
+  // Answers download requests until the tool closes the port.
+  [[noreturn]] void ServeInStandby();
+  // Follows the connection request bytes; true once a request was answered and confirmed.
+  bool ConnectionRequested(uint8_t& previous, uint8_t byte);
+  // The image a download sends: the kept one, with the configured fault.
+  std::vector<uint8_t> ServedImage() const;
+  // Replaces the kept image and its file.
+  void KeepImage(std::vector<uint8_t> image);
   // Receives one frame of `length` payload bytes, answering NAK until a good copy came.
   std::vector<uint8_t> ReceiveFrame(size_t length);
   // Checks a received frame (payload and checksum byte) and answers it: ACK and true when it is

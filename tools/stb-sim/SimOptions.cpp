@@ -35,6 +35,8 @@ enum OptionId {
   kSave,
   kImage,
   kOnce,
+  kStore,
+  kAlterByte,
 };
 
 const option kOptions[] = {
@@ -57,6 +59,8 @@ const option kOptions[] = {
     {"save", required_argument, nullptr, kSave},
     {"image", required_argument, nullptr, kImage},
     {"once", no_argument, nullptr, kOnce},
+    {"store", required_argument, nullptr, kStore},
+    {"alter-byte", required_argument, nullptr, kAlterByte},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -78,7 +82,10 @@ bool ParseRole(const std::string& text, Role& out) {
   static const struct {
     const char* name;
     Role role;
-  } kRoles[] = {{"upload", Role::Upload}, {"download", Role::Download}, {"upgrade", Role::Upgrade}};
+  } kRoles[] = {{"upload", Role::Upload},
+                {"download", Role::Download},
+                {"upgrade", Role::Upgrade},
+                {"receiver", Role::Receiver}};
   for (const auto& r : kRoles) {
     if (text == r.name) {
       out = r.role;
@@ -113,6 +120,8 @@ int* NumberTarget(int id, SimOptions& o) {
       return &o.gapMs;
     case kIdleMs:
       return &o.idleMs;
+    case kAlterByte:
+      return &o.alterByte;
     default:
       return nullptr;
   }
@@ -127,6 +136,8 @@ std::string* TextTarget(int id, SimOptions& o) {
       return &o.save;
     case kImage:
       return &o.image;
+    case kStore:
+      return &o.store;
     default:
       return nullptr;
   }
@@ -137,7 +148,9 @@ std::string* TextTarget(int id, SimOptions& o) {
 const char* SimUsage() {
   return "Usage: tivane-stb-sim [OPTIONS]\n"
          "Plays the receiver on a pseudo-terminal; prints the terminal's path first.\n"
-         "  --role upload|download|upgrade  what the receiver does (default upload)\n"
+         "  --role upload|download|upgrade|receiver\n"
+         "                      what the receiver does (default upload); receiver keeps its\n"
+         "                      database in --store and plays every transfer\n"
          "  --link PATH         make a symbolic link PATH to the terminal\n"
          "  --baud N            line rate to pace at, 8N1 (default 115200; 0 = unpaced)\n"
          "  --boot-delay MS     boot this long after the tool opened the port (default 300)\n"
@@ -157,6 +170,11 @@ const char* SimUsage() {
          "  --image FILE        download: image file to send (default: a small demo database)\n"
          "  --once              exit once the tool closed the port after a transfer ended:\n"
          "                      0 when it completed, 1 when the received body was wrong\n"
+         "  --store FILE        receiver: the database image it keeps, replaced only by an\n"
+         "                      upload whose body checks out (created blank when missing);\n"
+         "                      software goes into stb-software.bin beside it\n"
+         "  --alter-byte N      receiver: a download serves body byte N changed (a faulty\n"
+         "                      memory, for the read-back check)\n"
          "Restart the receiver (boot again) with a key press (Enter) or SIGUSR1.\n";
 }
 
@@ -197,12 +215,22 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     }
   }
   if (optind < argc) return Fail("unexpected argument: " + words[static_cast<size_t>(optind)]);
-  if (o.role == Role::Upload && o.noise < kLeastUploadNoise) {
+  if (o.role == Role::Receiver && o.store.empty()) return Fail("--role receiver needs --store FILE");
+  if (o.role != Role::Receiver && (!o.store.empty() || o.alterByte >= 0)) {
+    return Fail("--store and --alter-byte belong to --role receiver");
+  }
+  if ((o.role == Role::Upload || o.role == Role::Receiver) && o.noise < kLeastUploadNoise) {
     return Fail("--noise " + std::to_string(o.noise) +
                 " leaves fewer than the 4 boot bytes the tool's first read waits for; give at "
                 "least 2");
   }
-  if (o.save.empty()) o.save = o.role == Role::Upgrade ? "stb-software.bin" : "stb-upload.bin";
+  if (o.role == Role::Receiver) {
+    const size_t slash = o.store.rfind('/');
+    o.save = (slash == std::string::npos ? std::string() : o.store.substr(0, slash + 1)) +
+             "stb-software.bin";
+  } else if (o.save.empty()) {
+    o.save = o.role == Role::Upgrade ? "stb-software.bin" : "stb-upload.bin";
+  }
   return o;
 }
 

@@ -7,7 +7,9 @@
 
 namespace tivane::sim {
 
-enum class Role { Upload, Download, Upgrade };
+// Upload, Download and Upgrade play one transfer each; Receiver plays a receiver that keeps its
+// database and software across transfers (--store).
+enum class Role { Upload, Download, Upgrade, Receiver };
 
 struct SimOptions {
   Role role = Role::Upload;
@@ -28,6 +30,8 @@ struct SimOptions {
   std::string save;           // where the received image or software is written
   std::string image;          // download: the image file served (none: a small demo database)
   bool once = false;          // exit when the tool closes the port after a completed transfer
+  std::string store;          // receiver: the database image it keeps (created blank when missing)
+  int alterByte = -1;         // receiver: a download serves this body byte changed (-1: none)
 };
 
 // The options, or nothing after printing why (`help` is set for --help).

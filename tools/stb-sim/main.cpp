@@ -85,6 +85,18 @@ bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
   return true;
 }
 
+// The receiver's kept database: the store file, or a blank database written there first.
+bool LoadOrCreateStore(const std::string& path, std::vector<uint8_t>& image) {
+  if (::access(path.c_str(), F_OK) == 0) return LoadImage(path, image);
+  image = link::BuildTransferImage(ChannelDatabase());
+  std::string error;
+  if (!WriteFileAtomically(path, image.data(), image.size(), &error)) {
+    std::fprintf(stderr, "tivane-stb-sim: cannot create %s: %s\n", path.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +116,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (options->role == Role::Receiver && !LoadOrCreateStore(options->store, image)) return 1;
 
   int restartPipe[2];
   if (::pipe2(restartPipe, O_CLOEXEC | O_NONBLOCK) != 0) return 1;
@@ -136,7 +149,8 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   std::thread(WatchKeyboard).detach();
 
-  static const char* kRoles[] = {"upload (To DVB)", "download (From DVB)", "upgrade (Upgrade SW)"};
+  static const char* kRoles[] = {"upload (To DVB)", "download (From DVB)", "upgrade (Upgrade SW)",
+                                 "receiver (every transfer, stored)"};
   Log("receiver ready on %s, role %s, %s", line.SlavePath().c_str(),
       kRoles[static_cast<int>(options->role)],
       options->baud ? (std::to_string(options->baud) + " baud").c_str() : "unpaced");

@@ -1,0 +1,162 @@
+#include "app/SafetyCommands.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <ctime>
+
+#include "app/AppTexts.h"
+#include "app/CommandWindow.h"
+#include "dialogs/CompareDialog.h"
+#include "dialogs/RestoreBackupDialog.h"
+#include "files/Backups.h"
+#include "files/FileCommands.h"
+#include "formats/InputFormats.h"
+
+namespace tivane {
+namespace {
+
+// Reads any file the registry knows into `db`; the message to show when it cannot.
+std::string ReadList(const std::string& path, ChannelDatabase& db, Reporter& reporter) {
+  std::optional<DbmTemplate> dbmTemplate;
+  InputTarget target{db, dbmTemplate};
+  InputRequest request;
+  request.replace = true;
+  const InputResult r = ReadInputFile(path, target, request, reporter);
+  if (r.loaded) return {};
+  return r.message.empty() ? r.detail : r.message;
+}
+
+// Any file the registry reads can be compared.
+FileDialogSpec CompareDialogSpec() {
+  FileDialogSpec spec;
+  spec.caption = app_texts::kCompareOpenTitle;
+  spec.filters = {{"All Files (*)", {"*"}}};
+  return spec;
+}
+
+QString FileNameOf(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).fileName();
+}
+
+}  // namespace
+
+SafetyCommands::SafetyCommands(CommandWindow& window, FileCommands& files, ShowDifference show,
+                               std::string recoveryFolder)
+    : m_window(window), m_files(files), m_show(std::move(show)),
+      m_undoPosition([] { return 0; }), m_store(std::move(recoveryFolder)) {}
+
+void SafetyCommands::RestoreBackup() {
+  if (m_window.IsTransferring()) return;
+  Reporter& reporter = m_window.Report();
+  const std::string& current = m_files.CurrentFileName();
+  if (current.empty()) {
+    reporter.Message(app_texts::kNoCurrentFileToRestore, Icon::Info, Buttons::Ok);
+    return;
+  }
+  const QString name = FileNameOf(current);
+  std::vector<BackupRow> rows;
+  for (const BackupEntry& entry : ListBackups(DefaultBackupFolder(), name.toStdString())) {
+    ChannelDatabase copy;
+    BackupRow row{entry, std::nullopt};
+    if (ReadList(entry.path, copy, reporter).empty()) {
+      row.counts = std::array<int, 3>{copy.SatelliteCount(), copy.TransponderCount(),
+                                      copy.TvCount() + copy.RadioCount()};
+    }
+    rows.push_back(row);
+  }
+  if (rows.empty()) {
+    reporter.Message(QString::fromLatin1(app_texts::kNoBackupsOf).arg(name).toStdString(),
+                     Icon::Info, Buttons::Ok);
+    return;
+  }
+  RestoreBackupDialog dialog(name, rows, m_window.DialogParent());
+  dialog.exec();
+  const std::optional<std::string> chosen = dialog.Chosen();
+  if (!chosen || m_files.RestoreBackup(*chosen) != CommandOutcome::Changed) return;
+  m_window.RebuildTree();
+  m_window.UpdateTitle();
+  m_window.UpdateCommands();
+}
+
+void SafetyCommands::CompareWithFile() {
+  if (m_window.IsTransferring()) return;
+  Reporter& reporter = m_window.Report();
+  const auto files = reporter.ChooseOpenFiles(CompareDialogSpec());
+  if (!files || files->empty()) return;
+  ChannelDatabase other;
+  const std::string why = ReadList(files->front(), other, reporter);
+  if (!why.empty()) {
+    reporter.Message(why, Icon::Warning, Buttons::Ok);
+    return;
+  }
+  const ListDiff diff = DiffLists(m_window.Database(), other);
+  CompareDialog dialog(diff, FileNameOf(files->front()), m_window.DialogParent());
+  dialog.exec();
+  if (dialog.Chosen()) m_show(*dialog.Chosen());
+}
+
+RecoveryData SafetyCommands::Snapshot() const {
+  RecoveryData data;
+  data.db = m_window.Database();
+  data.dbmTemplate = m_files.Template();
+  data.fileName = m_files.CurrentFileName();
+  data.fileIsDbm = m_files.CurrentFileIsDbm();
+  data.undoPosition = m_undoPosition();
+  return data;
+}
+
+void SafetyCommands::KeepRecoveryCopy() {
+  if (!m_window.Database().Modified()) {
+    if (!m_lastCopy.empty()) m_store.Remove();
+    m_lastCopy.clear();
+    return;
+  }
+  RecoveryData data = Snapshot();
+  std::vector<uint8_t> unstamped = EncodeRecovery(data);
+  if (unstamped == m_lastCopy) return;
+  data.writtenAt = std::time(nullptr);
+  std::string error;
+  if (!m_store.Write(data, &error)) {
+    // Said once on the status bar: a box every second would stop the person's work.
+    if (!m_copyFailureShown) {
+      m_window.Report().SetStatusText(
+          QString::fromLatin1(app_texts::kRecoveryCopyFailed)
+              .arg(QString::fromStdString(error))
+              .toStdString());
+    }
+    m_copyFailureShown = true;
+    return;
+  }
+  m_copyFailureShown = false;
+  m_lastCopy = std::move(unstamped);
+}
+
+bool SafetyCommands::OfferRecoveredWork() {
+  std::optional<RecoveryData> found = m_store.AdoptOrphan();
+  if (!found) return false;
+  const QString name = found->fileName.empty()
+                           ? QString::fromLatin1(app_texts::kUnnamedList)
+                           : FileNameOf(found->fileName);
+  const QString time = QDateTime::fromSecsSinceEpoch(found->writtenAt)
+                           .toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+  const std::string question =
+      QString::fromLatin1(app_texts::kRestoreRecovered).arg(name, time).toStdString();
+  if (m_window.Report().Message(question, Icon::Question, Buttons::YesNo) != Answer::Yes) {
+    return false;
+  }
+  m_files.AdoptRecovered(std::move(*found));
+  // The copy now holds this editor's own work.
+  m_lastCopy = EncodeRecovery(Snapshot());
+  m_window.RebuildTree();
+  m_window.UpdateTitle();
+  m_window.UpdateCommands();
+  return true;
+}
+
+void SafetyCommands::EndCleanly() {
+  // A copy this editor only adopted and never changed stays for the next start.
+  if (!m_lastCopy.empty()) m_store.Remove();
+  m_lastCopy.clear();
+}
+
+}  // namespace tivane

@@ -1,0 +1,18 @@
+// Uploading one list to several receivers at once (a service bench with a USB hub): a progress
+// line per port on a terminal and a summary table at the end.
+#pragma once
+
+#include <vector>
+
+#include "cli/Console.h"
+#include "cli/ReceiverUpload.h"
+#include "link/cnComm.h"
+
+namespace tivane::cli {
+
+// Runs the plan on every port at once; one receiver failing does not stop the others. Returns
+// 0 when all succeeded, 130 after Ctrl-C or SIGTERM (every transfer is cancelled), 1 otherwise.
+int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::PortName>& ports,
+                      const UploadPlan& plan, Console& io);
+
+}  // namespace tivane::cli

@@ -1,0 +1,220 @@
+#include "app/SafetyCommands.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QProcess>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "DialogAnswer.h"
+#include "MainWindowFixture.h"
+#include "app/CommandTable.h"
+#include "app/HistoryCommands.h"
+#include "dialogs/CompareDialog.h"
+#include "dialogs/RestoreBackupDialog.h"
+#include "files/Backups.h"
+#include "files/DbmSave.h"
+#include "support/DatabaseBuilder.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
+
+namespace tivane {
+namespace {
+
+using testing::DialogAnswer;
+using testing::ScopedEnv;
+using testing::ScriptedReporter;
+using testing::TempFolder;
+
+constexpr const char* kChildVariable = "TIVANE_RECOVERY_CHILD";
+
+std::string SaveList(const std::string& path, ChannelDatabase db) {
+  EXPECT_TRUE(SaveDbmFile(path, db, nullptr).written);
+  return path;
+}
+
+// The edits the crash test makes, the same in the crashing editor and in the expected result.
+void MakeEdits(ChannelDatabase& db) {
+  ProgramRecord p = db.TvPrograms().front();
+  p.SetProgName("Edited");
+  p.SetLock(1);
+  db.Replace(ProgramListKind::Tv, db.TvPrograms().begin(), p);
+  db.Remove(ProgramListKind::Tv, std::prev(db.TvPrograms().end()));
+  db.SetModified(true);
+}
+
+template <typename List>
+bool SameRecords(const List& a, const List& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+bool SameData(const ChannelDatabase& a, const ChannelDatabase& b) {
+  return SameRecords(a.Satellites(), b.Satellites()) &&
+         SameRecords(a.Transponders(), b.Transponders()) &&
+         SameRecords(a.TvPrograms(), b.TvPrograms()) &&
+         SameRecords(a.RadioPrograms(), b.RadioPrograms());
+}
+
+// Waits, with the events running, until `done` holds or five seconds passed.
+bool WaitFor(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    usleep(10000);
+  }
+  return done();
+}
+
+class SafetyCommandsTest : public testing::MainWindowTest {
+ protected:
+  TempFolder folder;
+  ScopedEnv data{"XDG_DATA_HOME", folder.File("data")};
+};
+
+TEST_F(SafetyCommandsTest, RestoreBackupOffersTheCopiesOfTheCurrentFileAndRestoresOne) {
+  const std::string path = SaveList(folder.File("KANAL.DBM"), testing::BuildDatabase(2, 4, 10));
+  // Nothing is current yet: the command says why it cannot list anything.
+  window->RunCommand(kCmdRestoreBackup);
+  ASSERT_EQ(reporter.MessageTexts().size(), 1u);
+  EXPECT_EQ(reporter.MessageTexts()[0], "Open or save a file first: backups are kept per file.");
+
+  window->OpenFileAtStart(path);
+  reporter.Clear();
+  window->RunCommand(kCmdRestoreBackup);
+  EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{"There is no backup of KANAL.DBM yet."});
+
+  // An edit saved over the file keeps a copy of the file as it was.
+  MakeEdits(window->Database());
+  reporter.Clear();
+  window->RunCommand(kCmdSave);
+  ASSERT_EQ(ListBackups(DefaultBackupFolder(), "KANAL.DBM").size(), 1u);
+  const int savedTv = window->Database().TvCount();
+
+  DialogAnswer<RestoreBackupDialog> answer([](RestoreBackupDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Restore backup of KANAL.DBM");
+    ASSERT_EQ(dialog.Rows()->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.Rows()->topLevelItem(0)->text(4), "10");  // programs of the old file
+    dialog.accept();
+  });
+  window->RunCommand(kCmdRestoreBackup);
+  EXPECT_TRUE(answer.Opened());
+  EXPECT_EQ(window->Database().TvCount(), savedTv + 1);
+  EXPECT_TRUE(window->Database().Modified());
+  EXPECT_EQ(window->CurrentFileName(), path);  // Save goes back over the file
+  // One step of the history: undoing it gives the list that was saved.
+  EXPECT_EQ(window->History().UndoText(), "&Undo Restore backup");
+  window->RunCommand(kCmdUndo);
+  EXPECT_EQ(window->Database().TvCount(), savedTv);
+}
+
+TEST_F(SafetyCommandsTest, CompareWithFileShowsTheDifferencesAndSelectsTheChosenRow) {
+  const ChannelDatabase db = testing::BuildDatabase(1, 2, 6);
+  const std::string path = SaveList(folder.File("A.DBM"), db);
+  window->OpenFileAtStart(path);
+  ChannelDatabase other = window->Database();
+  auto node = std::next(other.TvPrograms().begin(), 3);
+  ProgramRecord changed = *node;
+  changed.SetAudPid(6121);
+  other.Replace(ProgramListKind::Tv, node, changed);
+  const std::string otherPath = SaveList(folder.File("B.DBM"), other);
+
+  reporter.QueueFiles({otherPath});
+  DialogAnswer<CompareDialog> answer([](CompareDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Compare with B.DBM");
+    ASSERT_EQ(dialog.Entries()->count(), 1);
+    EXPECT_NE(dialog.Entries()->item(0)->text().indexOf("AudPid 102 -> 6121"), -1);
+    dialog.Entries()->setCurrentRow(0);
+    dialog.ShowButton()->click();
+  });
+  window->RunCommand(kCmdCompareWithFile);
+  ASSERT_TRUE(answer.Opened());
+  EXPECT_EQ(SelectedTreeText(), "All Prog");
+  const QModelIndexList selected = window->ListView()->selectionModel()->selectedRows();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected[0].row(), 3);
+}
+
+// Run only as the child of the crash test: opens the file, edits, waits for the recovery copy and
+// then waits to be killed.
+TEST(RecoveryCrash, ChildEditsAndWaitsToBeKilled) {
+  const char* file = std::getenv(kChildVariable);
+  if (!file) GTEST_SKIP() << "runs only as the child of the crash test";
+  ScriptedReporter reporter;
+  MainDialog window(&reporter);
+  window.OpenFileAtStart(file);
+  MakeEdits(window.Database());
+  ASSERT_TRUE(WaitFor([&] {
+    return !window.Safety().Store().Path().empty() &&
+           std::filesystem::exists(window.Safety().Store().Path());
+  }));
+  std::printf("READY\n");
+  std::fflush(stdout);
+  for (;;) pause();
+}
+
+TEST(RecoveryCrash, WorkOfAKilledEditorIsRestoredByteForByte) {
+  TempFolder folder;
+  const std::string path = SaveList(folder.File("KANAL.DBM"), testing::BuildDatabase(2, 5, 30));
+  ScopedEnv state("XDG_STATE_HOME", folder.File("state"));
+
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(kChildVariable, QString::fromStdString(path));
+  environment.insert(QStringLiteral("TIVANE_KEEP_XDG"), QStringLiteral("1"));
+  child.setProcessEnvironment(environment);
+  child.start(QStringLiteral("/proc/self/exe"),
+              {QStringLiteral("--gtest_filter=RecoveryCrash.ChildEditsAndWaitsToBeKilled")});
+  ASSERT_TRUE(child.waitForStarted());
+  QByteArray said;
+  WaitFor([&] {
+    said += child.readAllStandardOutput();
+    return said.contains("READY") || child.state() == QProcess::NotRunning;
+  });
+  ASSERT_TRUE(said.contains("READY")) << said.toStdString()
+                                      << child.readAllStandardError().toStdString();
+  ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+  child.waitForFinished();
+
+  // What the killed editor held: the same file with the same edits.
+  ChannelDatabase expected;
+  {
+    ScriptedReporter quiet;
+    MainDialog reference(&quiet);
+    reference.OpenFileAtStart(path);
+    MakeEdits(reference.Database());
+    expected = reference.Database();
+  }
+
+  ScriptedReporter reporter;
+  reporter.QueueAnswer(Answer::Yes);
+  MainDialog next(&reporter);
+  ASSERT_TRUE(next.OfferRecoveredWork());
+  ASSERT_EQ(reporter.Messages().size(), 1u);
+  EXPECT_EQ(reporter.Messages()[0].text.rfind(
+                "Tivane was closed without saving the changes to KANAL.DBM (", 0),
+            0u)
+      << reporter.Messages()[0].text;
+  EXPECT_EQ(reporter.Messages()[0].buttons, Buttons::YesNo);
+  EXPECT_TRUE(SameData(next.Database(), expected));
+  EXPECT_TRUE(next.Database().Modified());
+  EXPECT_EQ(next.CurrentFileName(), path);
+
+  // A clean end removes the copy: the start after that asks nothing.
+  next.Safety().EndCleanly();
+  ScriptedReporter later;
+  MainDialog third(&later);
+  EXPECT_FALSE(third.OfferRecoveredWork());
+  EXPECT_TRUE(later.Messages().empty());
+}
+
+}  // namespace
+}  // namespace tivane

@@ -39,6 +39,7 @@
 #include "ui/DragListCtrl.h"
 #include "ui/FilterBar.h"
 #include "ui/FlatToolBar.h"
+#include "ui/SplitHandle.h"
 #include "ui/ToolbarImages.h"
 
 namespace tivane {
@@ -271,14 +272,20 @@ void MainDialog::CreateCentralArea() {
   m_list->setMinimumSize(kListSize);
   auto* layout = new QGridLayout(central);
   layout->setContentsMargins(kCentralMargins);
-  layout->setHorizontalSpacing(kTabToList);
+  // The gap between tree and list is a handle that gives the tree more or less of the width.
+  auto* handle = new SplitHandle(kTabToList, central);
+  layout->setHorizontalSpacing(0);
   layout->setVerticalSpacing(0);
-  layout->addWidget(m_filterBar, 0, 1);
+  layout->addWidget(m_filterBar, 0, 2);
   layout->addWidget(m_tabs, 1, 0);
   layout->addWidget(page, 2, 0);
-  layout->addWidget(m_list, 1, 1, 2, 1);
+  layout->addWidget(handle, 1, 1, 2, 1);
+  layout->addWidget(m_list, 1, 2, 2, 1);
   layout->setRowStretch(2, 1);
-  layout->setColumnStretch(1, 1);
+  layout->setColumnStretch(2, 1);
+  m_treePage = page;
+  connect(handle, &SplitHandle::Dragged, this,
+          [this](int dx) { SetTreeWidth(m_treePage->width() + dx); });
   setCentralWidget(central);
 
   connect(m_tree, &NavigationTree::SelectedReferenceChanged, this, &MainDialog::ShowListFor);
@@ -603,10 +610,20 @@ void MainDialog::RememberColumnWidths() {
   m_columnWidths[model] = widths;
 }
 
+void MainDialog::SetTreeWidth(int width) {
+  // The tree keeps its designed width at least; the list keeps its designed width too.
+  const int widest = centralWidget()->width() - kCentralMargins.left() -
+                     kCentralMargins.right() - kTabToList - kListSize.width();
+  const int clamped = std::max(kTabWidth, std::min(width, std::max(kTabWidth, widest)));
+  m_tabs->setFixedWidth(clamped);
+  m_treePage->setFixedWidth(clamped);
+}
+
 void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   m_settings = std::move(settings);
   const QByteArray geometry = m_settings->WindowGeometry();
   if (!geometry.isEmpty()) restoreGeometry(geometry);
+  m_restoredTreeWidth = m_settings->SplitterState().toInt();
   const QAbstractItemModel* tables[] = {&m_satelliteModel, &m_transponderModel, &m_programModel};
   const char* names[] = {"satellites", "transponders", "programs"};
   for (int t = 0; t < 3; ++t) {
@@ -656,6 +673,16 @@ QTableView* MainDialog::ListView() const { return m_list; }
 void MainDialog::OpenFileAtStart(const std::string& path) { m_fileMenu->OpenFileAtStart(path); }
 
 void MainDialog::ShowSelectedList() { ShowListFor(m_tree->SelectedReference()); }
+
+void MainDialog::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The remembered tree width, once the window has its size.
+  if (m_restoredTreeWidth > 0) {
+    centralWidget()->layout()->activate();
+    SetTreeWidth(m_restoredTreeWidth);
+    m_restoredTreeWidth = 0;
+  }
+}
 
 bool MainDialog::OfferRecoveredWork() {
   if (!m_safety->OfferRecoveredWork()) return false;
@@ -712,6 +739,7 @@ void MainDialog::closeEvent(QCloseEvent* event) {
     m_closeConfirmed = true;
     m_safety->EndCleanly();
     m_settings->SetWindowGeometry(saveGeometry());
+    m_settings->SetSplitterState(QByteArray::number(m_treePage->width()));
     const QAbstractItemModel* tables[] = {&m_satelliteModel, &m_transponderModel, &m_programModel};
     const char* names[] = {"satellites", "transponders", "programs"};
     for (int t = 0; t < 3; ++t) {

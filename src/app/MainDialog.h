@@ -128,6 +128,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -151,6 +152,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void CreateTreeContextMenu();
   void UpdateAddedCommands();
   void RememberColumnWidths();
+  // Shares the central area's width between tree and list (the handle between them).
+  void SetTreeWidth(int width);
 
   ChannelDatabase m_db;
   std::unique_ptr<Reporter> m_ownReporter;
@@ -170,6 +173,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::map<int, QAction*> m_menuActions;
   std::map<int, QMenu*> m_menuOf;
   FilterBar* m_filterBar = nullptr;
+  QWidget* m_treePage = nullptr;
+  int m_restoredTreeWidth = 0;
   std::unique_ptr<EditorSettings> m_settings;
   // Column widths the person set, by table, kept while the window is open.
   std::map<const QAbstractItemModel*, QList<int>> m_columnWidths;

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +71,21 @@ void AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* 
   text->setBuddy(field);
   grid->addWidget(text, row, column);
   grid->addWidget(field, row, column + 1);
+}
+
+QLabel* AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field,
+               const char* unit) {
+  auto* text = new QLabel(QString::fromLatin1(label), grid->parentWidget());
+  text->setBuddy(field);
+  auto* unitLabel = new QLabel(QString::fromUtf8(unit), grid->parentWidget());
+  unitLabel->setObjectName(field->objectName() + QStringLiteral("Unit"));
+  auto* cell = new QHBoxLayout;
+  cell->setContentsMargins(0, 0, 0, 0);
+  cell->addWidget(field, 1);
+  cell->addWidget(unitLabel);
+  grid->addWidget(text, row, column);
+  grid->addLayout(cell, row, column + 1);
+  return unitLabel;
 }
 
 QDialogButtonBox* MakeOkCancel(QDialog* dialog) {

@@ -15,6 +15,7 @@ class QComboBox;
 class QDialog;
 class QDialogButtonBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -45,6 +46,9 @@ QComboBox* MakeList(QWidget* parent, const char* name, const std::vector<QString
 std::vector<QString> ItemTexts(int count, const std::function<std::string(uint32_t)>& text);
 // Puts "label" and `field` side by side in `row` of `grid`, starting at `column`.
 void AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field);
+// The same with the field's unit ("kHz", ...) written after it; returns the unit's label.
+QLabel* AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field,
+               const char* unit);
 
 // "OK" (the default button, runs accept) and "Cancel" (runs reject) for `dialog`.
 QDialogButtonBox* MakeOkCancel(QDialog* dialog);

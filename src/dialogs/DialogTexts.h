@@ -32,4 +32,12 @@ constexpr const char* kSatelliteRow = "%1  %2  (%3 DVB-S / %4 DVB-S2)";
 constexpr const char* kScanPositionCaption = "Satellite position";
 constexpr const char* kScanPositionPrompt = "Orbital position of the scan table (e.g. 13.0E):";
 
+// Units written after the fields that carry one.
+constexpr const char* kUnitKhz = "kHz";
+constexpr const char* kUnitMhz = "MHz";
+constexpr const char* kUnitKiloSymbols = "kS/s";
+constexpr const char* kUnitDegrees = "\u00B0";
+// The service id as the list shows it, beside its decimal field.
+constexpr const char* kServiceIdHex = "hex %1";
+
 }  // namespace tivane::dialog_texts

@@ -6,11 +6,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "db/DisplayTexts.h"
 #include "dialogs/DialogFields.h"
+#include "dialogs/DialogTexts.h"
 
 namespace tivane {
 namespace {
@@ -62,7 +64,17 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   m_videoType = MakeList(basic, "videoType", ItemTexts(kVideoTypeDialogCount, VideoTypeDialogText));
 
   AddRow(basicGrid, 0, 0, "Channel Name", m_name);
-  AddRow(basicGrid, 1, 0, "Service ID", m_edits[kServiceId]);
+  // The service id in hexadecimal as the list shows it, following the decimal field.
+  QLabel* serviceIdHex = AddRow(basicGrid, 1, 0, "Service ID", m_edits[kServiceId], "");
+  const auto showHex = [serviceIdHex](const QString& text) {
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    serviceIdHex->setText(ok && value <= 0xFFFF
+                              ? QString::fromUtf8(dialog_texts::kServiceIdHex)
+                                    .arg(value, 4, 16, QLatin1Char('0'))
+                              : QString());
+  };
+  connect(m_edits[kServiceId], &QLineEdit::textChanged, serviceIdHex, showHex);
   AddRow(basicGrid, 2, 0, "VidPid", m_edits[kVidPid]);
   AddRow(basicGrid, 2, 2, "Video Type", m_videoType);
   AddRow(basicGrid, 3, 0, "AudPid", m_edits[kAudPid]);

@@ -58,9 +58,9 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
 
   AddRow(grid, 0, 0, "Satellite ID", m_satId);
   AddRow(grid, 1, 0, "Name", m_name);
-  AddRow(grid, 2, 0, "LNBFreqLow", m_lnbLow);
-  AddRow(grid, 3, 0, "LNBFreqHigh", m_lnbHigh);
-  AddRow(grid, 4, 0, "Angle", m_angle);
+  AddRow(grid, 2, 0, "LNBFreqLow", m_lnbLow, dialog_texts::kUnitMhz);
+  AddRow(grid, 3, 0, "LNBFreqHigh", m_lnbHigh, dialog_texts::kUnitMhz);
+  AddRow(grid, 4, 0, "Angle", m_angle, dialog_texts::kUnitDegrees);
   AddRow(grid, 5, 0, "Direction", m_direction);
   AddRow(grid, 0, 2, "Lnb Type", m_lnbType);
   AddRow(grid, 1, 2, "22kHz", m_tone22k);

@@ -9,6 +9,7 @@
 
 #include "db/DisplayTexts.h"
 #include "dialogs/DialogFields.h"
+#include "dialogs/DialogTexts.h"
 
 namespace tivane {
 
@@ -27,12 +28,14 @@ TransponderDialog::TransponderDialog(const TransponderRecord& record, Reporter& 
     int column;
     uint32_t value;
     int digits;  // of the field's largest value: 8, 16 or 32 bits
+    const char* unit = nullptr;
   };
   const EditSpec edits[] = {
       {kSatId, "satId", "Satellite ID", 0, 0, record.SatID(), 3},
       {kTpId, "tpId", "TP ID", 1, 0, record.TpID(), 5},
-      {kFreq, "frequency", "TP Frequency", 2, 0, record.Freq(), 10},
-      {kSymbolRate, "symbolRate", "SymbolRate", 3, 0, record.SymbolRate(), 10},
+      {kFreq, "frequency", "TP Frequency", 2, 0, record.Freq(), 10, dialog_texts::kUnitKhz},
+      {kSymbolRate, "symbolRate", "SymbolRate", 3, 0, record.SymbolRate(), 10,
+       dialog_texts::kUnitKiloSymbols},
       {kDerotFreq, "derotFreq", "Derot Freq", 4, 0, record.DerotFreq(), 10},
       {kPunctureRate, "punctureRate", "PunctureRate", 5, 0, record.PunctureRate(), 3},
       {kTsId, "tsId", "TransportStream ID", 0, 2, record.TsID(), 5},
@@ -45,7 +48,11 @@ TransponderDialog::TransponderDialog(const TransponderRecord& record, Reporter& 
     QLineEdit* edit = MakeEdit(group, spec.name, identity ? EditKind::ReadOnly : EditKind::Digits,
                                DigitsWidth(spec.digits));
     edit->setText(QString::number(spec.value));
-    AddRow(grid, spec.row, spec.column, spec.label, edit);
+    if (spec.unit) {
+      AddRow(grid, spec.row, spec.column, spec.label, edit, spec.unit);
+    } else {
+      AddRow(grid, spec.row, spec.column, spec.label, edit);
+    }
     m_edits[spec.edit] = edit;
   }
   m_polarisation =

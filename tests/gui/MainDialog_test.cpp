@@ -317,6 +317,28 @@ TEST_F(MainDialogTest, ShortcutsReachTheirCommandsFromTheListAndTheTree) {
             "Transponders and programs under this satellite will be also deleted,are you sure?");
 }
 
+TEST_F(MainDialogTest, TheHandleBetweenTreeAndListSharesTheWidth) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->resize(window->size() + QSize(200, 0));
+  QApplication::processEvents();
+  QWidget* handle = window->findChild<QWidget*>("splitHandle");
+  ASSERT_NE(handle, nullptr);
+  const QRect list = window->ListView()->geometry();
+  QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(1, 50));
+  QMouseEvent move(QEvent::MouseMove, QPointF(61, 50), handle->mapToGlobal(QPointF(61, 50)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(handle, &move);
+  QApplication::processEvents();
+  EXPECT_EQ(window->Tabs()->width(), 167 + 60);
+  EXPECT_EQ(window->ListView()->geometry(), list.adjusted(60, 0, 0, 0));
+  // Never narrower than designed.
+  QMouseEvent back(QEvent::MouseMove, QPointF(-200, 50), handle->mapToGlobal(QPointF(-200, 50)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(handle, &back);
+  EXPECT_EQ(window->Tabs()->width(), 167);
+}
+
 TEST(MainDialogSettings, RecentFilesAndColumnWidthsSurviveARestart) {
   QTemporaryDir folder;
   const QString file = folder.filePath("tivane.ini");

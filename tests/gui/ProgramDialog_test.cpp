@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
+#include <QLabel>
+
 #include "DialogControls.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
@@ -305,6 +309,19 @@ TEST_F(ProgramDialogTest, ChoicesAndFavouritesAreStored) {
   EXPECT_EQ(r.ProgFlags() & ~0x3FFu, untouchedFlags);
   EXPECT_EQ(r.Radio(), record.Radio());
   EXPECT_EQ(r.CAdes(), record.CAdes());
+}
+
+TEST_F(ProgramDialogTest, ServiceIdShowsItsHexadecimalAsTheListDoes) {
+  ProgramRecord record = EverySetRecord();
+  record.SetServiceID(0x1a2b);
+  ProgramDialog dialog(record, "S", "L", true, reporter);
+  QLabel* hex = dialog.findChild<QLabel*>("serviceIdUnit");
+  ASSERT_NE(hex, nullptr);
+  EXPECT_EQ(hex->text().toStdString(), "hex 1a2b");
+  dialog.findChild<QLineEdit*>("serviceId")->setText("256");
+  EXPECT_EQ(hex->text().toStdString(), "hex 0100");
+  dialog.findChild<QLineEdit*>("serviceId")->setText("70000");
+  EXPECT_EQ(hex->text().toStdString(), "");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "DialogControls.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
@@ -270,6 +272,13 @@ TEST_F(SatelliteDialogTest, NameEditRefusesCharactersOutsideLatin1) {
   EXPECT_EQ(name->validator()->validate(text, position), QValidator::Invalid);
   text = QString::fromLatin1("A\xe9");
   EXPECT_EQ(name->validator()->validate(text, position), QValidator::Acceptable);
+}
+
+TEST_F(SatelliteDialogTest, OscillatorsAndAngleSayTheirUnits) {
+  SatelliteDialog dialog(MakeSatellite(0), SatelliteCounts{}, reporter);
+  EXPECT_EQ(dialog.findChild<QLabel*>("lnbFreqLowUnit")->text().toStdString(), "MHz");
+  EXPECT_EQ(dialog.findChild<QLabel*>("lnbFreqHighUnit")->text().toStdString(), "MHz");
+  EXPECT_EQ(dialog.findChild<QLabel*>("angleUnit")->text(), QString::fromUtf8("\u00B0"));
 }
 
 }  // namespace

@@ -1,14 +1,22 @@
 // Renders the main window with a demonstration database into the PNG that
-// TIVANE_SCREENSHOT names; run by scripts/screenshot.sh, skipped in normal test runs.
+// TIVANE_SCREENSHOT names, and a filtered list with its context menu open into the PNG that
+// TIVANE_FILTER_SCREENSHOT names; run by scripts/screenshot.sh, skipped in normal test runs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
+#include <QTest>
 #include <QTabBar>
+#include <QTableView>
 #include <QTreeWidget>
 #include <cstdlib>
 
+#include "app/BulkCommands.h"
 #include "app/MainDialog.h"
+#include "ui/FilterBar.h"
 #include "app/NavigationTree.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
@@ -73,6 +81,40 @@ TEST(Screenshot, DISABLED_RendersTheMainWindow) {
   tree->setCurrentItem(found.first());
   QApplication::processEvents();
   ASSERT_TRUE(window.grab().save(QString::fromLocal8Bit(path), "PNG"));
+}
+
+TEST(Screenshot, DISABLED_RendersAFilteredListWithItsContextMenu) {
+  const char* path = std::getenv("TIVANE_FILTER_SCREENSHOT");
+  ASSERT_NE(path, nullptr) << "set TIVANE_FILTER_SCREENSHOT to the PNG to write";
+  ScriptedReporter reporter;
+  MainDialog window(&reporter);
+  FillDemonstration(window.Database());
+  window.resize(window.size() + QSize(160, 60));
+  window.show();
+  window.RebuildTree();
+  const auto found =
+      window.Tree()->findItems(QStringLiteral("All Prog"), Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty());
+  window.Tree()->setCurrentItem(found.first());
+  window.RunCommand(kCmdFilter);
+  QTest::keyClicks(window.Filter()->Edit(), QStringLiteral("o"));
+  window.ListView()->selectRow(1);
+  window.ListView()->selectionModel()->select(
+      window.ListView()->model()->index(3, 0),
+      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QApplication::processEvents();
+
+  QMenu* menu = window.Bulk().BuildListMenu(&window);
+  const QRect row = window.ListView()->visualRect(window.ListView()->model()->index(3, 4));
+  const QPoint at = window.ListView()->viewport()->mapTo(&window, row.center());
+  menu->popup(window.mapToGlobal(at));
+  QApplication::processEvents();
+  QPixmap shot = window.grab();
+  QPainter painter(&shot);
+  painter.drawPixmap(at, menu->grab());
+  painter.end();
+  ASSERT_TRUE(shot.save(QString::fromLocal8Bit(path), "PNG"));
+  delete menu;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "DialogControls.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
@@ -138,6 +140,12 @@ TEST_F(TransponderDialogTest, NewTransponderOpensWithZerosAndHorizontal) {
   EXPECT_EQ(TextOf(&dialog, kTpId), "17");
   EXPECT_EQ(TextOf(&dialog, kFreq), "0");
   EXPECT_EQ(SelectedItem(&dialog, kPolarisation), "Linear Horizontal");
+}
+
+TEST_F(TransponderDialogTest, FrequencyAndSymbolRateSayTheirUnits) {
+  TransponderDialog dialog(MakeTransponder(0, 1), reporter);
+  EXPECT_EQ(dialog.findChild<QLabel*>("frequencyUnit")->text().toStdString(), "kHz");
+  EXPECT_EQ(dialog.findChild<QLabel*>("symbolRateUnit")->text().toStdString(), "kS/s");
 }
 
 }  // namespace

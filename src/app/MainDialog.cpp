@@ -114,6 +114,8 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   connect(recovery, &QTimer::timeout, this, [this] { m_safety->KeepRecoveryCopy(); });
   recovery->start(kRecoveryIntervalMs);
   m_transfers = std::make_unique<TransferCommands>(*this);
+  m_transfers->SetVerifyAfterUpload(m_settings->VerifyAfterUpload());
+  m_transfers->SetBackUpBeforeUpload(m_settings->BackUpBeforeUpload());
   // File > Import and Export go before the separator above Sort Transponder.
   QMenu* fileMenu = m_menuOf[kCmdSortTransponder];
   const QList<QAction*> fileEntries = fileMenu->actions();
@@ -229,6 +231,12 @@ void MainDialog::UpdateAddedCommands() {
     if (i < recent.size()) entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(recent[i]));
   }
   m_menuOf[kCmdRecentFile0]->setEnabled(!recent.isEmpty());
+  if (!m_transfers) return;  // still being built
+  for (const auto& [id, on] : {std::pair{kCmdVerifyAfterUpload, m_transfers->VerifyAfterUpload()},
+                               std::pair{kCmdBackUpBeforeUpload, m_transfers->BackUpBeforeUpload()}}) {
+    m_menuActions[id]->setCheckable(true);
+    m_menuActions[id]->setChecked(on);
+  }
 }
 
 void MainDialog::CreateToolBar() {
@@ -417,6 +425,18 @@ void MainDialog::RunCommand(int id) {
 }
 
 bool MainDialog::DispatchAdded(int id) {
+  if (id == kCmdVerifyAfterUpload) {
+    m_transfers->SetVerifyAfterUpload(!m_transfers->VerifyAfterUpload());
+    m_settings->SetVerifyAfterUpload(m_transfers->VerifyAfterUpload());
+    UpdateAddedCommands();
+    return true;
+  }
+  if (id == kCmdBackUpBeforeUpload) {
+    m_transfers->SetBackUpBeforeUpload(!m_transfers->BackUpBeforeUpload());
+    m_settings->SetBackUpBeforeUpload(m_transfers->BackUpBeforeUpload());
+    UpdateAddedCommands();
+    return true;
+  }
   if (BulkCommands::IsBulkCommand(id)) {
     m_bulk->Apply(id);
     return true;
@@ -621,6 +641,8 @@ void MainDialog::SetTreeWidth(int width) {
 
 void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   m_settings = std::move(settings);
+  m_transfers->SetVerifyAfterUpload(m_settings->VerifyAfterUpload());
+  m_transfers->SetBackUpBeforeUpload(m_settings->BackUpBeforeUpload());
   const QByteArray geometry = m_settings->WindowGeometry();
   if (!geometry.isEmpty()) restoreGeometry(geometry);
   m_restoredTreeWidth = m_settings->SplitterState().toInt();

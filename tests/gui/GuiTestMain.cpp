@@ -2,7 +2,6 @@
 // offscreen platform for every test.
 #include <gtest/gtest.h>
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "app/EditorApplication.h"
@@ -10,8 +9,9 @@
 int main(int argc, char** argv) {
   // The build names a configured offscreen screen for the runs at other scales.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Windows keep recovery copies, backups and settings: never in the person's own folders. A
-  // test that runs this program as a child passes its own folders on (TIVANE_KEEP_XDG).
+  // Windows keep recovery copies, backups and settings: in folders of this run alone, never in
+  // the person's own nor left for the next run. A test that runs this program as a child passes
+  // its own folders on (TIVANE_KEEP_XDG).
   QTemporaryDir home;
   if (qEnvironmentVariableIsEmpty("TIVANE_KEEP_XDG")) {
     for (const char* name :
@@ -20,8 +20,6 @@ int main(int argc, char** argv) {
     }
   }
   tivane::EditorApplication application(argc, argv);
-  // Windows made by the tests keep their settings away from the person's own.
-  QStandardPaths::setTestModeEnabled(true);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -3,6 +3,8 @@
 #include "app/EditorApplication.h"
 
 int main(int argc, char** argv) {
+  const int answered = tivane::EditorApp::AnswerWithoutDisplay(argc, argv);
+  if (answered >= 0) return answered;
   tivane::EditorApplication application(argc, argv);
   return tivane::EditorApp::Run(application, QApplication::arguments());
 }

@@ -243,7 +243,7 @@ void MainDialog::CreateToolBar() {
   m_toolBar = new FlatToolBar(this);
   const auto& buttons = ToolButtons();
   for (int n = 0; n < kToolButtonCount; ++n) {
-    m_toolBar->AddButton(buttons[n].id, QString::fromLatin1(buttons[n].text), ToolbarImage(n),
+    m_toolBar->AddButton(buttons[n].id, QString::fromLatin1(buttons[n].text), ToolbarIcon(n),
                          buttons[n].separatorAfter);
   }
   connect(m_toolBar, &FlatToolBar::CommandTriggered, this, &MainDialog::RunCommand);

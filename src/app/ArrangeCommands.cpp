@@ -11,23 +11,22 @@
 #include "common/TextFormat.h"
 #include "db/ApplyOrder.h"
 #include "db/StepNames.h"
-#include "files/DbmLoad.h"
 #include "files/FileDialogs.h"
-#include "files/FileKind.h"
-#include "files/ImageFile.h"
+#include "formats/InputFormats.h"
 
 namespace tivane {
 namespace {
 
-// The reference list of Apply order: a DBM file or a database image, by its content.
-bool LoadReference(const std::string& path, ChannelDatabase& reference) {
-  const FileKind kind = DetectFileKindOfFile(path);
-  if (kind == FileKind::Dbm) {
-    std::optional<DbmTemplate> unused;
-    return LoadDbmFile(path, DbmLoadMode::Replace, reference, unused).Loaded();
-  }
-  if (IsImage(kind)) return LoadImageFile(path, reference).loaded;
-  return false;
+// The reference list of Apply order, whatever the format registry reads by its content: a DBM
+// file, an image or a channel list with all of its programs (DVB-S2 and without PIDs too).
+bool LoadReference(const std::string& path, ChannelDatabase& reference, Reporter& reporter) {
+  std::optional<DbmTemplate> unused;
+  InputTarget target{reference, unused};
+  InputRequest request;
+  request.replace = true;
+  request.import.includeDvbS2 = true;
+  request.import.servicesWithoutPids = true;
+  return ReadInputFile(path, target, request, reporter).loaded;
 }
 
 }  // namespace
@@ -122,7 +121,7 @@ void ArrangeCommands::ApplyOrderFromFile() {
   const std::optional<std::vector<std::string>> files = reporter.ChooseOpenFiles(spec);
   if (!files || files->empty()) return;
   ChannelDatabase reference;
-  if (!LoadReference(files->front(), reference)) {
+  if (!LoadReference(files->front(), reference, reporter)) {
     reporter.Message(FormatText(app_texts::kApplyOrderUnreadable, files->front().c_str()),
                      Icon::Warning, Buttons::Ok);
     return;

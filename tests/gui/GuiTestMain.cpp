@@ -1,8 +1,10 @@
-// Entry point of the GUI tests: one QApplication on the offscreen platform for every test.
+// Entry point of the GUI tests: one EditorApplication (the editor's QApplication) on the
+// offscreen platform for every test.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
+
+#include "app/EditorApplication.h"
 
 int main(int argc, char** argv) {
   // The build names a configured offscreen screen for the runs at other scales.
@@ -17,7 +19,7 @@ int main(int argc, char** argv) {
       qputenv(name, (home.path() + '/' + name).toLocal8Bit());
     }
   }
-  QApplication application(argc, argv);
+  tivane::EditorApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

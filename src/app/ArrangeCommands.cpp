@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 
+#include "app/AnyListReader.h"
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
 #include "ui/DragListCtrl.h"
@@ -11,27 +12,8 @@
 #include "common/TextFormat.h"
 #include "db/ApplyOrder.h"
 #include "db/StepNames.h"
-#include "files/DbmLoad.h"
-#include "files/FileDialogs.h"
-#include "files/FileKind.h"
-#include "files/ImageFile.h"
 
 namespace tivane {
-namespace {
-
-// The reference list of Apply order: a DBM file or a database image, by its content.
-bool LoadReference(const std::string& path, ChannelDatabase& reference) {
-  const FileKind kind = DetectFileKindOfFile(path);
-  if (kind == FileKind::Dbm) {
-    std::optional<DbmTemplate> unused;
-    return LoadDbmFile(path, DbmLoadMode::Replace, reference, unused).Loaded();
-  }
-  if (IsImage(kind)) return LoadImageFile(path, reference).loaded;
-  return false;
-}
-
-}  // namespace
-
 ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
                                  EditCommands& edits, HistoryCommands& history)
     : m_window(window), m_views(views), m_edits(edits), m_history(history) {
@@ -117,14 +99,13 @@ void ArrangeCommands::MoveTo() {
 void ArrangeCommands::ApplyOrderFromFile() {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
-  FileDialogSpec spec = OpenDbmDialog(std::string());
-  spec.caption = app_texts::kApplyOrderTitle;
-  const std::optional<std::vector<std::string>> files = reporter.ChooseOpenFiles(spec);
+  const std::optional<std::vector<std::string>> files =
+      reporter.ChooseOpenFiles(AnyListDialog(app_texts::kApplyOrderTitle));
   if (!files || files->empty()) return;
   ChannelDatabase reference;
-  if (!LoadReference(files->front(), reference)) {
-    reporter.Message(FormatText(app_texts::kApplyOrderUnreadable, files->front().c_str()),
-                     Icon::Warning, Buttons::Ok);
+  const std::string why = ReadAnyList(files->front(), reference, reporter);
+  if (!why.empty()) {
+    reporter.Message(why, Icon::Warning, Buttons::Ok);
     return;
   }
   const OrderSummary summary = ApplyOrder(m_window.Database(), reference);

@@ -1,20 +1,28 @@
-// Loading and saving a full DBM file (254 satellites, 3000 transponders, 4000 programs) against
-// plain read and write of the same 785,258 bytes.
+// Loading and saving a full DBM file (254 satellites, 3000 transponders, 4000 programs), each
+// against plain reads and writes of the same 785,258 bytes in the same run, and
+// `tivane-cli convert` of that file against `cp`.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "Repeated.h"
 #include "common/AtomicFile.h"
 #include "files/DbmLoad.h"
 #include "files/DbmSave.h"
 #include "support/DbmBuilder.h"
 #include "support/TempFolder.h"
 
+extern char** environ;
+
 namespace {
 
+using tivane::bench::RepeatedPaired;
+using tivane::bench::TimePaired;
 using tivane::testing::TempFolder;
 
 struct Fixture {
@@ -33,53 +41,40 @@ Fixture& Full() {
   return fixture;
 }
 
-void BM_PlainRead(benchmark::State& state) {
-  Fixture& f = Full();
-  std::vector<uint8_t> buffer(f.bytes.size());
-  for (auto _ : state) {
-    const int fd = open(f.path.c_str(), O_RDONLY);
-    const ssize_t n = read(fd, buffer.data(), buffer.size());
-    close(fd);
-    benchmark::DoNotOptimize(n);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+void PlainRead(const Fixture& f, std::vector<uint8_t>& buffer) {
+  const int fd = open(f.path.c_str(), O_RDONLY);
+  benchmark::DoNotOptimize(read(fd, buffer.data(), buffer.size()));
+  close(fd);
 }
-BENCHMARK(BM_PlainRead);
 
-void PlainWrite(benchmark::State& state, bool sync) {
-  Fixture& f = Full();
-  const std::string out = f.folder.File("plain.DBM");
-  for (auto _ : state) {
-    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const ssize_t n = write(fd, f.bytes.data(), f.bytes.size());
-    if (sync) fsync(fd);
-    close(fd);
-    benchmark::DoNotOptimize(n);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+// Written as a save writes: a new file, synced to the disk.
+void PlainWriteAndFsync(const Fixture& f, const std::string& out) {
+  const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  benchmark::DoNotOptimize(write(fd, f.bytes.data(), f.bytes.size()));
+  fsync(fd);
+  close(fd);
 }
-void BM_PlainWrite(benchmark::State& state) { PlainWrite(state, false); }
-void BM_PlainWriteAndFsync(benchmark::State& state) { PlainWrite(state, true); }
-BENCHMARK(BM_PlainWrite);
-BENCHMARK(BM_PlainWriteAndFsync);
 
 void Load(benchmark::State& state, bool log) {
   Fixture& f = Full();
   tivane::DbmLoadOptions options;
   if (log) options.logFolder = f.folder.Path();
-  for (auto _ : state) {
-    tivane::ChannelDatabase db;
-    std::optional<tivane::DbmTemplate> t;
-    const tivane::DbmLoadResult r =
-        tivane::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t, options);
-    if (!r.Loaded() || db.TvCount() + db.RadioCount() != 4000) state.SkipWithError("not loaded");
-    benchmark::DoNotOptimize(db);
-  }
+  std::vector<uint8_t> buffer(f.bytes.size());
+  int programs = 0;
+  TimePaired(
+      state, [] {},
+      [&] {
+        tivane::ChannelDatabase db;
+        std::optional<tivane::DbmTemplate> t;
+        const tivane::DbmLoadResult r =
+            tivane::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t, options);
+        programs = r.Loaded() ? db.TvCount() + db.RadioCount() : 0;
+      },
+      [&] { PlainRead(f, buffer); });
+  if (programs != 4000) state.SkipWithError("not loaded");
 }
 void BM_LoadDbm(benchmark::State& state) { Load(state, false); }
 void BM_LoadDbmWithImportLog(benchmark::State& state) { Load(state, true); }
-BENCHMARK(BM_LoadDbm);
-BENCHMARK(BM_LoadDbmWithImportLog);
 
 // The whole Save: normalise, regroup, rewrite the slot tables, atomic replace (with fsync).
 void BM_SaveDbm(benchmark::State& state) {
@@ -88,27 +83,58 @@ void BM_SaveDbm(benchmark::State& state) {
   std::optional<tivane::DbmTemplate> t;
   if (!tivane::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t).Loaded()) std::abort();
   const std::string out = f.folder.File("saved.DBM");
-  for (auto _ : state) {
-    const tivane::DbmSaveResult r = tivane::SaveDbmFile(out, db, &*t);
-    if (!r.written) state.SkipWithError("not written");
-  }
+  const std::string plain = f.folder.File("plain.DBM");
+  bool written = true;
+  TimePaired(
+      state, [] {}, [&] { written = tivane::SaveDbmFile(out, db, &*t).written && written; },
+      [&] { PlainWriteAndFsync(f, plain); });
+  if (!written) state.SkipWithError("not written");
 }
-BENCHMARK(BM_SaveDbm);
 
-// The save without the disk: normalise, regroup and rewrite the slot tables in memory.
-void BM_SaveDbmInMemory(benchmark::State& state) {
-  Fixture& f = Full();
-  tivane::ChannelDatabase db;
-  std::optional<tivane::DbmTemplate> t;
-  if (!tivane::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t).Loaded()) std::abort();
-  for (auto _ : state) {
-    tivane::PrepareForDbmSave(db);
-    tivane::WriteSlotTables(db, *t, nullptr);
-    benchmark::DoNotOptimize(t->Bytes().data());
-  }
+// Runs a program to its end with its output thrown away; false when it failed.
+bool Run(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
 }
-BENCHMARK(BM_SaveDbmInMemory);
+
+// `tivane-cli convert full.DBM -o out.DBM` into a new file (the save syncs it to the disk)
+// against a copy of the file into a new file: Arg 0 `cp`, Arg 1 `dd conv=fsync`, a copy synced
+// as the save syncs. The ratio counter is the figure to watch.
+void BM_CliConvertFullDbmAgainstCopy(benchmark::State& state) {
+  Fixture& f = Full();
+  const std::string out = f.folder.File("converted.DBM");
+  const std::string copy = f.folder.File("copy.DBM");
+  const std::vector<std::string> copier =
+      state.range(0) == 0 ? std::vector<std::string>{"/bin/cp", f.path, copy}
+                          : std::vector<std::string>{"/bin/dd", "if=" + f.path, "of=" + copy,
+                                                     "bs=1M", "conv=fsync", "status=none"};
+  bool ran = true;
+  TimePaired(
+      state,
+      [&] {
+        unlink(out.c_str());
+        unlink(copy.c_str());
+      },
+      [&] { ran = Run({TIVANE_CLI_PATH, "convert", f.path, "-o", out}) && ran; },
+      [&] { ran = Run(copier) && ran; });
+  if (!ran) state.SkipWithError("a program failed");
+}
 
 }  // namespace
 
+BENCHMARK(BM_LoadDbm)->Apply(RepeatedPaired);
+BENCHMARK(BM_LoadDbmWithImportLog)->Apply(RepeatedPaired);
+BENCHMARK(BM_SaveDbm)->Apply(RepeatedPaired);
+BENCHMARK(BM_CliConvertFullDbmAgainstCopy)->Arg(0)->Arg(1)->Apply(RepeatedPaired);
 BENCHMARK_MAIN();

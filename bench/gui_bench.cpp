@@ -1,127 +1,145 @@
-// The main window on the offscreen platform with a full database: tree rebuild with the
-// satellite table, "All Prog" with 4000 rows, the TV/Radio switch and opening a full DBM file
-// from the menu, each painted.
+// The main window on the offscreen platform, every step timed until its pending events are
+// processed: tree rebuild, "All Prog" and the TV/Radio switch with the largest database a DBM
+// file holds in a user's own order, each against the same window with the database in file
+// order, at 1x, 10x and 100x of their inputs; and the window's SatcoDX import end to end with
+// the real QtReporter, against the core's import of the same file.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDir>
+#include <QProgressBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
+#include <memory>
 
+#include "BenchWindow.h"
+#include "Repeated.h"
 #include "app/CommandTable.h"
-#include "app/MainDialog.h"
-#include "app/NavigationTree.h"
-#include "support/DatabaseBuilder.h"
-#include "support/DbmBuilder.h"
-#include "support/ScriptedReporter.h"
+#include "app/QtReporter.h"
+#include "sdx/SdxImport.h"
+#include "support/SdxBuilder.h"
 #include "support/TempFolder.h"
+#include "ui/CProgressBar.h"
 
 namespace {
 
-using tivane::MainDialog;
+using tivane::bench::BenchWindow;
+using tivane::bench::LargestDatabase;
+using tivane::bench::RepeatedPaired;
+using tivane::bench::Settle;
+using tivane::bench::TimePaired;
 
-// One shown window with 60 satellites, 2000 transponders and 4000 programs (every tenth one
-// radio, or all of them TV).
-struct FullWindow {
-  explicit FullWindow(bool allTv = false) : window(&reporter) {
-    tivane::ChannelDatabase& db = window.Database();
-    db = tivane::testing::BuildDatabase(60, 2000, 4000);
-    while (allTv && db.RadioCount() > 0) {
-      db.AppendProgram(tivane::ProgramListKind::Tv, db.RadioPrograms().front());
-      db.Remove(tivane::ProgramListKind::Radio, db.RadioPrograms().begin());
-    }
-    window.show();
-    window.RebuildTree();
-    QApplication::processEvents();
+int Percent(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+void BM_RebuildTree(benchmark::State& state) {
+  BenchWindow user(LargestDatabase(Percent(state), true));
+  BenchWindow file(LargestDatabase(Percent(state), false));
+  TimePaired(
+      state, [] {},
+      [&] {
+        user.window.RebuildTree();
+        Settle();
+      },
+      [&] {
+        file.window.RebuildTree();
+        Settle();
+      });
+  state.counters["transponders"] = user.window.Database().TransponderCount();
+}
+
+// From the satellite table to "All Prog" with every program on the TV list.
+void BM_ClickAllProg(benchmark::State& state) {
+  BenchWindow user(LargestDatabase(Percent(state), true, true));
+  BenchWindow file(LargestDatabase(Percent(state), false, true));
+  TimePaired(
+      state,
+      [&] {
+        user.Select(1);
+        file.Select(1);
+      },
+      [&] { user.Select(0); }, [&] { file.Select(0); });
+  state.counters["rows"] = user.window.ListView()->model()->rowCount();
+}
+
+// "All Prog" shown, the other tab chosen.
+void BM_SwitchTvRadio(benchmark::State& state) {
+  BenchWindow user(LargestDatabase(Percent(state), true));
+  BenchWindow file(LargestDatabase(Percent(state), false));
+  user.Select(0);
+  file.Select(0);
+  auto toggle = [](BenchWindow& w) {
+    w.window.Tabs()->setCurrentIndex(1 - w.window.Tabs()->currentIndex());
+    Settle();
+  };
+  TimePaired(
+      state, [] {}, [&] { toggle(user); }, [&] { toggle(file); });
+}
+
+// Answers the file dialog from a script and shows status and progress through the window's own
+// QtReporter, as the window does.
+class WindowProgressReporter : public tivane::testing::ScriptedReporter {
+ public:
+  void ShowThrough(tivane::Reporter* shown) { m_shown = shown; }
+  void SetStatusText(std::string_view text) override { m_shown->SetStatusText(text); }
+  void SetProgressRange(int lower, int upper, int step) override {
+    m_shown->SetProgressRange(lower, upper, step);
   }
-  void SelectAllProg() {
-    window.Tree()->setCurrentItem(window.Tree()->topLevelItem(0));
-    window.repaint();
-  }
-  tivane::testing::ScriptedReporter reporter;
-  MainDialog window;
+  void SetProgressPos(int pos) override { m_shown->SetProgressPos(pos); }
+  void RepaintNow() override { m_shown->RepaintNow(); }
+
+ private:
+  tivane::Reporter* m_shown = nullptr;
 };
 
-void BM_RebuildTreeWithSatelliteTable(benchmark::State& state) {
-  FullWindow full;
-  for (auto _ : state) {
-    full.window.RebuildTree();
-    full.window.repaint();
+// File > Import SatcoDX... of a list of 40, 400 or 4000 records into an empty window, until the
+// tree is rebuilt and everything pending is done. Baseline: the core's import of the same file.
+void BM_SdxImportInTheWindow(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  std::vector<tivane::testing::SdxFields> list;
+  for (int i = 0; i < records; ++i) {
+    tivane::testing::SdxFields f;
+    f.version = "110";
+    const int tp = i % std::max(1, records / 2);
+    f.satelliteName = "SAT " + std::to_string(tp % 60);
+    f.frequencyKhz = 10700000 + (tp / 60) * 9000;
+    f.nameSecond = std::to_string(i);
+    f.serviceId = i + 1;
+    list.push_back(f);
   }
-  state.counters["rows"] = full.window.ListView()->model()->rowCount();
-}
-
-void BM_ClickAllProg(benchmark::State& state) {
-  FullWindow full(true);
-  QTreeWidget* tree = full.window.Tree();
-  for (auto _ : state) {
-    state.PauseTiming();
-    tree->setCurrentItem(tree->topLevelItem(1));
-    state.ResumeTiming();
-    full.SelectAllProg();
-  }
-  state.counters["rows"] = full.window.ListView()->model()->rowCount();
-}
-
-void BM_SwitchTvRadio(benchmark::State& state) {
-  FullWindow full;
-  full.SelectAllProg();
-  int tab = 0;
-  for (auto _ : state) {
-    tab = 1 - tab;
-    full.window.Tabs()->setCurrentIndex(tab);
-    full.window.repaint();
-  }
-}
-
-// A DBM file of 60 satellites, 2000 transponders and 4000 programs (every tenth one radio).
-std::vector<uint8_t> FullDbm() {
-  using namespace tivane::testing;
-  DbmBuilder builder;
-  for (int s = 0; s < 60; ++s) builder.Satellite(s, MakeSatelliteSlot("SAT " + std::to_string(s)));
-  for (int t = 0; t < 2000; ++t) {
-    builder.Transponder(t, MakeTransponderSlot(static_cast<uint8_t>(t * 60 / 2000),
-                                               10700 + static_cast<uint32_t>(t % 1000)));
-  }
-  for (int p = 0; p < 4000; ++p) {
-    const int tp = p / 2;
-    builder.Program(
-        p, MakeProgramSlot(
-               "PROG " + std::to_string(p), static_cast<uint8_t>(tp * 60 / 2000),
-               static_cast<uint16_t>(tp),
-               p % 10 == 9 ? tivane::ProgramSlot::kServiceRadio : tivane::ProgramSlot::kServiceTv));
-  }
-  return builder.Build();
-}
-
-// File > Open DBM File... with a full file, replacing the data, until the tree is filled.
-void BM_OpenFullDbmFromTheMenu(benchmark::State& state) {
   tivane::testing::TempFolder folder;
-  const QString oldFolder = QDir::currentPath();
-  QDir::setCurrent(QString::fromStdString(folder.Path()));  // the import log goes there
-  const std::vector<uint8_t> bytes = FullDbm();
-  const std::string path = folder.Write("full.DBM", std::string(bytes.begin(), bytes.end()));
-  tivane::testing::ScriptedReporter reporter;
-  {
-    MainDialog window(&reporter);
-    window.SetWait([](int) {});
-    window.show();
-    QApplication::processEvents();
-    for (auto _ : state) {
-      reporter.QueueFiles({path});
-      reporter.QueueAnswer(tivane::Answer::No);  // replace what the last round loaded
-      window.RunCommand(tivane::kCmdOpenDbm);
-      window.repaint();
-    }
-    state.counters["programs"] = window.Database().TvCount() + window.Database().RadioCount();
-  }
-  QDir::setCurrent(oldFolder);
-}
+  const std::string path =
+      folder.Write("list.sdx", tivane::testing::SdxFileText(list, "\r\n"));
 
-BENCHMARK(BM_RebuildTreeWithSatelliteTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClickAllProg)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SwitchTvRadio)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenFullDbmFromTheMenu)->Unit(benchmark::kMillisecond);
+  WindowProgressReporter reporter;
+  BenchWindow w(tivane::ChannelDatabase(), &reporter);
+  w.window.SetServiceMode(true);
+  tivane::QtReporter shown(&w.window, w.window.ProgressBar());
+  reporter.ShowThrough(&shown);
+  tivane::testing::ScriptedReporter silent;
+  tivane::ChannelDatabase core;
+  TimePaired(
+      state,
+      [&] {
+        w.window.Database().Clear();
+        w.window.RebuildTree();
+        reporter.Clear();
+        reporter.QueueFiles({path});
+        core.Clear();
+        silent.Clear();
+        Settle();
+      },
+      [&] {
+        w.window.RunCommand(tivane::kCmdImportSdx);
+        Settle();
+      },
+      [&] { (void)tivane::ImportSdxFiles(core, {path}, silent); });
+  const int programs = w.window.Database().TvCount() + w.window.Database().RadioCount();
+  if (programs != records) state.SkipWithError("not every record was imported");
+  state.counters["records"] = records;
+}
 
 }  // namespace
+
+BENCHMARK(BM_RebuildTree)->Arg(1)->Arg(10)->Arg(100)->Apply(RepeatedPaired);
+BENCHMARK(BM_ClickAllProg)->Arg(1)->Arg(10)->Arg(100)->Apply(RepeatedPaired);
+BENCHMARK(BM_SwitchTvRadio)->Arg(100)->Apply(RepeatedPaired);
+BENCHMARK(BM_SdxImportInTheWindow)->Arg(40)->Arg(400)->Arg(4000)->Apply(RepeatedPaired);

@@ -1,60 +1,72 @@
-// The window's drop handler on the offscreen platform: 1000 selected programs of a 4000-program
-// "All Prog" list dropped onto a row, with the list refilled, the moved rows selected again and
-// the window painted.
+// The window's drop on the offscreen platform: 1000 selected programs (every fourth row) of a
+// 4000-program "All Prog" list in a user's own order, the largest database a DBM file holds,
+// dropped onto a row in the middle, with the list refilled, the moved rows selected again and
+// everything pending processed. Baseline: the core's move of the same records.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QItemSelectionModel>
 #include <QTableView>
-#include <QTreeWidget>
-#include <iterator>
-#include <string>
+#include <optional>
 
-#include "app/EditCommands.h"
-#include "app/MainDialog.h"
-#include "app/NavigationTree.h"
-#include "support/DatabaseBuilder.h"
-#include "support/ScriptedReporter.h"
+#include "BenchWindow.h"
+#include "Repeated.h"
+#include "db/Editing.h"
+#include "ui/DragListCtrl.h"
+#include "ui/SelectedRows.h"
 
 namespace {
 
-void BM_Drop1000Of4000Programs(benchmark::State& state) {
-  tivane::testing::ScriptedReporter reporter;
-  tivane::MainDialog window(&reporter);
-  tivane::ChannelDatabase& db = window.Database();
-  const tivane::ChannelDatabase built = tivane::testing::BuildDatabase(60, 2000, 0);
-  for (const auto& s : built.Satellites()) db.AppendSatellite(s);
-  for (const auto& t : built.Transponders()) db.AppendTransponder(t);
-  for (int p = 0; p < 4000; ++p) {
-    const tivane::TransponderRecord& tp = *std::next(db.Transponders().begin(), p / 2);
-    db.AppendProgram(tivane::ProgramListKind::Tv,
-                     tivane::testing::MakeProgram(tp.TpID(), tp.SatID(), "P" + std::to_string(p)));
-  }
-  window.show();
-  window.RebuildTree();
-  window.Tree()->setCurrentItem(window.Tree()->topLevelItem(0));
-  QApplication::processEvents();
-  QTableView* list = window.ListView();
+using tivane::bench::BenchWindow;
+using tivane::bench::RepeatedPaired;
+using tivane::bench::Settle;
+using tivane::bench::TimePaired;
 
-  // Every fourth row, dropped on a row in the middle: records from both sides of the target.
+void BM_Drop1000Of4000Programs(benchmark::State& state) {
+  const tivane::ChannelDatabase source = tivane::bench::LargestDatabase(100, true, true);
+  BenchWindow w(source);
+  w.Select(0);
+  auto* list = qobject_cast<tivane::DragListCtrl*>(w.window.ListView());
+  if (!list) return state.SkipWithError("the list is no DragListCtrl");
+
   QList<int> dragged;
   for (int row = 0; row < 4000; row += 4) dragged.append(row);
   const int target = 2001;
-  for (auto _ : state) {
-    state.PauseTiming();
-    QItemSelection selection;
-    for (int row : dragged) {
-      selection.select(list->model()->index(row, 0),
-                       list->model()->index(row, list->model()->columnCount() - 1));
-    }
-    list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    state.ResumeTiming();
-    window.Edits().RowsDropped(dragged, target);
-    window.repaint();
-  }
+  std::optional<tivane::ChannelDatabase> core;
+  std::vector<tivane::ProgramNode> nodes;
+  tivane::ProgramNode coreTarget;
+  TimePaired(
+      state,
+      [&] {
+        QItemSelection selection;
+        for (int row : dragged) {
+          selection.select(list->model()->index(row, 0),
+                           list->model()->index(row, list->model()->columnCount() - 1));
+        }
+        list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        Settle();
+        core.emplace(source);
+        nodes.clear();
+        const tivane::ProgramList& tv = core->TvPrograms();
+        int row = 0;
+        for (auto it = tv.begin(); it != tv.end(); ++it, ++row) {
+          if (row % 4 == 0) nodes.push_back(it);
+          if (row == target) coreTarget = it;
+        }
+      },
+      [&] {
+        emit list->RowsDropped(dragged, target);
+        Settle();
+      },
+      [&] { tivane::MovePrograms(*core, tivane::ProgramListKind::Tv, nodes, coreTarget); });
+  // After a drop the moved rows are selected as one block.
+  const QList<int> selected = tivane::SelectedRowsOf(list->selectionModel());
+  const bool oneBlock = selected.size() == dragged.size() &&
+                        selected.back() - selected.front() + 1 == selected.size();
+  if (!oneBlock) state.SkipWithError("the drop did not move the rows");
   state.counters["rows"] = list->model()->rowCount();
-  state.counters["selected"] = static_cast<double>(list->selectionModel()->selectedRows().size());
+  state.counters["dragged"] = dragged.size();
 }
-BENCHMARK(BM_Drop1000Of4000Programs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK(BM_Drop1000Of4000Programs)->Apply(RepeatedPaired);

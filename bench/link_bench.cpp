@@ -1,10 +1,14 @@
 // Upload of a full database (60 satellites, 2000 transponders, 4000 programs) to tivane-stb-sim:
-// paced at 115200 baud against the protocol's ideal time, unpaced for raw speed, and the CPU time
-// the tool spends meanwhile.
+// paced at 115200 baud against the protocol's ceiling (every frame, checksum and ACK byte at
+// 11,520 bytes/s plus the 1 ms pause after the header and each full block: 43.42 s), unpaced for
+// raw speed, and the CPU time the tool spends meanwhile. Repeated, so that the median and the
+// spread (largest minus smallest) can be given.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "link/LinkConstants.h"
 #include "link/TransferImage.h"
@@ -52,6 +56,19 @@ double LineBytes(size_t bodySize) {
   return static_cast<double>(link::kHeaderFrameSize + 2 + bodySize + 2 * frames);
 }
 
+// The fastest the protocol allows at `baud`: the line bytes, and the pause after the header
+// and after every full block.
+double CeilingSeconds(size_t bodySize, int baud) {
+  const size_t pauses = 1 + bodySize / link::kBlockSize;
+  return LineBytes(bodySize) / (baud / 10.0) + pauses * link::kBlockPauseMs / 1000.0;
+}
+
+double Spread(const std::vector<double>& values) {
+  if (values.empty()) return 0;
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  return *high - *low;
+}
+
 void UploadFullDatabase(benchmark::State& state, int baud) {
   const ChannelDatabase full = testing::BuildDatabase(60, 2000, 4000);
   const size_t body = link::BuildTransferImage(full).size() - link::kHeaderFrameSize;
@@ -77,17 +94,27 @@ void UploadFullDatabase(benchmark::State& state, int baud) {
   state.counters["payload_bytes_per_s"] = static_cast<double>(body) / transferSeconds;
   state.counters["cpu_percent_of_core"] = 100.0 * cpuSeconds / transferSeconds;
   if (baud > 0) {
-    const double ideal = LineBytes(body) / (baud / 10.0);
-    state.counters["ideal_s"] = ideal;
-    state.counters["percent_of_ideal"] = 100.0 * ideal / transferSeconds;
+    const double ceiling = CeilingSeconds(body, baud);
+    state.counters["ceiling_s"] = ceiling;
+    state.counters["fraction_of_ceiling"] = ceiling / transferSeconds;
   }
 }
 
 void BM_UploadPaced115200(benchmark::State& state) { UploadFullDatabase(state, 115200); }
 void BM_UploadUnpaced(benchmark::State& state) { UploadFullDatabase(state, 0); }
 
-BENCHMARK(BM_UploadPaced115200)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_UploadUnpaced)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UploadPaced115200)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("spread", Spread)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_UploadUnpaced)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ComputeStatistics("spread", Spread)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,7 +6,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 shift
 
-packages=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # what the install and package tests check the installed files and the .deb with
+  desktop-file-utils appstream shared-mime-info groff-base bash-completion dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

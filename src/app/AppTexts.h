@@ -4,9 +4,12 @@
 
 #include <array>
 
+#include "common/Version.h"
+
 namespace tivane::app_texts {
 
-constexpr const char* kCaption = "Tivane_1.0.8";
+// The window caption: "Tivane_" and the version.
+constexpr const char* kCaption = "Tivane_" TIVANE_VERSION;
 // The title of every message box.
 constexpr const char* kMessageTitle = "Tivane";
 

@@ -67,6 +67,11 @@ const std::vector<MenuAddition>& AddedMenuEntries() {
         {kCmdMoveTo, "&Move to...", false},
         {kCmdSeparator, "", false},
         {kCmdApplyOrder, "Apply order from file...", false}}},
+      {2,
+       kCmdUpgradeSw,
+       {{kCmdVerifyAfterUpload, "Verify after upload", false},
+        {kCmdBackUpBeforeUpload, "Back up the receiver before upload", false},
+        {kCmdSeparator, "", false}}},
       {0,
        kCmdMakeDefault,
        {{kCmdRestoreBackup, "Restore backup...", false},
@@ -189,6 +194,8 @@ std::optional<bool> MenuEnabled(int id, const CommandState& state) {
     case kCmdRestoreBackup:
       return state.hasCurrentFile && !state.transferring;
     case kCmdCompareWithFile:
+    case kCmdVerifyAfterUpload:
+    case kCmdBackUpBeforeUpload:
       return !state.transferring;
     case kCmdSaveAs:
       return state.hasSatellites;

@@ -4,12 +4,15 @@
 #include <QCommandLineParser>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cstdio>
 
 #include "app/EditorSettings.h"
 #include "app/MainDialog.h"
+#include "common/Version.h"
+#include "ui/ToolbarImages.h"
 
 namespace tivane {
 namespace {
@@ -37,7 +40,12 @@ void WhenExposed(QWidget& window, std::function<void()> action,
 StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Tivane channel-list editor"));
-  parser.addHelpOption();
+  // Own help and version options: Qt's would add --help-all, which needs the window's
+  // application object.
+  parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                      QStringLiteral("Print these options.")));
+  parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                      QStringLiteral("Print the version.")));
   const QCommandLineOption service(
       QStringLiteral("service"),
       QStringLiteral("Service mode: offer the transfers, Open Bin File, Sort Transponder, Make "
@@ -65,6 +73,11 @@ StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
     options.exitStatus = 0;
     return options;
   }
+  if (parser.isSet(QStringLiteral("version"))) {
+    std::printf("tivane %s\n", kProgramVersion);
+    options.exitStatus = 0;
+    return options;
+  }
   options.serviceMode = parser.isSet(service);
   options.settingsFile = parser.value(settings).toStdString();
   if (!parser.positionalArguments().isEmpty()) {
@@ -73,9 +86,23 @@ StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
   return options;
 }
 
+int EditorApp::AnswerWithoutDisplay(int& argc, char** argv) {
+  const QStringList answeredAlone = {QStringLiteral("-h"), QStringLiteral("--help"),
+                                     QStringLiteral("-v"), QStringLiteral("--version")};
+  const bool asked = std::any_of(argv + 1, argv + argc, [&](const char* argument) {
+    return answeredAlone.contains(QString::fromLocal8Bit(argument));
+  });
+  if (!asked) return -1;
+  // A core application gives the help text the program's name, and needs no display.
+  QCoreApplication core(argc, argv);
+  return ParseArguments(QCoreApplication::arguments()).exitStatus;
+}
+
 int EditorApp::Run(QApplication& application, const QStringList& arguments) {
   const StartOptions options = ParseArguments(arguments);
   if (options.exitStatus >= 0) return options.exitStatus;
+  // Lets the desktop find the menu entry, and with it the icon, of the window.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
   MainDialog window;
   window.UseSettings(
       std::make_unique<EditorSettings>(QString::fromStdString(options.settingsFile)));

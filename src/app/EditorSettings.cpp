@@ -7,6 +7,8 @@ namespace {
 
 constexpr const char* kRecentFilesKey = "recentFiles";
 constexpr const char* kComPortKey = "comPort";
+constexpr const char* kVerifyKey = "transfer/verifyAfterUpload";
+constexpr const char* kBackUpKey = "transfer/backUpBeforeUpload";
 constexpr const char* kGeometryKey = "window/geometry";
 constexpr const char* kSplitterKey = "window/splitter";
 
@@ -38,6 +40,14 @@ QString EditorSettings::LastFolder(const QString& dialog) const {
 void EditorSettings::SetLastFolder(const QString& dialog, const QString& folder) {
   m_settings->setValue(FolderKey(dialog), folder);
 }
+
+bool EditorSettings::VerifyAfterUpload() const { return m_settings->value(kVerifyKey).toBool(); }
+
+void EditorSettings::SetVerifyAfterUpload(bool on) { m_settings->setValue(kVerifyKey, on); }
+
+bool EditorSettings::BackUpBeforeUpload() const { return m_settings->value(kBackUpKey).toBool(); }
+
+void EditorSettings::SetBackUpBeforeUpload(bool on) { m_settings->setValue(kBackUpKey, on); }
 
 QString EditorSettings::ComPort() const { return m_settings->value(kComPortKey).toString(); }
 

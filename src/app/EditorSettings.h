@@ -27,6 +27,12 @@ class EditorSettings {
   QString LastFolder(const QString& dialog) const;
   void SetLastFolder(const QString& dialog, const QString& folder);
 
+  // Transfer > "Verify after upload" and "Back up the receiver before upload" (off at first).
+  bool VerifyAfterUpload() const;
+  void SetVerifyAfterUpload(bool on);
+  bool BackUpBeforeUpload() const;
+  void SetBackUpBeforeUpload(bool on);
+
   QString ComPort() const;
   void SetComPort(const QString& port);
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "db/DvbText.h"
 #include "db/ListTables.h"
 
 namespace tivane {
@@ -58,7 +59,8 @@ class RecordTableModel : public QAbstractTableModel {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
     const int place = Filtered() ? m_places[index.row()] : index.row();
     const std::string cell = Cell(*m_rows[index.row()], place, index.column());
-    return QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size()));
+    // Cells are ISO 8859-1; a name that starts with a DVB table byte reads in that set.
+    return QString::fromStdString(DvbNameToUtf8(cell));
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};

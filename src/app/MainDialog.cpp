@@ -124,6 +124,8 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   connect(recovery, &QTimer::timeout, this, [this] { m_safety->KeepRecoveryCopy(); });
   recovery->start(kRecoveryIntervalMs);
   m_transfers = std::make_unique<TransferCommands>(*this);
+  m_transfers->SetVerifyAfterUpload(m_settings->VerifyAfterUpload());
+  m_transfers->SetBackUpBeforeUpload(m_settings->BackUpBeforeUpload());
   // File > Import and Export go before the separator above Sort Transponder.
   QMenu* fileMenu = m_menuOf[kCmdSortTransponder];
   const QList<QAction*> fileEntries = fileMenu->actions();
@@ -253,13 +255,20 @@ void MainDialog::UpdateAddedCommands() {
   m_menuActions[kCmdSortSatellitesByPosition]->setEnabled(idle && shown == &m_satelliteModel);
   m_menuActions[kCmdFindDuplicates]->setEnabled(programs || (idle && shown == &m_transponderModel));
   m_menuActions[kCmdApplyOrder]->setEnabled(idle);
+
+  if (!m_transfers) return;  // still being built
+  for (const auto& [id, on] : {std::pair{kCmdVerifyAfterUpload, m_transfers->VerifyAfterUpload()},
+                               std::pair{kCmdBackUpBeforeUpload, m_transfers->BackUpBeforeUpload()}}) {
+    m_menuActions[id]->setCheckable(true);
+    m_menuActions[id]->setChecked(on);
+  }
 }
 
 void MainDialog::CreateToolBar() {
   m_toolBar = new FlatToolBar(this);
   const auto& buttons = ToolButtons();
   for (int n = 0; n < kToolButtonCount; ++n) {
-    m_toolBar->AddButton(buttons[n].id, QString::fromLatin1(buttons[n].text), ToolbarImage(n),
+    m_toolBar->AddButton(buttons[n].id, QString::fromLatin1(buttons[n].text), ToolbarIcon(n),
                          buttons[n].separatorAfter);
   }
   connect(m_toolBar, &FlatToolBar::CommandTriggered, this, &MainDialog::RunCommand);
@@ -444,6 +453,18 @@ void MainDialog::RunCommand(int id) {
 }
 
 bool MainDialog::DispatchAdded(int id) {
+  if (id == kCmdVerifyAfterUpload) {
+    m_transfers->SetVerifyAfterUpload(!m_transfers->VerifyAfterUpload());
+    m_settings->SetVerifyAfterUpload(m_transfers->VerifyAfterUpload());
+    UpdateAddedCommands();
+    return true;
+  }
+  if (id == kCmdBackUpBeforeUpload) {
+    m_transfers->SetBackUpBeforeUpload(!m_transfers->BackUpBeforeUpload());
+    m_settings->SetBackUpBeforeUpload(m_transfers->BackUpBeforeUpload());
+    UpdateAddedCommands();
+    return true;
+  }
   if (BulkCommands::IsBulkCommand(id)) {
     m_bulk->Apply(id);
     return true;
@@ -649,6 +670,8 @@ void MainDialog::SetTreeWidth(int width) {
 
 void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   m_settings = std::move(settings);
+  m_transfers->SetVerifyAfterUpload(m_settings->VerifyAfterUpload());
+  m_transfers->SetBackUpBeforeUpload(m_settings->BackUpBeforeUpload());
   const QByteArray geometry = m_settings->WindowGeometry();
   if (!geometry.isEmpty()) restoreGeometry(geometry);
   m_restoredTreeWidth = m_settings->SplitterState().toInt();

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "db/DvbText.h"
 #include "app/AppTexts.h"
 
 namespace tivane {
@@ -25,13 +26,9 @@ class ReferenceItem : public QTreeWidgetItem {
   QString m_key;
 };
 
-QString Latin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // "3.ASTRA": the position among the satellites and the name.
 QString SatelliteText(int position, const SatelliteRecord& satellite) {
-  return QString::number(position) + '.' + Latin1(satellite.Name());
+  return QString::number(position) + '.' + QString::fromStdString(DvbNameToUtf8(satellite.Name()));
 }
 
 // "2_11494": the position within its satellite and the frequency in MHz.

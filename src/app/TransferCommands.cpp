@@ -1,12 +1,16 @@
 #include "app/TransferCommands.h"
 
 #include <QEventLoop>
+#include <QString>
 
 #include <chrono>
 
 #include "app/CommandWindow.h"
 #include "app/ServiceTexts.h"
+#include "db/ReadBackCheck.h"
 #include "dialogs/ComPortDialog.h"
+#include "files/ReceiverBackup.h"
+#include "link/TransferImage.h"
 
 namespace tivane {
 
@@ -44,10 +48,54 @@ void TransferCommands::SetTiming(link::LinkTiming timing) {
 
 void TransferCommands::ToDvb() {
   if (m_running || m_window.Database().Satellites().empty()) return;
-  if (m_reporter.Message(service_texts::kToDvbPrompt, Icon::Question, Buttons::YesNo) ==
+  if (m_reporter.Message(service_texts::kToDvbPrompt, Icon::Question, Buttons::YesNo) !=
       Answer::Yes) {
+    return;
+  }
+  m_readBackPending = m_verifyAfterUpload;
+  m_uploadPending = m_backUpBeforeUpload;
+  if (m_backUpBeforeUpload) {
+    Start(link::TransferKind::Download, Purpose::ReceiverBackup);
+  } else {
     Start(link::TransferKind::Upload);
   }
+}
+
+bool TransferCommands::ContinueToDvb(Purpose finished) {
+  switch (finished) {
+    case Purpose::ReceiverBackup: {
+      if (!m_uploadPending) return false;
+      m_uploadPending = false;
+      std::string path;
+      std::string why;
+      if (!SaveReceiverBackup(m_working, m_port.label, path, why)) {
+        m_readBackPending = false;
+        m_reporter.Message(
+            QString::fromLatin1(service_texts::kReceiverBackupFailed)
+                .arg(QString::fromStdString(why))
+                .toStdString(),
+            Icon::Error, Buttons::Ok);
+        return false;
+      }
+      m_window.Report().SetStatusText(QString::fromLatin1(service_texts::kReceiverBackedUp)
+                                          .arg(QString::fromStdString(path))
+                                          .toStdString());
+      Start(link::TransferKind::Upload);
+      return true;
+    }
+    case Purpose::Transfer:
+      if (!m_readBackPending) return false;
+      m_readBackPending = false;
+      m_sent = link::AsSentToReceiver(m_working);
+      Start(link::TransferKind::Download, Purpose::ReadBack);
+      return true;
+    case Purpose::ReadBack: {
+      const ReadBackResult check = CompareReadBack(m_sent, m_working);
+      m_reporter.Message(check.Report(), check.same ? Icon::Info : Icon::Warning, Buttons::Ok);
+      return false;
+    }
+  }
+  return false;
 }
 
 void TransferCommands::FromDvb() {
@@ -68,12 +116,14 @@ void TransferCommands::UpgradeSw() {
   }
 }
 
-void TransferCommands::Start(link::TransferKind kind) {
+void TransferCommands::Start(link::TransferKind kind, Purpose purpose) {
   // A cancel of the previous session may still be resetting its events.
   m_session->WaitUntilIdle();
+  m_purpose = purpose;
   ChannelDatabase* database = nullptr;
   if (kind != link::TransferKind::Upgrade) {
-    m_working = m_window.Database();
+    // A download that only reads the receiver's list gets a list of its own.
+    m_working = purpose == Purpose::Transfer ? m_window.Database() : ChannelDatabase();
     database = &m_working;
   }
   m_running = true;
@@ -87,6 +137,7 @@ void TransferCommands::Start(link::TransferKind kind) {
 }
 
 void TransferCommands::TakeBackDatabase() {
+  if (m_purpose != Purpose::Transfer) return;  // the receiver's list is only read
   m_window.Database() = m_working;
   m_window.RebuildTree();
 }
@@ -100,8 +151,14 @@ void TransferCommands::PollSessionEnd() {
 
 void TransferCommands::Finish() {
   m_endPoll.stop();
+  const bool completed = m_session->LastOutcome().result.completed;
+  if (completed && !m_cancelRequested && ContinueToDvb(m_purpose)) return;
+  if (!completed && m_purpose == Purpose::ReadBack) {
+    m_reporter.Message(service_texts::kReadBackFailed, Icon::Warning, Buttons::Ok);
+  }
+  m_uploadPending = m_readBackPending = false;
   m_running = false;
-  if (!m_session->LastOutcome().result.completed) {
+  if (!completed) {
     // Not the last step's text at a part-filled bar: the pane says it did not complete.
     Reporter& report = m_window.Report();
     report.SetStatusText(m_cancelRequested ? service_texts::kTransferCancelled

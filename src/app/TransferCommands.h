@@ -30,6 +30,8 @@ class TransferCommands : public QObject {
   // Cancels a running transfer and waits for it.
   ~TransferCommands() override;
 
+  // To DVB, with the receiver's own list backed up first and the list read back afterwards when
+  // those options are on.
   void ToDvb();
   void FromDvb();
   void UpgradeSw();
@@ -43,6 +45,12 @@ class TransferCommands : public QObject {
   // Takes the last transfer's "cancelled" or "failed" off the status pane (a new command runs).
   void ClearOutcomeText();
 
+  // Transfer > "Verify after upload" and "Back up the receiver before upload".
+  bool VerifyAfterUpload() const { return m_verifyAfterUpload; }
+  void SetVerifyAfterUpload(bool on) { m_verifyAfterUpload = on; }
+  bool BackUpBeforeUpload() const { return m_backUpBeforeUpload; }
+  void SetBackUpBeforeUpload(bool on) { m_backUpBeforeUpload = on; }
+
   const link::PortName& Port() const { return m_port; }
   void SetPort(const link::PortName& port) { m_port = port; }
   // Scales the protocol's time-outs (tests); applies to the next session.
@@ -51,7 +59,14 @@ class TransferCommands : public QObject {
   link::TransferOutcome LastOutcome() const { return m_session->LastOutcome(); }
 
  private:
-  void Start(link::TransferKind kind);
+  // What a session is for: a transfer of the window's data, or a download that only reads the
+  // receiver's list (its backup before an upload, or the read-back check after one).
+  enum class Purpose { Transfer, ReceiverBackup, ReadBack };
+
+  void Start(link::TransferKind kind, Purpose purpose = Purpose::Transfer);
+  // After a completed session of a To DVB with options: starts the next step; false when the
+  // To DVB is over.
+  bool ContinueToDvb(Purpose finished);
   void CreateSession();
   // The worker asks for the tree: take its copy of the database back and rebuild.
   void TakeBackDatabase();
@@ -65,6 +80,12 @@ class TransferCommands : public QObject {
   link::LinkTiming m_timing;
   link::PortName m_port = link::PortFromComIndex(0);
   ChannelDatabase m_working;  // the worker's database while a session runs
+  Purpose m_purpose = Purpose::Transfer;
+  bool m_verifyAfterUpload = false;
+  bool m_backUpBeforeUpload = false;
+  bool m_uploadPending = false;    // the upload follows the receiver's backup
+  bool m_readBackPending = false;  // the read-back follows the upload
+  ChannelDatabase m_sent;          // what the upload gave the receiver
   bool m_running = false;
   bool m_cancelRequested = false;  // by the person, during the running session
   bool m_outcomeShown = false;     // the status pane shows "cancelled" or "failed"

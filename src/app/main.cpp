@@ -1,9 +1,10 @@
 // tivane: the desktop channel-list editor.
-#include <QApplication>
-
 #include "app/EditorApp.h"
+#include "app/EditorApplication.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  const int answered = tivane::EditorApp::AnswerWithoutDisplay(argc, argv);
+  if (answered >= 0) return answered;
+  tivane::EditorApplication application(argc, argv);
   return tivane::EditorApp::Run(application, QApplication::arguments());
 }

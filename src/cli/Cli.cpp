@@ -3,12 +3,11 @@
 #include <new>
 
 #include "cli/Command.h"
+#include "common/Version.h"
 #include "files/FileTexts.h"
 
 namespace tivane::cli {
 namespace {
-
-constexpr const char* kVersion = "tivane 1.0.8";
 
 void PrintHelp(std::FILE* out) {
   std::fprintf(out,
@@ -28,7 +27,7 @@ int RunCli(const std::vector<std::string>& args, Console& io) {
   }
   const std::string& name = args.front();
   if (name == "--version") {
-    std::fprintf(io.out, "%s\n", kVersion);
+    std::fprintf(io.out, "tivane %s\n", kProgramVersion);
     return kExitOk;
   }
   if (name == "--help" || name == "-h") {

@@ -29,13 +29,6 @@ struct UploadOutcome {
   std::string failure;    // which step failed, when one did
 };
 
-// The name the backups of the receiver on `portLabel` carry, e.g. "receiver-ttyUSB0.DBM".
-std::string ReceiverBackupName(const std::string& portLabel);
-
-// The database as the receiver gets it from `database` (normalised by the upload): what a
-// read-back must give.
-ChannelDatabase AsSent(const ChannelDatabase& database);
-
 // Runs the plan's steps through `step`, saying what each found on `messages`.
 UploadOutcome UploadToReceiver(const ChannelDatabase& database, const UploadPlan& plan,
                                const std::string& portLabel, const TransferStep& step,

@@ -153,6 +153,8 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+bool HasDvbCharset(uint8_t tableByte) { return CharsetOfTableByte(tableByte) != nullptr; }
+
 std::string DvbNameToUtf8(std::string_view name) {
   const DvbCharset* charset = nullptr;
   if (!name.empty() && IsDvbTableByte(static_cast<uint8_t>(name[0]))) {

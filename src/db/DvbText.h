@@ -12,6 +12,9 @@ namespace tivane {
 // Whether `byte` is a DVB character-table byte (0x01-0x1F).
 constexpr bool IsDvbTableByte(unsigned char byte) { return byte >= 0x01 && byte <= 0x1F; }
 
+// Whether `tableByte` selects a character set this program knows (0x01-0x0B but 0x08).
+[[nodiscard]] bool HasDvbCharset(uint8_t tableByte);
+
 // Appends the code point `c` (below 0x110000) as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);
 

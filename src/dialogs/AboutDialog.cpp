@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/Version.h"
 #include "ui/ToolbarImages.h"
 
 namespace tivane {
@@ -21,7 +22,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   auto* texts = new QGridLayout;
   texts->addWidget(new QLabel(QStringLiteral("Tivane"), this), 0, 0, 1, 2);
   texts->addWidget(new QLabel(QStringLiteral("Version"), this), 1, 0);
-  texts->addWidget(new QLabel(QStringLiteral("1.0.8"), this), 1, 1);
+  texts->addWidget(new QLabel(QLatin1String(kProgramVersion), this), 1, 1);
   texts->addWidget(new QLabel(QStringLiteral("Date"), this), 2, 0);
   texts->addWidget(new QLabel(QStringLiteral("2012-04-12 11:34"), this), 2, 1);
 

@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <limits>
 
+#include "db/DvbText.h"
 #include "dialogs/DialogTexts.h"
 
 namespace tivane {
@@ -103,6 +104,28 @@ QString Latin1Text(const std::string& bytes) {
 }
 
 std::string Latin1Bytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+QString NameText(uint8_t tableByte, const std::string& bytes) {
+  if (!HasDvbCharset(tableByte)) return Latin1Text(bytes);
+  return QString::fromStdString(DvbNameToUtf8(std::string(1, static_cast<char>(tableByte)) + bytes));
+}
+
+void AllowNameCharacters(QLineEdit* edit, uint8_t tableByte) {
+  // The set's characters are checked when the dialog is accepted.
+  if (HasDvbCharset(tableByte)) edit->setValidator(nullptr);
+}
+
+bool ReadName(QLineEdit* edit, uint8_t tableByte, Reporter& reporter, std::string& bytes) {
+  // A prefix that selects no known set leaves the rest ISO-8859-1.
+  if (!HasDvbCharset(tableByte)) tableByte = 0;
+  const std::optional<std::string> name = Utf8ToDvbName(edit->text().toStdString(), tableByte);
+  if (!name) {
+    Refuse(edit, reporter, QString::fromLatin1(dialog_texts::kNameCharacterSet));
+    return false;
+  }
+  bytes = tableByte == 0 ? *name : name->substr(1);
+  return true;
+}
 
 std::optional<int64_t> ReadInteger(QLineEdit* edit, Reporter& reporter,
                                    std::optional<IntegerRange> range) {

@@ -58,6 +58,17 @@ QString Latin1Text(const std::string& bytes);
 // Bytes of text the ISO-8859-1 edits produced.
 std::string Latin1Bytes(const QString& text);
 
+// Text of a name read through its DVB character-table byte `tableByte`, the byte itself not
+// shown; a byte that selects no known set (0 among them) leaves the text ISO-8859-1.
+QString NameText(uint8_t tableByte, const std::string& bytes);
+// Lets a Text edit take the characters of the character set `tableByte` selects.
+void AllowNameCharacters(QLineEdit* edit, uint8_t tableByte);
+// Reads a name edit in the character set of `tableByte` into `bytes` (without the byte). A
+// character that the set cannot hold is refused, never changed: the message, the focus on the
+// field, false.
+[[nodiscard]] bool ReadName(QLineEdit* edit, uint8_t tableByte, Reporter& reporter,
+                            std::string& bytes);
+
 // Reads `edit` as a decimal integer within 32 bits (signed or unsigned). When it is no such
 // number, or lies outside [min, max] when a range is given, shows the message, focuses the field
 // and returns nothing.

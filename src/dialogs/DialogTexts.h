@@ -18,6 +18,10 @@ constexpr char kRestoreButton[] = "Restore";
 constexpr char kNoBackups[] = "There is no backup of %1 in %2.";
 constexpr char kBackupColumns[] = "Time|Size|Satellites|Transponders|Programs";
 
+// A name edit holding a character that the name's character set cannot hold.
+constexpr const char* kNameCharacterSet =
+    "The name holds a character that its character set cannot show on the receiver.";
+
 // The import's options and its satellite chooser.
 constexpr const char* kImportOptionsCaption = "Import";
 constexpr const char* kServicesWithoutPids =

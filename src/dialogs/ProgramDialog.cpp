@@ -144,7 +144,8 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
 
   const PrefixedName name = record.ProgNameWithPrefix();
   m_namePrefix = name.prefix;
-  m_name->setText(Latin1Text(name.text));
+  AllowNameCharacters(m_name, name.prefix);
+  m_name->setText(NameText(name.prefix, name.text));
   satId->setText(QString::asprintf("%02x", record.SatID()));
   tpId->setText(QString::asprintf("%04x", record.TpID()));
   satName->setText(Latin1Text(satelliteName));
@@ -195,7 +196,9 @@ void ProgramDialog::accept() {
   edited.SetEncryptSystem(system >= 0 && system < kOtherCa
                               ? static_cast<uint8_t>(edited.EncryptSystem() | (1u << system))
                               : uint8_t{0});
-  edited.SetProgNameWithPrefix({m_namePrefix, Latin1Bytes(m_name->text())});
+  std::string nameBytes;
+  if (!ReadName(m_name, m_namePrefix, m_reporter, nameBytes)) return;
+  edited.SetProgNameWithPrefix({m_namePrefix, nameBytes});
   edited.SetSatID(m_record.SatID());
   edited.SetTpID(m_record.TpID());
   m_record = edited;

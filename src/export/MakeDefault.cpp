@@ -4,6 +4,7 @@
 #include "common/TextFormat.h"
 #include "export/DefaultSources.h"
 #include "export/ExportTexts.h"
+#include "files/Backups.h"
 #include "files/DatabaseImage.h"
 
 namespace tivane {
@@ -34,6 +35,13 @@ MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& 
     if (!set.Stage(path, content, &result.error)) {
       reporter.Message(FormatText(export_texts::kCannotCreateFile, path.c_str()), Icon::Error,
                        Buttons::Ok);
+      return result;
+    }
+  }
+  // Files of the same minute are written over: the old ones are kept among the backups first.
+  for (const auto& file : files) {
+    if (!BackUpBeforeOverwrite(file.first, &result.error)) {
+      reporter.Message(result.error, Icon::Error, Buttons::Ok);
       return result;
     }
   }

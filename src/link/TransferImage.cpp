@@ -23,4 +23,15 @@ std::vector<uint8_t> BuildTransferImage(const ChannelDatabase& database) {
   return image;
 }
 
+ChannelDatabase AsSentToReceiver(const ChannelDatabase& database) {
+  const std::vector<uint8_t> image = BuildTransferImage(database);
+  const ImageHeader header = ImageHeader::FromBytes(image.data());
+  ChannelDatabase sent;
+  // The image was made from these records, so it always decodes.
+  [[maybe_unused]] const bool decoded =
+      DecodeRecordBlocks(CountsOf(header), image.data() + kImageHeaderSize,
+                         image.size() - kImageHeaderSize, ProgramFiling::ByPosition, sent);
+  return sent;
+}
+
 }  // namespace tivane::link

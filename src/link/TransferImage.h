@@ -12,4 +12,8 @@ namespace tivane::link {
 // unchanged, TV before radio. The database itself is not changed.
 std::vector<uint8_t> BuildTransferImage(const ChannelDatabase& database);
 
+// The database as the receiver gets it from `database` (normalised by the upload): what reading
+// it back must give.
+ChannelDatabase AsSentToReceiver(const ChannelDatabase& database);
+
 }  // namespace tivane::link

@@ -1,8 +1,10 @@
 #include "ui/ToolbarImages.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 
 namespace tivane {
 namespace {
@@ -144,24 +146,32 @@ QPixmap ToolbarImage(int index) {
   return pixmap;
 }
 
+QIcon ToolbarIcon(int index) {
+  // The icon theme's names of the eleven pictures, from the freedesktop naming list.
+  static constexpr std::array<const char*, 11> kThemeNames = {
+      "go-down",                 // To DVB
+      "go-up",                   // From DVB
+      "system-software-update",  // Upgrade SW
+      "process-stop",            // Cancel
+      "document-open",           // Open DBM
+      "drive-removable-media",   // Open Bin
+      "list-add",                // Add
+      "document-properties",     // Edit
+      "edit-delete",             // Del
+      "help-about",              // About
+      "application-exit",        // Exit
+  };
+  const QString name = QString::fromLatin1(kThemeNames.at(static_cast<size_t>(index)));
+  return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon(ToolbarImage(index));
+}
+
 QIcon ApplicationIcon() {
-  QIcon icon;
-  for (int size : {16, 32, 48}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    p.setPen(QPen(QColor(80, 80, 80), 1.5));
-    p.setBrush(QColor(220, 225, 235));
-    p.drawChord(QRectF(2, 2, 24, 24), 45 * 16, 180 * 16);
-    p.setPen(QPen(QColor(80, 80, 80), 2));
-    p.drawLine(QPointF(14, 14), QPointF(22, 6));
-    p.setBrush(QColor(30, 90, 200));
-    p.drawRoundedRect(QRectF(8, 22, 22, 8), 2, 2);
-    icon.addPixmap(pixmap);
+  QIcon own;
+  const QDir pictures(QStringLiteral(":/icons"));
+  for (const QString& file : pictures.entryList({QStringLiteral("*.png")})) {
+    own.addFile(pictures.filePath(file));
   }
-  return icon;
+  return QIcon::fromTheme(QString::fromLatin1(kApplicationId), own);
 }
 
 }  // namespace tivane

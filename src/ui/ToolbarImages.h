@@ -1,4 +1,4 @@
-// The pictures of the toolbar's eleven buttons and of the application icon, drawn in code.
+// The pictures of the toolbar's eleven buttons (drawn in code) and the application icon.
 #pragma once
 
 #include <QIcon>
@@ -8,10 +8,15 @@ namespace tivane {
 
 constexpr int kToolbarImageWidth = 32;
 constexpr int kToolbarImageHeight = 38;
+// The application's id: the name of its desktop entry and of its icon in the icon theme.
+constexpr char kApplicationId[] = "io.github.tivane.Tivane";
 
 // Image n of the toolbar strip (0-10), 32x38 pixels.
 QPixmap ToolbarImage(int index);
-// The window icon: a dish with a receiver.
+// Button n's icon: the icon theme's picture when the desktop's theme has one, else image n.
+QIcon ToolbarIcon(int index);
+// The window icon: a dish with a receiver, from the icon theme where it is installed, otherwise
+// the same pictures built into the program.
 QIcon ApplicationIcon();
 
 }  // namespace tivane

@@ -8,19 +8,14 @@ namespace tivane {
 namespace {
 
 using testing::RunCli;
+using testing::SaveDbmList;
 using testing::TempFolder;
-
-std::string SaveList(const TempFolder& folder, const std::string& name, ChannelDatabase db) {
-  const std::string path = folder.File(name);
-  EXPECT_TRUE(SaveDbmFile(path, db, nullptr).written);
-  return path;
-}
 
 TEST(BackupsCommand, ListsTheCopiesThatSavesKeptWithTheirCounts) {
   TempFolder folder;
   const std::vector<std::pair<std::string, std::string>> env = {
       {"XDG_DATA_HOME", folder.File("data")}};
-  const std::string list = SaveList(folder, "in.DBM", testing::BuildDatabase(2, 6, 20));
+  const std::string list = SaveDbmList(folder, "in.DBM", testing::BuildDatabase(2, 6, 20));
   const std::string out = folder.File("KANAL.DBM");
   ASSERT_EQ(testing::RunProgram(TIVANE_CLI_PATH, {"convert", list, "-o", out}, env).status, 0);
   EXPECT_EQ(testing::RunProgram(TIVANE_CLI_PATH, {"backups"}, env).out,

@@ -4,10 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "cli/Cli.h"
+#include "db/ChannelDatabase.h"
+#include "files/DbmSave.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
@@ -57,6 +61,13 @@ inline ProgramOutput RunCliProgram(const std::vector<std::string>& args) {
 inline std::string WriteBytes(const TempFolder& folder, const std::string& name,
                               const std::vector<uint8_t>& bytes) {
   return folder.Write(name, std::string(bytes.begin(), bytes.end()));
+}
+
+// Saves `db` as the DBM file `name` in the folder (a blank template) and returns its path.
+inline std::string SaveDbmList(const TempFolder& folder, const std::string& name, ChannelDatabase db) {
+  const std::string path = folder.File(name);
+  EXPECT_TRUE(SaveDbmFile(path, db, nullptr).written) << path;
+  return path;
 }
 
 }  // namespace tivane::testing

@@ -8,24 +8,19 @@ namespace tivane {
 namespace {
 
 using testing::RunCli;
+using testing::SaveDbmList;
 using testing::TempFolder;
-
-std::string SaveList(const TempFolder& folder, const std::string& name, ChannelDatabase db) {
-  const std::string path = folder.File(name);
-  EXPECT_TRUE(SaveDbmFile(path, db, nullptr).written);
-  return path;
-}
 
 TEST(DiffCommand, ExitsZeroForTheSameChannelsOneForADifferenceAndTwoForTrouble) {
   TempFolder folder;
   const ChannelDatabase db = testing::BuildDatabase(2, 6, 20);
-  const std::string a = SaveList(folder, "A.DBM", db);
-  const std::string same = SaveList(folder, "same.DBM", db);
+  const std::string a = SaveDbmList(folder, "A.DBM", db);
+  const std::string same = SaveDbmList(folder, "same.DBM", db);
   ChannelDatabase changed = db;
   ProgramRecord p = changed.TvPrograms().front();
   p.SetLock(1);
   changed.Replace(ProgramListKind::Tv, changed.TvPrograms().begin(), p);
-  const std::string b = SaveList(folder, "B.DBM", changed);
+  const std::string b = SaveDbmList(folder, "B.DBM", changed);
 
   const auto identical = RunCli({"diff", a, same});
   EXPECT_EQ(identical.status, 0) << identical.out << identical.err;

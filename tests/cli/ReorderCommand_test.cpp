@@ -14,13 +14,8 @@ namespace tivane {
 namespace {
 
 using testing::RunCli;
+using testing::SaveDbmList;
 using testing::TempFolder;
-
-std::string SaveList(const TempFolder& folder, const std::string& name, ChannelDatabase db) {
-  const std::string path = folder.File(name);
-  EXPECT_TRUE(SaveDbmFile(path, db, nullptr).written);
-  return path;
-}
 
 std::vector<uint16_t> TvServiceIds(const ChannelDatabase& db) {
   std::vector<uint16_t> ids;
@@ -39,8 +34,8 @@ TEST(ReorderCommand, SavesTheInputInTheOrderOfTheReference) {
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
     mine.MoveBefore(ProgramListKind::Tv, *it, mine.TvPrograms().end());
   }
-  const std::string input = SaveList(folder, "scan.DBM", scan);
-  const std::string like = SaveList(folder, "mine.DBM", mine);
+  const std::string input = SaveDbmList(folder, "scan.DBM", scan);
+  const std::string like = SaveDbmList(folder, "mine.DBM", mine);
   const std::string out = folder.File("out.DBM");
 
   const auto run = RunCli({"reorder", input, "--like", like, "-o", out});
@@ -58,7 +53,7 @@ TEST(ReorderCommand, SavesTheInputInTheOrderOfTheReference) {
 
 TEST(ReorderCommand, UsageAndInputErrors) {
   TempFolder folder;
-  const std::string input = SaveList(folder, "in.DBM", testing::BuildDatabase(1, 2, 4));
+  const std::string input = SaveDbmList(folder, "in.DBM", testing::BuildDatabase(1, 2, 4));
   const std::string out = folder.File("out.DBM");
   struct Case {
     std::vector<std::string> args;

@@ -6,6 +6,7 @@
 #include "files/DbmSave.h"
 #include "link/TransferImage.h"
 #include "support/DatabaseBuilder.h"
+#include "cli/CliFixture.h"
 #include "support/ProgramRun.h"
 #include "files/Backups.h"
 #include "support/SimProcess.h"
@@ -101,11 +102,6 @@ TEST(UploadCommand, RefusesInputItCannotSend) {
   }
 }
 
-// Saves a built database as a DBM file.
-void SaveList(const std::string& path, ChannelDatabase db) {
-  ASSERT_TRUE(SaveDbmFile(path, db, nullptr).written);
-}
-
 // A receiver that keeps its list in a store file, as on a service bench.
 std::vector<std::string> StoredReceiver(const std::string& store, std::vector<std::string> more = {}) {
   std::vector<std::string> args = {"--role", "receiver", "--store", store, "--boot-delay", "20",
@@ -116,8 +112,7 @@ std::vector<std::string> StoredReceiver(const std::string& store, std::vector<st
 
 TEST(UploadCommand, VerifyReadsTheListBackAndNamesTheFirstDifference) {
   testing::TempFolder folder;
-  const std::string dbm = folder.File("channels.DBM");
-  SaveList(dbm, testing::BuildDatabase(2, 4, 10));
+  const std::string dbm = testing::SaveDbmList(folder, "channels.DBM", testing::BuildDatabase(2, 4, 10));
 
   SimProcess good(TIVANE_SIM_PATH, StoredReceiver(folder.File("good.bin")));
   ASSERT_TRUE(good.Ready());
@@ -141,10 +136,8 @@ TEST(UploadCommand, VerifyReadsTheListBackAndNamesTheFirstDifference) {
 TEST(UploadCommand, BackupFirstKeepsTheReceiversOldList) {
   testing::TempFolder folder;
   const std::vector<std::pair<std::string, std::string>> env = {{"XDG_DATA_HOME", folder.File("data")}};
-  const std::string first = folder.File("first.DBM");
-  const std::string second = folder.File("second.DBM");
-  SaveList(first, testing::BuildDatabase(1, 2, 5));
-  SaveList(second, testing::BuildDatabase(2, 4, 9));
+  const std::string first = testing::SaveDbmList(folder, "first.DBM", testing::BuildDatabase(1, 2, 5));
+  const std::string second = testing::SaveDbmList(folder, "second.DBM", testing::BuildDatabase(2, 4, 9));
   SimProcess sim(TIVANE_SIM_PATH, StoredReceiver(folder.File("store.bin")));
   ASSERT_TRUE(sim.Ready());
   ASSERT_EQ(RunProgram(TIVANE_CLI_PATH, {"upload", first, "--port", sim.Device()}, env).status, 0);
@@ -162,8 +155,7 @@ TEST(UploadCommand, BackupFirstKeepsTheReceiversOldList) {
 
 TEST(UploadCommand, SeveralReceiversAtOnceAndOneFaultyDoesNotStopTheOthers) {
   testing::TempFolder folder;
-  const std::string dbm = folder.File("channels.DBM");
-  SaveList(dbm, testing::BuildDatabase(2, 4, 10));
+  const std::string dbm = testing::SaveDbmList(folder, "channels.DBM", testing::BuildDatabase(2, 4, 10));
   std::vector<std::unique_ptr<SimProcess>> sims;
   std::vector<std::string> args = {"upload", dbm, "--verify"};
   for (int i = 0; i < 8; ++i) {

@@ -7,6 +7,8 @@
 #include "common/AtomicFile.h"
 #include "export/DefaultSources.h"
 #include "support/DatabaseBuilder.h"
+#include "files/Backups.h"
+#include "support/ScopedEnv.h"
 #include "support/ScriptedReporter.h"
 #include "support/TempFolder.h"
 
@@ -107,6 +109,26 @@ TEST(MakeDefault, OlderFilesOfTheSameMinuteAreReplaced) {
   const MakeDefaultResult r = ExportDefaultDatabase(db, folder.Path(), kClock, reporter);
   ASSERT_TRUE(r.succeeded);
   EXPECT_EQ(testing::ReadTestFile(r.written[1]).size(), 104u * 5 + 6 * 2);
+}
+
+TEST(MakeDefault, AFileWrittenOverIsKeptAmongTheBackupsFirst) {
+  testing::TempFolder folder;
+  testing::ScopedEnv data("XDG_DATA_HOME", folder.File("data"));
+  folder.Write("PROG_120315_1007.c", "the old sources");
+  ChannelDatabase db = testing::BuildDatabase(1, 1, 1);
+  ScriptedReporter reporter;
+  ASSERT_TRUE(ExportDefaultDatabase(db, folder.Path(), kClock, reporter).succeeded);
+  const std::vector<BackupEntry> kept = ListBackups(DefaultBackupFolder());
+  ASSERT_EQ(kept.size(), 1u);  // the other two files were new
+  EXPECT_EQ(kept[0].fileName, "PROG_120315_1007.c");
+  EXPECT_EQ(testing::ReadTestFile(kept[0].path), "the old sources");
+
+  // A copy that cannot be made stops the export before anything is replaced.
+  testing::ScopedEnv blocked("XDG_DATA_HOME", folder.Write("blocker", "x"));
+  reporter.Clear();
+  EXPECT_FALSE(ExportDefaultDatabase(db, folder.Path(), kClock, reporter).succeeded);
+  ASSERT_EQ(reporter.MessageTexts().size(), 1u);
+  EXPECT_EQ(reporter.MessageTexts()[0].rfind("Could not back up ", 0), 0u);
 }
 
 }  // namespace

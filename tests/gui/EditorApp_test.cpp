@@ -68,6 +68,8 @@ TEST(EditorApp, ParsesServiceModeAndAFile) {
       {{"tivane", "a.DBM", "b.DBM"}, false, "", 2},
       {{"tivane", "--frobnicate"}, false, "", 2},
       {{"tivane", "--help"}, false, "", 0},
+      {{"tivane", "--version"}, false, "", 0},
+      {{"tivane", "-v", "some.DBM"}, false, "", 0},
   };
   for (const Case& c : cases) {
     const StartOptions options = EditorApp::ParseArguments(c.arguments);

@@ -1,15 +1,17 @@
-// Entry point of the GUI tests: one QApplication on the offscreen platform for every test.
+// Entry point of the GUI tests: one EditorApplication (the editor's QApplication) on the
+// offscreen platform for every test.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include "app/EditorApplication.h"
 
 int main(int argc, char** argv) {
   // The build names a configured offscreen screen for the runs at other scales.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Windows keep recovery copies, backups and settings: never in the person's own folders. A
-  // test that runs this program as a child passes its own folders on (TIVANE_KEEP_XDG).
+  // Windows keep recovery copies, backups and settings: in folders of this run alone, never in
+  // the person's own nor left for the next run. A test that runs this program as a child passes
+  // its own folders on (TIVANE_KEEP_XDG).
   QTemporaryDir home;
   if (qEnvironmentVariableIsEmpty("TIVANE_KEEP_XDG")) {
     for (const char* name :
@@ -17,9 +19,7 @@ int main(int argc, char** argv) {
       qputenv(name, (home.path() + '/' + name).toLocal8Bit());
     }
   }
-  QApplication application(argc, argv);
-  // Windows made by the tests keep their settings away from the person's own.
-  QStandardPaths::setTestModeEnabled(true);
+  tivane::EditorApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

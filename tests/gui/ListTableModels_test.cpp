@@ -128,6 +128,25 @@ TEST_F(ListViewTest, RemembersNoTransponderOnceTheTransponderListChanged) {
   EXPECT_EQ(model.rowCount(), 1);
 }
 
+// Names are shown through their DVB table byte; without one they are ISO 8859-1.
+TEST_F(ListViewTest, NamesAreShownInTheCharacterSetOfTheirTableByte) {
+  ChannelDatabase db;
+  FillSmallDatabase(db);
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(1, 0, "\x05\xdeOW TV"));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(1, 0, "\xdeOW TV"));
+  ProgramTableModel model;
+  model.ShowPrograms(db, {ProgramFilter::Scope::All, 0});
+  ASSERT_EQ(model.rowCount(), 2);
+  int nameColumn = 0;
+  while (model.headerData(nameColumn, Qt::Horizontal, Qt::DisplayRole).toString() != "ProgName") {
+    ++nameColumn;
+  }
+  EXPECT_EQ(model.data(model.index(0, nameColumn), Qt::DisplayRole).toString(),
+            QString::fromUtf8("\xc5\x9eOW TV"));  // "ŞOW TV"
+  EXPECT_EQ(model.data(model.index(1, nameColumn), Qt::DisplayRole).toString(),
+            QString::fromUtf8("\xc3\x9eOW TV"));  // "ÞOW TV"
+}
+
 // Collects what the model testers report, for the span of one test.
 class ModelTesterReports {
  public:

@@ -25,9 +25,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include "dialogs/AboutDialog.h"
+#include "gui/ScopedIconTheme.h"
 #include "support/DatabaseBuilder.h"
 #include "ui/CProgressBar.h"
 #include "ui/FlatToolBar.h"
+#include "ui/ToolbarImages.h"
 
 namespace tivane::testing {
 namespace {
@@ -108,6 +110,14 @@ TEST_F(MainDialogTest, ToolbarButtonsShowTextUnderA32By38Image) {
     ASSERT_NE(action, nullptr);
     EXPECT_FALSE(action->icon().isNull()) << b.text;
   }
+}
+
+TEST(MainDialogIcons, WindowAndToolbarTakeTheDesktopsIconTheme) {
+  const ScopedIconTheme theme({"document-open", kApplicationId});
+  ScriptedReporter reporter;
+  MainDialog window(&reporter);
+  EXPECT_EQ(window.ToolBar()->Button(kCmdOpenDbm)->icon().name(), "document-open");
+  EXPECT_EQ(window.windowIcon().name(), kApplicationId);
 }
 
 TEST_F(MainDialogTest, SaveAndSaveAsFollowTheFileAndTheSatellites) {

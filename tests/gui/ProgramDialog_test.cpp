@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
+#include <optional>
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include "DialogControls.h"
+#include "dialogs/DialogTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 
@@ -259,6 +261,42 @@ TEST_F(ProgramDialogTest, NameKeepsItsPrefixByteAndIsCut) {
     if (c.typed) SetText(&dialog, kName, QString::fromStdString(seventy));
     ASSERT_TRUE(PressOk(dialog));
     std::string expected = c.expected;
+    expected.resize(ProgramRecord::kNameSize, '\0');
+    EXPECT_EQ(NameBytes(dialog.Record()), expected);
+  }
+}
+
+// A name behind a DVB table byte is shown and edited in that byte's character set and saved
+// with the same byte; a character the set cannot hold is refused.
+TEST_F(ProgramDialogTest, NameIsEditedInTheCharacterSetOfItsTableByte) {
+  const struct {
+    std::string stored;
+    std::string shown;  // UTF-8
+    std::string typed;  // UTF-8, or empty to keep the shown text
+    std::optional<std::string> saved;  // nothing: refused
+  } cases[] = {
+      {"\x05\xdeOW TV", "\xc5\x9eOW TV", "", "\x05\xdeOW TV"},            // 8859-9
+      {"\x05\xdeOW TV", "\xc5\x9eOW TV", "\xc4\xb0Z TV", "\x05\xddZ TV"},  // "IZ TV", I with dot
+      {"\x05TRT", "TRT", "\xd0\x9f", std::nullopt},                      // Cyrillic in 8859-9
+      {"\xdeOW", "OW", "", "\xdeOW"},  // a byte 0x80 and above: a prefix of no character set
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ProgramRecord record = EverySetRecord();
+    SetNameBytes(record, c.stored);
+    testing::ScriptedReporter answers;
+    ProgramDialog dialog(record, "S", "L", false, answers);
+    const std::string shown = EditOf(&dialog, kName)->text().toStdString();
+    EXPECT_EQ(shown, c.shown);
+    if (!c.typed.empty()) EditOf(&dialog, kName)->setText(QString::fromStdString(c.typed));
+    if (!c.saved) {
+      EXPECT_FALSE(PressOk(dialog));
+      EXPECT_EQ(answers.MessageTexts(),
+                std::vector<std::string>{dialog_texts::kNameCharacterSet});
+      continue;
+    }
+    ASSERT_TRUE(PressOk(dialog));
+    std::string expected = *c.saved;
     expected.resize(ProgramRecord::kNameSize, '\0');
     EXPECT_EQ(NameBytes(dialog.Record()), expected);
   }

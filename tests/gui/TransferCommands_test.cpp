@@ -24,6 +24,9 @@
 #include "link/LinkTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/PtyPeer.h"
+#include "app/EditorSettings.h"
+#include "files/Backups.h"
+#include "support/ScopedEnv.h"
 #include "support/SimProcess.h"
 #include "support/TempFolder.h"
 #include "ui/CProgressBar.h"
@@ -280,6 +283,54 @@ TEST_F(TransferCommandsTest, UploadsToTheSimulatorAndDownloadsTheSameListsBack) 
   EXPECT_EQ(window->CountPane(2)->text().toStdString(), "TV:" + std::to_string(original.TvCount()));
   EXPECT_EQ(window->Tree()->topLevelItemCount() > 0, true);
   EXPECT_EQ(TransferButtons(), "+++-");
+}
+
+TEST_F(TransferCommandsTest, ToDvbBacksUpTheReceiverFirstAndChecksWhatItHoldsAfterwards) {
+  TempFolder folder;
+  ScopedEnv data("XDG_DATA_HOME", folder.File("data"));
+  // The options are remembered: in a settings file of this test's own.
+  window->UseSettings(std::make_unique<EditorSettings>(QString::fromStdString(folder.File("t.conf"))));
+  const std::string store = folder.File("receiver.bin");
+  const auto stored = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = {"--role", "receiver", "--store", store, "--baud", "0",
+                                     "--boot-delay", "50"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  {
+    // The options are off at first; the receiver keeps what a plain To DVB gives it.
+    EXPECT_FALSE(window->MenuAction(kCmdVerifyAfterUpload)->isChecked());
+    SimProcess sim(TIVANE_SIM_PATH, stored({}));
+    ASSERT_TRUE(sim.Ready()) << sim.Log();
+    LoadDatabase(BuildDatabase(1, 2, 5));
+    Transfers().SetPort(Device(sim.Device()));
+    Transfers().SetTiming({0.1});
+    reporter.QueueAnswer(Answer::Yes);
+    window->RunCommand(kCmdToDvb);
+    ASSERT_TRUE(WaitForIdle()) << sim.Log();
+  }
+  window->RunCommand(kCmdVerifyAfterUpload);
+  window->RunCommand(kCmdBackUpBeforeUpload);
+  EXPECT_TRUE(window->MenuAction(kCmdVerifyAfterUpload)->isChecked());
+  EXPECT_TRUE(Transfers().BackUpBeforeUpload());
+
+  SimProcess sim(TIVANE_SIM_PATH, stored({}));
+  ASSERT_TRUE(sim.Ready()) << sim.Log();
+  const ChannelDatabase second = BuildDatabase(2, 4, 9);
+  LoadDatabase(second);
+  Transfers().SetPort(Device(sim.Device()));
+  Transfers().SetTiming({0.1});
+  reporter.Clear();
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdToDvb);
+  ASSERT_TRUE(WaitForIdle(60s)) << sim.Log();
+  EXPECT_EQ(reporter.MessageTexts().back(), "Verified: the receiver holds exactly what was sent.")
+      << sim.Log();
+  // The receiver's old list went into the backups; the window's data is still the sent list.
+  const std::vector<BackupEntry> kept = ListBackups(DefaultBackupFolder());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].fileName.rfind("receiver-", 0), 0u);
+  EXPECT_EQ(window->Database().TvCount() + window->Database().RadioCount(), 9);
 }
 
 TEST_F(TransferCommandsTest, UpgradeSwAsksForTheFileAfterThePortIsOpenAndSendsItWhole) {

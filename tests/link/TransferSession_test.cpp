@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <thread>
 #include <tuple>
 
@@ -231,6 +232,12 @@ const PhaseCase kPhases[] = {
     {"HeaderAck", Phase::HeaderAck, TransferKind::Upgrade, 1},
     {"UpgradeData", Phase::UpgradeData, TransferKind::Upgrade, 1},
 };
+
+// Names the rows in the test's output.
+void PrintTo(const PhaseCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(End end, std::ostream* out) {
+  *out << (end == End::MasterCloses ? "the other end closes" : "cancel");
+}
 
 // A quarter of the real timings: every time-out of these phases still lasts far longer than
 // the hold and the bound below.

@@ -1,0 +1,332 @@
+// Installs the build into a temporary DESTDIR and checks what a desktop and a user find there.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "install/InstallFixture.h"
+#include "support/TempFolder.h"
+
+namespace tivane::testing {
+namespace {
+
+// The commands of `tivane-cli --help`, each with the options its lines name, and the options
+// of the lines before the first command (--help, --version).
+struct CliHelp {
+  std::map<std::string, std::set<std::string>> commands;
+  std::set<std::string> globalOptions;
+};
+
+std::vector<std::string> Tokens(const std::string& line) {
+  std::string spaced = line;
+  for (char& c : spaced) {
+    if (c == '|' || c == '[' || c == ']' || c == '(' || c == ')') c = ' ';
+  }
+  std::istringstream in(spaced);
+  std::vector<std::string> tokens;
+  for (std::string t; in >> t;) tokens.push_back(t);
+  return tokens;
+}
+
+bool IsOption(const std::string& token) {
+  static const std::regex option("--?[a-z][a-z0-9-]*");
+  return std::regex_match(token, option);
+}
+
+CliHelp ParseCliHelp(const std::string& help) {
+  CliHelp parsed;
+  std::istringstream lines(help);
+  std::string current;
+  for (std::string line; std::getline(lines, line);) {
+    const std::vector<std::string> tokens = Tokens(line);
+    if (tokens.empty() || tokens[0] == "e.g.") continue;
+    if (tokens.size() >= 2 && tokens[0] == "tivane-cli" && std::islower(tokens[1][0])) {
+      current = tokens[1];
+      parsed.commands[current];
+    }
+    for (const std::string& t : tokens) {
+      if (IsOption(t))
+        (current.empty() ? parsed.globalOptions : parsed.commands[current]).insert(t);
+    }
+  }
+  return parsed;
+}
+
+// The page's text with the font changes, `\&` and the escaped hyphens of roff made plain.
+std::string PlainRoff(const std::string& source) {
+  return std::regex_replace(std::regex_replace(source, std::regex(R"(\\f[BIRP]|\\&)"), ""),
+                            std::regex(R"(\\-)"), "-");
+}
+
+// The `.SS` sections of a plain page by the first word of their title, each up to the next
+// `.SS` or `.SH`.
+std::map<std::string, std::string> Subsections(const std::string& plainPage) {
+  std::map<std::string, std::string> sections;
+  std::istringstream lines(plainPage);
+  std::string* current = nullptr;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(".SS ", 0) == 0) {
+      const std::vector<std::string> title = Tokens(line.substr(4));
+      current = title.empty() ? nullptr : &sections[title[0]];
+    } else if (line.rfind(".SH", 0) == 0) {
+      current = nullptr;
+    }
+    if (current) *current += line + "\n";
+  }
+  return sections;
+}
+
+// Whether `word` stands in `text` with no letter, digit or hyphen right after it.
+bool NamesWord(const std::string& text, const std::string& word) {
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    const bool before = at == 0 || !(std::isalnum(text[at - 1]) || text[at - 1] == '-');
+    const bool after = end == text.size() || !(std::isalnum(text[end]) || text[end] == '-');
+    if (before && after) return true;
+  }
+  return false;
+}
+
+// Width and height in a PNG file's header; 0 x 0 for anything else.
+std::pair<int, int> PngSize(const std::string& bytes) {
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+  auto be32 = [&](size_t at) {
+    return (uint8_t(bytes[at]) << 24) | (uint8_t(bytes[at + 1]) << 16) |
+           (uint8_t(bytes[at + 2]) << 8) | uint8_t(bytes[at + 3]);
+  };
+  return {static_cast<int>(be32(16)), static_cast<int>(be32(20))};
+}
+
+class InstallTree : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_destdir = std::make_unique<TempFolder>();
+    s_install = RunProgram(TIVANE_CMAKE_PATH, {"--install", TIVANE_BUILD_DIR, "--prefix", "/usr"},
+                           {{"DESTDIR", s_destdir->Path()}});
+  }
+  static void TearDownTestSuite() { s_destdir.reset(); }
+
+  void SetUp() override { ASSERT_EQ(s_install.status, 0) << s_install.out << s_install.err; }
+
+  // The path of a file the install put under its prefix.
+  static std::string Installed(const std::string& relative) {
+    return s_destdir->Path() + "/usr/" + relative;
+  }
+  static std::string InstalledPage(const std::string& page) {
+    return Installed("share/man/man1/" + page);
+  }
+  static ProgramOutput InstalledCliHelp() {
+    return RunProgram(Installed("bin/tivane-cli"), {"--help"});
+  }
+
+  static std::unique_ptr<TempFolder> s_destdir;
+  static ProgramOutput s_install;
+};
+
+std::unique_ptr<TempFolder> InstallTree::s_destdir;
+ProgramOutput InstallTree::s_install;
+
+TEST_F(InstallTree, PutsEveryFileUnderThePrefixAndNoOther) {
+  const std::filesystem::path prefix = Installed("");
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(s_destdir->Path())) {
+    if (!entry.is_directory()) files.push_back(entry.path().lexically_relative(prefix).string());
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, ExpectedInstalledFiles());
+  for (const char* program : {"bin/tivane", "bin/tivane-cli", "bin/tivane-stb-sim"}) {
+    EXPECT_EQ(access(Installed(program).c_str(), X_OK), 0) << program << " is not executable";
+  }
+}
+
+TEST_F(InstallTree, IconPicturesHaveTheSizeOfTheirFolder) {
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    const std::string path =
+        Installed("share/icons/hicolor/" + folder + "/apps/" + kAppId + ".png");
+    EXPECT_EQ(PngSize(ReadTestFile(path)), std::make_pair(size, size)) << path;
+  }
+}
+
+TEST_F(InstallTree, PagesAndMetainfoCarryTheProjectVersion) {
+  for (const std::string& page : ManualPages()) {
+    EXPECT_NE(ReadTestFile(InstalledPage(page)).find("\"Tivane " TIVANE_VERSION "\""),
+              std::string::npos)
+        << page;
+  }
+  const std::string metainfo =
+      ReadTestFile(Installed("share/metainfo/" + kAppId + ".metainfo.xml"));
+  EXPECT_NE(metainfo.find("<release version=\"" TIVANE_VERSION "\""), std::string::npos);
+}
+
+TEST_F(InstallTree, ProgramsAnswerHelpAndVersionWithoutADisplay) {
+  const std::vector<std::pair<std::string, std::string>> noDisplay = {
+      {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
+  struct Case {
+    const char* program;
+    const char* option;
+    std::string startOfOutput;
+  };
+  const Case cases[] = {
+      {"bin/tivane", "--version", "tivane " TIVANE_VERSION "\n"},
+      {"bin/tivane", "--help", "Usage: "},
+      {"bin/tivane-cli", "--version", "tivane " TIVANE_VERSION "\n"},
+  };
+  for (const Case& c : cases) {
+    const ProgramOutput r = RunProgram(Installed(c.program), {c.option}, noDisplay);
+    EXPECT_EQ(r.status, 0) << c.program << " " << c.option << "\n" << r.err;
+    EXPECT_EQ(r.out.substr(0, c.startOfOutput.size()), c.startOfOutput)
+        << c.program << " " << c.option;
+  }
+}
+
+TEST_F(InstallTree, DesktopEntryPassesDesktopFileValidate) {
+  const std::string tool = FindTool("desktop-file-validate");
+  if (tool.empty())
+    GTEST_SKIP() << "desktop-file-validate is not installed (Debian: desktop-file-utils)";
+  const ProgramOutput r =
+      RunProgram(tool, {Installed("share/applications/" + kAppId + ".desktop")});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  for (const char* level : {"error:", "warning:"}) {
+    EXPECT_EQ((r.out + r.err).find(level), std::string::npos) << r.out << r.err;
+  }
+}
+
+TEST_F(InstallTree, MetainfoPassesAppstreamValidate) {
+  const std::string tool = FindTool("appstreamcli");
+  if (tool.empty()) GTEST_SKIP() << "appstreamcli is not installed (Debian: appstream)";
+  const ProgramOutput r = RunProgram(
+      tool, {"validate", "--no-net", Installed("share/metainfo/" + kAppId + ".metainfo.xml")});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+}
+
+TEST_F(InstallTree, DesktopEntryAndMetainfoNameTheTypesOfTheMimePackage) {
+  const std::string mime = ReadTestFile(Installed("share/mime/packages/tivane.xml"));
+  std::set<std::string> declared;
+  const std::regex type("<mime-type type=\"([^\"]+)\"");
+  for (std::sregex_iterator m(mime.begin(), mime.end(), type), end; m != end; ++m) {
+    declared.insert((*m)[1]);
+  }
+  EXPECT_EQ(declared.size(), 3u);
+
+  const std::string desktop = ReadTestFile(Installed("share/applications/" + kAppId + ".desktop"));
+  std::smatch line;
+  ASSERT_TRUE(std::regex_search(desktop, line, std::regex("\nMimeType=([^\n]*)")));
+  std::set<std::string> opened;
+  std::istringstream items(line[1].str());
+  for (std::string item; std::getline(items, item, ';');) opened.insert(item);
+  EXPECT_EQ(opened, declared);
+
+  const std::string metainfo =
+      ReadTestFile(Installed("share/metainfo/" + kAppId + ".metainfo.xml"));
+  for (const std::string& t : declared) {
+    EXPECT_NE(metainfo.find("<mediatype>" + t + "</mediatype>"), std::string::npos) << t;
+  }
+}
+
+TEST_F(InstallTree, MimePackageBuildsAMimeDatabase) {
+  const std::string tool = FindTool("update-mime-database");
+  if (tool.empty())
+    GTEST_SKIP() << "update-mime-database is not installed (Debian: shared-mime-info)";
+  const ProgramOutput r = RunProgram(tool, {Installed("share/mime")});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::string globs = ReadTestFile(Installed("share/mime/globs2"));
+  for (const char* glob : {":application/x-tivane-dbm:*.dbm", ":application/x-tivane-dbm:*.db",
+                           ":application/x-tivane-dbm:*.cl", ":application/x-satcodx:*.sdx"}) {
+    EXPECT_NE(globs.find(glob), std::string::npos) << glob << " in\n" << globs;
+  }
+  EXPECT_EQ(globs.find("application/x-tivane-image"), std::string::npos)
+      << "an image is known by its content only";
+  EXPECT_NE(ReadTestFile(Installed("share/mime/magic")).find("SATCODX"), std::string::npos);
+}
+
+TEST_F(InstallTree, ManualPagesRenderWithoutWarnings) {
+  const std::string groff = FindTool("groff");
+  if (groff.empty()) GTEST_SKIP() << "groff is not installed (Debian: groff-base)";
+  for (const std::string& page : ManualPages()) {
+    const ProgramOutput r = RunProgram(groff, {"-man", "-Tutf8", "-ww", "-z", InstalledPage(page)});
+    EXPECT_EQ(r.status, 0) << page;
+    EXPECT_EQ(r.err, "") << page << " renders with warnings";
+  }
+}
+
+TEST_F(InstallTree, CliPageNamesEveryCommandAndOptionOfTheHelp) {
+  const ProgramOutput help = InstalledCliHelp();
+  ASSERT_EQ(help.status, 0);
+  const CliHelp parsed = ParseCliHelp(help.out);
+  ASSERT_FALSE(parsed.commands.empty()) << help.out;
+  const std::string page = PlainRoff(ReadTestFile(InstalledPage("tivane-cli.1")));
+  const std::map<std::string, std::string> sections = Subsections(page);
+  for (const std::string& option : parsed.globalOptions) {
+    EXPECT_TRUE(NamesWord(page, option)) << "tivane-cli.1 does not name the option " << option;
+  }
+  for (const auto& [command, options] : parsed.commands) {
+    const auto section = sections.find(command);
+    if (section == sections.end()) {
+      ADD_FAILURE() << "tivane-cli.1 has no section \".SS " << command << " ...\" for the command "
+                    << command;
+      continue;
+    }
+    for (const std::string& option : options) {
+      EXPECT_TRUE(NamesWord(section->second, option))
+          << "tivane-cli.1 does not name the option " << option << " in the section of the command "
+          << command;
+    }
+  }
+}
+
+TEST_F(InstallTree, BashCompletionOffersCommandsOptionsAndTables) {
+  const char* library = "/usr/share/bash-completion/bash_completion";
+  struct stat info;
+  const std::string bash = FindTool("bash");
+  if (bash.empty() || stat(library, &info) != 0) {
+    GTEST_SKIP() << "bash-completion is not installed (Debian: bash-completion)";
+  }
+  const CliHelp parsed = ParseCliHelp(InstalledCliHelp().out);
+  std::set<std::string> firstWords = {"--help", "--version"};
+  for (const auto& [command, options] : parsed.commands) firstWords.insert(command);
+
+  // The script completes the words given as its arguments, the last one being typed.
+  const std::string script = std::string("source ") + library + "; source " +
+                             Installed("share/bash-completion/completions/tivane-cli") +
+                             R"(; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*";
+                               COMP_POINT=${#COMP_LINE}; _tivane_cli; printf '%s\n' "${COMPREPLY[@]}")";
+  struct Case {
+    std::vector<std::string> words;
+    std::set<std::string> offered;
+  };
+  const Case cases[] = {
+      {{"tivane-cli", ""}, firstWords},
+      {{"tivane-cli", "conv"}, {"convert"}},
+      {{"tivane-cli", "list", "a.DBM", "--table", ""}, {"sat", "tp", "tv", "radio"}},
+      {{"tivane-cli", "export", "a.DBM", "--format", ""}, {"vdr", "satellites-xml"}},
+      {{"tivane-cli", "list", "a.DBM", "--"}, {"--csv", "--help", "--table"}},
+      {{"tivane-cli", "dish", "--s"}, {"--sat", "--site-lat", "--site-lon"}},
+      {{"tivane-cli", "upload", "a.DBM", "--c"}, {"--com"}},
+      {{"tivane-cli", "download", "--com", "1"}, {"1"}},
+  };
+  const std::string path = Installed("bin") + ":" + std::getenv("PATH");
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"-c", script, "bash"};
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    const ProgramOutput r = RunProgram(bash, args, {{"PATH", path}});
+    std::set<std::string> offered;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty()) offered.insert(line);
+    }
+    std::string typed;
+    for (const std::string& w : c.words) typed += w + " ";
+    EXPECT_EQ(offered, c.offered) << "completing \"" << typed << "\"\n" << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace tivane::testing

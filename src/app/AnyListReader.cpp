@@ -7,11 +7,13 @@
 
 namespace tivane {
 
-std::string ReadAnyList(const std::string& path, ChannelDatabase& db, Reporter& reporter) {
+std::string ReadAnyList(const std::string& path, ChannelDatabase& db, Reporter& reporter,
+                        const ImportOptions& import) {
   std::optional<DbmTemplate> dbmTemplate;
   InputTarget target{db, dbmTemplate};
   InputRequest request;
   request.replace = true;
+  request.import = import;
   const InputResult r = ReadInputFile(path, target, request, reporter);
   if (r.loaded) return {};
   return r.message.empty() ? r.detail : r.message;

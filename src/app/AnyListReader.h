@@ -6,11 +6,14 @@
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "formats/ImportOptions.h"
 
 namespace tivane {
 
-// Replaces `db` with the file's records; the message to show when it cannot, empty when read.
-std::string ReadAnyList(const std::string& path, ChannelDatabase& db, Reporter& reporter);
+// Replaces `db` with the file's records (a channel list's taken as `import` says); the message to
+// show when it cannot, empty when read.
+std::string ReadAnyList(const std::string& path, ChannelDatabase& db, Reporter& reporter,
+                        const ImportOptions& import = {});
 
 // An open dialog for any file (the registry decides by the content).
 FileDialogSpec AnyListDialog(const char* caption);

@@ -103,7 +103,11 @@ void ArrangeCommands::ApplyOrderFromFile() {
       reporter.ChooseOpenFiles(AnyListDialog(app_texts::kApplyOrderTitle));
   if (!files || files->empty()) return;
   ChannelDatabase reference;
-  const std::string why = ReadAnyList(files->front(), reference, reporter);
+  // Every program of a channel list counts, DVB-S2 and those without PIDs too.
+  ImportOptions everyProgram;
+  everyProgram.includeDvbS2 = true;
+  everyProgram.servicesWithoutPids = true;
+  const std::string why = ReadAnyList(files->front(), reference, reporter, everyProgram);
   if (!why.empty()) {
     reporter.Message(why, Icon::Warning, Buttons::Ok);
     return;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/Latin1.h"
 #include "db/DisplayTexts.h"
+#include "db/DvbText.h"
 #include "db/ListTables.h"
 
 namespace tivane {
@@ -24,7 +24,7 @@ std::vector<FieldChange> Compare(const Record& a, const Record& b, const Columns
     const std::string before = cell(a, 0, column);
     const std::string after = cell(b, 0, column);
     if (before != after) {
-      changes.push_back({columns[column].title, Latin1ToUtf8(before), Latin1ToUtf8(after)});
+      changes.push_back({columns[column].title, DvbNameToUtf8(before), DvbNameToUtf8(after)});
     }
   }
   if (!changes.empty()) return changes;

@@ -4,9 +4,9 @@
 #include <map>
 #include <unordered_map>
 
-#include "common/Latin1.h"
 #include "common/TextFormat.h"
 #include "db/CompareTexts.h"
+#include "db/DvbText.h"
 #include "db/FieldChanges.h"
 
 namespace tivane {
@@ -44,7 +44,7 @@ class Keys {
   }
 
   std::string Name(const SatelliteRecord& s) const {
-    return FormatText("satellite \"%s\" (%s)", Latin1ToUtf8(s.Name()).c_str(),
+    return FormatText("satellite \"%s\" (%s)", DvbNameToUtf8(s.Name()).c_str(),
                       OrbitalPositionName(s).c_str());
   }
   std::string Name(const TransponderRecord& t) const {
@@ -52,7 +52,7 @@ class Keys {
                       Find(m_satelliteName, t.SatID()).c_str());
   }
   std::string Name(const ProgramRecord& p, const char* kind) const {
-    return FormatText("%s \"%s\" (service %u on %s)", kind, Latin1ToUtf8(p.ProgName()).c_str(),
+    return FormatText("%s \"%s\" (service %u on %s)", kind, DvbNameToUtf8(p.ProgName()).c_str(),
                       p.ServiceID(), Find(m_transponderName, p.TpID()).c_str());
   }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "common/Latin1.h"
 #include "common/TextFormat.h"
 #include "db/CompareTexts.h"
+#include "db/DvbText.h"
 #include "db/FieldChanges.h"
 
 namespace tivane {
@@ -17,9 +17,9 @@ std::string Label(const char* kind, int number, const std::string& name) {
   return FormatText("%s %d \"%s\"", kind, number, name.c_str());
 }
 
-std::string NameOf(const SatelliteRecord& r) { return Latin1ToUtf8(r.Name()); }
+std::string NameOf(const SatelliteRecord& r) { return DvbNameToUtf8(r.Name()); }
 std::string NameOf(const TransponderRecord& r) { return TransponderName(r); }
-std::string NameOf(const ProgramRecord& r) { return Latin1ToUtf8(r.ProgName()); }
+std::string NameOf(const ProgramRecord& r) { return DvbNameToUtf8(r.ProgName()); }
 
 class Collector {
  public:

@@ -10,14 +10,13 @@
 #include <optional>
 #include <system_error>
 
+#include "dialogs/DialogTexts.h"
+
 namespace tivane {
 
 namespace {
 
-constexpr char kCaption[] = "Select COM port";
 constexpr int kComEntries = 9;  // "COM1" to "COM9"
-constexpr char kNoPortMessage[] =
-    "Please choose a COM port or enter a device path such as /dev/ttyUSB0.";
 
 // "COM3" gives the port of COM index 2; a path beginning with '/' names a device.
 std::optional<link::PortName> PortFromEntry(const QString& entry) {
@@ -51,7 +50,7 @@ std::vector<std::string> ListSerialDevices(const std::string& folder) {
 ComPortDialog::ComPortDialog(const link::PortName& current, Reporter& reporter,
                              const std::vector<std::string>& devices, QWidget* parent)
     : QDialog(parent), m_reporter(reporter), m_port(current), m_list(new QComboBox(this)) {
-  setWindowTitle(QString::fromLatin1(kCaption));
+  setWindowTitle(QString::fromLatin1(dialog_texts::kComPortTitle));
   m_list->setObjectName(QStringLiteral("portList"));
   m_list->setEditable(true);
   m_list->setInsertPolicy(QComboBox::NoInsert);
@@ -80,7 +79,7 @@ ComPortDialog::ComPortDialog(const link::PortName& current, Reporter& reporter,
 void ComPortDialog::accept() {
   const std::optional<link::PortName> port = PortFromEntry(m_list->currentText());
   if (!port) {
-    m_reporter.Message(kNoPortMessage, Icon::Warning, Buttons::Ok);
+    m_reporter.Message(dialog_texts::kNoPortChosen, Icon::Warning, Buttons::Ok);
     m_list->setFocus();
     return;
   }

@@ -44,6 +44,13 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, EditKind kind, FieldWidth
 QComboBox* MakeList(QWidget* parent, const char* name, const std::vector<QString>& items);
 // The texts text(0) ... text(count - 1), for a list.
 std::vector<QString> ItemTexts(int count, const std::function<std::string(uint32_t)>& text);
+// The texts of a fixed item table, for a list.
+template <size_t N>
+std::vector<QString> ItemTexts(const char* const (&texts)[N]) {
+  std::vector<QString> items;
+  for (const char* text : texts) items.push_back(QString::fromLatin1(text));
+  return items;
+}
 // Puts "label" and `field` side by side in `row` of `grid`, starting at `column`.
 void AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field);
 // The same with the field's unit ("kHz", ...) written after it; returns the unit's label.

@@ -1,4 +1,4 @@
-// The texts the edit dialogs show besides their labels: validation messages and refusals.
+// Every text the dialogs show: validation messages, refusals, titles, labels and list items.
 #pragma once
 
 namespace tivane::dialog_texts {
@@ -35,6 +35,103 @@ constexpr const char* kFilterPlaceholder = "Filter";
 constexpr const char* kSatelliteRow = "%1  %2  (%3 DVB-S / %4 DVB-S2)";
 constexpr const char* kScanPositionCaption = "Satellite position";
 constexpr const char* kScanPositionPrompt = "Orbital position of the scan table (e.g. 13.0E):";
+
+// Shared buttons.
+constexpr char kOk[] = "OK";
+constexpr char kCancel[] = "Cancel";
+
+// Satellite dialog.
+constexpr char kSatelliteTitle[] = "Satellite";
+constexpr char kSatelliteGroup[] = "Sat";
+constexpr char kSatelliteIdLabel[] = "Satellite ID";
+constexpr char kSatelliteNameLabel[] = "Name";
+constexpr char kLnbFreqLowLabel[] = "LNBFreqLow";
+constexpr char kLnbFreqHighLabel[] = "LNBFreqHigh";
+constexpr char kAngleLabel[] = "Angle";
+constexpr char kDirectionLabel[] = "Direction";
+constexpr char kLnbTypeLabel[] = "Lnb Type";
+constexpr char kTone22kLabel[] = "22kHz";
+constexpr char kDiSEqCModeLabel[] = "DiSEqC Mode";
+constexpr char kDiSEqC10Label[] = "DiSEqC1.0";
+constexpr char kDiSEqC11Label[] = "DiSEqC1.1";
+constexpr char kTranspondersCountLabel[] = "Transponders";
+constexpr char kTvCountLabel[] = "Tv Chls";
+constexpr char kRadioCountLabel[] = "Radio Chls";
+
+// Transponder dialog.
+constexpr char kTransponderTitle[] = "Transponder";
+constexpr char kTransponderGroup[] = "TP";
+constexpr char kTpIdLabel[] = "TP ID";
+constexpr char kTpFrequencyLabel[] = "TP Frequency";
+constexpr char kSymbolRateLabel[] = "SymbolRate";
+constexpr char kDerotFreqLabel[] = "Derot Freq";
+constexpr char kPunctureRateLabel[] = "PunctureRate";
+constexpr char kTsIdLabel[] = "TransportStream ID";
+constexpr char kNetIdLabel[] = "Network ID";
+constexpr char kDerotSymbolRateLabel[] = "Derot Symbol Rate";
+constexpr char kPolarisationLabel[] = "polarisation";
+constexpr char kTunerOffsetLabel[] = "Tuner Offerset";
+constexpr char kInversionLabel[] = "Inversion Status";
+constexpr const char* kTunerOffsetItems[] = {"Positive", "Negative"};
+constexpr const char* kInversionItems[] = {"Invalid", "NonInverted", "Inverted"};
+
+// Program dialog.
+constexpr char kProgramTitle[] = "Program";
+constexpr char kBasicGroup[] = "Basic";
+constexpr char kAdvancedGroup[] = "Advanced Parameters";
+constexpr char kChannelNameLabel[] = "Channel Name";
+constexpr char kServiceIdLabel[] = "Service ID";
+constexpr char kVidPidLabel[] = "VidPid";
+constexpr char kVideoTypeLabel[] = "Video Type";
+constexpr char kAudPidLabel[] = "AudPid";
+constexpr char kAc3PidLabel[] = "AC3Pid";
+constexpr char kUseAc3[] = "Use AC3";
+constexpr char kPcrPidLabel[] = "PcrPid";
+constexpr char kPmtPidLabel[] = "PmtPid";
+constexpr char kSubtPidLabel[] = "Subt pid";
+constexpr char kTtxPidLabel[] = "TTX Pid";
+constexpr char kSatIdLabel[] = "SAT ID";
+constexpr char kProgramTpIdLabel[] = "TP ID";
+constexpr char kAudioModeLabel[] = "Audio Mode";
+constexpr char kSkipLabel[] = "Skip";
+constexpr char kLockLabel[] = "Lock";
+constexpr char kFreeCaLabel[] = "FTA/Encrypt";
+constexpr char kEncryptSystemLabel[] = "Encrypt Sys";
+constexpr char kEmmLabel[] = "EMM";
+constexpr char kEcmLabel[] = "ECM";
+constexpr char kFavouriteGroup[] = "Favourite status";
+constexpr char kFavourite[] = "Fav%1";  // %1: 1 to 8
+
+// About box (the version and the date come with the build).
+constexpr char kAboutTitle[] = "About Tool";
+constexpr char kAboutName[] = "Tivane";
+constexpr char kAboutVersion[] = "Version";
+constexpr char kAboutDate[] = "Date";
+
+// Password dialog.
+constexpr char kPasswordTitle[] = "Password please";
+
+// COM port dialog.
+constexpr char kComPortTitle[] = "Select COM port";
+constexpr char kNoPortChosen[] =
+    "Please choose a COM port or enter a device path such as /dev/ttyUSB0.";
+
+// Dish calculator (its title and table columns are the calculator's own texts).
+constexpr char kLocalPositionGroup[] = "Local Position";
+constexpr char kLongitudeLabel[] = "Longitude";
+constexpr char kLatitudeLabel[] = "Latitude";
+constexpr char kSatelliteLongitudeGroup[] = "Satellilte Longitude";
+constexpr char kLongitudeAngleLabel[] = "Longitude Angle";
+constexpr char kResultsGroup[] = "Results";
+constexpr char kOrientationLabel[] = "Orientation";
+constexpr char kElevationLabel[] = "Elevation";
+constexpr char kImportSatelliteList[] = "Import satellte list";
+constexpr char kCalculate[] = "Calculate";
+constexpr char kUpdate[] = "Update";
+constexpr char kEast[] = "East";
+constexpr char kWest[] = "West";
+constexpr char kNorth[] = "North";
+constexpr char kSouth[] = "South";
 
 // Units written after the fields that carry one.
 constexpr const char* kUnitKhz = "kHz";

@@ -16,6 +16,7 @@
 #include "calc/DishTable.h"
 #include "calc/DishTexts.h"
 #include "dialogs/DialogFields.h"
+#include "dialogs/DialogTexts.h"
 #include "ui/DragListCtrl.h"
 
 namespace tivane {
@@ -68,9 +69,11 @@ DishCalculatorDialog::DishCalculatorDialog(const SatelliteList* satellites, Repo
       m_orientation(NewEdit(this, "orientation", true)),
       m_elevation(NewEdit(this, "elevation", true)),
       m_satelliteLongitude(NewEdit(this, "satelliteLongitude", false)),
-      m_siteEastWest(NewHemisphere(this, "siteEastWest", "East", "West")),
-      m_siteNorthSouth(NewHemisphere(this, "siteNorthSouth", "North", "South")),
-      m_satelliteEastWest(NewHemisphere(this, "satelliteEastWest", "East", "West")),
+      m_siteEastWest(NewHemisphere(this, "siteEastWest", dialog_texts::kEast, dialog_texts::kWest)),
+      m_siteNorthSouth(
+          NewHemisphere(this, "siteNorthSouth", dialog_texts::kNorth, dialog_texts::kSouth)),
+      m_satelliteEastWest(
+          NewHemisphere(this, "satelliteEastWest", dialog_texts::kEast, dialog_texts::kWest)),
       m_table(new DragListCtrl(this)),
       m_model(new QStandardItemModel(0, kColumnCount, this)) {
   setWindowTitle(QString::fromLatin1(dish_texts::kCaption));
@@ -94,31 +97,33 @@ DishCalculatorDialog::DishCalculatorDialog(const SatelliteList* satellites, Repo
 }
 
 void DishCalculatorDialog::CreateLayout() {
-  auto* site = new QGroupBox(QStringLiteral("Local Position"), this);
+  auto* site = new QGroupBox(QString::fromLatin1(dialog_texts::kLocalPositionGroup), this);
   auto* siteGrid = new QGridLayout(site);
-  siteGrid->addWidget(new QLabel(QStringLiteral("Longitude"), site), 0, 0);
+  siteGrid->addWidget(new QLabel(QString::fromLatin1(dialog_texts::kLongitudeLabel), site), 0, 0);
   siteGrid->addWidget(m_siteLongitude, 0, 1);
   siteGrid->addWidget(m_siteEastWest, 0, 2);
-  siteGrid->addWidget(new QLabel(QStringLiteral("Latitude"), site), 1, 0);
+  siteGrid->addWidget(new QLabel(QString::fromLatin1(dialog_texts::kLatitudeLabel), site), 1, 0);
   siteGrid->addWidget(m_siteLatitude, 1, 1);
   siteGrid->addWidget(m_siteNorthSouth, 1, 2);
 
-  auto* satellite = new QGroupBox(QStringLiteral("Satellilte Longitude"), this);
+  auto* satellite =
+      new QGroupBox(QString::fromLatin1(dialog_texts::kSatelliteLongitudeGroup), this);
   auto* satelliteGrid = new QGridLayout(satellite);
-  satelliteGrid->addWidget(new QLabel(QStringLiteral("Longitude Angle"), satellite), 0, 0);
+  satelliteGrid->addWidget(
+      new QLabel(QString::fromLatin1(dialog_texts::kLongitudeAngleLabel), satellite), 0, 0);
   satelliteGrid->addWidget(m_satelliteLongitude, 0, 1);
   satelliteGrid->addWidget(m_satelliteEastWest, 0, 2);
 
-  auto* results = new QGroupBox(QStringLiteral("Results"), this);
+  auto* results = new QGroupBox(QString::fromLatin1(dialog_texts::kResultsGroup), this);
   auto* resultsForm = new QFormLayout(results);
-  resultsForm->addRow(QStringLiteral("Orientation"), m_orientation);
-  resultsForm->addRow(QStringLiteral("Elevation"), m_elevation);
+  resultsForm->addRow(QString::fromLatin1(dialog_texts::kOrientationLabel), m_orientation);
+  resultsForm->addRow(QString::fromLatin1(dialog_texts::kElevationLabel), m_elevation);
 
-  auto* import = new QPushButton(QStringLiteral("Import satellte list"), this);
+  auto* import = new QPushButton(QString::fromLatin1(dialog_texts::kImportSatelliteList), this);
   import->setObjectName(QStringLiteral("importButton"));
-  auto* calculate = new QPushButton(QStringLiteral("Calculate"), this);
+  auto* calculate = new QPushButton(QString::fromLatin1(dialog_texts::kCalculate), this);
   calculate->setObjectName(QStringLiteral("calculateButton"));
-  auto* update = new QPushButton(QStringLiteral("Update"), this);
+  auto* update = new QPushButton(QString::fromLatin1(dialog_texts::kUpdate), this);
   update->setObjectName(QStringLiteral("updateButton"));
   for (QPushButton* button : {import, calculate, update}) button->setAutoDefault(false);
   connect(import, &QPushButton::clicked, this, &DishCalculatorDialog::ImportSatelliteList);

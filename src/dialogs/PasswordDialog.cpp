@@ -19,10 +19,10 @@ PasswordDialog::PasswordDialog(Reporter& reporter, QWidget* parent)
     : QDialog(parent),
       m_reporter(reporter),
       m_password(MakeEdit(this, "password", EditKind::Text, {kPasswordCharacters, 'X'})) {
-  setWindowTitle(QStringLiteral("Password please"));
+  setWindowTitle(QString::fromLatin1(dialog_texts::kPasswordTitle));
   m_password->setEchoMode(QLineEdit::Password);
   m_password->setMaxLength(kPasswordCharacters);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(QString::fromLatin1(dialog_texts::kOk), this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &PasswordDialog::accept);
   auto* layout = new QHBoxLayout(this);

@@ -35,9 +35,9 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
                              const std::string& transponderLabel, bool serviceIdEditable,
                              Reporter& reporter, QWidget* parent)
     : QDialog(parent), m_record(record), m_reporter(reporter) {
-  setWindowTitle(QStringLiteral("Program"));
-  auto* basic = new QGroupBox(QStringLiteral("Basic"), this);
-  auto* advanced = new QGroupBox(QStringLiteral("Advanced Parameters"), this);
+  setWindowTitle(QString::fromLatin1(dialog_texts::kProgramTitle));
+  auto* basic = new QGroupBox(QString::fromLatin1(dialog_texts::kBasicGroup), this);
+  auto* advanced = new QGroupBox(QString::fromLatin1(dialog_texts::kAdvancedGroup), this);
   auto* basicGrid = new QGridLayout(basic);
   auto* advancedGrid = new QGridLayout(advanced);
 
@@ -55,7 +55,7 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   for (const auto& spec : edits) {
     m_edits[spec.edit] = MakeEdit(this, spec.name, spec.kind, DigitsWidth(5));
   }
-  auto* useAc3 = new QCheckBox(QStringLiteral("Use AC3"), basic);
+  auto* useAc3 = new QCheckBox(QString::fromLatin1(dialog_texts::kUseAc3), basic);
   useAc3->setObjectName(QStringLiteral("useAc3"));
   QLineEdit* satId = MakeEdit(basic, "satId", EditKind::ReadOnly, DigitsWidth(3));
   QLineEdit* satName = MakeEdit(basic, "satelliteName", EditKind::ReadOnly, kNameWidth);
@@ -63,9 +63,9 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   QLineEdit* tpLabel = MakeEdit(basic, "transponderLabel", EditKind::ReadOnly, kNameWidth);
   m_videoType = MakeList(basic, "videoType", ItemTexts(kVideoTypeDialogCount, VideoTypeDialogText));
 
-  AddRow(basicGrid, 0, 0, "Channel Name", m_name);
+  AddRow(basicGrid, 0, 0, dialog_texts::kChannelNameLabel, m_name);
   // The service id in hexadecimal as the list shows it, following the decimal field.
-  QLabel* serviceIdHex = AddRow(basicGrid, 1, 0, "Service ID", m_edits[kServiceId], "");
+  QLabel* serviceIdHex = AddRow(basicGrid, 1, 0, dialog_texts::kServiceIdLabel, m_edits[kServiceId], "");
   const auto showHex = [serviceIdHex](const QString& text) {
     bool ok = false;
     const uint value = text.toUInt(&ok);
@@ -75,18 +75,18 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
                               : QString());
   };
   connect(m_edits[kServiceId], &QLineEdit::textChanged, serviceIdHex, showHex);
-  AddRow(basicGrid, 2, 0, "VidPid", m_edits[kVidPid]);
-  AddRow(basicGrid, 2, 2, "Video Type", m_videoType);
-  AddRow(basicGrid, 3, 0, "AudPid", m_edits[kAudPid]);
-  AddRow(basicGrid, 3, 2, "AC3Pid", m_edits[kAc3Pid]);
+  AddRow(basicGrid, 2, 0, dialog_texts::kVidPidLabel, m_edits[kVidPid]);
+  AddRow(basicGrid, 2, 2, dialog_texts::kVideoTypeLabel, m_videoType);
+  AddRow(basicGrid, 3, 0, dialog_texts::kAudPidLabel, m_edits[kAudPid]);
+  AddRow(basicGrid, 3, 2, dialog_texts::kAc3PidLabel, m_edits[kAc3Pid]);
   basicGrid->addWidget(useAc3, 3, 4);
-  AddRow(basicGrid, 4, 0, "PcrPid", m_edits[kPcrPid]);
-  AddRow(basicGrid, 4, 2, "PmtPid", m_edits[kPmtPid]);
-  AddRow(basicGrid, 5, 0, "Subt pid", m_edits[kSubtPid]);
-  AddRow(basicGrid, 5, 2, "TTX Pid", m_edits[kTtxPid]);
-  AddRow(basicGrid, 6, 0, "SAT ID", satId);
+  AddRow(basicGrid, 4, 0, dialog_texts::kPcrPidLabel, m_edits[kPcrPid]);
+  AddRow(basicGrid, 4, 2, dialog_texts::kPmtPidLabel, m_edits[kPmtPid]);
+  AddRow(basicGrid, 5, 0, dialog_texts::kSubtPidLabel, m_edits[kSubtPid]);
+  AddRow(basicGrid, 5, 2, dialog_texts::kTtxPidLabel, m_edits[kTtxPid]);
+  AddRow(basicGrid, 6, 0, dialog_texts::kSatIdLabel, satId);
   basicGrid->addWidget(satName, 6, 2, 1, 3);
-  AddRow(basicGrid, 7, 0, "TP ID", tpId);
+  AddRow(basicGrid, 7, 0, dialog_texts::kProgramTpIdLabel, tpId);
   basicGrid->addWidget(tpLabel, 7, 2, 1, 3);
 
   m_audioMode = MakeList(advanced, "audioMode", ItemTexts(kAudioModeCount, AudioModeText));
@@ -95,17 +95,19 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   m_freeCa = MakeList(advanced, "freeCa", ItemTexts(2, FreeCADialogText));
   m_encryptSystem = MakeList(advanced, "encryptSystem",
                              ItemTexts(kEncryptSystemDialogCount, EncryptSystemDialogText));
-  AddRow(advancedGrid, 0, 0, "Audio Mode", m_audioMode);
-  AddRow(advancedGrid, 1, 0, "Skip", m_skip);
-  AddRow(advancedGrid, 2, 0, "Lock", m_lock);
-  AddRow(advancedGrid, 3, 0, "FTA/Encrypt", m_freeCa);
-  AddRow(advancedGrid, 4, 0, "Encrypt Sys", m_encryptSystem);
-  AddRow(advancedGrid, 5, 0, "EMM", m_edits[kEmmPid]);
-  AddRow(advancedGrid, 6, 0, "ECM", m_edits[kEcmPid]);
-  auto* favouriteGroup = new QGroupBox(QStringLiteral("Favourite status"), advanced);
+  AddRow(advancedGrid, 0, 0, dialog_texts::kAudioModeLabel, m_audioMode);
+  AddRow(advancedGrid, 1, 0, dialog_texts::kSkipLabel, m_skip);
+  AddRow(advancedGrid, 2, 0, dialog_texts::kLockLabel, m_lock);
+  AddRow(advancedGrid, 3, 0, dialog_texts::kFreeCaLabel, m_freeCa);
+  AddRow(advancedGrid, 4, 0, dialog_texts::kEncryptSystemLabel, m_encryptSystem);
+  AddRow(advancedGrid, 5, 0, dialog_texts::kEmmLabel, m_edits[kEmmPid]);
+  AddRow(advancedGrid, 6, 0, dialog_texts::kEcmLabel, m_edits[kEcmPid]);
+  auto* favouriteGroup =
+      new QGroupBox(QString::fromLatin1(dialog_texts::kFavouriteGroup), advanced);
   auto* favouriteGrid = new QGridLayout(favouriteGroup);
   for (int f = 0; f < 8; ++f) {
-    m_favourites[f] = new QCheckBox(QStringLiteral("Fav%1").arg(f + 1), favouriteGroup);
+    m_favourites[f] =
+        new QCheckBox(QString::fromLatin1(dialog_texts::kFavourite).arg(f + 1), favouriteGroup);
     m_favourites[f]->setObjectName(QStringLiteral("favourite%1").arg(f + 1));
     favouriteGrid->addWidget(m_favourites[f], f / 4, f % 4);
   }

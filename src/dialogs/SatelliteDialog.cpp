@@ -34,8 +34,8 @@ QLabel* CountText(QWidget* parent, const char* name, int count) {
 SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteCounts& counts,
                                  Reporter& reporter, QWidget* parent)
     : QDialog(parent), m_record(record), m_reporter(reporter) {
-  setWindowTitle(QStringLiteral("Satellite"));
-  auto* group = new QGroupBox(QStringLiteral("Sat"), this);
+  setWindowTitle(QString::fromLatin1(dialog_texts::kSatelliteTitle));
+  auto* group = new QGroupBox(QString::fromLatin1(dialog_texts::kSatelliteGroup), this);
   auto* grid = new QGridLayout(group);
 
   m_satId = MakeEdit(group, "satId", EditKind::ReadOnly, DigitsWidth(3));
@@ -51,29 +51,30 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
       MakeList(group, "diseqcMode", ItemTexts(kDiSEqCModeDialogCount, DiSEqCModeDialogText));
   m_port10 = MakeList(group, "diseqc10Port", ItemTexts(4, DiSEqC10PortText));
   m_port11 = MakeList(group, "diseqc11Port", ItemTexts(16, DiSEqC11PortText));
-  m_port10Label = new QLabel(QStringLiteral("DiSEqC1.0"), group);
+  m_port10Label = new QLabel(QString::fromLatin1(dialog_texts::kDiSEqC10Label), group);
   m_port10Label->setObjectName(QStringLiteral("diseqc10Label"));
-  m_port11Label = new QLabel(QStringLiteral("DiSEqC1.1"), group);
+  m_port11Label = new QLabel(QString::fromLatin1(dialog_texts::kDiSEqC11Label), group);
   m_port11Label->setObjectName(QStringLiteral("diseqc11Label"));
 
-  AddRow(grid, 0, 0, "Satellite ID", m_satId);
-  AddRow(grid, 1, 0, "Name", m_name);
-  AddRow(grid, 2, 0, "LNBFreqLow", m_lnbLow, dialog_texts::kUnitMhz);
-  AddRow(grid, 3, 0, "LNBFreqHigh", m_lnbHigh, dialog_texts::kUnitMhz);
-  AddRow(grid, 4, 0, "Angle", m_angle, dialog_texts::kUnitDegrees);
-  AddRow(grid, 5, 0, "Direction", m_direction);
-  AddRow(grid, 0, 2, "Lnb Type", m_lnbType);
-  AddRow(grid, 1, 2, "22kHz", m_tone22k);
-  AddRow(grid, 2, 2, "DiSEqC Mode", m_diseqcMode);
+  AddRow(grid, 0, 0, dialog_texts::kSatelliteIdLabel, m_satId);
+  AddRow(grid, 1, 0, dialog_texts::kSatelliteNameLabel, m_name);
+  AddRow(grid, 2, 0, dialog_texts::kLnbFreqLowLabel, m_lnbLow, dialog_texts::kUnitMhz);
+  AddRow(grid, 3, 0, dialog_texts::kLnbFreqHighLabel, m_lnbHigh, dialog_texts::kUnitMhz);
+  AddRow(grid, 4, 0, dialog_texts::kAngleLabel, m_angle, dialog_texts::kUnitDegrees);
+  AddRow(grid, 5, 0, dialog_texts::kDirectionLabel, m_direction);
+  AddRow(grid, 0, 2, dialog_texts::kLnbTypeLabel, m_lnbType);
+  AddRow(grid, 1, 2, dialog_texts::kTone22kLabel, m_tone22k);
+  AddRow(grid, 2, 2, dialog_texts::kDiSEqCModeLabel, m_diseqcMode);
   grid->addWidget(m_port10Label, 3, 2);
   grid->addWidget(m_port10, 3, 3);
   grid->addWidget(m_port11Label, 4, 2);
   grid->addWidget(m_port11, 4, 3);
   auto* countRow = new QHBoxLayout();
   const std::pair<const char*, QLabel*> countTexts[] = {
-      {"Transponders", CountText(group, "transponderCount", counts.transponders)},
-      {"Tv Chls", CountText(group, "tvCount", counts.tv)},
-      {"Radio Chls", CountText(group, "radioCount", counts.radio)}};
+      {dialog_texts::kTranspondersCountLabel,
+       CountText(group, "transponderCount", counts.transponders)},
+      {dialog_texts::kTvCountLabel, CountText(group, "tvCount", counts.tv)},
+      {dialog_texts::kRadioCountLabel, CountText(group, "radioCount", counts.radio)}};
   for (const auto& [label, value] : countTexts) {
     countRow->addWidget(new QLabel(QString::fromLatin1(label), group));
     countRow->addWidget(value);

@@ -16,8 +16,8 @@ namespace tivane {
 TransponderDialog::TransponderDialog(const TransponderRecord& record, Reporter& reporter,
                                      QWidget* parent)
     : QDialog(parent), m_record(record), m_reporter(reporter) {
-  setWindowTitle(QStringLiteral("Transponder"));
-  auto* group = new QGroupBox(QStringLiteral("TP"), this);
+  setWindowTitle(QString::fromLatin1(dialog_texts::kTransponderTitle));
+  auto* group = new QGroupBox(QString::fromLatin1(dialog_texts::kTransponderGroup), this);
   auto* grid = new QGridLayout(group);
 
   struct EditSpec {
@@ -31,16 +31,16 @@ TransponderDialog::TransponderDialog(const TransponderRecord& record, Reporter& 
     const char* unit = nullptr;
   };
   const EditSpec edits[] = {
-      {kSatId, "satId", "Satellite ID", 0, 0, record.SatID(), 3},
-      {kTpId, "tpId", "TP ID", 1, 0, record.TpID(), 5},
-      {kFreq, "frequency", "TP Frequency", 2, 0, record.Freq(), 10, dialog_texts::kUnitKhz},
-      {kSymbolRate, "symbolRate", "SymbolRate", 3, 0, record.SymbolRate(), 10,
+      {kSatId, "satId", dialog_texts::kSatelliteIdLabel, 0, 0, record.SatID(), 3},
+      {kTpId, "tpId", dialog_texts::kTpIdLabel, 1, 0, record.TpID(), 5},
+      {kFreq, "frequency", dialog_texts::kTpFrequencyLabel, 2, 0, record.Freq(), 10, dialog_texts::kUnitKhz},
+      {kSymbolRate, "symbolRate", dialog_texts::kSymbolRateLabel, 3, 0, record.SymbolRate(), 10,
        dialog_texts::kUnitKiloSymbols},
-      {kDerotFreq, "derotFreq", "Derot Freq", 4, 0, record.DerotFreq(), 10},
-      {kPunctureRate, "punctureRate", "PunctureRate", 5, 0, record.PunctureRate(), 3},
-      {kTsId, "tsId", "TransportStream ID", 0, 2, record.TsID(), 5},
-      {kNetId, "netId", "Network ID", 1, 2, record.NetID(), 5},
-      {kDerotSymbolRate, "derotSymbolRate", "Derot Symbol Rate", 2, 2, record.DerotSymbolRate(),
+      {kDerotFreq, "derotFreq", dialog_texts::kDerotFreqLabel, 4, 0, record.DerotFreq(), 10},
+      {kPunctureRate, "punctureRate", dialog_texts::kPunctureRateLabel, 5, 0, record.PunctureRate(), 3},
+      {kTsId, "tsId", dialog_texts::kTsIdLabel, 0, 2, record.TsID(), 5},
+      {kNetId, "netId", dialog_texts::kNetIdLabel, 1, 2, record.NetID(), 5},
+      {kDerotSymbolRate, "derotSymbolRate", dialog_texts::kDerotSymbolRateLabel, 2, 2, record.DerotSymbolRate(),
        10},
   };
   for (const EditSpec& spec : edits) {
@@ -57,14 +57,11 @@ TransponderDialog::TransponderDialog(const TransponderRecord& record, Reporter& 
   }
   m_polarisation =
       MakeList(group, "polarisation", ItemTexts(kPolarisationCount, PolarisationDialogText));
-  m_tunerOffset =
-      MakeList(group, "tunerOffset", {QStringLiteral("Positive"), QStringLiteral("Negative")});
-  m_inversion = MakeList(
-      group, "inversion",
-      {QStringLiteral("Invalid"), QStringLiteral("NonInverted"), QStringLiteral("Inverted")});
-  AddRow(grid, 3, 2, "polarisation", m_polarisation);
-  AddRow(grid, 4, 2, "Tuner Offerset", m_tunerOffset);
-  AddRow(grid, 5, 2, "Inversion Status", m_inversion);
+  m_tunerOffset = MakeList(group, "tunerOffset", ItemTexts(dialog_texts::kTunerOffsetItems));
+  m_inversion = MakeList(group, "inversion", ItemTexts(dialog_texts::kInversionItems));
+  AddRow(grid, 3, 2, dialog_texts::kPolarisationLabel, m_polarisation);
+  AddRow(grid, 4, 2, dialog_texts::kTunerOffsetLabel, m_tunerOffset);
+  AddRow(grid, 5, 2, dialog_texts::kInversionLabel, m_inversion);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);

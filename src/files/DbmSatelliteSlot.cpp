@@ -6,9 +6,6 @@
 namespace tivane {
 namespace {
 
-constexpr uint32_t kUniversalLow = kUniversalLowOscillator;
-constexpr uint32_t kUniversalHigh = kUniversalHighOscillator;
-constexpr uint32_t kKuBand = kKuBandFromOscillator;
 constexpr uint32_t kEast = 0;
 constexpr uint32_t kWest = 1;
 constexpr size_t kRecordNameOffset = SatelliteRecord::kNameOffset;
@@ -19,38 +16,37 @@ void ApplyLnbRules(const SatelliteSlot& slot, SatelliteRecord& r) {
   const uint32_t f1 = slot.LowOscillator();
   const uint32_t f2 = slot.HighOscillator();
   const uint32_t mode = slot.LnbModeCode();
-  uint32_t type = 0;
+  LnbType type = LnbType::CBand;
   if (mode == 0) {
-    if (f1 >= kKuBand || f2 >= kKuBand) {
+    if (f1 >= kKuBandFromOscillator || f2 >= kKuBandFromOscillator) {
       if (f1 == f2) {
-        type = 0;
-      } else if (f1 == kUniversalLow && f2 == kUniversalHigh) {
-        type = 1;
+        type = LnbType::CBand;
+      } else if (f1 == kUniversalLowOscillator && f2 == kUniversalHighOscillator) {
+        type = LnbType::Universal;
       } else {
-        type = 2;
+        type = LnbType::User;
       }
     } else if (f1 == f2 || f1 == 0 || f2 == 0) {
-      type = 0;
+      type = LnbType::CBand;
       r.SetTone22k(0);
     } else {
-      type = 2;
+      type = LnbType::User;
     }
   } else if (mode == 1) {
     if (f1 == f2) {
-      type = 0;
-    } else if (f1 < kKuBand) {
-      type = 2;
+      type = LnbType::CBand;
+    } else if (f1 < kKuBandFromOscillator) {
+      type = LnbType::User;
     } else {
-      type = 1;
+      type = LnbType::Universal;
       r.SetTone22k(2);
     }
   } else if (slot.LnbTypeCode() >= 1 && slot.LnbTypeCode() <= 4) {
-    type = 0;
+    type = LnbType::CBand;
   } else {
-    type = 1;
+    type = LnbType::Universal;
     r.SetTone22k(2);
-    r.SetLNBFreqLow(kUniversalLow);
-    r.SetLNBFreqHigh(kUniversalHigh);
+    r.SetOscillators(*DefaultOscillators(LnbType::Universal));
   }
   r.SetLNBType(type);
 }
@@ -65,11 +61,11 @@ struct LnbCodes {
 LnbCodes LnbCodesOf(const SatelliteRecord& r) {
   const int64_t f1 = static_cast<int32_t>(r.LNBFreqLow());
   const int64_t f2 = static_cast<int32_t>(r.LNBFreqHigh());
-  const int64_t ku = kKuBand;
+  const int64_t ku = kKuBandFromOscillator;
   LnbCodes c;
   c.tone22k = r.Tone22k();
-  switch (r.LNBType()) {
-    case 0:
+  switch (static_cast<LnbType>(r.LNBType())) {
+    case LnbType::CBand:
       if ((f1 == f2 && f1 < ku) || (f2 == 0 && f1 < ku) || (f1 == 0 && f2 < ku)) {
         c.type = 3;
       } else if (f1 == f2) {
@@ -82,14 +78,14 @@ LnbCodes LnbCodesOf(const SatelliteRecord& r) {
         c.tone22k = 0;
       }
       break;
-    case 1:
+    case LnbType::Universal:
       if (f1 >= ku && f2 >= ku) {
         c.mode = 1;
         c.type = 1;
         c.tone22k = 2;
       }
       break;
-    case 2:
+    case LnbType::User:
       if (f1 == f2) {
         c.type = 0;
       } else if (f2 >= ku) {
@@ -99,7 +95,7 @@ LnbCodes LnbCodesOf(const SatelliteRecord& r) {
         c.type = 2;
       }
       break;
-    default:
+    case LnbType::Unicable:
       if (f2 >= ku) {
         c.mode = 1;
         c.type = 1;

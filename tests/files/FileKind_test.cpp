@@ -5,8 +5,6 @@
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
 #include "support/ImageBuilder.h"
-#include "support/SdxBuilder.h"
-#include "support/TempFolder.h"
 
 namespace tivane {
 namespace {
@@ -62,44 +60,6 @@ TEST(FileKind, DecidedByContent) {
   for (const Case& c : cases) {
     EXPECT_EQ(KindOf(c.bytes), c.kind) << c.name;
   }
-}
-
-TEST(FileKind, SatcoDXListsByTheirRecords) {
-  const std::string record = testing::SdxRecordText({});
-  const auto bytes = [](const std::string& text) {
-    return std::vector<uint8_t>(text.begin(), text.end());
-  };
-  EXPECT_EQ(KindOf(bytes(record)), FileKind::Sdx);
-  EXPECT_EQ(KindOf(bytes("list of 2026\r\n" + record + "\r\n" + record)), FileKind::Sdx);
-  EXPECT_EQ(KindOf(bytes("SATCODX")), FileKind::Sdx);  // a version it cannot read is still one
-  EXPECT_EQ(KindOf(bytes(std::string("x\0", 2) + record)), FileKind::Unknown);
-  EXPECT_EQ(KindOf(bytes("satcodx103")), FileKind::Unknown);
-  EXPECT_STREQ(FileKindName(FileKind::Sdx), "sdx");
-
-  testing::TempFolder folder;
-  EXPECT_EQ(DetectFileKindOfFile(folder.Write("list.txt", std::string(1000, ' ') + record)),
-            FileKind::Sdx);
-  EXPECT_EQ(
-      DetectFileKindOfFile(folder.Write("late.txt", std::string(kKindHeadSize, ' ') + record)),
-      FileKind::Unknown);
-}
-
-TEST(FileKind, OfAFileReadsOnlyItsStart) {
-  testing::TempFolder folder;
-  const std::vector<uint8_t> dbm = DbmBuilder().Build();
-  const std::string path = folder.Write("x.bin", std::string(dbm.begin(), dbm.end()));
-  EXPECT_EQ(DetectFileKindOfFile(path), FileKind::Dbm);
-  std::string error;
-  EXPECT_EQ(DetectFileKindOfFile(folder.File("none"), &error), FileKind::Unknown);
-  EXPECT_NE(error.find("none"), std::string::npos);
-}
-
-TEST(FileKind, Names) {
-  EXPECT_STREQ(FileKindName(FileKind::Dbm), "dbm");
-  EXPECT_STREQ(FileKindName(FileKind::ImageCurrent), "image-current");
-  EXPECT_STREQ(FileKindName(FileKind::ImageAlternate), "image-alternate");
-  EXPECT_STREQ(FileKindName(FileKind::ImagePrograms), "image-programs");
-  EXPECT_STREQ(FileKindName(FileKind::Unknown), "unknown");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/FileKind.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
 #include "support/ImageBuilder.h"
@@ -46,6 +47,31 @@ TEST(InputFormats, EveryFormatIsRecognisedByItsContent) {
     EXPECT_STREQ(FindInputFormat(name)->Name(), name);
   }
   EXPECT_EQ(FindInputFormat("csv"), nullptr);
+}
+
+TEST(InputFormats, SatcoDXListsByTheirRecords) {
+  const std::string record = testing::SdxRecordText({});
+  EXPECT_EQ(NameOf(record), "sdx");
+  EXPECT_EQ(NameOf("list of 2026\r\n" + record + "\r\n" + record), "sdx");
+  EXPECT_EQ(NameOf("SATCODX"), "sdx");  // a version it cannot read is still one
+  EXPECT_EQ(NameOf(std::string("x\0", 2) + record), "none");
+  EXPECT_EQ(NameOf("satcodx103"), "none");
+
+  testing::TempFolder folder;
+  EXPECT_STREQ(RecogniseInputFile(folder.Write("list.txt", std::string(1000, ' ') + record))->Name(),
+               "sdx");
+  EXPECT_EQ(RecogniseInputFile(folder.Write("late.txt", std::string(kKindHeadSize, ' ') + record)),
+            nullptr);
+}
+
+TEST(InputFormats, OfAFileReadsOnlyItsStart) {
+  testing::TempFolder folder;
+  const std::vector<uint8_t> dbm = testing::DbmBuilder().Build();
+  const std::string path = folder.Write("x.bin", std::string(dbm.begin(), dbm.end()));
+  EXPECT_STREQ(RecogniseInputFile(path)->Name(), "dbm");
+  std::string error;
+  EXPECT_EQ(RecogniseInputFile(folder.File("none"), &error), nullptr);
+  EXPECT_NE(error.find("none"), std::string::npos);
 }
 
 TEST(InputFormats, ImagesAreRecognisedByTheirMagic) {

@@ -23,6 +23,19 @@ constexpr const char* kAllProg = "All Prog";
 constexpr const char* kSatelliteRoot = "Satellite";
 constexpr const char* kAllChannels = "All Channels";
 
+// The editor's command line (--help).
+constexpr const char* kCommandLineDescription = "Tivane channel-list editor";
+constexpr const char* kHelpOption = "Print these options.";
+constexpr const char* kVersionOption = "Print the version.";
+constexpr const char* kServiceOption =
+    "Service mode: offer the transfers, Open Bin File, Sort Transponder, Make Default and the "
+    "SatcoDX import.";
+constexpr const char* kSettingsOption =
+    "Remember recent files, folders, the COM port and the window in FILE instead of the user's "
+    "settings (a fresh start with a new FILE).";
+constexpr const char* kFileArgument = "A DBM, DB, CL or image file to open at start.";
+constexpr const char* kTooManyFiles = "Give at most one FILE.";
+
 // Del or Edit without a selected row.
 constexpr const char* kSelectFirst = "Sel one item first.";
 
@@ -69,7 +82,6 @@ constexpr const char* kNoDuplicates = "No duplicates found";
 constexpr const char* kMoveToTitle = "Move to";
 constexpr const char* kMoveToLabel = "Position (1 - %d):";
 constexpr const char* kApplyOrderTitle = "Apply order from file";
-constexpr const char* kApplyOrderUnreadable = "%s: the list could not be read.";
 
 // Restore backup, Compare with file and the recovery of unsaved work.
 constexpr const char* kRestoreRecovered =

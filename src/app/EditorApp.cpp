@@ -9,6 +9,7 @@
 #include <functional>
 #include <cstdio>
 
+#include "app/AppTexts.h"
 #include "app/EditorSettings.h"
 #include "app/MainDialog.h"
 #include "common/Version.h"
@@ -39,30 +40,26 @@ void WhenExposed(QWidget& window, std::function<void()> action,
 
 StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Tivane channel-list editor"));
+  parser.setApplicationDescription(QString::fromLatin1(app_texts::kCommandLineDescription));
   // Own help and version options: Qt's would add --help-all, which needs the window's
   // application object.
   parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                      QStringLiteral("Print these options.")));
+                                      QString::fromLatin1(app_texts::kHelpOption)));
   parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                                      QStringLiteral("Print the version.")));
-  const QCommandLineOption service(
-      QStringLiteral("service"),
-      QStringLiteral("Service mode: offer the transfers, Open Bin File, Sort Transponder, Make "
-                     "Default and the SatcoDX import."));
+                                      QString::fromLatin1(app_texts::kVersionOption)));
+  const QCommandLineOption service(QStringLiteral("service"),
+                                   QString::fromLatin1(app_texts::kServiceOption));
   parser.addOption(service);
-  const QCommandLineOption settings(
-      QStringLiteral("settings"),
-      QStringLiteral("Remember recent files, folders, the COM port and the window in FILE instead "
-                     "of the user's settings (a fresh start with a new FILE)."),
-      QStringLiteral("FILE"));
+  const QCommandLineOption settings(QStringLiteral("settings"),
+                                    QString::fromLatin1(app_texts::kSettingsOption),
+                                    QStringLiteral("FILE"));
   parser.addOption(settings);
   parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("A DBM, DB, CL or image file to open at start."),
+                               QString::fromLatin1(app_texts::kFileArgument),
                                QStringLiteral("[FILE]"));
   StartOptions options;
   if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
-    const QString why = parser.errorText().isEmpty() ? QStringLiteral("Give at most one FILE.")
+    const QString why = parser.errorText().isEmpty() ? QString::fromLatin1(app_texts::kTooManyFiles)
                                                      : parser.errorText();
     std::fprintf(stderr, "%s\n%s", qPrintable(why), qPrintable(parser.helpText()));
     options.exitStatus = 2;

@@ -199,23 +199,22 @@ void cnComm::ClearLineErrors() {
   }
 }
 
-void cnComm::TakeArrived(size_t count, bool polledReadable) {
+void cnComm::TakeArrived(size_t count, bool polledHangUp) {
   uint8_t buffer[512];
-  bool gotAny = false;
   while (m_received.size() < count) {
     const size_t want = std::min(sizeof buffer, count - m_received.size());
     const ssize_t n = ::read(m_fd, buffer, want);
     if (n > 0) {
       m_received.insert(m_received.end(), buffer, buffer + n);
-      gotAny = true;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    // In raw mode (VMIN = VTIME = 0) an empty line reads as 0 bytes; only after poll() said
-    // "readable" does 0 mean the end of the line.
-    if (n == 0 && !(polledReadable && !gotAny)) return;
+    // In raw mode (VMIN = VTIME = 0) an empty line reads as 0 bytes, and so can a line whose
+    // input another opener flushed after poll() saw it; 0 is the end of the line only when
+    // poll() also reported the hang-up, as Linux does for every hung-up terminal.
+    if (n == 0 && !polledHangUp) return;
     if (n < 0 && errno == EAGAIN) return;
-    m_lineLost = true;  // end of file after POLLIN, or EIO: the other end hung up
+    m_lineLost = true;  // end of file after a hang-up, or EIO: the other end is gone
     return;
   }
 }
@@ -223,13 +222,13 @@ void cnComm::TakeArrived(size_t count, bool polledReadable) {
 WaitOutcome cnComm::WaitUntil(size_t count, Deadline deadline) {
   if (!IsOpen()) return WaitOutcome::Timeout;
   const int cancelFd = m_cancel ? m_cancel->Descriptor() : -1;
-  bool polledReadable = false;
+  bool polledHangUp = false;
   for (;;) {
     if (m_cancel && m_cancel->IsRaised()) return WaitOutcome::Cancelled;
     if (m_lineLost) return WaitOutcome::LineLost;
     if (count > 0) {
-      TakeArrived(count, polledReadable);
-      polledReadable = false;
+      TakeArrived(count, polledHangUp);
+      polledHangUp = false;
       if (m_received.size() >= count) return WaitOutcome::Ready;
       if (m_lineLost) return WaitOutcome::LineLost;
     }
@@ -248,8 +247,9 @@ WaitOutcome cnComm::WaitUntil(size_t count, Deadline deadline) {
       m_lineLost = true;
       continue;
     }
-    polledReadable = fds[0].revents & POLLIN;
-    if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !polledReadable) m_lineLost = true;
+    // A hang-up with bytes still waiting is noticed once they are read.
+    polledHangUp = fds[0].revents & (POLLHUP | POLLERR | POLLNVAL);
+    if (polledHangUp && !(fds[0].revents & POLLIN)) m_lineLost = true;
   }
 }
 

@@ -56,8 +56,8 @@ class cnComm : public LinkPort {
   using Deadline = std::optional<std::chrono::steady_clock::time_point>;
   bool Fail(OpenFailure why);
   // Moves what has arrived into m_received, up to `count` bytes in all; marks a hang-up.
-  // `polledReadable`: poll() has just reported the port readable.
-  void TakeArrived(size_t count, bool polledReadable);
+  // `polledHangUp`: poll() has just reported a hang-up along with the bytes.
+  void TakeArrived(size_t count, bool polledHangUp);
   // Fills m_received to `count` bytes (0: only lets the time pass) before the deadline.
   WaitOutcome WaitUntil(size_t count, Deadline deadline);
   void ClearLineErrors();

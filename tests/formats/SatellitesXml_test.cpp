@@ -121,7 +121,8 @@ TEST(SatellitesXml, ImportIntoAKnownSatelliteKeepsItsProgramsLinked) {
   (void)MergeChannelList(db, before, {}, reporter);
   const uint16_t tpId = db.Transponders().front().TpID();
 
-  const ImportSummary s = MergeChannelList(db, ReadSatellitesXml(kTwoSatellites).list, {}, reporter);
+  const ImportSummary s =
+      MergeChannelList(db, ReadSatellitesXml(kTwoSatellites).list, {}, reporter);
   EXPECT_EQ(s.satellites.updated, 1);
   EXPECT_EQ(s.transponders.updated, 1);
   EXPECT_EQ(db.SatelliteCount(), 2);  // 19.2E found again, 30.0W added
@@ -160,7 +161,7 @@ TEST_F(RealSatellitesXml, CountsOfTheFullList) {
     std::string name;
     size_t transponders;
     long dvbS2;
-    int imported;       // DVB-S only, one per polarisation and 2 MHz
+    int imported;  // DVB-S only, one per polarisation and 2 MHz
     int importedWithS2;
   };
   const Case cases[] = {{192, "19.2E Astra 1N/1P", 89, 52, 36, 88},

@@ -7,6 +7,7 @@
 
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
+#include "common/TextFormat.h"
 #include "dialogs/DialogTexts.h"
 #include "dialogs/ImportOptionsDialog.h"
 #include "dialogs/SatelliteChooserDialog.h"
@@ -104,6 +105,7 @@ void ImportExportMenus::Import(const char* formatName) {
     options->positions = {*position};
   }
   if (!ImportListFile(m_window.Database(), m_noTemplate, format, path, *options, reporter)) return;
+  m_window.RecordStep(FormatText(app_texts::kStepImportList, format.Name()));
   m_window.ClearList();
   m_window.RebuildTree();
   m_window.UpdateTitle();

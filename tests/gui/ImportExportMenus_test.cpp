@@ -126,5 +126,17 @@ TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
   EXPECT_TRUE(reporter.Messages().empty());
 }
 
+TEST_F(ImportExportMenusTest, AnImportIsOneUndoStep) {
+  reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
+  Answer({}, std::vector<int>{192});
+  window->ImportExport().Import("satellites-xml");
+  ASSERT_EQ(window->Database().SatelliteCount(), 1);
+  emit window->MenuOf(kCmdUndo)->aboutToShow();
+  EXPECT_EQ(window->MenuAction(kCmdUndo)->text().toStdString(), "&Undo Import satellites-xml");
+  window->RunCommand(kCmdUndo);
+  EXPECT_EQ(window->Database().SatelliteCount(), 0);
+  EXPECT_FALSE(window->Database().Modified());
+}
+
 }  // namespace
 }  // namespace tivane

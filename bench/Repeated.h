@@ -38,25 +38,33 @@ inline void RepeatedPaired(benchmark::internal::Benchmark* b) {
   Repeated(b->UseManualTime()->Iterations(kPairedIterations));
 }
 
-// In every iteration: `prepare` (untimed), `baseline` (timed on its own), `prepare` again, then
-// `measured` (the benchmark's time). Counters: baseline_ms per iteration and ratio (measured
-// time over baseline time). Returns the measured seconds in all.
+// In every iteration: `prepare` (untimed) before each of `baseline` and `measured`, both timed,
+// the one first in even and the other first in odd iterations, so that neither pays for what
+// the other leaves behind. Only `measured` is the benchmark's time; counters: baseline_ms per
+// iteration and ratio (measured time over baseline time). Returns the measured seconds in all.
 inline double TimePaired(benchmark::State& state, const std::function<void()>& prepare,
                          const std::function<void()>& measured,
                          const std::function<void()>& baseline) {
   using Clock = std::chrono::steady_clock;
-  const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
-  double measuredSeconds = 0;
-  double baselineSeconds = 0;
-  for (auto _ : state) {
-    prepare();
-    const auto baselineStart = Clock::now();
-    baseline();
-    baselineSeconds += seconds(Clock::now() - baselineStart);
+  auto timed = [&prepare](const std::function<void()>& work) {
     prepare();
     const auto start = Clock::now();
-    measured();
-    const double took = seconds(Clock::now() - start);
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  double measuredSeconds = 0;
+  double baselineSeconds = 0;
+  bool baselineFirst = true;
+  for (auto _ : state) {
+    double took = 0;
+    if (baselineFirst) {
+      baselineSeconds += timed(baseline);
+      took = timed(measured);
+    } else {
+      took = timed(measured);
+      baselineSeconds += timed(baseline);
+    }
+    baselineFirst = !baselineFirst;
     state.SetIterationTime(took);
     measuredSeconds += took;
   }

@@ -45,8 +45,12 @@ void BM_NormalizeLargestDbm(benchmark::State& state) {
 // 1000 selected programs (every fourth row) dropped onto the row in the middle, against one
 // walk over the list collecting every fourth node.
 void BM_Move1000Programs(benchmark::State& state) {
-  const ChannelDatabase source = tivane::testing::BuildDatabase(254, 3000, 4000, true);
   const auto kind = tivane::ProgramListKind::Tv;
+  ChannelDatabase source = Largest();
+  while (source.RadioCount() > 0) {  // all 4000 on the list the drop is on
+    source.AppendProgram(kind, source.RadioPrograms().front());
+    source.Remove(tivane::ProgramListKind::Radio, source.RadioPrograms().begin());
+  }
   std::optional<ChannelDatabase> db;
   std::vector<tivane::ProgramNode> dragged;
   tivane::ProgramNode target;
@@ -97,6 +101,8 @@ void BM_SaveFrequencySort3000OnOneSatellite(benchmark::State& state) {
       [&] { tivane::ExchangeSortByFrequency(exchanged.begin(), exchanged.end()); });
   exchanged = records;
   tivane::ExchangeSortByFrequency(exchanged.begin(), exchanged.end());
+  db.emplace(one);
+  db->RegroupTransponders(TransponderOrder::ByFrequency);
   const bool same = std::equal(exchanged.begin(), exchanged.end(), db->Transponders().begin(),
                                [](const TransponderRecord& a, const TransponderRecord& b) {
                                  return a.Bytes() == b.Bytes();

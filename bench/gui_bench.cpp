@@ -50,14 +50,19 @@ void BM_RebuildTree(benchmark::State& state) {
 void BM_ClickAllProg(benchmark::State& state) {
   BenchWindow user(LargestDatabase(Percent(state), true, true));
   BenchWindow file(LargestDatabase(Percent(state), false, true));
+  int rows = 0;  // shown by the last click
   TimePaired(
       state,
       [&] {
         user.Select(1);
         file.Select(1);
       },
-      [&] { user.Select(0); }, [&] { file.Select(0); });
-  state.counters["rows"] = user.window.ListView()->model()->rowCount();
+      [&] {
+        user.Select(0);
+        rows = user.window.ListView()->model()->rowCount();
+      },
+      [&] { file.Select(0); });
+  state.counters["rows"] = rows;
 }
 
 // "All Prog" shown, the other tab chosen.
@@ -116,6 +121,7 @@ void BM_SdxImportInTheWindow(benchmark::State& state) {
   reporter.ShowThrough(&shown);
   tivane::testing::ScriptedReporter silent;
   tivane::ChannelDatabase core;
+  int programs = 0;  // after the last import
   TimePaired(
       state,
       [&] {
@@ -130,9 +136,9 @@ void BM_SdxImportInTheWindow(benchmark::State& state) {
       [&] {
         w.window.RunCommand(tivane::kCmdImportSdx);
         Settle();
+        programs = w.window.Database().TvCount() + w.window.Database().RadioCount();
       },
       [&] { (void)tivane::ImportSdxFiles(core, {path}, silent); });
-  const int programs = w.window.Database().TvCount() + w.window.Database().RadioCount();
   if (programs != records) state.SkipWithError("not every record was imported");
   state.counters["records"] = records;
 }

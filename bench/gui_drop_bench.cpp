@@ -34,6 +34,7 @@ void BM_Drop1000Of4000Programs(benchmark::State& state) {
   std::optional<tivane::ChannelDatabase> core;
   std::vector<tivane::ProgramNode> nodes;
   tivane::ProgramNode coreTarget;
+  QList<int> selected;  // after the last drop
   TimePaired(
       state,
       [&] {
@@ -56,10 +57,10 @@ void BM_Drop1000Of4000Programs(benchmark::State& state) {
       [&] {
         emit list->RowsDropped(dragged, target);
         Settle();
+        selected = tivane::SelectedRowsOf(list->selectionModel());
       },
       [&] { tivane::MovePrograms(*core, tivane::ProgramListKind::Tv, nodes, coreTarget); });
   // After a drop the moved rows are selected as one block.
-  const QList<int> selected = tivane::SelectedRowsOf(list->selectionModel());
   const bool oneBlock = selected.size() == dragged.size() &&
                         selected.back() - selected.front() + 1 == selected.size();
   if (!oneBlock) state.SkipWithError("the drop did not move the rows");

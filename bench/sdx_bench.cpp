@@ -103,7 +103,8 @@ void BM_SdxImportIntoKnownSatellitesAndTransponders(benchmark::State& state) {
   Import(state, list, known);
 }
 
-// Runs `tivane-cli info PATH` to its end and gives its peak resident memory in MB.
+// Runs `tivane-cli info PATH` to its end and gives its peak resident memory in MB (-1: it
+// failed).
 double CliInfoPeakMb(const std::string& path) {
   const std::string cli = TIVANE_CLI_PATH;
   std::vector<char*> argv = {const_cast<char*>(cli.c_str()), const_cast<char*>("info"),
@@ -118,7 +119,9 @@ double CliInfoPeakMb(const std::string& path) {
   if (spawned != 0) return -1;
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return -1;
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return -1;
+  }
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
 }
 

@@ -13,6 +13,8 @@ class SdxInput : public InputFormat {
   int Recognise(std::string_view head, uint64_t) const override {
     return HoldsSdxRecords(head) ? 1 : 0;
   }
+  // Read in chunks and ended by the program limit, a list of any length fits in memory.
+  uint64_t LargestFile() const override { return UINT64_MAX; }
   // A list that stopped at a record of another version, or gave nothing, is not loaded; what
   // it merged before stays.
   // The list is read in chunks, however long it is.

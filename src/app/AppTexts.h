@@ -82,7 +82,6 @@ constexpr const char* kNoDuplicates = "No duplicates found";
 constexpr const char* kMoveToTitle = "Move to";
 constexpr const char* kMoveToLabel = "Position (1 - %d):";
 constexpr const char* kApplyOrderTitle = "Apply order from file";
-constexpr const char* kApplyOrderUnreadable = "%s: the list could not be read.";
 
 // Restore backup, Compare with file and the recovery of unsaved work.
 constexpr const char* kRestoreRecovered =

@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 
+#include "app/AnyListReader.h"
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
 #include "ui/DragListCtrl.h"
@@ -11,26 +12,8 @@
 #include "common/TextFormat.h"
 #include "db/ApplyOrder.h"
 #include "db/StepNames.h"
-#include "files/FileDialogs.h"
-#include "formats/InputFormats.h"
 
 namespace tivane {
-namespace {
-
-// The reference list of Apply order, whatever the format registry reads by its content: a DBM
-// file, an image or a channel list with all of its programs (DVB-S2 and without PIDs too).
-bool LoadReference(const std::string& path, ChannelDatabase& reference, Reporter& reporter) {
-  std::optional<DbmTemplate> unused;
-  InputTarget target{reference, unused};
-  InputRequest request;
-  request.replace = true;
-  request.import.includeDvbS2 = true;
-  request.import.servicesWithoutPids = true;
-  return ReadInputFile(path, target, request, reporter).loaded;
-}
-
-}  // namespace
-
 ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
                                  EditCommands& edits, HistoryCommands& history)
     : m_window(window), m_views(views), m_edits(edits), m_history(history) {
@@ -116,14 +99,17 @@ void ArrangeCommands::MoveTo() {
 void ArrangeCommands::ApplyOrderFromFile() {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
-  FileDialogSpec spec = OpenDbmDialog(std::string());
-  spec.caption = app_texts::kApplyOrderTitle;
-  const std::optional<std::vector<std::string>> files = reporter.ChooseOpenFiles(spec);
+  const std::optional<std::vector<std::string>> files =
+      reporter.ChooseOpenFiles(AnyListDialog(app_texts::kApplyOrderTitle));
   if (!files || files->empty()) return;
   ChannelDatabase reference;
-  if (!LoadReference(files->front(), reference, reporter)) {
-    reporter.Message(FormatText(app_texts::kApplyOrderUnreadable, files->front().c_str()),
-                     Icon::Warning, Buttons::Ok);
+  // Every program of a channel list counts, DVB-S2 and those without PIDs too.
+  ImportOptions everyProgram;
+  everyProgram.includeDvbS2 = true;
+  everyProgram.servicesWithoutPids = true;
+  const std::string why = ReadAnyList(files->front(), reference, reporter, everyProgram);
+  if (!why.empty()) {
+    reporter.Message(why, Icon::Warning, Buttons::Ok);
     return;
   }
   const OrderSummary summary = ApplyOrder(m_window.Database(), reference);

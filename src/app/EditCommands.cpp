@@ -42,14 +42,6 @@ void SelectRows(QTableView* list, int first, int count) {
   list->scrollTo(model->index(first + count - 1, 0));
 }
 
-// The rows of `model` whose indices are not in `removed` (ascending).
-template <typename Model>
-auto RowsWithout(const Model& model, const std::vector<int>& removed) {
-  auto rows = model.Rows();
-  for (auto row = removed.rbegin(); row != removed.rend(); ++row) rows.erase(rows.begin() + *row);
-  return rows;
-}
-
 template <typename Model>
 auto NodesAt(const Model& model, const std::vector<int>& rows) {
   std::vector<decltype(model.NodeAt(0))> nodes;
@@ -130,7 +122,7 @@ void EditCommands::DeleteSelected(DeleteMode mode) {
         if (removeRows) tree->RemoveSelectedChild(TreeReference::ForSatellite(node));
         DeleteSatellite(db, node, mode);
       }
-      if (removeRows) model.SetRows(RowsWithout(model, rows));
+      if (removeRows) model.SetRows(model.AllRowsWithout(rows));
       break;
     }
     case SelectionContext::Transponder: {
@@ -139,14 +131,14 @@ void EditCommands::DeleteSelected(DeleteMode mode) {
         if (removeRows) tree->RemoveSelectedChild(TreeReference::ForTransponder(node));
         DeleteTransponder(db, node, mode);
       }
-      if (removeRows) model.SetRows(RowsWithout(model, rows));
+      if (removeRows) model.SetRows(model.AllRowsWithout(rows));
       break;
     }
     case SelectionContext::Program: {
       ProgramTableModel& model = m_views.programs;
       const ProgramListKind shown = m_window.ShownProgramList();
       for (ProgramNode node : NodesAt(model, rows)) DeleteProgram(db, shown, node);
-      model.SetRows(RowsWithout(model, rows));
+      model.SetRows(model.AllRowsWithout(rows));
       break;
     }
   }

@@ -18,7 +18,6 @@ std::string NameBytes(const QString& text) { return text.toLatin1().toStdString(
 FindCommands::FindCommands(CommandWindow& window, const EditViews& views, FilterBar* bar)
     : m_window(window), m_views(views), m_bar(bar) {
   connect(m_bar, &FilterBar::TextChanged, this, &FindCommands::ApplyFilter);
-  connect(m_bar, &FilterBar::Closed, this, &FindCommands::ClearFilter);
   for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(&m_views.satellites),
                                     static_cast<QAbstractItemModel*>(&m_views.transponders),
                                     static_cast<QAbstractItemModel*>(&m_views.programs)}) {
@@ -29,12 +28,8 @@ FindCommands::FindCommands(CommandWindow& window, const EditViews& views, Filter
 void FindCommands::OpenFilter() { m_bar->Open(); }
 
 void FindCommands::ApplyFilter(const QString& text) {
-  if (text.isEmpty()) {
-    m_views.satellites.SetFilter({});
-    m_views.transponders.SetFilter({});
-    m_views.programs.SetFilter({});
-    return;
-  }
+  if (text.isEmpty()) return ClearFilter();
+  m_lastText = text;
   const RowFilter filter(NameBytes(text));
   const ChannelDatabase& db = m_window.Database();
   m_views.satellites.SetFilter(
@@ -47,6 +42,10 @@ void FindCommands::ApplyFilter(const QString& text) {
 }
 
 void FindCommands::ClearFilter() {
+  if (!m_views.satellites.Filtered() && !m_views.transponders.Filtered() &&
+      !m_views.programs.Filtered()) {
+    return;
+  }
   // The selected records, found again among all rows once the filter is gone.
   std::vector<size_t> places;
   const auto placesOf = [&](const auto& model) {
@@ -61,7 +60,9 @@ void FindCommands::ClearFilter() {
   if (shown == &m_views.satellites) placesOf(m_views.satellites);
   if (shown == &m_views.transponders) placesOf(m_views.transponders);
   if (shown == &m_views.programs) placesOf(m_views.programs);
-  ApplyFilter(QString());
+  m_views.satellites.SetFilter({});
+  m_views.transponders.SetFilter({});
+  m_views.programs.SetFilter({});
   SelectListRows(m_views.list, std::vector<int>(places.begin(), places.end()));
 }
 
@@ -88,8 +89,9 @@ std::vector<int> FindCommands::MatchesOfShownTable(const std::string& text) cons
 }
 
 void FindCommands::FindNext(bool forward) {
-  if (m_bar->Text().isEmpty()) return OpenFilter();
-  const std::vector<int> matches = MatchesOfShownTable(NameBytes(m_bar->Text()));
+  const QString text = m_bar->Text().isEmpty() ? m_lastText : m_bar->Text();
+  if (text.isEmpty()) return OpenFilter();
+  const std::vector<int> matches = MatchesOfShownTable(NameBytes(text));
   if (matches.empty()) return;
   const QModelIndex current = m_views.list->currentIndex();
   const int from = current.isValid() ? current.row() : (forward ? -1 : INT32_MAX);

@@ -19,12 +19,13 @@ class FindCommands : public QObject {
 
   // Shows the bar and puts the cursor into it.
   void OpenFilter();
-  // Selects the next (or previous) shown row matching the bar's text, wrapping around.
+  // Selects the next (or previous) shown row matching the bar's text, or the text last typed
+  // once the bar is closed (the whole list), wrapping around.
   void FindNext(bool forward);
 
  private:
   void ApplyFilter(const QString& text);
-  // Escape: every row again, the selected records still selected.
+  // An emptied text (Escape): every row again, the selected records still selected.
   void ClearFilter();
   void ShowCount();
   std::vector<int> MatchesOfShownTable(const std::string& text) const;
@@ -32,6 +33,7 @@ class FindCommands : public QObject {
   CommandWindow& m_window;
   EditViews m_views;
   FilterBar* m_bar;
+  QString m_lastText;
 };
 
 }  // namespace tivane

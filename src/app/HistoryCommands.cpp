@@ -56,8 +56,14 @@ ViewSelection HistoryCommands::Capture() const {
 
 void HistoryCommands::Restore(const ViewSelection& selection) {
   m_tabs->setCurrentIndex(selection.tab == ProgramListKind::Radio ? 1 : 0);
-  m_window.RebuildTree();
-  if (QTreeWidgetItem* item = ItemAt(m_tree, selection.treePath)) m_tree->setCurrentItem(item);
+  // The tree's items refer to satellites and transponders: rebuilt only when those changed.
+  if (m_history.LastStepChangedTree()) m_window.RebuildTree();
+  QTreeWidgetItem* item = ItemAt(m_tree, selection.treePath);
+  if (item && item != m_tree->currentItem()) {
+    m_tree->setCurrentItem(item);
+  } else {
+    m_window.ShowSelectedList();
+  }
   SelectListRows(m_list, selection.rows);
 }
 

@@ -36,6 +36,15 @@ class RecordTableModel : public QAbstractTableModel {
   // The shown rows, and all rows whether shown or not.
   const std::vector<Node>& Rows() const { return m_rows; }
   const std::vector<Node>& AllRows() const { return m_all; }
+  // All rows but those shown at `shownRows` (ascending), as SetRows takes them after a delete.
+  std::vector<Node> AllRowsWithout(const std::vector<int>& shownRows) const {
+    std::vector<Node> rows = m_all;
+    for (auto row = shownRows.rbegin(); row != shownRows.rend(); ++row) {
+      const int place = Filtered() ? m_places[static_cast<size_t>(*row)] : *row;
+      rows.erase(rows.begin() + place);
+    }
+    return rows;
+  }
   Node NodeAt(int row) const { return m_rows.at(static_cast<size_t>(row)); }
   // The cells of `row` changed (the record behind it was edited).
   void RowChanged(int row) { emit dataChanged(index(row, 0), index(row, Columns - 1)); }

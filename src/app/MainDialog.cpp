@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/AppTexts.h"
@@ -56,6 +57,15 @@ constexpr QSize kListSize(562, 384);
 constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
 // How often the recovery copy is brought up to date with unsaved changes.
 constexpr int kRecoveryIntervalMs = 1000;
+
+// The port a remembered label names: "COM3" or a device path.
+link::PortName PortFromLabel(const std::string& label) {
+  if (label.rfind("COM", 0) == 0) {
+    const int number = std::atoi(label.c_str() + 3);
+    if (number >= 1) return link::PortFromComIndex(number - 1);
+  }
+  return link::PortFromDevice(label);
+}
 
 }  // namespace
 
@@ -218,6 +228,7 @@ void MainDialog::CreateTreeContextMenu() {
 }
 
 void MainDialog::UpdateAddedCommands() {
+  if (!m_history || !m_settings) return;  // still being built
   QAction* undo = m_menuActions[kCmdUndo];
   undo->setText(QString::fromUtf8(m_history->UndoText().c_str()));
   undo->setEnabled(m_history->CanUndo() && !m_isTransferring);
@@ -231,6 +242,20 @@ void MainDialog::UpdateAddedCommands() {
     if (i < recent.size()) entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(recent[i]));
   }
   m_menuOf[kCmdRecentFile0]->setEnabled(!recent.isEmpty());
+
+  // Sorts and Find duplicates apply to the table on show.
+  const QAbstractItemModel* shown = m_list->model();
+  const bool idle = !m_isTransferring;
+  const bool programs = idle && shown == &m_programModel;
+  for (int id : {kCmdSortByName, kCmdSortByServiceId, kCmdSortByTransponder}) {
+    m_menuActions[id]->setEnabled(programs);
+  }
+  m_menuActions[kCmdSortTranspondersByFrequency]->setEnabled(idle &&
+                                                             shown == &m_transponderModel);
+  m_menuActions[kCmdSortSatellitesByPosition]->setEnabled(idle && shown == &m_satelliteModel);
+  m_menuActions[kCmdFindDuplicates]->setEnabled(programs || (idle && shown == &m_transponderModel));
+  m_menuActions[kCmdApplyOrder]->setEnabled(idle);
+
   if (!m_transfers) return;  // still being built
   for (const auto& [id, on] : {std::pair{kCmdVerifyAfterUpload, m_transfers->VerifyAfterUpload()},
                                std::pair{kCmdBackUpBeforeUpload, m_transfers->BackUpBeforeUpload()}}) {
@@ -419,6 +444,9 @@ void MainDialog::RunCommand(int id) {
   const bool saved = (id == kCmdSave || id == kCmdSaveAs) && !m_db.Modified();
   if (!file.empty() && (file != fileBefore || saved)) {
     m_settings->AddRecentFile(QString::fromStdString(file));
+  }
+  if (id == kCmdSelectComPort) {
+    m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label));
   }
   UpdateAddedCommands();
   UpdateTitle();  // the command may have changed the data or the current file
@@ -619,6 +647,7 @@ void MainDialog::ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, i
     m_list->horizontalHeader()->resizeSection(c, c < kept.size() ? kept[c] : width);
   }
   m_fillingTable = false;
+  UpdateAddedCommands();
 }
 
 // The widths the person gave the shown table's columns, kept for it and remembered.
@@ -646,6 +675,8 @@ void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   const QByteArray geometry = m_settings->WindowGeometry();
   if (!geometry.isEmpty()) restoreGeometry(geometry);
   m_restoredTreeWidth = m_settings->SplitterState().toInt();
+  const QString port = m_settings->ComPort();
+  if (!port.isEmpty()) m_transfers->SetPort(PortFromLabel(port.toStdString()));
   const QAbstractItemModel* tables[] = {&m_satelliteModel, &m_transponderModel, &m_programModel};
   const char* names[] = {"satellites", "transponders", "programs"};
   for (int t = 0; t < 3; ++t) {

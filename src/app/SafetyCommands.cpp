@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <ctime>
 
+#include "app/AnyListReader.h"
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
 #include "dialogs/CompareDialog.h"
@@ -14,25 +15,6 @@
 
 namespace tivane {
 namespace {
-
-// Reads any file the registry knows into `db`; the message to show when it cannot.
-std::string ReadList(const std::string& path, ChannelDatabase& db, Reporter& reporter) {
-  std::optional<DbmTemplate> dbmTemplate;
-  InputTarget target{db, dbmTemplate};
-  InputRequest request;
-  request.replace = true;
-  const InputResult r = ReadInputFile(path, target, request, reporter);
-  if (r.loaded) return {};
-  return r.message.empty() ? r.detail : r.message;
-}
-
-// Any file the registry reads can be compared.
-FileDialogSpec CompareDialogSpec() {
-  FileDialogSpec spec;
-  spec.caption = app_texts::kCompareOpenTitle;
-  spec.filters = {{"All Files (*)", {"*"}}};
-  return spec;
-}
 
 QString FileNameOf(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).fileName();
@@ -58,7 +40,7 @@ void SafetyCommands::RestoreBackup() {
   for (const BackupEntry& entry : ListBackups(DefaultBackupFolder(), name.toStdString())) {
     ChannelDatabase copy;
     BackupRow row{entry, std::nullopt};
-    if (ReadList(entry.path, copy, reporter).empty()) {
+    if (ReadAnyList(entry.path, copy, reporter).empty()) {
       row.counts = std::array<int, 3>{copy.SatelliteCount(), copy.TransponderCount(),
                                       copy.TvCount() + copy.RadioCount()};
     }
@@ -81,10 +63,10 @@ void SafetyCommands::RestoreBackup() {
 void SafetyCommands::CompareWithFile() {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
-  const auto files = reporter.ChooseOpenFiles(CompareDialogSpec());
+  const auto files = reporter.ChooseOpenFiles(AnyListDialog(app_texts::kCompareOpenTitle));
   if (!files || files->empty()) return;
   ChannelDatabase other;
-  const std::string why = ReadList(files->front(), other, reporter);
+  const std::string why = ReadAnyList(files->front(), other, reporter);
   if (!why.empty()) {
     reporter.Message(why, Icon::Warning, Buttons::Ok);
     return;

@@ -159,6 +159,7 @@ std::optional<ViewSelection> EditHistory::Redo(ChannelDatabase& db) {
 }
 
 void EditHistory::Swap(Step& step, ChannelDatabase& db) {
+  m_lastChangedTree = step.satellites.changed || step.transponders.changed;
   SwapStretch(
       step.satellites, m_current.satellites, db.Satellites(),
       [&db](SatelliteNode node) { db.Remove(node); },

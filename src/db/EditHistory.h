@@ -57,6 +57,10 @@ class EditHistory {
   // Repeats the step last taken back; returns the selection from after it.
   std::optional<ViewSelection> Redo(ChannelDatabase& db);
 
+  // Whether the last Undo or Redo changed the satellites or the transponders (the lists the
+  // navigation tree is built from).
+  bool LastStepChangedTree() const { return m_lastChangedTree; }
+
   // The data as it is now has been saved: undoing or redoing back here clears Modified.
   void MarkSaved() { m_savedIndex = m_index; }
 
@@ -97,6 +101,7 @@ class EditHistory {
   std::deque<Step> m_steps;
   size_t m_index = 0;  // steps before it are done, those from it on are undone
   size_t m_savedIndex = 0;
+  bool m_lastChangedTree = true;
 };
 
 }  // namespace tivane

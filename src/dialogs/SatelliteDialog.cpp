@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "db/DisplayTexts.h"
+#include "db/DvbText.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/DialogTexts.h"
 
@@ -86,7 +87,12 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
   layout->addWidget(MakeOkCancel(this));
 
   m_satId->setText(QString::number(record.SatID()));
-  m_name->setText(Latin1Text(record.Name()));
+  const std::string name = record.Name();
+  if (!name.empty() && IsDvbTableByte(static_cast<uint8_t>(name[0]))) {
+    m_nameTableByte = static_cast<uint8_t>(name[0]);
+  }
+  AllowNameCharacters(m_name, m_nameTableByte);
+  m_name->setText(NameText(m_nameTableByte, name.substr(m_nameTableByte != 0 ? 1 : 0)));
   SetFrequencies(record.LNBFreqLow(), record.LNBFreqHigh());
   m_angle->setText(QString::number(record.Angle() * 0.1, 'g', 15));
   m_direction->setCurrentIndex(static_cast<int>(record.Direction()));
@@ -146,8 +152,13 @@ void SatelliteDialog::accept() {
     return;
   }
 
+  m_name->setText(name);  // as it is saved
+  std::string nameBytes;
+  if (!ReadName(m_name, m_nameTableByte, m_reporter, nameBytes)) return;
+  if (m_nameTableByte != 0) nameBytes.insert(nameBytes.begin(), static_cast<char>(m_nameTableByte));
+
   SatelliteRecord edited = m_record;
-  edited.SetName(Latin1Bytes(name.left(kNameCharacters)));
+  edited.SetName(nameBytes.substr(0, kNameCharacters));
   edited.SetAngle(static_cast<int16_t>(std::trunc(*angle * 10)));
   edited.SetLNBFreqHigh(static_cast<uint32_t>(*high));
   edited.SetLNBFreqLow(static_cast<uint32_t>(*low));

@@ -38,6 +38,7 @@ class SatelliteDialog : public QDialog {
   Reporter& m_reporter;
   QLineEdit* m_satId;
   QLineEdit* m_name;
+  uint8_t m_nameTableByte = 0;  // the name's DVB character-table byte, kept when it is saved
   QLineEdit* m_lnbLow;
   QLineEdit* m_lnbHigh;
   QLineEdit* m_angle;

@@ -186,6 +186,20 @@ TEST(EditHistory, TellsAnAppendFromAReplace) {
   EXPECT_FALSE(history.ExtendsCurrent(db));
 }
 
+TEST(EditHistory, SaysWhetherAStepChangedTheListsTheTreeShows) {
+  ChannelDatabase db = SmallDatabase();
+  EditHistory history;
+  history.Reset(db);
+  db.Remove(ProgramListKind::Tv, db.TvPrograms().begin());
+  ASSERT_TRUE(history.Commit(db, "Delete program", {}, {}));
+  db.AppendTransponder(MakeTransponder(1, 9));
+  ASSERT_TRUE(history.Commit(db, "Add transponder", {}, {}));
+  ASSERT_TRUE(history.Undo(db));
+  EXPECT_TRUE(history.LastStepChangedTree());
+  ASSERT_TRUE(history.Undo(db));
+  EXPECT_FALSE(history.LastStepChangedTree());
+}
+
 TEST(EditHistory, NothingChangedMakesNoStep) {
   ChannelDatabase db = SmallDatabase();
   EditHistory history;

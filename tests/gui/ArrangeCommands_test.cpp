@@ -1,17 +1,108 @@
 #include "app/ArrangeCommands.h"
 
+#include <gtest/gtest.h>
+
+#include <QDir>
+
 #include "MainWindowFixture.h"
+#include "app/CommandTable.h"
+#include "app/HistoryCommands.h"
+#include "files/DbmSave.h"
 #include "support/DatabaseBuilder.h"
 #include "support/TempFolder.h"
 
-namespace tivane {
+namespace tivane::testing {
 namespace {
 
-using ArrangeCommandsTest = testing::MainWindowTest;
+using Texts = std::vector<std::string>;
+
+class ArrangeCommandsTest : public MainWindowTest {
+ protected:
+  // Satellites "C", "A", "B"; on the first transponder TV programs "e" "d" "c" "b" "a".
+  ArrangeCommandsTest() {
+    ChannelDatabase& db = window->Database();
+    const char* sats[] = {"C", "A", "B"};
+    const int16_t angles[] = {130, 300, 192};
+    for (uint8_t s = 0; s < 3; ++s) db.AppendSatellite(MakeSatellite(s, sats[s], angles[s]));
+    db.AppendTransponder(MakeTransponder(0, 0, 12000000));
+    db.AppendTransponder(MakeTransponder(0, 1, 11000000));
+    const char* names[] = {"e", "d", "c", "b", "a"};
+    for (int p = 0; p < 5; ++p) {
+      db.AppendProgram(ProgramListKind::Tv,
+                       MakeProgram(0, 0, names[p], static_cast<uint16_t>(10 + p)));
+    }
+    window->History().StartAfresh();
+    window->RebuildTree();
+  }
+};
+
+TEST_F(ArrangeCommandsTest, SortsTheShownTableOrItsSelectedRows) {
+  EXPECT_EQ(Column(1), (Texts{"C", "A", "B"}));
+  window->RunCommand(kCmdSortSatellitesByPosition);  // all east: 13.0, 19.2, 30.0
+  EXPECT_EQ(Column(1), (Texts{"C", "B", "A"}));
+  EXPECT_TRUE(window->Database().Modified());
+
+  SelectTreeItem("All Prog");
+  SelectRows({1, 3});
+  window->RunCommand(kCmdSortByName);
+  EXPECT_EQ(Column(4), (Texts{"e", "b", "c", "d", "a"}));
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 3}));
+  window->RunCommand(kCmdSortByServiceId);  // the same two rows, back in id order
+  EXPECT_EQ(Column(4), (Texts{"e", "d", "c", "b", "a"}));
+}
+
+TEST_F(ArrangeCommandsTest, MoveToAsksForThePositionAndMovesLikeADrop) {
+  SelectTreeItem("All Prog");
+  int askedCurrent = 0, askedRows = 0;
+  window->Arrange().SetPositionAsker([&](int current, int rows) -> std::optional<int> {
+    askedCurrent = current;
+    askedRows = rows;
+    return 2;
+  });
+  SelectRows({3, 4});
+  window->RunCommand(kCmdMoveTo);
+  EXPECT_EQ(askedCurrent, 4);
+  EXPECT_EQ(askedRows, 5);
+  EXPECT_EQ(Column(4), (Texts{"e", "b", "a", "d", "c"}));
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
+
+  window->Arrange().SetPositionAsker([](int, int) { return std::nullopt; });
+  window->RunCommand(kCmdMoveTo);
+  EXPECT_EQ(Column(4), (Texts{"e", "b", "a", "d", "c"}));
+}
+
+TEST_F(ArrangeCommandsTest, ApplyOrderFromAFileSaysWhatMatched) {
+  TempFolder folder;
+  ChannelDatabase reference;
+  reference.AppendSatellite(MakeSatellite(0, "C"));
+  reference.AppendTransponder(MakeTransponder(0, 0, 12000000));
+  for (const char* name : {"a", "c", "e"}) {
+    reference.AppendProgram(ProgramListKind::Tv, MakeProgram(0, 0, name, 99));
+  }
+  const std::string path = folder.File("order.DBM");
+  ASSERT_TRUE(SaveDbmFile(path, reference, nullptr).written);
+
+  SelectTreeItem("All Prog");
+  reporter.QueueFiles({path});
+  window->RunCommand(kCmdApplyOrder);
+  EXPECT_EQ(Column(4), (Texts{"a", "c", "e", "d", "b"}));
+  ASSERT_FALSE(reporter.MessageTexts().empty());
+  EXPECT_EQ(reporter.MessageTexts().back(),
+            "3 programs took the order of the other list: 0 by service id with stream and network "
+            "id, 0 by service id and transponder, 3 by name. 2 without a match follow in their "
+            "own order.");
+  EXPECT_EQ(window->MenuAction(kCmdUndo)->text().toStdString(), "&Undo Apply order from file");
+
+  reporter.QueueFiles({folder.Write("notes.txt", "nothing to read")});
+  window->RunCommand(kCmdApplyOrder);
+  EXPECT_EQ(Column(4), (Texts{"a", "c", "e", "d", "b"}));
+}
+
+using ApplyOrderReferenceTest = MainWindowTest;
 
 // Apply order reads its reference through the format registry: a VDR channels.conf orders the
 // programs as well as a DBM file does.
-TEST_F(ArrangeCommandsTest, ApplyOrderTakesAChannelListAsItsReference) {
+TEST_F(ApplyOrderReferenceTest, ApplyOrderTakesAChannelListAsItsReference) {
   ChannelDatabase& db = window->Database();
   db.AppendSatellite(testing::MakeSatellite(0, "Kestrel", 192));
   db.AppendTransponder(testing::MakeTransponder(0, 0, 11494000, 22000, 0));
@@ -37,4 +128,4 @@ TEST_F(ArrangeCommandsTest, ApplyOrderTakesAChannelListAsItsReference) {
 }
 
 }  // namespace
-}  // namespace tivane
+}  // namespace tivane::testing

@@ -71,6 +71,8 @@ TEST_F(HistorySessionTest, EverythingUndoneGivesBackTheOpenedFileByteForByte) {
   EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
   QTest::keyClick(window->Filter()->Edit(), Qt::Key_Escape);
   EXPECT_EQ(ListRows(), 37);
+  EXPECT_EQ(SelectedRows().size(), 2u);
+  SelectRows({});
 
   // Sort, bulk-lock, find and delete the duplicate.
   window->RunCommand(kCmdSortByName);

@@ -227,6 +227,10 @@ TEST_F(ListViewTest, AFilterShowsTheRowsItPicksWithTheirNumbersAndKeepsThemAcros
 
   model.ShowSatellites(db);
   EXPECT_EQ(model.rowCount(), 1);
+  // A delete of the shown row keeps the hidden one.
+  const std::vector<SatelliteNode> left = model.AllRowsWithout({0});
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left.front()->Name(), "A");
   model.SetFilter({});
   EXPECT_FALSE(model.Filtered());
   EXPECT_EQ(model.rowCount(), 2);

@@ -19,6 +19,7 @@
 #include "MainWindowFixture.h"
 #include "app/EditorSettings.h"
 #include "app/HistoryCommands.h"
+#include "app/TransferCommands.h"
 #include "ui/FilterBar.h"
 #include <QHeaderView>
 #include <QLineEdit>
@@ -290,6 +291,18 @@ TEST_F(MainDialogTest, MenuEntriesShowTheirShortcuts) {
   EXPECT_EQ(window->MenuOf(kCmdSortByName)->title().toStdString(), "S&ort");
 }
 
+TEST_F(MainDialogTest, SortsAndFindDuplicatesFollowTheTableOnShow) {
+  window->Database().AppendSatellite(MakeSatellite(0, "A"));
+  window->RebuildTree();  // the satellites
+  EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSortSatellitesByPosition));
+  EXPECT_FALSE(MenuEnabledAfterOpening(kCmdSortByName));
+  EXPECT_FALSE(MenuEnabledAfterOpening(kCmdFindDuplicates));
+  SelectTreeItem("All Prog");
+  EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSortByName));
+  EXPECT_TRUE(MenuEnabledAfterOpening(kCmdFindDuplicates));
+  EXPECT_FALSE(MenuEnabledAfterOpening(kCmdSortTranspondersByFrequency));
+}
+
 TEST_F(MainDialogTest, ShortcutsReachTheirCommandsFromTheListAndTheTree) {
   window->Database().AppendSatellite(MakeSatellite(0, "A"));
   window->Database().AppendSatellite(MakeSatellite(1, "B"));
@@ -357,6 +370,7 @@ TEST(MainDialogSettings, RecentFilesAndColumnWidthsSurviveARestart) {
     MainDialog window(&reporter);
     window.UseSettings(std::make_unique<EditorSettings>(file));
     window.Settings().AddRecentFile("/lists/a.DBM");
+    window.Settings().SetComPort("COM3");
     window.ListView()->horizontalHeader()->resizeSection(1, 222);  // the satellites' Name
     window.show();
     window.close();
@@ -370,6 +384,8 @@ TEST(MainDialogSettings, RecentFilesAndColumnWidthsSurviveARestart) {
   EXPECT_TRUE(recent->isVisible());
   EXPECT_EQ(recent->text().toStdString(), "&1 /lists/a.DBM");
   EXPECT_FALSE(again.MenuAction(kCmdRecentFile0 + 1)->isVisible());
+  EXPECT_EQ(again.Transfers().Port().device, "/dev/ttyS2");
+  EXPECT_EQ(again.Transfers().Port().label, "COM3");
 }
 
 }  // namespace

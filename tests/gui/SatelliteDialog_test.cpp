@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "DialogControls.h"
+#include "dialogs/DialogTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 
@@ -61,6 +62,22 @@ TEST_F(SatelliteDialogTest, OkWithoutChangeKeepsEveryByte) {
   ASSERT_TRUE(PressOk(dialog));
   EXPECT_EQ(dialog.Record().Bytes(), original.Bytes());
   EXPECT_TRUE(reporter.Messages().empty());
+}
+
+// A name behind a DVB table byte is edited in that byte's character set and keeps the byte.
+TEST_F(SatelliteDialogTest, NameWithATableByteKeepsItsCharacterSet) {
+  SatelliteRecord record = EverySetRecord();
+  record.SetName("\x05T\xfcrksat");
+  SatelliteDialog dialog(record, {}, reporter);
+  EXPECT_EQ(TextOf(&dialog, kName), "T\xc3\xbcrksat");
+  SetText(&dialog, kName, QString::fromUtf8("\xc5\x9e\xc3\xbcrksat"));  // "Şürksat"
+  ASSERT_TRUE(PressOk(dialog));
+  EXPECT_EQ(dialog.Record().Name(), "\x05\xde\xfcrksat");
+
+  SatelliteDialog latin(EverySetRecord(), {}, reporter);
+  SetText(&latin, kName, QString::fromUtf8("\xc5\x9e"));
+  EXPECT_FALSE(PressOk(latin));
+  EXPECT_EQ(reporter.MessageTexts().back(), dialog_texts::kNameCharacterSet);
 }
 
 TEST_F(SatelliteDialogTest, OkNeverTouchesTheFieldsItDoesNotShow) {

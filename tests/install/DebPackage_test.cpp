@@ -1,7 +1,7 @@
 // Packs the build with `cpack -G DEB` and checks the package's control fields and contents.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sstream>

@@ -1,0 +1,21 @@
+// Reading a whole list of any format the input registry knows into a database of its own (the
+// other side of a comparison, the order to apply).
+#pragma once
+
+#include <string>
+
+#include "common/Reporter.h"
+#include "db/ChannelDatabase.h"
+#include "formats/ImportOptions.h"
+
+namespace tivane {
+
+// Replaces `db` with the file's records (a channel list's taken as `import` says); the message to
+// show when it cannot, empty when read.
+std::string ReadAnyList(const std::string& path, ChannelDatabase& db, Reporter& reporter,
+                        const ImportOptions& import = {});
+
+// An open dialog for any file (the registry decides by the content).
+FileDialogSpec AnyListDialog(const char* caption);
+
+}  // namespace tivane

@@ -60,6 +60,8 @@ constexpr const char* kStepSortByTransponder = "Sort programs by transponder";
 constexpr const char* kStepSortTransponders = "Sort transponders by frequency";
 constexpr const char* kStepSortSatellites = "Sort satellites by position";
 constexpr const char* kStepApplyOrder = "Apply order from file";
+constexpr const char* kStepImportList = "Import %s";
+constexpr const char* kStepOtherChange = "Change";
 constexpr const char* kStepRestoreBackup = "Restore backup";
 // A bulk change: "Lock 3 programs", "Set Fav2 on 3 programs".
 constexpr const char* kStepLock = "Lock";

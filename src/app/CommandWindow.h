@@ -2,6 +2,8 @@
 // and the refreshes after a change. MainDialog implements it; each group gets only this.
 #pragma once
 
+#include <string>
+
 #include "app/TreeReference.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
@@ -40,6 +42,9 @@ class CommandWindow {
   virtual void UpdateTitle() = 0;
   // Applies the toolbar rules (transfer buttons, Open Bin, Cancel).
   virtual void UpdateTransferButtons() = 0;
+  // A change of the data made outside the window's command path (an import from its menu)
+  // becomes one undo step of that name.
+  virtual void RecordStep(const std::string& name) = 0;
 };
 
 }  // namespace tivane

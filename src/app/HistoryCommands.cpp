@@ -87,12 +87,23 @@ std::string HistoryCommands::DefaultName(int commandId) const {
       return app_texts::kStepSortTransponder;
     case kCmdRestoreBackup:
       return app_texts::kStepRestoreBackup;
+    case kCmdSave:
+    case kCmdSaveAs:
+    case kCmdMakeDefault:
+      return app_texts::kStepRenumber;  // they normalise the lists before writing them
     default:
-      return app_texts::kStepRenumber;  // Save, Save As and the exports normalise the lists
+      return app_texts::kStepOtherChange;
   }
 }
 
+void HistoryCommands::Record(const std::string& name) {
+  const ViewSelection now = Capture();
+  m_history.Commit(m_window.Database(), name, now, now);
+}
+
 void HistoryCommands::Begin(int commandId) {
+  // A change that came some other way is a step of its own, not part of this command's.
+  if (!m_history.Holds(m_window.Database())) Record(app_texts::kStepOtherChange);
   m_before = Capture();
   m_programsBefore = ProgramTotal(m_window.Database());
   m_name = DefaultName(commandId);

@@ -26,6 +26,8 @@ class HistoryCommands {
   // After the command: its change of the data becomes a step; a file opened with "replace" or
   // an image starts the history afresh. A save's state is the unmodified one from then on.
   void End(int commandId);
+  // A change made outside a command becomes a step of that name.
+  void Record(const std::string& name);
   // A drop moved the dragged rows (the list's drop notice, after the move).
   void RowsDropped(const QList<int>& draggedRows);
   // Data that came from outside the editor (a download): the history starts afresh.

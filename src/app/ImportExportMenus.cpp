@@ -7,6 +7,7 @@
 
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
+#include "common/TextFormat.h"
 #include "dialogs/DialogTexts.h"
 #include "dialogs/ImportOptionsDialog.h"
 #include "dialogs/SatelliteChooserDialog.h"
@@ -62,8 +63,8 @@ ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Options();
   };
-  q.satellites = [this](std::vector<ListSatelliteChoice> satellites)
-      -> std::optional<std::vector<int>> {
+  q.satellites =
+      [this](std::vector<ListSatelliteChoice> satellites) -> std::optional<std::vector<int>> {
     SatelliteChooserDialog dialog(std::move(satellites), m_window.DialogParent());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.ChosenPositions();
@@ -104,6 +105,7 @@ void ImportExportMenus::Import(const char* formatName) {
     options->positions = {*position};
   }
   if (!ImportListFile(m_window.Database(), m_noTemplate, format, path, *options, reporter)) return;
+  m_window.RecordStep(FormatText(app_texts::kStepImportList, format.Name()));
   m_window.ClearList();
   m_window.RebuildTree();
   m_window.UpdateTitle();

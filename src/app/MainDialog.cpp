@@ -452,6 +452,11 @@ void MainDialog::RunCommand(int id) {
   UpdateTitle();  // the command may have changed the data or the current file
 }
 
+void MainDialog::RecordStep(const std::string& name) {
+  m_history->Record(name);
+  UpdateAddedCommands();
+}
+
 bool MainDialog::DispatchAdded(int id) {
   if (id == kCmdVerifyAfterUpload) {
     m_transfers->SetVerifyAfterUpload(!m_transfers->VerifyAfterUpload());

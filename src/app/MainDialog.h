@@ -90,6 +90,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void UpdateCommands() override;
   void UpdateTransferButtons() override;
   void UpdateTitle() override;
+  void RecordStep(const std::string& name) override;
 
   // Opens a file named at start-up the way Open DBM File or Open Bin File would, by its content.
   void OpenFileAtStart(const std::string& path);

@@ -45,13 +45,13 @@ std::string VdrChannels(int scale) {
   for (int i = 0; i < 3141 * scale; ++i) {
     if (i % 13 == 0) text += ":Group " + std::to_string(i) + "\n";
     const int tp = i % (210 * scale);
-    text += "Tivane Programme " + std::to_string(i) + ",TP;Tivane Media:" +
-            std::to_string(10700 + tp % 900) + ":" + (tp % 2 ? "v" : "h") + "C34M2O0S" +
-            std::to_string(tp % 3 == 0) + ":S" + (tp < 105 * scale ? "19.2E" : "13.0E") +
-            ":27500:" + std::to_string(100 + i % 7000) + "=2:" + std::to_string(101 + i % 7000) +
-            "=deu@3;" + std::to_string(102 + i % 7000) + "=deu@106:" +
-            std::to_string(103 + i % 7000) + ";104=deu:0:" + std::to_string(i + 1) + ":1:" +
-            std::to_string(1000 + tp) + ":0\n";
+    text += "Tivane Programme " + std::to_string(i) +
+            ",TP;Tivane Media:" + std::to_string(10700 + tp % 900) + ":" + (tp % 2 ? "v" : "h") +
+            "C34M2O0S" + std::to_string(tp % 3 == 0) + ":S" +
+            (tp < 105 * scale ? "19.2E" : "13.0E") + ":27500:" + std::to_string(100 + i % 7000) +
+            "=2:" + std::to_string(101 + i % 7000) + "=deu@3;" + std::to_string(102 + i % 7000) +
+            "=deu@106:" + std::to_string(103 + i % 7000) + ";104=deu:0:" + std::to_string(i + 1) +
+            ":1:" + std::to_string(1000 + tp) + ":0\n";
   }
   return text;
 }

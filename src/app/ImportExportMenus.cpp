@@ -63,8 +63,8 @@ ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Options();
   };
-  q.satellites = [this](std::vector<ListSatelliteChoice> satellites)
-      -> std::optional<std::vector<int>> {
+  q.satellites =
+      [this](std::vector<ListSatelliteChoice> satellites) -> std::optional<std::vector<int>> {
     SatelliteChooserDialog dialog(std::move(satellites), m_window.DialogParent());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.ChosenPositions();

@@ -27,7 +27,9 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   if (const auto status = ImportOptionsOf(kExportCommand, parsed, options, io)) return *status;
   const std::string format = parsed.Value("--format").value_or("");
   const std::string out = parsed.Value("-o").value_or("");
-  if (parsed.operands.empty()) return UsageError(kExportCommand, "at least one INPUT is needed", io);
+  if (parsed.operands.empty()) {
+    return UsageError(kExportCommand, "at least one INPUT is needed", io);
+  }
   if (format != "vdr" && format != "satellites-xml") {
     return UsageError(kExportCommand, "--format vdr or --format satellites-xml is needed", io);
   }

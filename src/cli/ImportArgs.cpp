@@ -25,10 +25,10 @@ std::optional<int> ImportOptionsOf(const Command& command, const ParsedArgs& par
   if (const std::optional<std::string> name = parsed.Value("--encoding")) {
     const std::optional<NameEncodingChoice> choice = ParseNameEncoding(*name);
     if (!choice) {
-      return UsageError(command,
-                        "--encoding " + *name +
-                            ": not one of utf-8, latin1, cp1252, iso-8859-5 ... iso-8859-15",
-                        io);
+      return UsageError(
+          command,
+          "--encoding " + *name + ": not one of utf-8, latin1, cp1252, iso-8859-5 ... iso-8859-15",
+          io);
     }
     options.encoding = *choice;
   }

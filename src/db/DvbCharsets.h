@@ -10,9 +10,9 @@ namespace tivane {
 constexpr size_t kDvbCharsetCount = 10;
 
 struct DvbCharset {
-  uint8_t tableByte;                    // the name's first byte that selects this part
-  int part;                             // N of ISO 8859-N
-  std::array<char32_t, 96> upperHalf;   // the characters of bytes 0xA0-0xFF; 0: undefined
+  uint8_t tableByte;                   // the name's first byte that selects this part
+  int part;                            // N of ISO 8859-N
+  std::array<char32_t, 96> upperHalf;  // the characters of bytes 0xA0-0xFF; 0: undefined
 };
 
 // Every part, in the order of their table bytes.

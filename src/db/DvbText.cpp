@@ -90,9 +90,8 @@ char32_t Windows1252Character(uint8_t byte) {
 
 // How many characters of `text` `charset` cannot hold.
 int Misfits(const std::u32string& text, const DvbCharset* charset) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [&](char32_t c) {
-    return !ByteOf(c, charset).has_value();
-  }));
+  return static_cast<int>(std::count_if(
+      text.begin(), text.end(), [&](char32_t c) { return !ByteOf(c, charset).has_value(); }));
 }
 
 // `text` in `charset` (nullptr: ISO 8859-1 without a table byte), misfits as "?".
@@ -124,7 +123,8 @@ ReceiverName EncodeInBestCharset(const std::u32string& text) {
 }
 
 bool HasHighByte(std::string_view raw) {
-  return std::any_of(raw.begin(), raw.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; });
+  return std::any_of(raw.begin(), raw.end(),
+                     [](char c) { return static_cast<uint8_t>(c) >= 0x80; });
 }
 
 std::string Lower(std::string_view text) {

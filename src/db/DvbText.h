@@ -34,11 +34,11 @@ struct ReceiverName {
 
 // How the names of a list are written.
 enum class NameEncoding {
-  Detect,      // a table byte keeps the name; valid UTF-8 is converted; other bytes are kept
-  Utf8,        // every name is UTF-8 (invalid bytes become "?")
-  Latin1,      // the bytes are ISO 8859-1 and kept as they are
-  Windows1252, // Windows-1252, converted like UTF-8 text
-  Iso8859,     // the ISO 8859 part `part`: the bytes are kept behind its table byte
+  Detect,       // a table byte keeps the name; valid UTF-8 is converted; other bytes are kept
+  Utf8,         // every name is UTF-8 (invalid bytes become "?")
+  Latin1,       // the bytes are ISO 8859-1 and kept as they are
+  Windows1252,  // Windows-1252, converted like UTF-8 text
+  Iso8859,      // the ISO 8859 part `part`: the bytes are kept behind its table byte
 };
 struct NameEncodingChoice {
   NameEncoding encoding = NameEncoding::Detect;

@@ -21,8 +21,8 @@ ImportOptionsDialog::ImportOptionsDialog(bool sdx, QWidget* parent) : QDialog(pa
   auto* form = new QFormLayout;
   m_encoding = new QComboBox(this);
   m_encoding->addItem(QString::fromLatin1(dialog_texts::kDetectEncoding), QString());
-  for (const char* name : {"utf-8", "latin1", "cp1252", "iso-8859-5", "iso-8859-7", "iso-8859-9",
-                           "iso-8859-15"}) {
+  for (const char* name :
+       {"utf-8", "latin1", "cp1252", "iso-8859-5", "iso-8859-7", "iso-8859-9", "iso-8859-15"}) {
     m_encoding->addItem(QString::fromLatin1(name), QString::fromLatin1(name));
   }
   form->addRow(QString::fromLatin1(dialog_texts::kNameEncoding), m_encoding);

@@ -23,8 +23,8 @@ struct ListService {
 };
 
 struct ListTransponder {
-  uint32_t frequency = 0;   // kHz
-  uint32_t symbolRate = 0;  // kilosymbols per second
+  uint32_t frequency = 0;    // kHz
+  uint32_t symbolRate = 0;   // kilosymbols per second
   uint8_t polarisation = 0;  // 0 horizontal, 1 vertical, 2 circular left, 3 circular right
   bool dvbS2 = false;
   uint16_t transportStreamId = 0;

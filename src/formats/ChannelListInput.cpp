@@ -6,8 +6,8 @@
 namespace tivane {
 
 bool ImportedAnything(const ImportSummary& s) {
-  return s.satellites.added + s.satellites.updated + s.transponders.added +
-             s.transponders.updated + s.programs.added + s.programs.updated >
+  return s.satellites.added + s.satellites.updated + s.transponders.added + s.transponders.updated +
+             s.programs.added + s.programs.updated >
          0;
 }
 

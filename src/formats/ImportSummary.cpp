@@ -32,7 +32,8 @@ std::string ImportSummary::Describe(const std::string& path) const {
   AddReason(reasons, format_texts::kOtherSatellites, otherSatellites);
   AddReason(reasons, format_texts::kOtherServices, otherServices);
   AddReason(reasons, format_texts::kReplacedCharacters, replacedCharacters);
-  if (limitReached) reasons += std::string(reasons.empty() ? "" : "; ") + format_texts::kLimitReached;
+  if (limitReached)
+    reasons += std::string(reasons.empty() ? "" : "; ") + format_texts::kLimitReached;
   if (!reasons.empty()) line += " (" + reasons + ")";
   return line;
 }

@@ -17,10 +17,10 @@ struct ImportSummary {
   RecordCounts transponders;
   RecordCounts programs;
   // Why records were left out.
-  int withoutPids = 0;      // programs without PIDs (not asked for)
-  int dvbS2 = 0;            // DVB-S2 records (not asked for)
-  int otherSatellites = 0;  // records of satellites not chosen
-  int otherServices = 0;    // DUMMY names, other service types, other sources
+  int withoutPids = 0;         // programs without PIDs (not asked for)
+  int dvbS2 = 0;               // DVB-S2 records (not asked for)
+  int otherSatellites = 0;     // records of satellites not chosen
+  int otherServices = 0;       // DUMMY names, other service types, other sources
   int replacedCharacters = 0;  // characters of names that fit no character set
   bool limitReached = false;   // a capacity limit ended the import
   bool formatError = false;    // a record this program cannot read ended the import

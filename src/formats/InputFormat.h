@@ -67,8 +67,7 @@ class InputFormat {
   virtual bool IsChannelList() const { return false; }
   // Reads the file at `path` into the target.
   [[nodiscard]] virtual InputResult Read(const std::string& path, InputTarget& target,
-                                         const InputRequest& request,
-                                         Reporter& reporter) const = 0;
+                                         const InputRequest& request, Reporter& reporter) const = 0;
 };
 
 // The whole file at `path` for `format`'s Read; nothing, with the result that says why, when it

@@ -23,9 +23,9 @@ const InputFormat& ScanTableInputFormat();
 
 const std::vector<const InputFormat*>& InputFormats() {
   static const std::vector<const InputFormat*> formats = {
-      &DbmInputFormat(),       &CurrentImageInputFormat(),  &AlternateImageInputFormat(),
-      &ProgramsImageInputFormat(), &SdxInputFormat(),       &SatellitesXmlInputFormat(),
-      &VdrInputFormat(),       &ScanTableInputFormat(),
+      &DbmInputFormat(),           &CurrentImageInputFormat(), &AlternateImageInputFormat(),
+      &ProgramsImageInputFormat(), &SdxInputFormat(),          &SatellitesXmlInputFormat(),
+      &VdrInputFormat(),           &ScanTableInputFormat(),
   };
   return formats;
 }
@@ -88,9 +88,8 @@ std::optional<InputResult> ReadInputBytes(const InputFormat& format, const std::
   return r;
 }
 
-InputResult ReadInputFile(const std::string& path, InputTarget& target,
-                          const InputRequest& request, Reporter& reporter,
-                          const InputFormat** format) {
+InputResult ReadInputFile(const std::string& path, InputTarget& target, const InputRequest& request,
+                          Reporter& reporter, const InputFormat** format) {
   if (format) *format = nullptr;
   InputResult r;
   r.message = file_texts::kInvalidDatabaseFile;
@@ -117,9 +116,8 @@ InputResult ReadInputFile(const std::string& path, InputTarget& target,
   return r;
 }
 
-InputResult ReadInputFileAs(const InputFormat& format, const std::string& path,
-                            InputTarget& target, const InputRequest& request,
-                            Reporter& reporter) {
+InputResult ReadInputFileAs(const InputFormat& format, const std::string& path, InputTarget& target,
+                            const InputRequest& request, Reporter& reporter) {
   return format.Read(path, target, request, reporter);
 }
 

@@ -18,7 +18,7 @@ namespace tivane {
 struct ListSatelliteChoice {
   int position = 0;  // tenths of a degree, west negative
   std::string name;
-  int dvbS = 0;   // transponders
+  int dvbS = 0;  // transponders
   int dvbS2 = 0;
 };
 

@@ -43,7 +43,10 @@ int RecordsOf(const ListTransponder& t) {
 class ListMerger {
  public:
   ListMerger(ChannelDatabase& db, const ImportOptions& options, Reporter& reporter)
-      : m_db(db), m_options(options), m_reporter(reporter), m_satIds(kMaxSatellites),
+      : m_db(db),
+        m_options(options),
+        m_reporter(reporter),
+        m_satIds(kMaxSatellites),
         m_tpIds(kMaxTransponders) {
     for (const SatelliteRecord& s : db.Satellites()) m_satIds.Use(s.SatID());
     for (auto t = db.Transponders().begin(); t != db.Transponders().end(); ++t) {

@@ -41,7 +41,8 @@ std::string DecodeEntities(std::string_view value) {
       const bool hex = name[1] == 'x' || name[1] == 'X';
       const std::string digits(name.substr(hex ? 2 : 1));
       char* stop = nullptr;
-      const unsigned long code = digits.empty() ? 0 : std::strtoul(digits.c_str(), &stop, hex ? 16 : 10);
+      const unsigned long code =
+          digits.empty() ? 0 : std::strtoul(digits.c_str(), &stop, hex ? 16 : 10);
       if (digits.empty() || *stop != '\0' || code == 0) {
         out += value.substr(i, end - i + 1);
       } else {
@@ -140,11 +141,20 @@ std::string EscapeXml(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;

@@ -15,8 +15,21 @@ namespace tivane {
 namespace {
 
 constexpr size_t kFieldCount = 13;
-enum Column { kName, kFrequency, kParameters, kSource, kSymbolRate, kVpid, kApid, kTpid, kCaid,
-              kSid, kNid, kTid, kRid };
+enum Column {
+  kName,
+  kFrequency,
+  kParameters,
+  kSource,
+  kSymbolRate,
+  kVpid,
+  kApid,
+  kTpid,
+  kCaid,
+  kSid,
+  kNid,
+  kTid,
+  kRid
+};
 constexpr uint32_t kKHzPerMHz = 1000;
 // VDR writes satellite frequencies in MHz; a larger value is taken as kHz.
 constexpr uint32_t kLargestMHz = 100000;
@@ -53,12 +66,23 @@ Parameters ParametersOf(std::string_view field) {
   Parameters p;
   for (size_t i = 0; i < field.size(); ++i) {
     switch (std::toupper(static_cast<unsigned char>(field[i]))) {
-      case 'H': p.polarisation = 0; break;
-      case 'V': p.polarisation = 1; break;
-      case 'L': p.polarisation = 2; break;
-      case 'R': p.polarisation = 3; break;
-      case 'S': p.dvbS2 = i + 1 < field.size() && field[i + 1] == '1'; break;
-      default: break;
+      case 'H':
+        p.polarisation = 0;
+        break;
+      case 'V':
+        p.polarisation = 1;
+        break;
+      case 'L':
+        p.polarisation = 2;
+        break;
+      case 'R':
+        p.polarisation = 3;
+        break;
+      case 'S':
+        p.dvbS2 = i + 1 < field.size() && field[i + 1] == '1';
+        break;
+      default:
+        break;
     }
   }
   return p;
@@ -89,11 +113,13 @@ std::optional<ListService> ServiceOf(const std::array<std::string_view, kFieldCo
   s.videoPid = LeadingPid(vpid, kNoPid);
   s.radio = s.videoPid == kNoPid;
   const size_t plus = vpid.find('+');
-  s.pcrPid = plus == std::string_view::npos ? s.videoPid : LeadingPid(vpid.substr(plus + 1), kNoPid);
+  s.pcrPid =
+      plus == std::string_view::npos ? s.videoPid : LeadingPid(vpid.substr(plus + 1), kNoPid);
   const std::string_view apid = f[kApid];
   const size_t semicolon = apid.find(';');
   s.audioPid = LeadingPid(apid.substr(0, semicolon), kNoPid);
-  if (semicolon != std::string_view::npos) s.ac3Pid = LeadingPid(apid.substr(semicolon + 1), kNoPid);
+  if (semicolon != std::string_view::npos)
+    s.ac3Pid = LeadingPid(apid.substr(semicolon + 1), kNoPid);
   s.teletextPid = LeadingPid(f[kTpid], kNoPid);
   s.scrambled = !IsCaFree(f[kCaid]);
   return s;
@@ -141,9 +167,9 @@ ChannelListRead ReadVdrChannels(std::string_view text) {
     if (Trim(line).empty() || line[0] == ':' || line[0] == '#') continue;
     if (!SplitFields(line, f)) continue;
     ++list.recordsRead;
-    const std::optional<int> position =
-        f[kSource].size() > 1 && f[kSource][0] == 'S' ? ParseOrbitalPosition(f[kSource].substr(1))
-                                                      : std::nullopt;
+    const std::optional<int> position = f[kSource].size() > 1 && f[kSource][0] == 'S'
+                                            ? ParseOrbitalPosition(f[kSource].substr(1))
+                                            : std::nullopt;
     const auto frequency = ParseUnsigned(f[kFrequency]);
     const auto symbolRate = ParseUnsigned(f[kSymbolRate]);
     const std::optional<ListService> service = ServiceOf(f);
@@ -162,9 +188,8 @@ ChannelListRead ReadVdrChannels(std::string_view text) {
     ListSatellite& satellite = list.satellites[sat->second];
     const Parameters p = ParametersOf(f[kParameters]);
     const uint32_t kHz = *frequency < kLargestMHz ? *frequency * kKHzPerMHz : *frequency;
-    auto [tp, newTransponder] =
-        transponderAt.emplace(std::make_tuple(sat->second, kHz, p.polarisation),
-                              satellite.transponders.size());
+    auto [tp, newTransponder] = transponderAt.emplace(
+        std::make_tuple(sat->second, kHz, p.polarisation), satellite.transponders.size());
     if (newTransponder) {
       ListTransponder t;
       t.frequency = kHz;

@@ -22,8 +22,7 @@ TEST(DvbText, OutsideNamesBecomeReceiverNames) {
       {"UTF-8 euro sign", "\xe2\x82\xac TV", nullptr, "\x0b\xa4 TV", 0},
       {"UTF-8 that fits nowhere", "\xe2\x84\xa2 HD", nullptr, "? HD", 1},
       {"a table byte keeps the name", "\x05KANAL D", nullptr, "\x05KANAL D", 0},
-      {"CP1252 bytes are kept", "SAT.1 Gold \xd6sterreich", nullptr, "SAT.1 Gold \xd6sterreich",
-       0},
+      {"CP1252 bytes are kept", "SAT.1 Gold \xd6sterreich", nullptr, "SAT.1 Gold \xd6sterreich", 0},
       {"broken UTF-8 is kept as bytes", "K\xc3(ln", nullptr, "K\xc3(ln", 0},
       {"forced UTF-8 replaces broken bytes", "K\xc3(ln", "utf-8", "K?(ln", 0},
       {"Windows-1252 euro", "\x80 TV", "cp1252", "\x0b\xa4 TV", 0},
@@ -42,10 +41,12 @@ TEST(DvbText, OutsideNamesBecomeReceiverNames) {
 
 TEST(DvbText, NamesAreShownThroughTheirTableByte) {
   const std::pair<std::string, std::string> cases[] = {
-      {"\x05\xdeOW TV", "\xc5\x9eOW TV"},           // 8859-9: "ŞOW TV"
-      {"\xdeOW TV", "\xc3\x9eOW TV"},               // no table byte: Latin-1 "ÞOW TV"
-      {"\x01\xbf\xd5", "\xd0\x9f\xd0\xb5"},         // 8859-5
-      {"\x1f" "ABC", "ABC"},                        // a table this program does not know
+      {"\x05\xdeOW TV", "\xc5\x9eOW TV"},    // 8859-9: "ŞOW TV"
+      {"\xdeOW TV", "\xc3\x9eOW TV"},        // no table byte: Latin-1 "ÞOW TV"
+      {"\x01\xbf\xd5", "\xd0\x9f\xd0\xb5"},  // 8859-5
+      {"\x1f"
+       "ABC",
+       "ABC"},  // a table this program does not know
       {"", ""},
   };
   for (const auto& [name, shown] : cases) EXPECT_EQ(DvbNameToUtf8(name), shown) << name;

@@ -15,7 +15,9 @@ namespace {
 
 using testing::ScriptedReporter;
 
-std::string AsString(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string AsString(const std::vector<uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 std::string NameOf(const std::string& bytes) {
   const InputFormat* format = RecogniseInput(bytes, bytes.size());
@@ -58,8 +60,8 @@ TEST(InputFormats, SatcoDXListsByTheirRecords) {
   EXPECT_EQ(NameOf("satcodx103"), "none");
 
   testing::TempFolder folder;
-  EXPECT_STREQ(RecogniseInputFile(folder.Write("list.txt", std::string(1000, ' ') + record))->Name(),
-               "sdx");
+  EXPECT_STREQ(
+      RecogniseInputFile(folder.Write("list.txt", std::string(1000, ' ') + record))->Name(), "sdx");
   EXPECT_EQ(RecogniseInputFile(folder.Write("late.txt", std::string(kKindHeadSize, ' ') + record)),
             nullptr);
 }
@@ -96,7 +98,8 @@ TEST(InputFormats, ReadingAFileSaysWhyItWasNotRead) {
   EXPECT_FALSE(missing.readable);
   EXPECT_EQ(missing.detail.rfind("cannot open ", 0), 0u) << missing.detail;
 
-  const InputResult text = ReadInputFile(folder.Write("notes.txt", "hello"), target, {}, reporter, &format);
+  const InputResult text =
+      ReadInputFile(folder.Write("notes.txt", "hello"), target, {}, reporter, &format);
   EXPECT_EQ(format, nullptr);
   EXPECT_FALSE(text.loaded);
   EXPECT_EQ(text.message, "Invalid database file!");
@@ -131,8 +134,8 @@ TEST(InputFormats, ChannelListsAreMergedOrReplaceTheLists) {
 
   // A list that gives nothing is not loaded.
   request.import.positions = {-300};
-  const InputResult other = ReadInputFile(folder.Write("x.xml", kSatellitesXml), target, request,
-                                          reporter);
+  const InputResult other =
+      ReadInputFile(folder.Write("x.xml", kSatellitesXml), target, request, reporter);
   EXPECT_FALSE(other.loaded);
   EXPECT_EQ(other.summary->otherSatellites, 1);
 }

@@ -78,7 +78,8 @@ TEST(ListImport, ExportWritesOrSaysItCannot) {
   ChannelDatabase db = testing::BuildDatabase(1, 1, 1);
   ScriptedReporter reporter;
   EXPECT_TRUE(ExportListFile(db, ListExportFormat::SatellitesXml, folder.File("s.xml"), reporter));
-  EXPECT_NE(testing::ReadTestFile(folder.File("s.xml")).find("<sat name=\"Satellite 0\""), std::string::npos);
+  EXPECT_NE(testing::ReadTestFile(folder.File("s.xml")).find("<sat name=\"Satellite 0\""),
+            std::string::npos);
   const std::string bad = folder.File("missing/s.xml");
   EXPECT_FALSE(ExportListFile(db, ListExportFormat::Vdr, bad, reporter));
   EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{"Can't create file " + bad + "."});

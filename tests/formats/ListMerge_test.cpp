@@ -17,8 +17,8 @@ using testing::MakeSatellite;
 using testing::MakeTransponder;
 using testing::ScriptedReporter;
 
-ListTransponder Transponder(uint32_t frequency, uint8_t polarisation = 0, uint32_t symbolRate = 27500,
-                            bool dvbS2 = false) {
+ListTransponder Transponder(uint32_t frequency, uint8_t polarisation = 0,
+                            uint32_t symbolRate = 27500, bool dvbS2 = false) {
   ListTransponder t;
   t.frequency = frequency;
   t.symbolRate = symbolRate;

@@ -7,11 +7,20 @@ namespace {
 
 TEST(SatellitePlace, PositionsAsWritten) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"19.2E", 192}, {"0.8W", -8},    {"30W", -300},        {"13e", 130},
-      {"180.0W", -1800}, {"180.1E", std::nullopt}, {"19.25E", std::nullopt},
-      {"E", std::nullopt}, {"19.2", std::nullopt},  {"-19.2E", std::nullopt}, {"", std::nullopt},
+      {"19.2E", 192},
+      {"0.8W", -8},
+      {"30W", -300},
+      {"13e", 130},
+      {"180.0W", -1800},
+      {"180.1E", std::nullopt},
+      {"19.25E", std::nullopt},
+      {"E", std::nullopt},
+      {"19.2", std::nullopt},
+      {"-19.2E", std::nullopt},
+      {"", std::nullopt},
   };
-  for (const auto& [text, position] : cases) EXPECT_EQ(ParseOrbitalPosition(text), position) << text;
+  for (const auto& [text, position] : cases)
+    EXPECT_EQ(ParseOrbitalPosition(text), position) << text;
   EXPECT_EQ(FormatOrbitalPosition(192), "19.2E");
   EXPECT_EQ(FormatOrbitalPosition(-8), "0.8W");
 }

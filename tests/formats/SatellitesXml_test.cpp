@@ -98,6 +98,43 @@ TEST(SatellitesXml, OneSatelliteThroughADbmFileAndBack) {
   }
 }
 
+// Imported into a database that already holds the satellite, a satellites.xml updates the
+// transponders within 2 MHz in place; the programs on them stay linked.
+TEST(SatellitesXml, ImportIntoAKnownSatelliteKeepsItsProgramsLinked) {
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  ListSatellite known;
+  known.position = 192;
+  known.name = "Astra";
+  ListTransponder t;
+  t.frequency = 10744000;
+  t.symbolRate = 27500;
+  ListService service;
+  service.name = "Kept";
+  service.serviceId = 7;
+  service.videoPid = 101;
+  service.audioPid = 102;
+  t.services = {service};
+  known.transponders = {t};
+  ChannelList before;
+  before.satellites = {known};
+  (void)MergeChannelList(db, before, {}, reporter);
+  const uint16_t tpId = db.Transponders().front().TpID();
+
+  const ImportSummary s =
+      MergeChannelList(db, ReadSatellitesXml(kTwoSatellites).list, {}, reporter);
+  EXPECT_EQ(s.satellites.updated, 1);
+  EXPECT_EQ(s.transponders.updated, 1);
+  EXPECT_EQ(db.SatelliteCount(), 2);  // 19.2E found again, 30.0W added
+  const TransponderNode updated = db.FindTransponder(tpId);
+  ASSERT_NE(updated, db.Transponders().end());
+  EXPECT_EQ(updated->Freq(), 10743750u);
+  EXPECT_EQ(updated->SymbolRate(), 22000u);
+  ASSERT_EQ(db.TvCount(), 1);
+  EXPECT_EQ(db.TvPrograms().front().TpID(), tpId);
+  EXPECT_EQ(db.Satellites().front().Name(), "Astra");
+}
+
 TEST(SatellitesXml, WriterEscapesNamesAndWritesWestPositions) {
   ChannelDatabase db;
   ScriptedReporter reporter;
@@ -124,7 +161,7 @@ TEST_F(RealSatellitesXml, CountsOfTheFullList) {
     std::string name;
     size_t transponders;
     long dvbS2;
-    int imported;       // DVB-S only, one per polarisation and 2 MHz
+    int imported;  // DVB-S only, one per polarisation and 2 MHz
     int importedWithS2;
   };
   const Case cases[] = {{192, "19.2E Astra 1N/1P", 89, 52, 36, 88},

@@ -171,8 +171,9 @@ TEST_F(RealVdrChannels, CountsWithAndWithoutDvbS2) {
     EXPECT_EQ(db.RadioCount(), c.radio);
     EXPECT_EQ(s.dvbS2, c.dvbS2);
     // The list is UTF-8; its names arrive in ISO 8859-1 or behind their table byte.
-    const bool decoded = std::any_of(db.TvPrograms().begin(), db.TvPrograms().end(),
-                                     [](const ProgramRecord& p) { return p.ProgName() == "WDR HD K\xf6ln"; });
+    const bool decoded =
+        std::any_of(db.TvPrograms().begin(), db.TvPrograms().end(),
+                    [](const ProgramRecord& p) { return p.ProgName() == "WDR HD K\xf6ln"; });
     EXPECT_TRUE(decoded);
   }
 }

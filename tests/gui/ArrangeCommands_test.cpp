@@ -110,10 +110,9 @@ TEST_F(ApplyOrderReferenceTest, ApplyOrderTakesAChannelListAsItsReference) {
   db.AppendProgram(ProgramListKind::Tv, testing::MakeProgram(0, 0, "First", 1));
   window->RebuildTree();
   testing::TempFolder folder;
-  reporter.QueueFiles({folder.Write(
-      "channels.conf",
-      "First;P:11494:hS0:S19.2E:22000:101:102:0:0:1:1:7:0\n"
-      "Second;P:11494:hS1:S19.2E:22000:201:202:0:0:2:1:7:0\n")});
+  reporter.QueueFiles({folder.Write("channels.conf",
+                                    "First;P:11494:hS0:S19.2E:22000:101:102:0:0:1:1:7:0\n"
+                                    "Second;P:11494:hS1:S19.2E:22000:201:202:0:0:2:1:7:0\n")});
   window->Arrange().ApplyOrderFromFile();
   ASSERT_EQ(db.TvCount(), 2);
   EXPECT_EQ(db.TvPrograms().front().ProgName(), "First");

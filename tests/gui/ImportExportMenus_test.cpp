@@ -12,7 +12,8 @@ using testing::TempFolder;
 constexpr const char* kTwoSatellites =
     "<satellites>\n<sat name=\"19.2E Kestrel\" position=\"192\">\n"
     "<transponder frequency=\"11494000\" symbol_rate=\"22000000\" polarization=\"0\"/>\n"
-    "<transponder frequency=\"11700000\" symbol_rate=\"27500000\" polarization=\"1\" system=\"1\"/>\n"
+    "<transponder frequency=\"11700000\" symbol_rate=\"27500000\" polarization=\"1\" "
+    "system=\"1\"/>\n"
     "</sat>\n<sat name=\"30.0W Meridian\" position=\"-300\">\n"
     "<transponder frequency=\"12000000\" symbol_rate=\"27500000\" polarization=\"0\"/>\n"
     "</sat>\n</satellites>\n";
@@ -84,9 +85,10 @@ TEST_F(ImportExportMenusTest, SatellitesXmlThroughTheChooserEndsWithOneSummary) 
 }
 
 TEST_F(ImportExportMenusTest, ScanTableAsksForItsPositionAndCancelsCleanly) {
-  const std::string table = folder.Write(
-      "Hotbird-13.0E", "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 10719000\n"
-                       "\tSYMBOL_RATE = 27500000\n");
+  const std::string table =
+      folder.Write("Hotbird-13.0E",
+                   "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 10719000\n"
+                   "\tSYMBOL_RATE = 27500000\n");
   reporter.QueueFiles({table});
   Answer({}, std::nullopt, std::nullopt);
   window->ImportExport().Import("scan-table");

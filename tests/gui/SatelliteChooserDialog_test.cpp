@@ -9,7 +9,8 @@ namespace tivane {
 namespace {
 
 TEST(SatelliteChooserDialog, FilterAndCheckedRows) {
-  SatelliteChooserDialog dialog({{192, "19.2E Astra", 37, 52}, {130, "13.0E Hotbird", 9, 64},
+  SatelliteChooserDialog dialog({{192, "19.2E Astra", 37, 52},
+                                 {130, "13.0E Hotbird", 9, 64},
                                  {-300, "30.0W Hispasat", 20, 5}});
   ASSERT_EQ(dialog.List()->count(), 3);
   EXPECT_EQ(dialog.List()->item(0)->text().toStdString(),

@@ -282,6 +282,30 @@ TEST_F(InstallTree, CliPageNamesEveryCommandAndOptionOfTheHelp) {
   }
 }
 
+TEST_F(InstallTree, WindowAndSimulatorPagesNameEveryOptionOfTheirHelp) {
+  const std::vector<std::pair<std::string, std::string>> noDisplay = {
+      {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
+  for (const char* program : {"tivane", "tivane-stb-sim"}) {
+    const ProgramOutput help =
+        RunProgram(Installed(std::string("bin/") + program), {"--help"}, noDisplay);
+    ASSERT_EQ(help.status, 0) << program;
+    const std::string page = std::string(program) + ".1";
+    const std::string text = PlainRoff(ReadTestFile(InstalledPage(page)));
+    std::set<std::string> options;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) {
+      std::replace(line.begin(), line.end(), ',', ' ');
+      for (const std::string& t : Tokens(line)) {
+        if (IsOption(t)) options.insert(t);
+      }
+    }
+    EXPECT_FALSE(options.empty()) << help.out;
+    for (const std::string& option : options) {
+      EXPECT_TRUE(NamesWord(text, option)) << page << " does not name the option " << option;
+    }
+  }
+}
+
 TEST_F(InstallTree, BashCompletionOffersCommandsOptionsAndTables) {
   const char* library = "/usr/share/bash-completion/bash_completion";
   struct stat info;

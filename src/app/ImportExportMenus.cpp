@@ -28,19 +28,33 @@ bool NamesSatellites(const InputFormat& format) {
   return name == "satellites-xml" || name == "vdr";
 }
 
+struct ListImport {
+  const char* menuText;
+  const char* format;
+  const char* listName;  // in the undo step's name
+};
+
+constexpr ListImport kListImports[] = {
+    {app_texts::kImportSdx, "sdx", app_texts::kListSdx},
+    {app_texts::kImportSatellitesXml, "satellites-xml", app_texts::kListSatellitesXml},
+    {app_texts::kImportVdr, "vdr", app_texts::kListVdr},
+    {app_texts::kImportScanTable, "scan-table", app_texts::kListScanTable}};
+
+const char* ListName(const InputFormat& format) {
+  for (const ListImport& entry : kListImports) {
+    if (std::string_view(format.Name()) == entry.format) return entry.listName;
+  }
+  return format.Name();
+}
+
 }  // namespace
 
 ImportExportMenus::ImportExportMenus(CommandWindow& window, QMenu* fileMenu, QAction* before)
     : m_window(window), m_questions(DialogQuestions()) {
   QMenu* import = new QMenu(QString::fromLatin1(app_texts::kImportMenu), fileMenu);
-  const std::pair<const char*, const char*> imports[] = {
-      {app_texts::kImportSdx, "sdx"},
-      {app_texts::kImportSatellitesXml, "satellites-xml"},
-      {app_texts::kImportVdr, "vdr"},
-      {app_texts::kImportScanTable, "scan-table"}};
-  for (const auto& [text, format] : imports) {
-    const char* name = format;
-    QObject::connect(import->addAction(QString::fromLatin1(text)), &QAction::triggered,
+  for (const ListImport& entry : kListImports) {
+    const char* name = entry.format;
+    QObject::connect(import->addAction(QString::fromLatin1(entry.menuText)), &QAction::triggered,
                      [this, name] { Import(name); });
   }
   QMenu* exports = new QMenu(QString::fromLatin1(app_texts::kExportMenu), fileMenu);
@@ -105,7 +119,7 @@ void ImportExportMenus::Import(const char* formatName) {
     options->positions = {*position};
   }
   if (!ImportListFile(m_window.Database(), m_noTemplate, format, path, *options, reporter)) return;
-  m_window.RecordStep(FormatText(app_texts::kStepImportList, format.Name()));
+  m_window.RecordStep(FormatText(app_texts::kStepImportList, ListName(format)));
   m_window.ClearList();
   m_window.RebuildTree();
   m_window.UpdateTitle();

@@ -132,7 +132,7 @@ TEST_F(ImportExportMenusTest, AnImportIsOneUndoStep) {
   window->ImportExport().Import("satellites-xml");
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
   emit window->MenuOf(kCmdUndo)->aboutToShow();
-  EXPECT_EQ(window->MenuAction(kCmdUndo)->text().toStdString(), "&Undo Import satellites-xml");
+  EXPECT_EQ(window->MenuAction(kCmdUndo)->text().toStdString(), "&Undo Import satellites.xml");
   window->RunCommand(kCmdUndo);
   EXPECT_EQ(window->Database().SatelliteCount(), 0);
   EXPECT_FALSE(window->Database().Modified());

@@ -477,7 +477,9 @@ bool MainDialog::DispatchAdded(int id) {
   if (id >= kCmdRecentFile0 && id < kCmdRecentFile0 + EditorSettings::kRecentFileCount) {
     const QStringList recent = m_settings->RecentFiles();
     const int index = id - kCmdRecentFile0;
-    if (index < recent.size() && !m_isTransferring) OpenFileAtStart(recent[index].toStdString());
+    if (index < recent.size() && !m_isTransferring) {
+      m_fileMenu->OpenFileAtStart(recent[index].toStdString());  // RunCommand records it
+    }
     return true;
   }
   switch (id) {
@@ -728,7 +730,15 @@ TransponderOrder MainDialog::Order() const { return m_fileMenu->Files().Order();
 
 QTableView* MainDialog::ListView() const { return m_list; }
 
-void MainDialog::OpenFileAtStart(const std::string& path) { m_fileMenu->OpenFileAtStart(path); }
+void MainDialog::OpenFileAtStart(const std::string& path) {
+  m_fileMenu->OpenFileAtStart(path);
+  // Opened data, as File > Open makes it: the history starts from it, and it is a recent file.
+  m_history->StartAfresh();
+  const std::string& file = CurrentFileName();
+  if (!file.empty()) m_settings->AddRecentFile(QString::fromStdString(file));
+  UpdateAddedCommands();
+  UpdateTitle();
+}
 
 void MainDialog::ShowSelectedList() { ShowListFor(m_tree->SelectedReference()); }
 

@@ -92,7 +92,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void UpdateTitle() override;
   void RecordStep(const std::string& name) override;
 
-  // Opens a file named at start-up the way Open DBM File or Open Bin File would, by its content.
+  // Opens a file named at start-up the way Open DBM File or Open Bin File would, by its content;
+  // the history starts from it and it becomes the newest recent file.
   void OpenFileAtStart(const std::string& path);
 
   // The window's parts, for the commands and the tests.

@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "MainWindowFixture.h"
+#include "app/EditorSettings.h"
+#include "app/HistoryCommands.h"
 #include "common/AtomicFile.h"
 #include "files/DbmTemplate.h"
 #include "support/DatabaseBuilder.h"
@@ -496,6 +498,23 @@ TEST_F(FileCommandsTest, FileNamedAtStartOpensByItsContent) {
   reporter.Clear();
   window->OpenFileAtStart(folder.Write("junk.DBM", "neither a DBM file nor an image"));
   EXPECT_EQ(reporter.MessageTexts(), (Texts{"Invalid database file!"}));
+}
+
+// The file named at start is opened data, as File > Open makes it: the history starts from it
+// (undo never goes back to the empty window) and it is the newest recent file.
+TEST_F(FileCommandsTest, FileNamedAtStartStartsTheHistoryAndIsARecentFile) {
+  const std::string dbm = WriteFile("start.DBM", SmallDbm(2));
+  window->UseSettings(std::make_unique<EditorSettings>(QString::fromStdString(folder.File("t.ini"))));
+  window->OpenFileAtStart(dbm);
+  SelectTreeItem("All Prog");
+  window->RunCommand(kCmdMoveToBottom);
+  window->RunCommand(kCmdUndo);
+  window->RunCommand(kCmdUndo);
+  EXPECT_EQ(Counts(), "Sat:2 Tp:2 TV:2 Radio:0 ");
+  EXPECT_FALSE(window->History().CanUndo());
+  EXPECT_FALSE(window->Database().Modified());
+  ASSERT_FALSE(window->Settings().RecentFiles().isEmpty());
+  EXPECT_EQ(window->Settings().RecentFiles().front().toStdString(), dbm);
 }
 
 TEST_F(FileCommandsTest, FileNamedAtStartThatCannotBeOpenedIsNamedWithTheReason) {

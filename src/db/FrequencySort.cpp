@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
+#include <vector>
 
 namespace tivane {
 namespace {
@@ -24,11 +24,30 @@ bool AllFrequenciesDiffer(TransponderSpan first, TransponderSpan last) {
 }  // namespace
 
 void ExchangeSortByFrequency(TransponderSpan first, TransponderSpan last) {
-  for (auto i = first; i != last; ++i) {
-    for (auto j = i + 1; j != last; ++j) {
-      if (LowerFreq(*j, *i)) std::swap(*i, *j);
-    }
+  // The swaps run on one 64-bit key per record: the frequency, turned so that unsigned order is
+  // the signed order, above the place the record came from. The records are put in their new
+  // order once at the end. The inner loop swaps by masks, without branches to mispredict.
+  std::vector<uint64_t> keys;
+  keys.reserve(static_cast<size_t>(last - first));
+  for (auto it = first; it != last; ++it) {
+    const uint32_t ordered = static_cast<uint32_t>(SignedFreq(*it)) ^ 0x80000000u;
+    keys.push_back(uint64_t{ordered} << 32 | static_cast<uint32_t>(it - first));
   }
+  for (size_t i = 0; i < keys.size(); ++i) {
+    uint64_t low = keys[i];  // what position i holds while the later ones are compared with it
+    for (size_t j = i + 1; j < keys.size(); ++j) {
+      const uint64_t later = keys[j];
+      const uint64_t mask = uint64_t{0} - static_cast<uint64_t>((later >> 32) < (low >> 32));
+      const uint64_t exchanged = (later ^ low) & mask;
+      keys[j] = later ^ exchanged;
+      low ^= exchanged;
+    }
+    keys[i] = low;
+  }
+  std::vector<TransponderRecord> sorted;
+  sorted.reserve(keys.size());
+  for (uint64_t key : keys) sorted.push_back(first[static_cast<uint32_t>(key)]);
+  std::copy(sorted.begin(), sorted.end(), first);
 }
 
 void SortByFrequency(TransponderSpan first, TransponderSpan last) {

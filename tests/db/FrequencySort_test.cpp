@@ -25,7 +25,19 @@ std::vector<int> TpIds(const std::vector<TransponderRecord>& records) {
   return ids;
 }
 
-// The quick paths must give the exchange sort's order to the record, whatever mix of distinct,
+// The receiver's exchange sort as written, swapping whole records: the reference for both
+// sorts.
+void SwapEveryLowerOne(std::vector<TransponderRecord>& records) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    for (size_t j = i + 1; j < records.size(); ++j) {
+      if (static_cast<int32_t>(records[j].Freq()) < static_cast<int32_t>(records[i].Freq())) {
+        std::swap(records[i], records[j]);
+      }
+    }
+  }
+}
+
+// Both sorts must give the exchange sort's order to the record, whatever mix of distinct,
 // equal, ordered and signed frequencies comes in.
 TEST(FrequencySort, GivesTheExchangeSortsOrder) {
   struct Case {
@@ -54,7 +66,10 @@ TEST(FrequencySort, GivesTheExchangeSortsOrder) {
       });
     }
     std::vector<TransponderRecord> expected = Records(freqs);
-    ExchangeSortByFrequency(expected.begin(), expected.end());
+    SwapEveryLowerOne(expected);
+    std::vector<TransponderRecord> exchanged = Records(freqs);
+    ExchangeSortByFrequency(exchanged.begin(), exchanged.end());
+    EXPECT_EQ(TpIds(exchanged), TpIds(expected)) << c.name;
     std::vector<TransponderRecord> sorted = Records(freqs);
     SortByFrequency(sorted.begin(), sorted.end());
     EXPECT_EQ(TpIds(sorted), TpIds(expected)) << c.name;

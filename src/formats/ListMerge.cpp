@@ -127,7 +127,8 @@ class ListMerger {
       m_reporter.Message(sdx_texts::kTooManySatellites, Icon::Warning, Buttons::Ok);
       return -1;
     }
-    m_db.AppendSatellite(ListSatelliteRecord(satellite, cBand, static_cast<uint8_t>(satId)));
+    m_db.AppendSatellite(
+        ListSatelliteRecord(satellite, cBand, static_cast<uint8_t>(satId), m_options.encoding));
     m_found.push_back(static_cast<uint8_t>(satId));
     ++m_summary.satellites.added;
     return satId;
@@ -214,12 +215,14 @@ class ListMerger {
 
 }  // namespace
 
-SatelliteRecord ListSatelliteRecord(const ListSatellite& satellite, bool cBand, uint8_t satId) {
+SatelliteRecord ListSatelliteRecord(const ListSatellite& satellite, bool cBand, uint8_t satId,
+                                    NameEncodingChoice encoding) {
   SatelliteRecord r;
   r.SetSpare(kSpare);
   r.SetSatID(satId);
   SetOrbitalPosition(r, satellite.position);
-  r.SetName(ToReceiverName(satellite.name).bytes.substr(0, SatelliteRecord::kNameSize - 1));
+  r.SetName(
+      ToReceiverName(satellite.name, encoding).bytes.substr(0, SatelliteRecord::kNameSize - 1));
   SetBandLnb(r, cBand);
   return r;
 }

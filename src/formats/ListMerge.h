@@ -22,7 +22,7 @@ namespace tivane {
 
 // The records a list's entries stand for (identities given by the caller).
 [[nodiscard]] SatelliteRecord ListSatelliteRecord(const ListSatellite& satellite, bool cBand,
-                                                  uint8_t satId);
+                                                  uint8_t satId, NameEncodingChoice encoding = {});
 [[nodiscard]] TransponderRecord ListTransponderRecord(const ListTransponder& transponder,
                                                       uint8_t satId, uint16_t tpId);
 [[nodiscard]] ProgramRecord ListProgramRecord(const ListService& service,

@@ -203,6 +203,15 @@ TEST(ListMerge, NamesArriveAsTheReceiverShowsThem) {
   EXPECT_EQ(db.TvPrograms().front().ProgName(), "\x05\xdeOW TV");
   EXPECT_EQ(db.TvPrograms().back().ProgName(), "?");
   EXPECT_EQ(s.replacedCharacters, 1);
+
+  // A named encoding holds for the satellites' names too.
+  ChannelList list = OneSatellite(420, {Transponder(11000000)});
+  list.satellites[0].name = "T\xfcrksat";
+  ChannelDatabase latin;
+  ImportOptions options;
+  options.encoding = *ParseNameEncoding("iso-8859-9");
+  (void)MergeChannelList(latin, list, options, reporter);
+  EXPECT_EQ(latin.Satellites().front().Name(), "\x05T\xfcrksat");
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ FindCommands::FindCommands(CommandWindow& window, const EditViews& views, Filter
                                     static_cast<QAbstractItemModel*>(&m_views.programs)}) {
     connect(model, &QAbstractItemModel::modelReset, this, &FindCommands::ShowCount);
   }
+  // A table is filled before the list shows it, so its reset alone would count the old one.
+  connect(m_views.list, &DragListCtrl::ModelChanged, this, &FindCommands::ShowCount);
 }
 
 void FindCommands::OpenFilter() { m_bar->Open(); }

@@ -45,9 +45,11 @@ SatelliteRecord WithIdentitiesOf(SatelliteRecord r, const SatelliteRecord& model
   return r;
 }
 
+// TpAux is the DBM file's second copy of the satellite number.
 TransponderRecord WithIdentitiesOf(TransponderRecord r, const TransponderRecord& model) {
   r.SetSatID(model.SatID());
   r.SetTpID(model.TpID());
+  r.SetTpAux(model.TpAux());
   return r;
 }
 

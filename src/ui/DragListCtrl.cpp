@@ -23,6 +23,12 @@ DragListCtrl::DragListCtrl(QWidget* parent) : QTableView(parent) {
 
 DragListCtrl::~DragListCtrl() = default;
 
+void DragListCtrl::setModel(QAbstractItemModel* model) {
+  const bool changed = model != QTableView::model();
+  QTableView::setModel(model);
+  if (changed) emit ModelChanged();
+}
+
 void DragListCtrl::mousePressEvent(QMouseEvent* event) {
   m_pressed = false;
   m_deferredPress.reset();

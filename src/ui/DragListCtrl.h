@@ -37,10 +37,15 @@ class DragListCtrl : public QTableView {
   const QList<int>& DraggedRows() const { return m_draggedRows; }
   int DropRow() const { return m_dropRow; }
 
+  // Shows another table (or none); ModelChanged tells once it is shown.
+  void setModel(QAbstractItemModel* model) override;
+
  signals:
   // Emitted from the event loop after the release: `draggedRows` ascending, `dropRow` the row
   // they go to (kPastTheEnd after the last row). Not emitted when no row or every row was dragged.
   void RowsDropped(const QList<int>& draggedRows, int dropRow);
+  // The list shows another table than before.
+  void ModelChanged();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

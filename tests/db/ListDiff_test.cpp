@@ -55,6 +55,22 @@ TEST(ListDiff, ListsThatHoldTheSameChannelsAreTheSameWhateverTheirIdentities) {
   EXPECT_NE(diff.Report(true).find("The two lists hold the same channels."), std::string::npos);
 }
 
+// A DBM file stores each transponder's satellite number a second time (TpAux); a satellite
+// that moved to another place therefore changes that copy too, which is no change of a channel.
+TEST(ListDiff, TheSatelliteNumberATransponderCarriesIsNoChange) {
+  const ChannelDatabase a = SmallList();
+  ChannelDatabase b;
+  for (const SatelliteRecord& s : a.Satellites()) b.AppendSatellite(s);
+  for (TransponderRecord t : a.Transponders()) {
+    t.SetTpAux(3);
+    b.AppendTransponder(t);
+  }
+  for (const ProgramRecord& p : a.TvPrograms()) b.AppendProgram(ProgramListKind::Tv, p);
+  for (const ProgramRecord& p : a.RadioPrograms()) b.AppendProgram(ProgramListKind::Radio, p);
+  const ListDiff diff = DiffLists(a, b);
+  EXPECT_TRUE(diff.Same()) << diff.Report(false);
+}
+
 TEST(ListDiff, NamesWhatWasAddedRemovedChangedAndMoved) {
   struct Case {
     const char* what;

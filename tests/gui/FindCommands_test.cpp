@@ -55,6 +55,16 @@ TEST_F(FindCommandsTest, FilterKeepsNumbersAndCountsAndEscapeKeepsTheSelection) 
   EXPECT_EQ(SelectedRows(), (std::vector<int>{2}));
 }
 
+// The count beside the filter is that of the table the list shows, also right after the tree
+// switched the list to another table (or an undo rebuilt it).
+TEST_F(FindCommandsTest, TheCountFollowsTheTableTheListShows) {
+  Type("news");
+  SelectTreeItem("Satellite");
+  EXPECT_EQ(window->findChild<QLabel*>("filterCount")->text().toStdString(), "0 of 1");
+  SelectTreeItem("All Prog");
+  EXPECT_EQ(window->findChild<QLabel*>("filterCount")->text().toStdString(), "3 of 5");
+}
+
 TEST_F(FindCommandsTest, BulkChangesAndDeletesOnFilteredRowsReachTheirRecordsOnly) {
   Type("news");
   SelectRows({0, 2});

@@ -115,8 +115,7 @@ void BM_SdxImportInTheWindow(benchmark::State& state) {
     list.push_back(f);
   }
   tivane::testing::TempFolder folder;
-  const std::string path =
-      folder.Write("list.sdx", tivane::testing::SdxFileText(list, "\r\n"));
+  const std::string path = folder.Write("list.sdx", tivane::testing::SdxFileText(list, "\r\n"));
 
   WindowProgressReporter reporter;
   BenchWindow w(tivane::ChannelDatabase(), &reporter);

@@ -17,8 +17,7 @@ namespace tivane::bench {
 // `allTv` files every program on the TV list (else every tenth one is radio).
 inline ChannelDatabase LargestDatabase(int percent, bool userOrder, bool allTv = false) {
   auto scaled = [percent](int count) { return std::max(1, count * percent / 100); };
-  ChannelDatabase db =
-      testing::BuildDatabase(scaled(254), scaled(3000), scaled(4000), userOrder);
+  ChannelDatabase db = testing::BuildDatabase(scaled(254), scaled(3000), scaled(4000), userOrder);
   while (allTv && db.RadioCount() > 0) {
     db.AppendProgram(ProgramListKind::Tv, db.RadioPrograms().front());
     db.Remove(ProgramListKind::Radio, db.RadioPrograms().begin());

@@ -22,14 +22,10 @@ constexpr int kPairedIterations = 20;
 inline void Repeated(benchmark::internal::Benchmark* b) {
   b->Repetitions(kRepetitions)
       ->ReportAggregatesOnly(true)
-      ->ComputeStatistics("min",
-                          [](const std::vector<double>& v) {
-                            return *std::min_element(v.begin(), v.end());
-                          })
-      ->ComputeStatistics("max",
-                          [](const std::vector<double>& v) {
-                            return *std::max_element(v.begin(), v.end());
-                          })
+      ->ComputeStatistics(
+          "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+      ->ComputeStatistics(
+          "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
       ->Unit(benchmark::kMillisecond);
 }
 

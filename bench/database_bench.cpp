@@ -38,8 +38,7 @@ void BM_NormalizeLargestDbm(benchmark::State& state) {
         copy.reset();
         db.emplace(Largest());
       },
-      [&] { db->Normalize(TransponderOrder::AsListed); },
-      [&] { copy.emplace(*db); });
+      [&] { db->Normalize(TransponderOrder::AsListed); }, [&] { copy.emplace(*db); });
 }
 
 // 1000 selected programs (every fourth row) dropped onto the row in the middle, against one

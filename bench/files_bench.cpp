@@ -118,7 +118,7 @@ void BM_CliConvertFullDbmAgainstCopy(benchmark::State& state) {
   const std::vector<std::string> copier =
       state.range(0) == 0 ? std::vector<std::string>{"/bin/cp", f.path, copy}
                           : std::vector<std::string>{"/bin/dd", "if=" + f.path, "of=" + copy,
-                                                     "bs=1M", "conv=fsync", "status=none"};
+                                                     "bs=1M",   "conv=fsync",   "status=none"};
   bool ran = true;
   TimePaired(
       state,
@@ -126,7 +126,9 @@ void BM_CliConvertFullDbmAgainstCopy(benchmark::State& state) {
         unlink(out.c_str());
         unlink(copy.c_str());
       },
-      [&] { ran = Run({TIVANE_CLI_PATH, "convert", f.path, "-o", out}) && ran; },
+      [&] {
+        ran = Run({TIVANE_CLI_PATH, "convert", f.path, "-o", out}) && ran;
+      },
       [&] { ran = Run(copier) && ran; });
   if (!ran) state.SkipWithError("a program failed");
 }

@@ -2,9 +2,11 @@
 // processed: tree rebuild, "All Prog" and the TV/Radio switch with the largest database a DBM
 // file holds in a user's own order, each against the same window with the database in file
 // order, at 1x, 10x and 100x of their inputs; and the window's SatcoDX import end to end with
-// the real QtReporter, against the core's import of the same file.
+// the real QtReporter, against the core's import of the same file; and File > Open DBM File...
+// with a full file against the core's load.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QProgressBar>
 #include <QTabBar>
 #include <QTableView>
@@ -15,7 +17,9 @@
 #include "Repeated.h"
 #include "app/CommandTable.h"
 #include "app/QtReporter.h"
+#include "files/DbmLoad.h"
 #include "sdx/SdxImport.h"
+#include "support/DbmBuilder.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"
 #include "ui/CProgressBar.h"
@@ -111,8 +115,7 @@ void BM_SdxImportInTheWindow(benchmark::State& state) {
     list.push_back(f);
   }
   tivane::testing::TempFolder folder;
-  const std::string path =
-      folder.Write("list.sdx", tivane::testing::SdxFileText(list, "\r\n"));
+  const std::string path = folder.Write("list.sdx", tivane::testing::SdxFileText(list, "\r\n"));
 
   WindowProgressReporter reporter;
   BenchWindow w(tivane::ChannelDatabase(), &reporter);
@@ -143,8 +146,44 @@ void BM_SdxImportInTheWindow(benchmark::State& state) {
   state.counters["records"] = records;
 }
 
+// File > Open DBM File... with a full file (254 satellites, 3000 transponders, 4000 programs),
+// replacing the data, until the tree is filled and everything pending is done. Baseline: the
+// core's load of the same file.
+void BM_OpenFullDbmFromTheMenu(benchmark::State& state) {
+  tivane::testing::TempFolder folder;
+  const QString oldFolder = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(folder.Path()));  // the import log goes there
+  const std::vector<uint8_t> bytes = tivane::testing::BuildFullDbm();
+  const std::string path = folder.Write("full.DBM", std::string(bytes.begin(), bytes.end()));
+  {
+    BenchWindow w{tivane::ChannelDatabase()};
+    w.window.SetWait([](int) {});
+    int programs = 0;  // after the last open
+    TimePaired(
+        state,
+        [&] {
+          w.reporter.Clear();
+          w.reporter.QueueFiles({path});
+          w.reporter.QueueAnswer(tivane::Answer::No);  // replace what the last round loaded
+        },
+        [&] {
+          w.window.RunCommand(tivane::kCmdOpenDbm);
+          Settle();
+          programs = w.window.Database().TvCount() + w.window.Database().RadioCount();
+        },
+        [&] {
+          tivane::ChannelDatabase db;
+          std::optional<tivane::DbmTemplate> t;
+          (void)tivane::LoadDbmFile(path, tivane::DbmLoadMode::Replace, db, t);
+        });
+    if (programs != 4000) state.SkipWithError("not opened");
+  }
+  QDir::setCurrent(oldFolder);
+}
+
 }  // namespace
 
+BENCHMARK(BM_OpenFullDbmFromTheMenu)->Apply(RepeatedPaired);
 BENCHMARK(BM_RebuildTree)->Arg(1)->Arg(10)->Arg(100)->Apply(RepeatedPaired);
 BENCHMARK(BM_ClickAllProg)->Arg(1)->Arg(10)->Arg(100)->Apply(RepeatedPaired);
 BENCHMARK(BM_SwitchTvRadio)->Arg(100)->Apply(RepeatedPaired);

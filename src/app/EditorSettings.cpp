@@ -21,6 +21,13 @@ EditorSettings::EditorSettings(const QString& file)
     : m_settings(file.isEmpty() ? std::make_unique<QSettings>("Tivane", "tivane")
                                 : std::make_unique<QSettings>(file, QSettings::IniFormat)) {}
 
+std::unique_ptr<EditorSettings> EditorSettings::Temporary() {
+  auto folder = std::make_unique<QTemporaryDir>();
+  auto settings = std::make_unique<EditorSettings>(folder->filePath(QStringLiteral("tivane.ini")));
+  settings->m_folder = std::move(folder);
+  return settings;
+}
+
 QStringList EditorSettings::RecentFiles() const {
   return m_settings->value(kRecentFilesKey).toStringList();
 }

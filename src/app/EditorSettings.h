@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace tivane {
@@ -17,6 +18,9 @@ class EditorSettings {
 
   // The person's own settings; with `file`, that settings file instead (a fresh start, tests).
   explicit EditorSettings(const QString& file = {});
+  // Settings that start empty and go when the object goes (a window not started by the
+  // application, as in tests).
+  static std::unique_ptr<EditorSettings> Temporary();
 
   // The files last opened or saved, newest first.
   QStringList RecentFiles() const;
@@ -49,6 +53,7 @@ class EditorSettings {
   void Sync() { m_settings->sync(); }
 
  private:
+  std::unique_ptr<QTemporaryDir> m_folder;  // of temporary settings
   std::unique_ptr<QSettings> m_settings;
 };
 

@@ -115,9 +115,9 @@ void HistoryCommands::End(int commandId) {
     m_name = StepName(app_texts::kStepDelete, m_programsBefore - ProgramTotal(db),
                       SelectionContext::Program);
   }
-  // A file opened afresh leaves the data unmodified; one added to the data only appends.
+  // A file opened afresh leaves the data unmodified; one added to the data only appends. An
+  // import, adding or replacing, is a step like any other.
   const bool loads = commandId == kCmdOpenBin || commandId == kCmdOpenDbm ||
-                     commandId == kCmdImportSdx ||
                      (commandId >= kCmdRecentFile0 && commandId < kCmdRecentFile0 + 8);
   const bool opened =
       loads && !m_history.Holds(db) && (!db.Modified() || !m_history.ExtendsCurrent(db));

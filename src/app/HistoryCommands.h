@@ -23,8 +23,9 @@ class HistoryCommands {
   void Begin(int commandId);
   // Gives the step of the running command its name (instead of the one Begin chose).
   void NameStep(std::string name) { m_name = std::move(name); }
-  // After the command: its change of the data becomes a step; a file opened with "replace" or
-  // an image starts the history afresh. A save's state is the unmodified one from then on.
+  // After the command: its change of the data becomes a step; a DBM file opened with
+  // "replace" or an image starts the history afresh. What a save wrote is the unmodified state
+  // from then on.
   void End(int commandId);
   // A change made outside a command becomes a step of that name.
   void Record(const std::string& name);

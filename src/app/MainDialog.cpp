@@ -89,6 +89,12 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   FileCommandOptions fileOptions;
   fileOptions.clock = [this] { return m_clock(); };
   fileOptions.pause = [this](int milliseconds) { m_wait(milliseconds); };
+  fileOptions.lastFolder = [this](const std::string& dialog) {
+    return m_settings->LastFolder(QString::fromStdString(dialog)).toStdString();
+  };
+  fileOptions.rememberFolder = [this](const std::string& dialog, const std::string& folder) {
+    m_settings->SetLastFolder(QString::fromStdString(dialog), QString::fromStdString(folder));
+  };
   m_fileMenu = std::make_unique<FileMenuCommands>(*this, std::move(fileOptions));
   m_edits = std::make_unique<EditCommands>(
       *this, EditViews{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel});
@@ -104,7 +110,7 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   m_bulk = std::make_unique<BulkCommands>(*this, views, *m_history);
   connect(m_bulk.get(), &BulkCommands::CommandRequested, this, &MainDialog::RunCommand);
   m_find = std::make_unique<FindCommands>(*this, views, m_filterBar);
-  m_settings = std::make_unique<EditorSettings>();
+  m_settings = EditorSettings::Temporary();  // until UseSettings names the real ones
   CreateTreeContextMenu();
   // Return edits the selected record, in the list and in the tree.
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {

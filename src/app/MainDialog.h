@@ -67,8 +67,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void SetWait(std::function<void(int milliseconds)> wait) { m_wait = std::move(wait); }
   // Asks for Make Default's folder instead of the folder dialog.
   void SetFolderChooser(ServiceCommands::FolderChooser chooser);
-  // Remembers recent files, geometry and column widths in `settings` from now on (the person's
-  // own settings until then) and takes the window's geometry from them.
+  // Remembers recent files, folders, the COM port, geometry, tree width and column widths in
+  // `settings` from now on (in temporary settings until then) and takes them from there.
   void UseSettings(std::unique_ptr<EditorSettings> settings);
   EditorSettings& Settings() { return *m_settings; }
 

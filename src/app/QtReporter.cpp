@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <memory>
@@ -66,7 +66,10 @@ QString StartDirectory(const FileDialogSpec& spec) {
 }  // namespace
 
 QtReporter::QtReporter(QWidget* window, CProgressBar* progress, Clock clock)
-    : m_window(window), m_progress(progress), m_clock(std::move(clock)), m_late(new QTimer(progress)) {
+    : m_window(window),
+      m_progress(progress),
+      m_clock(std::move(clock)),
+      m_late(new QTimer(progress)) {
   if (!m_clock) {
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
@@ -75,6 +78,9 @@ QtReporter::QtReporter(QWidget* window, CProgressBar* progress, Clock clock)
   m_late->setSingleShot(true);
   QObject::connect(m_late, &QTimer::timeout, m_progress, [this] { ShowWhatWaited(); });
 }
+
+// The timer must not call a reporter that is gone.
+QtReporter::~QtReporter() { delete m_late.data(); }
 
 Answer QtReporter::Message(std::string_view text, Icon icon, Buttons buttons) {
   QMessageBox box(BoxIcon(icon), QString::fromLatin1(app_texts::kMessageTitle), Utf8(text),

@@ -2,13 +2,14 @@
 // runs on the GUI thread; a worker reaches it through a GuiThreadReporter.
 #pragma once
 
+#include <QPointer>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "common/Reporter.h"
 
-class QTimer;
 class QWidget;
 
 namespace tivane {
@@ -23,6 +24,9 @@ class QtReporter : public Reporter {
   static constexpr int64_t kRepaintIntervalMs = 16;
 
   QtReporter(QWidget* window, CProgressBar* progress, Clock clock = {});
+  ~QtReporter() override;
+  QtReporter(const QtReporter&) = delete;
+  QtReporter& operator=(const QtReporter&) = delete;
 
   Answer Message(std::string_view text, Icon icon, Buttons buttons) override;
   void SetStatusText(std::string_view text) override;
@@ -45,7 +49,7 @@ class QtReporter : public Reporter {
   QWidget* m_window;
   CProgressBar* m_progress;
   Clock m_clock;
-  QTimer* m_late;                   // shows what waited once the interval is over
+  QPointer<QTimer> m_late;  // shows what waited once the interval is over (gone with the pane)
   std::optional<int> m_pendingPos;  // a position not shown yet
   bool m_repaintPending = false;
   bool m_onlyPosChanged = false;  // since the last repaint, only the position changed

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "common/TextFormat.h"
 #include "files/DbmSave.h"
 #include "files/FileDialogs.h"
@@ -12,6 +14,11 @@ namespace tivane {
 namespace {
 
 constexpr int kLoadOverPauseMs = 1000;
+
+// The names the remembered folders go by.
+constexpr const char* kOpenDbmDialog = "open-dbm";
+constexpr const char* kOpenBinDialog = "open-bin";
+constexpr const char* kSaveAsDialog = "save-as";
 
 std::string CurrentWorkingFolder() {
   char buffer[4096];
@@ -35,11 +42,23 @@ void FileCommands::ShowIfAny(const std::string& message, Icon icon) {
   if (!message.empty()) m_reporter.Message(message, icon, Buttons::Ok);
 }
 
+std::string FileCommands::DialogFolder(const char* dialog) const {
+  const std::string last = m_options.lastFolder ? m_options.lastFolder(dialog) : std::string();
+  return last.empty() ? m_options.workingFolder : last;
+}
+
+void FileCommands::RememberFolder(const char* dialog, const std::string& path) {
+  if (m_options.rememberFolder) {
+    m_options.rememberFolder(dialog, std::filesystem::path(path).parent_path().string());
+  }
+}
+
 CommandOutcome FileCommands::OpenDbmFile() {
   m_reporter.SetStatusText(file_texts::kBeginImporting);
   m_reporter.SetProgressRange(0, 100, 1);
-  const auto files = m_reporter.ChooseOpenFiles(OpenDbmDialog(m_options.workingFolder));
+  const auto files = m_reporter.ChooseOpenFiles(OpenDbmDialog(DialogFolder(kOpenDbmDialog)));
   if (!files || files->empty()) return CommandOutcome::Cancelled;
+  RememberFolder(kOpenDbmDialog, files->front());
   bool replace = false;
   bool adding = false;
   if (!m_db.Satellites().empty()) {
@@ -85,8 +104,9 @@ InputResult FileCommands::Read(const InputFormat& format, const std::string& pat
 }
 
 CommandOutcome FileCommands::OpenBinFile() {
-  const auto files = m_reporter.ChooseOpenFiles(OpenBinDialog(m_options.workingFolder));
+  const auto files = m_reporter.ChooseOpenFiles(OpenBinDialog(DialogFolder(kOpenBinDialog)));
   if (!files || files->empty()) return CommandOutcome::Cancelled;
+  RememberFolder(kOpenBinDialog, files->front());
   if (!m_db.Satellites().empty() &&
       m_reporter.Message(file_texts::kCurrentDataWillBeCovered, Icon::Question, Buttons::YesNo) !=
           Answer::Yes) {
@@ -138,8 +158,9 @@ CommandOutcome FileCommands::Save() {
 
 CommandOutcome FileCommands::SaveAs() {
   const std::optional<std::string> path =
-      m_reporter.ChooseSaveFile(SaveAsDialog(m_options.workingFolder, m_options.clock()));
+      m_reporter.ChooseSaveFile(SaveAsDialog(DialogFolder(kSaveAsDialog), m_options.clock()));
   if (!path || path->empty()) return CommandOutcome::Cancelled;
+  RememberFolder(kSaveAsDialog, *path);
   if (SaveTo(*path)) {
     // What was just written is what Save writes into next.
     m_currentFileName = *path;

@@ -35,6 +35,11 @@ struct FileCommandOptions {
   // Shows the finished progress bar for a moment after a load (the window waits 1000 ms);
   // nothing when not given.
   std::function<void(int milliseconds)> pause;
+  // The folder a file dialog ("open-dbm", "open-bin", "save-as") showed last, empty when
+  // unknown (the dialog then starts in the working folder), and the keeper of the folder the
+  // person chose in it. Neither given: every dialog starts in the working folder.
+  std::function<std::string(const std::string& dialog)> lastFolder;
+  std::function<void(const std::string& dialog, const std::string& folder)> rememberFolder;
 };
 
 class FileCommands {
@@ -86,6 +91,9 @@ class FileCommands {
   bool ConfirmClose() { return DecideClose() == CloseDecision::Close; }
 
  private:
+  // Where `dialog` starts, and the folder of `path` remembered for it.
+  std::string DialogFolder(const char* dialog) const;
+  void RememberFolder(const char* dialog, const std::string& path);
   CommandOutcome LoadDbm(const std::string& path, bool replace);
   CommandOutcome LoadImage(const std::string& path, const InputFormat& format);
   // Reads `path` as `format` into the database and the template.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include "common/AtomicFile.h"
 #include "files/DbmLoad.h"
 #include "support/DatabaseBuilder.h"
@@ -376,6 +379,29 @@ TEST_F(FileCommandsTest, OpenFileGoesByContentNotName) {
   EXPECT_EQ(m_commands.OpenFile(m_folder.Write("x.txt", "hello")), CommandOutcome::Unchanged);
   EXPECT_EQ(m_reporter.MessageTexts().back(), "Invalid database file!");
   EXPECT_EQ(m_db.SatelliteCount(), 4);
+}
+
+TEST_F(FileCommandsTest, EachDialogStartsWhereItsLastFileWas) {
+  std::map<std::string, std::string> folders;
+  FileCommandOptions options = Options();
+  options.lastFolder = [&folders](const std::string& dialog) { return folders[dialog]; };
+  options.rememberFolder = [&folders](const std::string& dialog, const std::string& folder) {
+    folders[dialog] = folder;
+  };
+  FileCommands commands(m_db, m_reporter, options);
+  std::filesystem::create_directory(m_folder.File("lists"));
+  const std::string path = WriteDbm("lists/a.DBM");
+  m_reporter.QueueFiles({path});
+  ASSERT_EQ(commands.OpenDbmFile(), CommandOutcome::Changed);
+  EXPECT_EQ(folders["open-dbm"], m_folder.Path() + "/lists");
+  m_reporter.QueueFiles({});
+  EXPECT_EQ(commands.OpenDbmFile(), CommandOutcome::Cancelled);
+  m_reporter.QueueFiles({});
+  EXPECT_EQ(commands.OpenBinFile(), CommandOutcome::Cancelled);
+  const std::vector<FileDialogSpec> dialogs = m_reporter.FileDialogs();
+  ASSERT_EQ(dialogs.size(), 3u);
+  EXPECT_EQ(dialogs[1].directory, m_folder.Path() + "/lists");
+  EXPECT_EQ(dialogs[2].directory, m_folder.Path());  // Open Bin knows no folder yet
 }
 
 }  // namespace

@@ -35,6 +35,15 @@ TEST(EditorSettings, SurviveARestartInTheirFile) {
   EXPECT_EQ(fresh.ComPort(), "");
 }
 
+TEST(EditorSettings, TemporarySettingsStartEmptyEachTime) {
+  {
+    auto first = EditorSettings::Temporary();
+    first->AddRecentFile("/a.DBM");
+    EXPECT_EQ(first->RecentFiles(), QStringList{"/a.DBM"});
+  }
+  EXPECT_TRUE(EditorSettings::Temporary()->RecentFiles().isEmpty());
+}
+
 TEST(EditorSettings, RecentFilesNewestFirstOnceEachAtMostEight) {
   QTemporaryDir folder;
   EditorSettings settings(folder.filePath("tivane.ini"));

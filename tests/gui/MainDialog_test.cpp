@@ -371,6 +371,7 @@ TEST(MainDialogSettings, RecentFilesAndColumnWidthsSurviveARestart) {
     window.UseSettings(std::make_unique<EditorSettings>(file));
     window.Settings().AddRecentFile("/lists/a.DBM");
     window.Settings().SetComPort("COM3");
+    window.Settings().SetLastFolder("open-dbm", "/lists");
     window.ListView()->horizontalHeader()->resizeSection(1, 222);  // the satellites' Name
     window.show();
     window.close();
@@ -386,6 +387,10 @@ TEST(MainDialogSettings, RecentFilesAndColumnWidthsSurviveARestart) {
   EXPECT_FALSE(again.MenuAction(kCmdRecentFile0 + 1)->isVisible());
   EXPECT_EQ(again.Transfers().Port().device, "/dev/ttyS2");
   EXPECT_EQ(again.Transfers().Port().label, "COM3");
+  reporter.QueueFiles({});
+  again.RunCommand(kCmdOpenDbm);
+  ASSERT_FALSE(reporter.FileDialogs().empty());
+  EXPECT_EQ(reporter.FileDialogs().back().directory, "/lists");
 }
 
 }  // namespace

@@ -38,9 +38,7 @@ TEST(SelectedRows, GivesTheRowsWhoseEveryColumnIsSelected) {
   }
 }
 
-TEST(SelectedRows, NoSelectionModelGivesNoRows) {
-  EXPECT_TRUE(SelectedRowsOf(nullptr).isEmpty());
-}
+TEST(SelectedRows, NoSelectionModelGivesNoRows) { EXPECT_TRUE(SelectedRowsOf(nullptr).isEmpty()); }
 
 }  // namespace
 }  // namespace tivane

@@ -737,7 +737,10 @@ TransponderOrder MainDialog::Order() const { return m_fileMenu->Files().Order();
 QTableView* MainDialog::ListView() const { return m_list; }
 
 void MainDialog::OpenFileAtStart(const std::string& path) {
-  m_fileMenu->OpenFileAtStart(path);
+  // By its full path, so that the recent file still opens from another folder.
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(path, error);
+  m_fileMenu->OpenFileAtStart(error ? path : full.string());
   // Opened data, as File > Open makes it: the history starts from it, and it is a recent file.
   m_history->StartAfresh();
   const std::string& file = CurrentFileName();

@@ -501,11 +501,13 @@ TEST_F(FileCommandsTest, FileNamedAtStartOpensByItsContent) {
 }
 
 // The file named at start is opened data, as File > Open makes it: the history starts from it
-// (undo never goes back to the empty window) and it is the newest recent file.
+// (undo never goes back to the empty window) and it is the newest recent file, by its full path
+// (a name given relative to the folder the editor started in).
 TEST_F(FileCommandsTest, FileNamedAtStartStartsTheHistoryAndIsARecentFile) {
   const std::string dbm = WriteFile("start.DBM", SmallDbm(2));
   window->UseSettings(std::make_unique<EditorSettings>(QString::fromStdString(folder.File("t.ini"))));
-  window->OpenFileAtStart(dbm);
+  window->OpenFileAtStart("start.DBM");  // the fixture works in `folder`
+  EXPECT_EQ(window->CurrentFileName(), dbm);
   SelectTreeItem("All Prog");
   window->RunCommand(kCmdMoveToBottom);
   window->RunCommand(kCmdUndo);

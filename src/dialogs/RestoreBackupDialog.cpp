@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -39,6 +40,14 @@ RestoreBackupDialog::RestoreBackupDialog(const QString& fileName,
     item->setToolTip(0, QString::fromStdString(row.entry.path));
   }
   m_rows->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Wide enough for every column, so that no count hides behind a sideways scroll.
+  int columnsWidth = 0;
+  for (int c = 0; c < m_rows->columnCount(); ++c) {
+    m_rows->resizeColumnToContents(c);
+    columnsWidth += m_rows->columnWidth(c);
+  }
+  m_rows->setMinimumWidth(columnsWidth + 2 * m_rows->frameWidth() +
+                          m_rows->verticalScrollBar()->sizeHint().width());
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
   QPushButton* restore = buttons->addButton(QString::fromLatin1(dialog_texts::kRestoreButton),

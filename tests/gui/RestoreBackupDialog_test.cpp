@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace tivane {
@@ -25,6 +27,16 @@ TEST(RestoreBackupDialog, ShowsEachCopyAndGivesTheChosenOne) {
   rows->setCurrentItem(rows->topLevelItem(1));
   dialog.accept();
   EXPECT_EQ(dialog.Chosen(), std::optional<std::string>("/b/KANAL.20261222-080000.DBM"));
+}
+
+// Every column is in sight when the dialog opens, without scrolling sideways.
+TEST(RestoreBackupDialog, OpensWideEnoughForEveryColumn) {
+  BackupRow row{{"/b/KANAL.20261223-224501.DBM", "KANAL.DBM", {2026, 12, 23, 22, 45, 1}, 0, 785258},
+                std::array<int, 3>{60, 2000, 4000}};
+  RestoreBackupDialog dialog("KANAL.DBM", {row});
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(dialog.Rows()->horizontalScrollBar()->isVisible());
 }
 
 }  // namespace

@@ -91,6 +91,27 @@ void BM_SaveDbm(benchmark::State& state) {
   if (!written) state.SkipWithError("not written");
 }
 
+// The save without the disk: normalise, regroup and rewrite the slot tables in memory, against
+// a copy of the template's bytes.
+void BM_SaveDbmInMemory(benchmark::State& state) {
+  Fixture& f = Full();
+  tivane::ChannelDatabase db;
+  std::optional<tivane::DbmTemplate> t;
+  if (!tivane::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t).Loaded()) std::abort();
+  std::vector<uint8_t> copy;
+  TimePaired(
+      state, [] {},
+      [&] {
+        tivane::PrepareForDbmSave(db);
+        tivane::WriteSlotTables(db, *t, nullptr);
+        benchmark::DoNotOptimize(t->Bytes().data());
+      },
+      [&] {
+        copy = t->Bytes();
+        benchmark::DoNotOptimize(copy.data());
+      });
+}
+
 // Runs a program to its end with its output thrown away; false when it failed.
 bool Run(std::vector<std::string> args) {
   std::vector<char*> argv;
@@ -138,5 +159,6 @@ void BM_CliConvertFullDbmAgainstCopy(benchmark::State& state) {
 BENCHMARK(BM_LoadDbm)->Apply(RepeatedPaired);
 BENCHMARK(BM_LoadDbmWithImportLog)->Apply(RepeatedPaired);
 BENCHMARK(BM_SaveDbm)->Apply(RepeatedPaired);
+BENCHMARK(BM_SaveDbmInMemory)->Apply(RepeatedPaired);
 BENCHMARK(BM_CliConvertFullDbmAgainstCopy)->Arg(0)->Arg(1)->Apply(RepeatedPaired);
 BENCHMARK_MAIN();

@@ -64,6 +64,10 @@ class AtomicFileSet {
   return WriteFileAtomically(path, text.data(), text.size(), error, links);
 }
 
+// `name` inside `folder`, with one slash between them ("out/" and "out" give "out/name"; an
+// empty folder is the current one).
+[[nodiscard]] std::string PathInFolder(const std::string& folder, const std::string& name);
+
 // The file a path names once every symbolic link on its last part is followed (the path itself
 // when it is no link or does not exist yet).
 [[nodiscard]] std::string ResolveLinkTarget(const std::string& path);

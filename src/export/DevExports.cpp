@@ -29,7 +29,7 @@ std::string Dump(const List& list, DumpForm form) {
 
 std::vector<std::string> ExportLists(const ChannelDatabase& db, const std::string& folder,
                                      const Clock& clock, DumpForm form, std::string* error) {
-  const std::string prefix = folder + "/" + DevExportPrefix(clock());
+  const std::string prefix = PathInFolder(folder, DevExportPrefix(clock()));
   const char* extension = form == DumpForm::Text ? ".txt" : ".bin";
   const std::array<std::pair<const char*, std::string>, 4> files = {{
       {"sat", Dump(db.Satellites(), form)},

@@ -24,9 +24,9 @@ MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& 
   if (!db.UnlinkedImage()) db.Normalize(order);
   const std::vector<uint8_t> image = BuildProgramsImage(db);
   const std::pair<std::string, std::string> files[] = {
-      {folder + "/" + names.satTpSource, SatTpSourceText(db)},
-      {folder + "/" + names.progSource, ProgSourceText(db)},
-      {folder + "/" + names.progImage, std::string(image.begin(), image.end())},
+      {PathInFolder(folder, names.satTpSource), SatTpSourceText(db)},
+      {PathInFolder(folder, names.progSource), ProgSourceText(db)},
+      {PathInFolder(folder, names.progImage), std::string(image.begin(), image.end())},
   };
   MakeDefaultResult result;
   // All three are written before any replaces an older one, so a failure keeps the old set.

@@ -81,6 +81,14 @@ std::vector<std::string> Names(const std::string& folder) {
   return names;
 }
 
+TEST(AtomicFile, PathInFolderPutsOneSlashBetween) {
+  const struct {
+    const char* folder;
+    const char* path;
+  } cases[] = {{"out", "out/a.c"}, {"out/", "out/a.c"}, {"/", "/a.c"}, {"", "a.c"}};
+  for (const auto& c : cases) EXPECT_EQ(PathInFolder(c.folder, "a.c"), c.path) << c.folder;
+}
+
 TEST(AtomicFile, SavingThroughALinkWritesItsTargetAndKeepsItsMode) {
   TempFolder folder;
   ASSERT_EQ(mkdir(folder.File("real").c_str(), 0755), 0);

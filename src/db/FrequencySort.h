@@ -14,9 +14,11 @@ using TransponderSpan = std::vector<TransponderRecord>::iterator;
 // quadratic.
 void ExchangeSortByFrequency(TransponderSpan first, TransponderSpan last);
 
-// Gives exactly the order of ExchangeSortByFrequency. When all frequencies differ, that order is
-// the only ascending one and a quick sort gives it; records already in ascending order are never
-// swapped; only the rest runs the exchange sort.
+// Gives exactly the order of ExchangeSortByFrequency, equal frequencies included: the
+// frequencies in ascending order, and the records of each frequency in the order the exchange
+// sort's moves leave them, worked out from where the lower frequencies are listed. O(n log n)
+// plus, for each frequency that c records share, c * c steps (c is 2 for the usual pair of
+// polarisations).
 void SortByFrequency(TransponderSpan first, TransponderSpan last);
 
 }  // namespace tivane

@@ -50,6 +50,7 @@ TEST(FrequencySort, GivesTheExchangeSortsOrder) {
       {"distinct", 500, 0, false},     {"distinct in order", 500, 0, true},
       {"many ties", 500, 20, false},   {"ties in order", 500, 20, true},
       {"a few ties", 500, 450, false}, {"one value", 50, 1, false},
+      {"pairs", 600, 300, false},
   };
   std::mt19937 random(13);
   for (const Case& c : cases) {
@@ -73,6 +74,22 @@ TEST(FrequencySort, GivesTheExchangeSortsOrder) {
     std::vector<TransponderRecord> sorted = Records(freqs);
     SortByFrequency(sorted.begin(), sorted.end());
     EXPECT_EQ(TpIds(sorted), TpIds(expected)) << c.name;
+  }
+}
+
+// Short lists of few frequencies give every pattern of ties a chance.
+TEST(FrequencySort, ShortListsOfFewFrequenciesGiveTheExchangeSortsOrder) {
+  std::mt19937 random(42);
+  for (int round = 0; round < 2000; ++round) {
+    const int count = 1 + static_cast<int>(random() % 40);
+    const uint32_t values = 1 + random() % 6;
+    std::vector<uint32_t> freqs;
+    for (int i = 0; i < count; ++i) freqs.push_back(random() % values);
+    std::vector<TransponderRecord> expected = Records(freqs);
+    SwapEveryLowerOne(expected);
+    std::vector<TransponderRecord> sorted = Records(freqs);
+    SortByFrequency(sorted.begin(), sorted.end());
+    ASSERT_EQ(TpIds(sorted), TpIds(expected)) << "round " << round;
   }
 }
 

@@ -98,10 +98,14 @@ ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
 void ImportExportMenus::Import(const char* formatName) {
   if (m_window.IsTransferring()) return;
   const InputFormat& format = *FindInputFormat(formatName);
-  Reporter& reporter = m_window.Report();
-  const auto files = reporter.ChooseOpenFiles(ListImportDialog(format, WorkingFolder()));
+  const auto files = m_window.Report().ChooseOpenFiles(ListImportDialog(format, WorkingFolder()));
   if (!files || files->empty()) return;
-  const std::string& path = files->front();
+  ImportFile(format, files->front());
+}
+
+void ImportExportMenus::ImportFile(const InputFormat& format, const std::string& path) {
+  if (m_window.IsTransferring()) return;
+  Reporter& reporter = m_window.Report();
   std::optional<ImportOptions> options = m_questions.options(format);
   if (!options) return;
   if (NamesSatellites(format)) {

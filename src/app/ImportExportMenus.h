@@ -38,6 +38,8 @@ class ImportExportMenus {
 
   // Runs the import of one list in `format` ("sdx", "satellites-xml", "vdr", "scan-table").
   void Import(const char* format);
+  // The same for the list at `path` (a file named at start): from the options on.
+  void ImportFile(const InputFormat& format, const std::string& path);
   void Export(ListExportFormat format);
 
  private:

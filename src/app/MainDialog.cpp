@@ -36,6 +36,7 @@
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
 #include "dialogs/AboutDialog.h"
+#include "formats/InputFormats.h"
 #include "ui/CProgressBar.h"
 #include "ui/DragListCtrl.h"
 #include "ui/FilterBar.h"
@@ -746,8 +747,15 @@ QTableView* MainDialog::ListView() const { return m_list; }
 void MainDialog::OpenFileAtStart(const std::string& path) {
   // By its full path, so that the recent file still opens from another folder.
   std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(path, error);
-  m_fileMenu->OpenFileAtStart(error ? path : full.string());
+  std::string full = std::filesystem::absolute(path, error).string();
+  if (error) full = path;
+  // A channel list (a file manager opens .sdx lists with the editor) is imported.
+  const InputFormat* format = RecogniseInputFile(full);
+  if (format && format->IsChannelList()) {
+    m_importExport->ImportFile(*format, full);
+  } else {
+    m_fileMenu->OpenFileAtStart(full);
+  }
   // Opened data, as File > Open makes it: the history starts from it, and it is a recent file.
   m_history->StartAfresh();
   const std::string& file = CurrentFileName();

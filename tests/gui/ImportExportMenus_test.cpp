@@ -117,6 +117,18 @@ TEST_F(ImportExportMenusTest, ImportIntoDataAsksAddOrReplace) {
   EXPECT_EQ(window->Database().TvCount(), 0);
 }
 
+// A list given to the window at start (as a file manager does with a .sdx or a satellites.xml)
+// is imported, with the import's questions.
+TEST_F(ImportExportMenusTest, AListNamedAtStartIsImported) {
+  const std::string path = folder.Write("satellites.xml", kTwoSatellites);
+  Answer({}, std::vector<int>{192, -300});
+  window->OpenFileAtStart(path);
+  EXPECT_EQ(askedOptionsFor, "satellites-xml");
+  EXPECT_EQ(window->Database().SatelliteCount(), 2);
+  ASSERT_EQ(reporter.Messages().size(), 1u);
+  EXPECT_EQ(reporter.Messages()[0].icon, Icon::Info);  // the summary, no "Invalid database file!"
+}
+
 TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
   window->Database() = testing::BuildDatabase(1, 1, 1);
   const std::string out = folder.File("channels.conf");

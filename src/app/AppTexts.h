@@ -33,7 +33,8 @@ constexpr const char* kServiceOption =
 constexpr const char* kSettingsOption =
     "Remember recent files, folders, the COM port and the window in FILE instead of the user's "
     "settings (a fresh start with a new FILE).";
-constexpr const char* kFileArgument = "A DBM, DB, CL or image file to open at start.";
+constexpr const char* kFileArgument =
+    "A DBM, DB, CL or image file to open, or a channel list to import, at start.";
 constexpr const char* kTooManyFiles = "Give at most one FILE.";
 
 // Del or Edit without a selected row.

@@ -140,9 +140,16 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   m_devKeys =
       std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
 
-  // Enter does nothing; Escape runs the close path like the close box and Exit.
+  // Enter does nothing; Escape runs the close path like the close box and Exit, once a shown
+  // filter is closed (wherever the focus is).
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (m_filterBar->isVisible()) {
+      m_filterBar->Close();
+    } else {
+      close();
+    }
+  });
 
   // "All Prog" and "Satellite" are there from the start, so a list can be built from nothing.
   RebuildTree();

@@ -65,6 +65,23 @@ TEST_F(FindCommandsTest, TheCountFollowsTheTableTheListShows) {
   EXPECT_EQ(window->findChild<QLabel*>("filterCount")->text().toStdString(), "3 of 5");
 }
 
+// Escape with the filter shown closes the filter wherever the focus is; only then does it run
+// the window's close path.
+TEST_F(FindCommandsTest, EscapeInTheListClosesTheFilterFirst) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Type("news");
+  window->ListView()->setFocus();
+  SelectRows({1});
+  QTest::keyClick(window->ListView(), Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(reporter.Messages().empty());
+  EXPECT_FALSE(window->Filter()->isVisible());
+  EXPECT_EQ(ListRows(), 5);
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{2}));
+}
+
 TEST_F(FindCommandsTest, BulkChangesAndDeletesOnFilteredRowsReachTheirRecordsOnly) {
   Type("news");
   SelectRows({0, 2});

@@ -103,11 +103,7 @@ void ArrangeCommands::ApplyOrderFromFile() {
       reporter.ChooseOpenFiles(AnyListDialog(app_texts::kApplyOrderTitle));
   if (!files || files->empty()) return;
   ChannelDatabase reference;
-  // Every program of a channel list counts, DVB-S2 and those without PIDs too.
-  ImportOptions everyProgram;
-  everyProgram.includeDvbS2 = true;
-  everyProgram.servicesWithoutPids = true;
-  const std::string why = ReadAnyList(files->front(), reference, reporter, everyProgram);
+  const std::string why = ReadAnyList(files->front(), reference, reporter, EveryProgram());
   if (!why.empty()) {
     reporter.Message(why, Icon::Warning, Buttons::Ok);
     return;

@@ -7,6 +7,7 @@
 #include "cli/DbmOutput.h"
 #include "cli/InputLoader.h"
 #include "db/ApplyOrder.h"
+#include "formats/ImportOptions.h"
 
 namespace tivane::cli {
 
@@ -29,7 +30,7 @@ int RunReorder(const std::vector<std::string>& args, Console& io) {
   LoadedData data;
   LoadedData like;
   if (!AppendInputs({parsed.operands[0]}, data, io.err) ||
-      !AppendInputs({reference}, like, io.err)) {
+      !AppendInputs({reference}, like, io.err, EveryProgram())) {
     return kExitFailed;
   }
   if (RefusedProgramsOnly(data, io.err)) return kExitFailed;
@@ -46,7 +47,8 @@ extern const Command kReorderCommand = {
     "tivane-cli reorder INPUT --like REFERENCE -o OUT.DBM",
     "Moves the programs of INPUT into the order of REFERENCE (any list the command line reads):\n"
     "matched by service id with stream and network id, then by service id on a transponder\n"
-    "within 2 MHz with the same polarisation, then by name; the others follow in their order.",
+    "within 2 MHz with the same polarisation, then by name; the others follow in their order.\n"
+    "Every program REFERENCE names counts, DVB-S2 and SatcoDX services without PIDs too.",
     "tivane-cli reorder new-scan.DBM --like my-order.DBM -o sorted.DBM",
     RunReorder,
 };

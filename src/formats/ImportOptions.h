@@ -19,4 +19,12 @@ struct ImportOptions {
   NameEncodingChoice encoding;  // how the list's names are written
 };
 
+// Every program a list names, DVB-S2 and those without PIDs too: a list read for its order.
+inline ImportOptions EveryProgram() {
+  ImportOptions options;
+  options.servicesWithoutPids = true;
+  options.includeDvbS2 = true;
+  return options;
+}
+
 }  // namespace tivane

@@ -9,6 +9,7 @@
 #include "files/DbmLoad.h"
 #include "files/DbmSave.h"
 #include "support/DatabaseBuilder.h"
+#include "support/SdxBuilder.h"
 
 namespace tivane {
 namespace {
@@ -49,6 +50,34 @@ TEST(ReorderCommand, SavesTheInputInTheOrderOfTheReference) {
   std::optional<DbmTemplate> dbmTemplate;
   ASSERT_TRUE(LoadDbmFile(out, DbmLoadMode::Replace, result, dbmTemplate).Loaded());
   EXPECT_EQ(TvServiceIds(result), TvServiceIds(mine));
+}
+
+// A reference list counts every program it names, as Apply order in the window reads it: a
+// SatcoDX list without PIDs (as real ones are) still gives its order.
+TEST(ReorderCommand, AReferenceWithoutPidsGivesItsOrder) {
+  TempFolder folder;
+  ChannelDatabase scan;
+  scan.AppendSatellite(testing::MakeSatellite(0, "ASTRA", 192));
+  scan.AppendTransponder(testing::MakeTransponder(0, 0, 11778000, 27500, 1));
+  scan.AppendProgram(ProgramListKind::Tv, testing::MakeProgram(0, 0, "Alpha", 2));
+  scan.AppendProgram(ProgramListKind::Tv, testing::MakeProgram(0, 0, "Beta", 1));
+  const std::string input = SaveDbmList(folder, "scan.DBM", scan);
+  std::vector<testing::SdxFields> records(2);
+  for (testing::SdxFields& r : records) r.videoPid = r.audioPid = r.pcrPid = -1;
+  records[0].nameFirst = "Beta";
+  records[0].serviceId = 1;
+  records[1].nameFirst = "Alpha";
+  records[1].serviceId = 2;
+  const std::string like = folder.Write("order.sdx", testing::SdxFileText(records, "\n"));
+  const std::string out = folder.File("out.DBM");
+
+  const auto run = RunCli({"reorder", input, "--like", like, "-o", out});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("2 programs took the order"), std::string::npos) << run.out;
+  ChannelDatabase result;
+  std::optional<DbmTemplate> dbmTemplate;
+  ASSERT_TRUE(LoadDbmFile(out, DbmLoadMode::Replace, result, dbmTemplate).Loaded());
+  EXPECT_EQ(TvServiceIds(result), (std::vector<uint16_t>{1, 2}));
 }
 
 TEST(ReorderCommand, UsageAndInputErrors) {

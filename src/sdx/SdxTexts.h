@@ -17,8 +17,8 @@ constexpr const char* kNothingImported =
     "type).";
 // Added to kNothingImported when records had no PIDs: how many, and how to import them.
 constexpr const char* kWithoutPidsHint =
-    " %d of them carry no PIDs: choose \"services without PIDs\" (--services-without-pids) to "
-    "import them with their service ids.";
+    " %d of them carry no PIDs: choose \"services without PIDs\" (File > Import > SatcoDX "
+    "list..., or --services-without-pids) to import them with their service ids.";
 constexpr const char* kParsingStatus = "Parsing sdx file...";
 constexpr const char* kOpenedStatus = "Opened";
 

@@ -187,8 +187,9 @@ TEST(SdxFile, FileWhoseRecordsWereAllSkippedIsReported) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text,
             "No record of b.sdx was imported: 2 records skipped (no PIDs, a DUMMY name or another "
-            "service type). 2 of them carry no PIDs: choose \"services without PIDs\" "
-            "(--services-without-pids) to import them with their service ids.");
+            "service type). 2 of them carry no PIDs: choose \"services without PIDs\" (File > "
+            "Import > SatcoDX list..., or --services-without-pids) to import them with their "
+            "service ids.");
   EXPECT_EQ(messages[0].icon, Icon::Warning);
 }
 

@@ -1,6 +1,7 @@
 #include "cli/ParallelUploads.h"
 
-#include <signal.h>
+#include "cli/TransferRunner.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,12 +136,7 @@ const char* ResultText(const UploadOutcome& o) {
 int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::PortName>& ports,
                       const UploadPlan& plan, Console& io) {
   // As for one transfer: the signals are taken by this thread alone and become cancels.
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGINT);
-  sigaddset(&stop, SIGTERM);
-  sigset_t previous;
-  pthread_sigmask(SIG_BLOCK, &stop, &previous);
+  StopSignals stop;
 
   std::vector<std::unique_ptr<PortJob>> jobs;
   std::atomic<bool> cancelled{false};
@@ -176,9 +172,7 @@ int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::P
     return std::all_of(jobs.begin(), jobs.end(), [](const auto& j) { return j->done.load(); });
   };
   while (!allDone()) {
-    const timespec tick{0, 200 * 1000 * 1000};
-    const int signal = sigtimedwait(&stop, nullptr, &tick);
-    if (signal == SIGINT || signal == SIGTERM) {
+    if (stop.Wait(200)) {
       cancelled = true;
       for (auto& job : jobs) {
         std::lock_guard<std::mutex> lock(job->mutex);
@@ -189,7 +183,6 @@ int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::P
   }
   for (std::thread& t : threads) t.join();
   draw();
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 
   for (const auto& job : jobs) {
     for (const std::string& text : {job->reporter.Messages(), job->notes}) {

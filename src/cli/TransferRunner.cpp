@@ -30,16 +30,25 @@ std::optional<link::PortName> PortOf(const Command& command, const ParsedArgs& p
   return link::PortFromComIndex(static_cast<int>(number - 1));
 }
 
+StopSignals::StopSignals() {
+  sigemptyset(&m_stop);
+  sigaddset(&m_stop, SIGINT);
+  sigaddset(&m_stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &m_stop, &m_previous);
+}
+
+StopSignals::~StopSignals() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+
+bool StopSignals::Wait(int milliseconds) {
+  const timespec tick{milliseconds / 1000, (milliseconds % 1000) * 1000L * 1000L};
+  const int signal = sigtimedwait(&m_stop, nullptr, &tick);
+  return signal == SIGINT || signal == SIGTERM;
+}
+
 int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelDatabase* database,
                 Console& io, const std::string& softwareFile) {
-  // Ctrl-C and SIGTERM are taken here, not by a handler, so that every thread started below
-  // inherits them blocked and the main thread alone turns them into the session's cancel.
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGINT);
-  sigaddset(&stop, SIGTERM);
-  sigset_t previous;
-  pthread_sigmask(SIG_BLOCK, &stop, &previous);
+  // Ctrl-C and SIGTERM are taken here, not by a handler: they become the session's cancel.
+  StopSignals stop;
 
   const bool upgrade = kind == link::TransferKind::Upgrade;
   CliTransferReporter reporter(io, upgrade ? "bytes" : "blocks", upgrade ? 1 : 256, softwareFile);
@@ -48,16 +57,13 @@ int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelData
     link::TransferSession session(reporter);
     session.Start(kind, port, database);
     while (session.IsTransferring()) {
-      const timespec tick{0, 100 * 1000 * 1000};
-      const int signal = sigtimedwait(&stop, nullptr, &tick);
-      if (signal == SIGINT || signal == SIGTERM) {
+      if (stop.Wait(100)) {
         interrupted = true;
         session.CancelTransfer();
       }
     }
     session.WaitUntilIdle();  // the port is closed once this returns
     const link::TransferOutcome outcome = session.LastOutcome();
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (interrupted) return kExitInterrupted;
     if (!outcome.portOpened) return kExitFailed;
     if (!outcome.result.completed && !outcome.result.failure.empty()) {

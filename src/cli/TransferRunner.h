@@ -2,6 +2,8 @@
 // display and running one transfer session with Ctrl-C as its cancel.
 #pragma once
 
+#include <signal.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,23 @@ extern const std::vector<OptionSpec> kPortOptions;
 // The port of "--port DEVICE" or "--com N" (N = 1 for COM1, /dev/ttyS0); prints the reason and
 // returns nothing when neither or both are given or N is not a number.
 std::optional<link::PortName> PortOf(const Command& command, const ParsedArgs& parsed, Console& io);
+
+// Ctrl-C and SIGTERM, blocked on the calling thread for the life of the object, so that every
+// thread started meanwhile inherits them blocked and this thread alone turns them into cancels.
+class StopSignals {
+ public:
+  StopSignals();
+  ~StopSignals();  // the signal mask as it was
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+  // Waits up to `milliseconds` for Ctrl-C or SIGTERM; true when one came.
+  bool Wait(int milliseconds);
+
+ private:
+  sigset_t m_stop;
+  sigset_t m_previous;
+};
 
 // Runs one session to its end and returns the exit status: 0 when the transfer completed,
 // 1 when it failed (after saying what failed), 130 when Ctrl-C or SIGTERM cancelled it.

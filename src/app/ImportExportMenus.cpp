@@ -12,7 +12,7 @@
 #include "dialogs/ImportOptionsDialog.h"
 #include "dialogs/SatelliteChooserDialog.h"
 #include "formats/InputFormats.h"
-#include "formats/SatellitePlace.h"
+#include "db/SatellitePlace.h"
 
 namespace tivane {
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/ImportArgs.h"
 
-#include "formats/SatellitePlace.h"
+#include "db/SatellitePlace.h"
 
 namespace tivane::cli {
 

@@ -18,7 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kBarWidth = 20;
-constexpr int kCancelled = 130;
 
 // What one port's transfers show: the latest status and progress, and every message.
 class PortReporter : public Reporter {
@@ -99,7 +98,7 @@ void RunJob(PortJob& job, const ChannelDatabase& database, const UploadPlan& pla
     link::TransferSession session(job.reporter);
     {
       std::lock_guard<std::mutex> lock(job.mutex);
-      if (cancelled) return kCancelled;
+      if (cancelled) return kExitInterrupted;
       job.session = &session;
       session.Start(kind, job.port, db);
     }
@@ -108,7 +107,7 @@ void RunJob(PortJob& job, const ChannelDatabase& database, const UploadPlan& pla
       std::lock_guard<std::mutex> lock(job.mutex);
       job.session = nullptr;
     }
-    if (cancelled) return kCancelled;
+    if (cancelled) return kExitInterrupted;
     const link::TransferOutcome outcome = session.LastOutcome();
     return outcome.portOpened && outcome.result.completed ? 0 : 1;
   };
@@ -127,7 +126,7 @@ void RunJob(PortJob& job, const ChannelDatabase& database, const UploadPlan& pla
 
 const char* ResultText(const UploadOutcome& o) {
   if (o.status == 0) return "ok";
-  if (o.status == kCancelled) return "cancelled";
+  if (o.status == kExitInterrupted) return "cancelled";
   return o.failure == "read-back" && o.checked ? "differs" : "failed";
 }
 
@@ -211,7 +210,7 @@ int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::P
                  job->seconds, verified);
   }
   std::fflush(io.out);
-  if (cancelled) return kCancelled;
+  if (cancelled) return kExitInterrupted;
   return allOk ? 0 : 1;
 }
 

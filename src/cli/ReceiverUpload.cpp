@@ -1,19 +1,17 @@
 #include "cli/ReceiverUpload.h"
 
+#include "cli/TransferRunner.h"
 #include "files/ReceiverBackup.h"
 #include "link/TransferImage.h"
 
 namespace tivane::cli {
-namespace {
-constexpr int kCancelled = 130;
-}  // namespace
 
 UploadOutcome UploadToReceiver(const ChannelDatabase& database, const UploadPlan& plan,
                                const std::string& portLabel, const TransferStep& step,
                                std::FILE* messages) {
   UploadOutcome outcome;
   const auto failed = [&](int status, const char* what) {
-    outcome.status = status == kCancelled ? kCancelled : 1;
+    outcome.status = status == kExitInterrupted ? kExitInterrupted : 1;
     outcome.failure = what;
     return outcome;
   };

@@ -1,7 +1,6 @@
 #include "db/FieldChanges.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "db/DisplayTexts.h"
 #include "db/DvbText.h"
@@ -84,13 +83,6 @@ std::vector<FieldChange> ChangedFields(const ProgramRecord& a, const ProgramReco
 
 std::string TransponderName(const TransponderRecord& r) {
   return TransponderCell(r, 0, 1) + " " + PolarisationListText(r.Polarisation());
-}
-
-std::string OrbitalPositionName(const SatelliteRecord& r) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d.%d%c", r.Angle() / 10, std::abs(r.Angle() % 10),
-                r.Direction() ? 'W' : 'E');
-  return text;
 }
 
 }  // namespace tivane

@@ -29,7 +29,5 @@ std::vector<FieldChange> ChangedFields(const ProgramRecord& a, const ProgramReco
 
 // "11494 H": a transponder as a person names it.
 std::string TransponderName(const TransponderRecord& r);
-// "19.2E": a satellite's orbital position.
-std::string OrbitalPositionName(const SatelliteRecord& r);
 
 }  // namespace tivane

@@ -8,16 +8,22 @@
 #include "db/CompareTexts.h"
 #include "db/DvbText.h"
 #include "db/FieldChanges.h"
+#include "db/SatellitePlace.h"
 
 namespace tivane {
 namespace {
 
 namespace texts = compare_texts;
 
+constexpr int kFullCircle = 3600;
+
 // Tenths of a degree counted eastward, 0-3599: 180.0 W and 180.0 E are the same place.
-int OrbitalPosition(const SatelliteRecord& s) {
-  const int p = s.Direction() ? 3600 - s.Angle() : s.Angle();
-  return ((p % 3600) + 3600) % 3600;
+int EastwardPosition(const SatelliteRecord& s) {
+  return ((OrbitalPosition(s) % kFullCircle) + kFullCircle) % kFullCircle;
+}
+
+std::string PositionName(const SatelliteRecord& s) {
+  return FormatOrbitalPosition(OrbitalPosition(s));
 }
 
 // What a database's records are, as keys that two lists can share, and how to name them.
@@ -25,8 +31,8 @@ class Keys {
  public:
   explicit Keys(const ChannelDatabase& db) {
     for (const SatelliteRecord& s : db.Satellites()) {
-      m_satelliteKey.emplace(s.SatID(), FormatText("%d", OrbitalPosition(s)));
-      m_satelliteName.emplace(s.SatID(), OrbitalPositionName(s));
+      m_satelliteKey.emplace(s.SatID(), Key(s));
+      m_satelliteName.emplace(s.SatID(), PositionName(s));
     }
     for (const TransponderRecord& t : db.Transponders()) {
       m_transponderKey.emplace(t.TpID(), Key(t));
@@ -34,7 +40,7 @@ class Keys {
     }
   }
 
-  std::string Key(const SatelliteRecord& s) const { return FormatText("%d", OrbitalPosition(s)); }
+  std::string Key(const SatelliteRecord& s) const { return FormatText("%d", EastwardPosition(s)); }
   std::string Key(const TransponderRecord& t) const {
     return Find(m_satelliteKey, t.SatID()) +
            FormatText("/%u/%u", static_cast<unsigned>(t.Freq()), t.Polarisation());
@@ -45,7 +51,7 @@ class Keys {
 
   std::string Name(const SatelliteRecord& s) const {
     return FormatText("satellite \"%s\" (%s)", DvbNameToUtf8(s.Name()).c_str(),
-                      OrbitalPositionName(s).c_str());
+                      PositionName(s).c_str());
   }
   std::string Name(const TransponderRecord& t) const {
     return FormatText("transponder %s on %s", TransponderName(t).c_str(),

@@ -7,7 +7,7 @@
 
 #include "db/DvbText.h"
 #include "dialogs/DialogTexts.h"
-#include "formats/SatellitePlace.h"
+#include "db/SatellitePlace.h"
 
 namespace tivane {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "formats/SatellitePlace.h"
+#include "db/SatellitePlace.h"
 #include "sdx/SdxTexts.h"
 
 namespace tivane {

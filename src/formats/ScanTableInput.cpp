@@ -2,7 +2,7 @@
 // or the one the file name ends with ("Hotbird-13.0E").
 #include "formats/ChannelListInput.h"
 #include "formats/FormatTexts.h"
-#include "formats/SatellitePlace.h"
+#include "db/SatellitePlace.h"
 #include "formats/ScanTable.h"
 
 namespace tivane {

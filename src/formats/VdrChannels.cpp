@@ -8,7 +8,7 @@
 
 #include "db/DvbText.h"
 #include "formats/FormatTexts.h"
-#include "formats/SatellitePlace.h"
+#include "db/SatellitePlace.h"
 #include "formats/TextScan.h"
 
 namespace tivane {

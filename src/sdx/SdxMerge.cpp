@@ -1,5 +1,6 @@
 #include "sdx/SdxMerge.h"
 
+#include "db/SatellitePlace.h"
 #include "sdx/SdxTexts.h"
 
 namespace tivane {
@@ -8,7 +9,6 @@ namespace {
 constexpr uint8_t kSpare = 0xFF;
 constexpr int kWestFrom = 1800;  // positions above this are written as west angles
 constexpr int kFullCircle = 3600;
-constexpr int32_t kKuBandFrom = 10000000;  // kHz
 
 }  // namespace
 
@@ -23,9 +23,7 @@ SatelliteRecord SdxSatelliteRecord(const SdxEntry& entry, uint8_t satId) {
     r.SetAngle(entry.orbitalPosition);
   }
   r.SetName(entry.satelliteName);
-  const LnbType lnb = entry.frequency >= kKuBandFrom ? LnbType::Universal : LnbType::CBand;
-  r.SetOscillators(*DefaultOscillators(lnb));
-  r.SetLNBType(lnb);
+  SetBandLnb(r, entry.frequency < static_cast<int32_t>(kKuBandFrom));
   return r;
 }
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "formats/SatellitePlace.h"
+#include "db/SatellitePlace.h"
 #include "sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"

@@ -1,4 +1,4 @@
-// A satellite's orbital position and LNB band, as the imports set and compare them.
+// A satellite's orbital position and LNB band, as the imports set them and the lists compare them.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "formats/SatellitePlace.h"
+#include "db/SatellitePlace.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -6,22 +6,19 @@
 namespace tivane {
 namespace {
 
-constexpr uint32_t kUniversalLow = 9750;
-constexpr uint32_t kUniversalHigh = 10600;
-constexpr uint32_t kCBandLow = 5150;
-constexpr uint32_t kLnbUniversal = 1;
-constexpr uint32_t kLnbCBand = 0;
 constexpr int kHalfCircle = 1800;
 
 }  // namespace
 
 void SetBandLnb(SatelliteRecord& record, bool cBand) {
-  record.SetLNBFreqLow(cBand ? kCBandLow : kUniversalLow);
-  record.SetLNBFreqHigh(cBand ? 0 : kUniversalHigh);
-  record.SetLNBType(cBand ? kLnbCBand : kLnbUniversal);
+  const LnbType type = cBand ? LnbType::CBand : LnbType::Universal;
+  record.SetOscillators(*DefaultOscillators(type));
+  record.SetLNBType(type);
 }
 
-bool IsCBandSatellite(const SatelliteRecord& record) { return record.LNBFreqLow() == kCBandLow; }
+bool IsCBandSatellite(const SatelliteRecord& record) {
+  return record.LNBFreqLow() == kCBandOscillator;
+}
 
 int OrbitalPosition(const SatelliteRecord& record) {
   return record.Direction() ? -record.Angle() : record.Angle();

@@ -1,4 +1,4 @@
-#include "formats/SatellitePlace.h"
+#include "db/SatellitePlace.h"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "SilentReporter.h"
-#include "formats/ListMerge.h"
+#include "ChannelListFuzz.h"
 #include "formats/ScanTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   (void)tivane::LooksLikeScanTable(text);
   const tivane::ChannelListRead read = tivane::ReadScanTable(text, 130, "Hotbird-13.0E");
-  tivane::ChannelDatabase db;
-  tivane::fuzz::SilentReporter reporter;
-  (void)tivane::MergeChannelList(db, read.list, {}, reporter);
+  (void)tivane::fuzz::MergeIntoEmptyDatabase(read, false);
   return 0;
 }

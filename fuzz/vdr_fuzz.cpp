@@ -4,19 +4,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "SilentReporter.h"
-#include "formats/ListMerge.h"
+#include "ChannelListFuzz.h"
 #include "formats/VdrChannels.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   (void)tivane::LooksLikeVdrChannels(text);
   const tivane::ChannelListRead read = tivane::ReadVdrChannels(text);
-  tivane::ChannelDatabase db;
-  tivane::fuzz::SilentReporter reporter;
-  tivane::ImportOptions options;
-  options.includeDvbS2 = size % 2 == 0;
-  (void)tivane::MergeChannelList(db, read.list, options, reporter);
+  const tivane::ChannelDatabase db = tivane::fuzz::MergeIntoEmptyDatabase(read, size % 2 == 0);
   (void)tivane::WriteVdrChannels(db);
   return 0;
 }

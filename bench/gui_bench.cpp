@@ -18,7 +18,7 @@
 #include "app/CommandTable.h"
 #include "app/QtReporter.h"
 #include "files/DbmLoad.h"
-#include "sdx/SdxImport.h"
+#include "formats/sdx/SdxImport.h"
 #include "support/DbmBuilder.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"

@@ -2,7 +2,7 @@
 
 #include <QInputDialog>
 
-#include "app/AnyListReader.h"
+#include "session/AnyListReader.h"
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
 #include "ui/DragListCtrl.h"

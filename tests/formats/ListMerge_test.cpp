@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "db/SatellitePlace.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 

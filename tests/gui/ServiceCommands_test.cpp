@@ -18,7 +18,7 @@
 #include "dialogs/PasswordDialog.h"
 #include "export/ExportTexts.h"
 #include "export/MakeDefaultPassword.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"

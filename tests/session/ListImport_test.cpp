@@ -1,4 +1,4 @@
-#include "formats/ListImport.h"
+#include "session/ListImport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/FileCommands.h"
+#include "session/FileCommands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "formats/ListImport.h"
+#include "session/ListImport.h"
 
 #include <string_view>
 
@@ -8,7 +8,7 @@
 #include "formats/InputFormats.h"
 #include "formats/SatellitesXml.h"
 #include "formats/VdrChannels.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 namespace {

@@ -1,4 +1,4 @@
-#include "sdx/SdxFile.h"
+#include "formats/sdx/SdxFile.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "common/TextFormat.h"
-#include "sdx/SdxRecord.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxRecord.h"
+#include "formats/sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 #include "support/SdxBuilder.h"

@@ -1,4 +1,4 @@
-#include "sdx/SdxRecord.h"
+#include "formats/sdx/SdxRecord.h"
 
 namespace tivane {
 namespace {

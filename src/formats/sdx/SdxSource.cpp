@@ -1,4 +1,4 @@
-#include "sdx/SdxSource.h"
+#include "formats/sdx/SdxSource.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

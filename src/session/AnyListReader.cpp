@@ -1,4 +1,4 @@
-#include "app/AnyListReader.h"
+#include "session/AnyListReader.h"
 
 #include <optional>
 

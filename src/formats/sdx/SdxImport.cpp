@@ -1,6 +1,6 @@
-#include "sdx/SdxImport.h"
+#include "formats/sdx/SdxImport.h"
 
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 

@@ -1,7 +1,7 @@
-#include "sdx/SdxMerge.h"
+#include "formats/sdx/SdxMerge.h"
 
 #include "db/SatellitePlace.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "cli/Command.h"
 #include "cli/TransferRunner.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmSave.h"
 #include "files/DbmTemplate.h"
 

@@ -3,7 +3,7 @@
 
 #include "cli/Command.h"
 #include "cli/TransferRunner.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 
 namespace tivane::cli {
 

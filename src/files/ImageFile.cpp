@@ -3,6 +3,7 @@
 #include <new>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "files/FileTexts.h"
 

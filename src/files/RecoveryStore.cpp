@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 
 namespace tivane {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "db/ByteOrder.h"
 #include "files/DatabaseImage.h"
 #include "files/DbmSave.h"

@@ -88,19 +88,35 @@ TEST(InputBytes, AFifoIsReadWholeOnce) {
   EXPECT_EQ(Text(input), text);
 }
 
+// Standard input is a pipe holding `text` while the object lives.
+class PipedStandardInput {
+ public:
+  explicit PipedStandardInput(const std::string& text) : m_saved(dup(STDIN_FILENO)) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    dup2(fds[0], STDIN_FILENO);
+    close(fds[0]);
+    EXPECT_EQ(write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fds[1]);
+  }
+  ~PipedStandardInput() {
+    dup2(m_saved, STDIN_FILENO);
+    close(m_saved);
+  }
+
+ private:
+  int m_saved;
+};
+
 TEST(InputBytes, DashIsStandardInputWhichStaysOpen) {
-  int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
-  const int savedInput = dup(STDIN_FILENO);
-  ASSERT_EQ(dup2(pipeFds[0], STDIN_FILENO), STDIN_FILENO);
-  close(pipeFds[0]);
   const std::string text = "a channel list from a pipe\n";
-  ASSERT_EQ(write(pipeFds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  close(pipeFds[1]);
-  const InputBytes input = ReadInputOnce("-", 1000);
-  const bool stillOpen = fcntl(STDIN_FILENO, F_GETFD) != -1;
-  dup2(savedInput, STDIN_FILENO);
-  close(savedInput);
+  InputBytes input;
+  bool stillOpen = false;
+  {
+    PipedStandardInput piped(text);
+    input = ReadInputOnce("-", 1000);
+    stillOpen = fcntl(STDIN_FILENO, F_GETFD) != -1;
+  }
   EXPECT_EQ(input.outcome, Outcome::Read) << input.error;
   EXPECT_EQ(Text(input), text);
   EXPECT_TRUE(stillOpen);
@@ -109,16 +125,8 @@ TEST(InputBytes, DashIsStandardInputWhichStaysOpen) {
 }
 
 TEST(InputBytes, TooLongStandardInputIsNamedAsSuch) {
-  int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
-  const int savedInput = dup(STDIN_FILENO);
-  ASSERT_EQ(dup2(pipeFds[0], STDIN_FILENO), STDIN_FILENO);
-  close(pipeFds[0]);
-  ASSERT_EQ(write(pipeFds[1], "0123456789", 10), 10);
-  close(pipeFds[1]);
+  PipedStandardInput piped("0123456789");
   const InputBytes input = ReadInputOnce("-", 9);
-  dup2(savedInput, STDIN_FILENO);
-  close(savedInput);
   EXPECT_EQ(input.outcome, Outcome::TooLarge);
   EXPECT_EQ(input.error, "standard input is larger than 9 bytes");
   EXPECT_TRUE(input.bytes.empty());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SatcoDX reader on arbitrary bytes: as a whole file and as a single record.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Import (SatcoDX list, satellites.xml, VDR channels.conf, DVB scan table) and File >
 // Export (VDR channels.conf, satellites.xml): the file dialog, the import's options, the
 // satellite chooser, the read with its summary and the views shown again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli convert: loads every input into one database and saves it as a DBM file.
 #include <cstdio>
 #include <string>

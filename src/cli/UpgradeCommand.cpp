@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli upgrade: sends a receiver software file with Upgrade SW.
 #include <cstdio>
 

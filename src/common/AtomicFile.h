@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing files so that a failure or a kill never leaves a half-written target behind.
 #pragma once
 

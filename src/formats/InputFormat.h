@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One kind of input file: how it is recognised by its content and how it is read into the
 // database. Every format the window and the command line open is one InputFormat in the
 // registry (InputFormats.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's import and export of one channel list (File > Import, File > Export), without
 // widgets: the add-or-replace question, the read, one summary, and the writing of a list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SatcoDX lists (.sdx), merged with the SatcoDX import's own rules.
 #include "formats/ChannelListInput.h"
 #include "formats/FormatTexts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads one SatcoDX file and merges every usable record into the database.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SatcoDX import of a chosen list of files: add or replace, then every file in turn.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's commands and the close path, driven through the window with scripted answers.
 #include <gtest/gtest.h>
 

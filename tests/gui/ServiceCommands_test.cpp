@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service commands on the window's database: the SatcoDX import and Make Default.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one transfer session against tivane-stb-sim and keeps what the person would have seen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-stb-sim: a receiver on a pseudo-terminal, for trying and testing the transfers.
 #include <fcntl.h>
 #include <signal.h>

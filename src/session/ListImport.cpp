@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "formats/FormatTexts.h"
 #include "formats/InputFormats.h"

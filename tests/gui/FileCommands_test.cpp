@@ -10,7 +10,7 @@
 #include "MainWindowFixture.h"
 #include "app/EditorSettings.h"
 #include "app/HistoryCommands.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmTemplate.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"

@@ -10,7 +10,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/CommandTable.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmSave.h"
 #include "support/DatabaseBuilder.h"
 #include "support/TempFolder.h"

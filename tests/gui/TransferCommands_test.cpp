@@ -20,7 +20,7 @@
 #include "GuiWait.h"
 #include "MainWindowFixture.h"
 #include "app/ServiceTexts.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "dialogs/ComPortDialog.h"
 #include "link/LinkTexts.h"
 #include "support/DatabaseBuilder.h"

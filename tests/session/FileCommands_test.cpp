@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmLoad.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard moves and "Move to" of the selected rows, made as drops onto rows the move chooses.
 #pragma once
 

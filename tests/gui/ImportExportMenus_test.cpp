@@ -144,11 +144,15 @@ TEST_F(ImportExportMenusTest, AnImportIsOneUndoStep) {
   Answer({}, std::vector<int>{192});
   window->ImportExport().Import("satellites-xml");
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
+  // Data of no file yet: the title marks it unsaved.
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8 - (unsaved)[*]");
+  EXPECT_TRUE(window->isWindowModified());
   emit window->MenuOf(kCmdUndo)->aboutToShow();
   EXPECT_EQ(window->MenuAction(kCmdUndo)->text().toStdString(), "&Undo Import satellites.xml");
   window->RunCommand(kCmdUndo);
   EXPECT_EQ(window->Database().SatelliteCount(), 0);
   EXPECT_FALSE(window->Database().Modified());
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <QProgressBar>
 #include <QTabBar>
 #include <QTableView>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <memory>
 
 #include "BenchWindow.h"

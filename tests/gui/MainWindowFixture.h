@@ -6,11 +6,11 @@
 #include "QtPrinters.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
 #include <QAction>
 #include <QMenu>
 #include <QTableView>
-#include <QTreeWidget>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -33,30 +33,34 @@ class MainWindowTest : public ::testing::Test {
     return window->MenuAction(id)->isEnabled();
   }
 
-  // The texts of the tree, depth first, children indented by two spaces per level.
+  // The texts of the tree, depth first, children indented by two spaces per level (every
+  // branch, shown or not).
   std::vector<std::string> TreeTexts() const {
     std::vector<std::string> texts;
-    QTreeWidget* tree = window->Tree();
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) Collect(tree->topLevelItem(i), 0, texts);
+    Collect(*window->Tree()->model(), QModelIndex(), 0, texts);
     return texts;
   }
 
   std::string SelectedTreeText() const {
-    QTreeWidgetItem* item = window->Tree()->currentItem();
-    return item ? item->text(0).toStdString() : std::string();
+    return window->Tree()->currentIndex().data().toString().toStdString();
   }
 
-  QTreeWidgetItem* FindTreeItem(const std::string& text) const {
-    const auto found = window->Tree()->findItems(QString::fromStdString(text),
-                                                 Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.first();
+  // The first tree row showing `text`, or an invalid index.
+  QModelIndex FindTreeItem(const std::string& text) const {
+    QAbstractItemModel* rows = window->Tree()->model();
+    const QModelIndexList found = rows->match(rows->index(0, 0), Qt::DisplayRole,
+                                              QString::fromStdString(text), 1,
+                                              Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? QModelIndex() : found.first();
   }
 
   void SelectTreeItem(const std::string& text) {
-    QTreeWidgetItem* item = FindTreeItem(text);
-    ASSERT_NE(item, nullptr) << text;
-    window->Tree()->setCurrentItem(item);
+    const QModelIndex item = FindTreeItem(text);
+    ASSERT_TRUE(item.isValid()) << text;
+    window->Tree()->setCurrentIndex(item);
   }
+
+  int TreeTopLevelRows() const { return window->Tree()->model()->rowCount(); }
 
   QAbstractItemModel* ListModel() const { return window->ListView()->model(); }
   int ListRows() const { return ListModel() ? ListModel()->rowCount() : 0; }
@@ -94,11 +98,19 @@ class MainWindowTest : public ::testing::Test {
 
   ScriptedReporter reporter;
   std::unique_ptr<MainDialog> window;
+  // Checks every signal and answer of the tree's model while the commands change it.
+  QAbstractItemModelTester treeTester{window->Tree()->model(),
+                                      QAbstractItemModelTester::FailureReportingMode::Fatal};
 
  private:
-  static void Collect(QTreeWidgetItem* item, int depth, std::vector<std::string>& texts) {
-    texts.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + item->text(0).toStdString());
-    for (int i = 0; i < item->childCount(); ++i) Collect(item->child(i), depth + 1, texts);
+  static void Collect(const QAbstractItemModel& rows, const QModelIndex& parent, int depth,
+                      std::vector<std::string>& texts) {
+    for (int row = 0; row < rows.rowCount(parent); ++row) {
+      const QModelIndex item = rows.index(row, 0, parent);
+      texts.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') +
+                      item.data().toString().toStdString());
+      Collect(rows, item, depth + 1, texts);
+    }
   }
 };
 

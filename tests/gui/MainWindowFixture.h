@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
+#include "TreeTexts.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
@@ -33,13 +34,7 @@ class MainWindowTest : public ::testing::Test {
     return window->MenuAction(id)->isEnabled();
   }
 
-  // The texts of the tree, depth first, children indented by two spaces per level (every
-  // branch, shown or not).
-  std::vector<std::string> TreeTexts() const {
-    std::vector<std::string> texts;
-    Collect(*window->Tree()->model(), QModelIndex(), 0, texts);
-    return texts;
-  }
+  std::vector<std::string> TreeTexts() const { return TreeTextsOf(*window->Tree()->model()); }
 
   std::string SelectedTreeText() const {
     return window->Tree()->currentIndex().data().toString().toStdString();
@@ -101,17 +96,6 @@ class MainWindowTest : public ::testing::Test {
   // Checks every signal and answer of the tree's model while the commands change it.
   QAbstractItemModelTester treeTester{window->Tree()->model(),
                                       QAbstractItemModelTester::FailureReportingMode::Fatal};
-
- private:
-  static void Collect(const QAbstractItemModel& rows, const QModelIndex& parent, int depth,
-                      std::vector<std::string>& texts) {
-    for (int row = 0; row < rows.rowCount(parent); ++row) {
-      const QModelIndex item = rows.index(row, 0, parent);
-      texts.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') +
-                      item.data().toString().toStdString());
-      Collect(rows, item, depth + 1, texts);
-    }
-  }
 };
 
 }  // namespace tivane::testing

@@ -7,28 +7,13 @@
 #include <QSignalSpy>
 
 #include "QtPrinters.h"
+#include "TreeTexts.h"
 #include "support/DatabaseBuilder.h"
 
 namespace tivane::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
-
-// Every row's text, depth first, children indented by two spaces per level.
-void Collect(const QAbstractItemModel& rows, const QModelIndex& parent, int depth, Texts& texts) {
-  for (int row = 0; row < rows.rowCount(parent); ++row) {
-    const QModelIndex item = rows.index(row, 0, parent);
-    texts.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') +
-                    item.data().toString().toStdString());
-    Collect(rows, item, depth + 1, texts);
-  }
-}
-
-Texts TextsOf(const QAbstractItemModel& rows) {
-  Texts texts;
-  Collect(rows, QModelIndex(), 0, texts);
-  return texts;
-}
 
 class NavigationTreeModelTest : public ::testing::Test {
  protected:
@@ -52,14 +37,14 @@ class NavigationTreeModelTest : public ::testing::Test {
 TEST_F(NavigationTreeModelTest, ShowsTheRootsSatellitesAndTheirTransponders) {
   EXPECT_EQ(model.rowCount(), 0);
   model.Show(db);
-  EXPECT_EQ(TextsOf(model), (Texts{"All Prog", "Satellite", "  1.A", "    All Channels",
+  EXPECT_EQ(TreeTextsOf(model), (Texts{"All Prog", "Satellite", "  1.A", "    All Channels",
                                    "    1_11000", "  2.B", "    All Channels", "    1_10700",
                                    "    2_12500"}));
   model.Empty();
   EXPECT_EQ(model.rowCount(), 0);
   db.SetUnlinkedImage(true);
   model.Show(db);
-  EXPECT_EQ(TextsOf(model), (Texts{"All Prog"}));
+  EXPECT_EQ(TreeTextsOf(model), (Texts{"All Prog"}));
 }
 
 TEST_F(NavigationTreeModelTest, ReferencesAndIndexesAgree) {
@@ -98,7 +83,7 @@ TEST_F(NavigationTreeModelTest, RemovedRowsLeaveTheOtherLabelsAsTheyWere) {
   // Not a child of that row: nothing happens.
   model.RemoveChild(model.SatelliteRootIndex(), TreeReference::ForTransponder(tp11));
   EXPECT_EQ(removed.count(), 2);
-  EXPECT_EQ(TextsOf(model), (Texts{"All Prog", "Satellite", "  2.B", "    All Channels",
+  EXPECT_EQ(TreeTextsOf(model), (Texts{"All Prog", "Satellite", "  2.B", "    All Channels",
                                    "    2_12500"}));
 }
 

@@ -214,7 +214,8 @@ QModelIndex NavigationTreeModel::ChildOf(const QModelIndex& parent,
   if (branch && reference.kind == TreeReference::Kind::Transponder) {
     const std::vector<Row>& rows = TranspondersOf(*branch);
     for (size_t row = 0; row < rows.size(); ++row) {
-      if (rows[row].reference == reference) return createIndex(static_cast<int>(row) + 1, 0, branch);
+      if (rows[row].reference != reference) continue;
+      return createIndex(static_cast<int>(row) + 1, 0, branch);
     }
   }
   return {};

@@ -9,8 +9,8 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
-#include <QItemSelectionModel>
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QTableView>
 #include <algorithm>
@@ -44,9 +44,9 @@ class MainWindowTest : public ::testing::Test {
   // The first tree row showing `text`, or an invalid index.
   QModelIndex FindTreeItem(const std::string& text) const {
     QAbstractItemModel* rows = window->Tree()->model();
-    const QModelIndexList found = rows->match(rows->index(0, 0), Qt::DisplayRole,
-                                              QString::fromStdString(text), 1,
-                                              Qt::MatchExactly | Qt::MatchRecursive);
+    const QModelIndexList found =
+        rows->match(rows->index(0, 0), Qt::DisplayRole, QString::fromStdString(text), 1,
+                    Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? QModelIndex() : found.first();
   }
 

@@ -37,9 +37,9 @@ class NavigationTreeModelTest : public ::testing::Test {
 TEST_F(NavigationTreeModelTest, ShowsTheRootsSatellitesAndTheirTransponders) {
   EXPECT_EQ(model.rowCount(), 0);
   model.Show(db);
-  EXPECT_EQ(TreeTextsOf(model), (Texts{"All Prog", "Satellite", "  1.A", "    All Channels",
-                                   "    1_11000", "  2.B", "    All Channels", "    1_10700",
-                                   "    2_12500"}));
+  EXPECT_EQ(TreeTextsOf(model),
+            (Texts{"All Prog", "Satellite", "  1.A", "    All Channels", "    1_11000", "  2.B",
+                   "    All Channels", "    1_10700", "    2_12500"}));
   model.Empty();
   EXPECT_EQ(model.rowCount(), 0);
   db.SetUnlinkedImage(true);
@@ -49,10 +49,12 @@ TEST_F(NavigationTreeModelTest, ShowsTheRootsSatellitesAndTheirTransponders) {
 
 TEST_F(NavigationTreeModelTest, ReferencesAndIndexesAgree) {
   model.Show(db);
-  const TreeReference references[] = {
-      TreeReference::AllProg(),          TreeReference::SatelliteRoot(),
-      TreeReference::ForSatellite(b),    TreeReference::ForAllChannels(a),
-      TreeReference::ForTransponder(tp11), TreeReference::ForTransponder(tp00)};
+  const TreeReference references[] = {TreeReference::AllProg(),
+                                      TreeReference::SatelliteRoot(),
+                                      TreeReference::ForSatellite(b),
+                                      TreeReference::ForAllChannels(a),
+                                      TreeReference::ForTransponder(tp11),
+                                      TreeReference::ForTransponder(tp00)};
   for (const TreeReference& reference : references) {
     const QModelIndex index = model.IndexOf(reference);
     ASSERT_TRUE(index.isValid());
@@ -83,8 +85,8 @@ TEST_F(NavigationTreeModelTest, RemovedRowsLeaveTheOtherLabelsAsTheyWere) {
   // Not a child of that row: nothing happens.
   model.RemoveChild(model.SatelliteRootIndex(), TreeReference::ForTransponder(tp11));
   EXPECT_EQ(removed.count(), 2);
-  EXPECT_EQ(TreeTextsOf(model), (Texts{"All Prog", "Satellite", "  2.B", "    All Channels",
-                                   "    2_12500"}));
+  EXPECT_EQ(TreeTextsOf(model),
+            (Texts{"All Prog", "Satellite", "  2.B", "    All Channels", "    2_12500"}));
 }
 
 TEST_F(NavigationTreeModelTest, RefreshedLabelsKeepTheirPositionNumbers) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing operations on the largest database in user order: filter keystroke, sort,
 // keyboard move of 1000 rows, undo and redo, and what 200 steps of history hold.
 #include <benchmark/benchmark.h>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ArrangeCommands.h"
 
 #include <QInputDialog>
 
-#include "app/AnyListReader.h"
+#include "session/AnyListReader.h"
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
 #include "ui/DragListCtrl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting records in order: Edit > Sort, the keyboard moves, Move to and Apply order from file.
 // Moves run as drops onto the row the move chooses, so they follow the drop's rules.
 #pragma once

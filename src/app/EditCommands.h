@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu's commands Add, Del, Edit and Delete programs, the list's Delete and Return keys,
 // and the drop handler that reorders records dragged in the list. Every change of the data goes
 // through an editing operation of the core.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli reorder: puts the programs of one list into the order of another and saves it.
 #include <cstdio>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting the programs into the order of another list (after an import or a download).
 #pragma once
 

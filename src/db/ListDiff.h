@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What differs between two channel lists: records added, removed, changed and moved, matched by
 // what they are (orbital position; the same carrier by `MatchCarriers`; service id on the
 // transponder) rather than by their identities.

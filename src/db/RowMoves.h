@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard moves of the selected rows, made as drops onto a row the move chooses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/ListMerge.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 
 #include "db/SameTransponder.h"
 #include "db/SatellitePlace.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 namespace {

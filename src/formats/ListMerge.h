@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Merges a channel list read from a satellites.xml, a VDR channels.conf or a scan table into the
 // database.
 #pragma once

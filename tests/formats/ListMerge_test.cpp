@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/ListMerge.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,7 @@
 #include <algorithm>
 
 #include "db/SatellitePlace.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 

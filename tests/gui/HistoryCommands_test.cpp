@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HistoryCommands.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/CommandTable.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmSave.h"
 #include "support/DatabaseBuilder.h"
 #include "support/TempFolder.h"

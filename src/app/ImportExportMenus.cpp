@@ -84,14 +84,20 @@ ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.ChosenPositions();
   };
+  // Asked again, with the answer kept, until it is a position or the person cancels.
   q.scanPosition = [this](std::optional<int> guess) -> std::optional<int> {
-    bool ok = false;
-    const QString text = QInputDialog::getText(
-        m_window.DialogParent(), QString::fromLatin1(dialog_texts::kScanPositionCaption),
-        QString::fromLatin1(dialog_texts::kScanPositionPrompt), QLineEdit::Normal,
-        guess ? QString::fromStdString(FormatOrbitalPosition(*guess)) : QString(), &ok);
-    if (!ok) return std::nullopt;
-    return ParseOrbitalPosition(text.trimmed().toStdString());
+    QString text = guess ? QString::fromStdString(FormatOrbitalPosition(*guess)) : QString();
+    for (;;) {
+      bool ok = false;
+      text = QInputDialog::getText(
+          m_window.DialogParent(), QString::fromLatin1(dialog_texts::kScanPositionCaption),
+          QString::fromLatin1(dialog_texts::kScanPositionPrompt), QLineEdit::Normal, text, &ok);
+      if (!ok) return std::nullopt;
+      const std::string answer = text.trimmed().toStdString();
+      if (const std::optional<int> position = ParseOrbitalPosition(answer)) return position;
+      m_window.Report().Message(FormatText(dialog_texts::kNotAnOrbitalPosition, answer.c_str()),
+                                Icon::Warning, Buttons::Ok);
+    }
   };
   return q;
 }

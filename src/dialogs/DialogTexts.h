@@ -34,8 +34,13 @@ constexpr const char* kChooseSatellitesCaption = "Choose satellites";
 constexpr const char* kFilterPlaceholder = "Filter";
 // Position, name, DVB-S and DVB-S2 transponders.
 constexpr const char* kSatelliteRow = "%1  %2  (%3 DVB-S / %4 DVB-S2)";
+constexpr const char* kSelectAllSatellites = "Select &all";
+constexpr const char* kSelectNoSatellites = "Select &none";
 constexpr const char* kScanPositionCaption = "Satellite position";
 constexpr const char* kScanPositionPrompt = "Orbital position of the scan table (e.g. 13.0E):";
+// An answer to kScanPositionPrompt that is no position; %s is the answer. The question follows again.
+constexpr const char* kNotAnOrbitalPosition =
+    "\"%s\" is not an orbital position: enter one such as 13.0E or 30.0W.";
 
 // Shared buttons.
 constexpr char kOk[] = "OK";

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ImportExportMenus.h"
 
+#include <QApplication>
+#include <QInputDialog>
+#include <QTimer>
+#include <deque>
+
 #include "MainWindowFixture.h"
 #include "support/DatabaseBuilder.h"
 #include "support/SdxBuilder.h"
@@ -146,6 +151,39 @@ TEST_F(ImportExportMenusTest, ScanTableAsksForItsPositionAndCancelsCleanly) {
   window->ImportExport().Import("scan-table");
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
   EXPECT_EQ(window->Database().Satellites().front().Angle(), 160);
+}
+
+// The window's own questions: the options dialog is accepted as it comes, each position dialog
+// gets the next of `positions`.
+TEST_F(ImportExportMenusTest, AScanTablePositionThatIsNoneSaysWhyAndAsksAgain) {
+  const std::string table =
+      folder.Write("scan", "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 10719000\n"
+                           "\tSYMBOL_RATE = 27500000\n");
+  std::deque<QString> positions = {"abc", "13.0E"};
+  std::vector<std::string> asked;
+  QTimer answer;
+  answer.setInterval(5);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    if (auto* input = qobject_cast<QInputDialog*>(dialog)) {
+      asked.push_back(input->textValue().toStdString());
+      if (positions.empty()) return dialog->reject();
+      input->setTextValue(positions.front());
+      positions.pop_front();
+    }
+    dialog->accept();
+  });
+  answer.start();
+  reporter.QueueFiles({table});
+  window->ImportExport().Import("scan-table");
+  EXPECT_EQ(asked, (std::vector<std::string>{"", "abc"}));  // asked again with the answer kept
+  const auto messages = reporter.Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].text, "\"abc\" is not an orbital position: enter one such as 13.0E or 30.0W.");
+  EXPECT_EQ(messages[0].icon, Icon::Warning);
+  ASSERT_EQ(window->Database().SatelliteCount(), 1);
+  EXPECT_EQ(window->Database().Satellites().front().Angle(), 130);
 }
 
 TEST_F(ImportExportMenusTest, ImportIntoDataAsksAddOrReplace) {

@@ -202,6 +202,8 @@ std::optional<bool> MenuEnabled(int id, const CommandState& state) {
       return state.hasSatellites;
     case kCmdCancelTransfer:
       return state.transferring;
+    case kCmdAdd:
+      return state.addHasPlace;
     default:
       return std::nullopt;
   }
@@ -216,6 +218,8 @@ bool ToolButtonEnabled(int id, const CommandState& state) {
       return state.serviceMode && !state.transferring;
     case kCmdCancelTransfer:
       return state.transferring;
+    case kCmdAdd:
+      return state.addHasPlace;
     default:
       return true;
   }

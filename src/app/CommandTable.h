@@ -119,6 +119,8 @@ struct CommandState {
   bool hasSatellites = false;
   bool transferring = false;
   bool serviceMode = false;
+  // The tree's selection names where a new record goes (not "All Prog" or "All Channels").
+  bool addHasPlace = true;
 };
 
 // The state a menu entry gets when its popup opens; nothing for an entry without a rule (it

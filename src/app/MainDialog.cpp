@@ -234,9 +234,11 @@ void MainDialog::CreateTreeContextMenu() {
     auto* menu = new QMenu(m_tree);
     menu->setObjectName(QStringLiteral("treeContextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    const CommandState state = CurrentCommandState();
     for (const MenuEntry& entry : TreeContextMenu()) {
       const int id = entry.id;
       QAction* action = menu->addAction(QString::fromLatin1(entry.text));
+      action->setEnabled(MenuEnabled(id, state).value_or(true));
       connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     }
     menu->popup(m_tree->viewport()->mapToGlobal(at));
@@ -338,6 +340,11 @@ void MainDialog::CreateCentralArea() {
   setCentralWidget(central);
 
   connect(m_tree, &NavigationTree::SelectedReferenceChanged, this, &MainDialog::ShowListFor);
+  // Add follows the selection (there is no place for a record under "All Prog").
+  connect(m_tree, &NavigationTree::SelectedReferenceChanged, this, [this] {
+    UpdateCommands();
+    UpdateTransferButtons();
+  });
   connect(m_tabs, &QTabBar::currentChanged, this, &MainDialog::OnTabChanged);
 }
 
@@ -390,6 +397,10 @@ CommandState MainDialog::CurrentCommandState() const {
   state.hasSatellites = m_db.SatelliteCount() > 0;
   state.transferring = m_isTransferring;
   state.serviceMode = m_serviceMode;
+  const TreeReference::Kind selected = m_tree->SelectedReference().kind;
+  state.addHasPlace = selected == TreeReference::Kind::SatelliteRoot ||
+                      selected == TreeReference::Kind::Satellite ||
+                      selected == TreeReference::Kind::Transponder;
   return state;
 }
 

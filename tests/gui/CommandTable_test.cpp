@@ -79,8 +79,17 @@ TEST(CommandTable, EnableRules) {
   }
 }
 
+TEST(CommandTable, AddNeedsAPlaceForTheNewRecord) {
+  for (const bool place : {true, false}) {
+    CommandState state;
+    state.addHasPlace = place;
+    EXPECT_EQ(MenuEnabled(kCmdAdd, state), place);
+    EXPECT_EQ(ToolButtonEnabled(kCmdAdd, state), place);
+  }
+}
+
 TEST(CommandTable, EntriesWithoutARuleKeepTheirState) {
-  for (int id : {kCmdExit, kCmdAdd, kCmdDel, kCmdEdit, kCmdDeletePrograms, kCmdCalculateElevation,
+  for (int id : {kCmdExit, kCmdDel, kCmdEdit, kCmdDeletePrograms, kCmdCalculateElevation,
                  kCmdAbout, kCmdServiceMode}) {
     EXPECT_FALSE(MenuEnabled(id, CommandState{}).has_value()) << id;
   }

@@ -17,6 +17,7 @@
 #include "dialogs/TransponderDialog.h"
 #include "support/DatabaseBuilder.h"
 #include "support/TempFolder.h"
+#include "ui/FlatToolBar.h"
 
 namespace tivane::testing {
 namespace {
@@ -508,6 +509,31 @@ TEST_F(EditCommandsTest, WithoutASelectedRowDelAndEditAskForOne) {
   EXPECT_EQ(reporter.Messages().size(), 3u);
   window->RunCommand(kCmdDel);
   EXPECT_EQ(reporter.Messages().size(), 4u);  // Del asks even for an empty list
+}
+
+// "All Prog" and "All Channels" name no transponder for a new program: Add is off there, in the
+// menu, on the toolbar and in the tree's context menu.
+TEST_F(EditCommandsTest, AddIsOffWhereTheTreeNamesNoPlaceForARecord) {
+  Load(ThreeSatellites());
+  const struct {
+    const char* item;
+    bool add;
+  } cases[] = {{"All Prog", false}, {"Satellite", true}, {"All Channels", false},
+               {"1.S0", true}};
+  for (const auto& c : cases) {
+    const QModelIndex item = FindTreeItem(c.item);
+    ASSERT_TRUE(item.isValid()) << c.item;
+    window->Tree()->setCurrentIndex(item);
+    EXPECT_EQ(window->MenuAction(kCmdAdd)->isEnabled(), c.add) << c.item;
+    EXPECT_EQ(window->ToolBar()->Button(kCmdAdd)->isEnabled(), c.add) << c.item;
+    emit window->Tree()->customContextMenuRequested(
+        window->Tree()->visualRect(item).center());
+    auto* menu = window->Tree()->findChild<QMenu*>("treeContextMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().front()->isEnabled(), c.add) << c.item;
+    menu->close();
+    QCoreApplication::processEvents();
+  }
 }
 
 TEST_F(EditCommandsTest, NothingRunsDuringATransfer) {

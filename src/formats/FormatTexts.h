@@ -17,6 +17,10 @@ constexpr const char* kWithoutPidsNotImported =
     "%d programs without PIDs were not imported: tick \"Import services without PIDs\" to "
     "import them.";
 
+// The window's export, in the status bar once the file is written: counts and the path.
+constexpr const char* kExportedVdr = "%d channels written to %s";
+constexpr const char* kExportedSatellitesXml = "%d satellites and %d transponders written to %s";
+
 // Files that cannot be read.
 constexpr const char* kNotAList =
     "neither a DBM file, a database image, a SatcoDX list, a satellites.xml, a VDR channels.conf "

@@ -17,6 +17,21 @@ namespace {
 
 std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+int Occurrences(const std::string& text, const char* what) {
+  int count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+// What the export wrote, counted in the written text.
+std::string ExportedText(ListExportFormat format, const std::string& text, const std::string& path) {
+  if (format == ListExportFormat::Vdr) {
+    return FormatText(format_texts::kExportedVdr, Occurrences(text, "\n"), path.c_str());
+  }
+  return FormatText(format_texts::kExportedSatellitesXml, Occurrences(text, "<sat "),
+                    Occurrences(text, "<transponder "), path.c_str());
+}
+
 FileFilter FilterOf(const InputFormat& format) {
   const std::string_view name = format.Name();
   if (name == "sdx") return {format_texts::kSdxFilter, {"*.sdx"}};
@@ -95,7 +110,10 @@ bool ExportListFile(const ChannelDatabase& db, ListExportFormat format, const st
                     Reporter& reporter) {
   const std::string text =
       format == ListExportFormat::Vdr ? WriteVdrChannels(db) : WriteSatellitesXml(db);
-  if (WriteFileAtomically(path, text)) return true;
+  if (WriteFileAtomically(path, text)) {
+    reporter.SetStatusText(ExportedText(format, text, path));
+    return true;
+  }
   reporter.Message(FormatText(format_texts::kCannotWrite, path.c_str()), Icon::Error, Buttons::Ok);
   return false;
 }

@@ -36,7 +36,8 @@ enum class ListExportFormat { Vdr, SatellitesXml };
 [[nodiscard]] FileDialogSpec ListExportDialog(ListExportFormat format, const std::string& folder);
 
 // Writes the database as a VDR channels.conf or a satellites.xml at `path` (replacing it
-// atomically); a failure is shown ("Can't create file %s.") and gives false.
+// atomically) and says in the status pane what it wrote; a failure is shown ("Can't create
+// file %s.") and gives false.
 [[nodiscard]] bool ExportListFile(const ChannelDatabase& db, ListExportFormat format,
                                   const std::string& path, Reporter& reporter);
 

@@ -219,6 +219,15 @@ TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
   window->ImportExport().Export(ListExportFormat::Vdr);
   EXPECT_EQ(testing::ReadTestFile(out).substr(0, 10), "Program 0:");
   EXPECT_TRUE(reporter.Messages().empty());
+  // The status pane says what was written, and where.
+  ASSERT_FALSE(reporter.StatusTexts().empty());
+  EXPECT_EQ(reporter.StatusTexts().back(), "1 channels written to " + out);
+
+  window->Database() = testing::BuildDatabase(2, 3, 1);
+  const std::string xml = folder.File("satellites.xml");
+  reporter.QueueFiles({xml});
+  window->ImportExport().Export(ListExportFormat::SatellitesXml);
+  EXPECT_EQ(reporter.StatusTexts().back(), "2 satellites and 3 transponders written to " + xml);
 }
 
 TEST_F(ImportExportMenusTest, AnImportIsOneUndoStep) {

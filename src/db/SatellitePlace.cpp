@@ -15,6 +15,9 @@ void SetBandLnb(SatelliteRecord& record, bool cBand) {
   const LnbType type = cBand ? LnbType::CBand : LnbType::Universal;
   record.SetOscillators(*DefaultOscillators(type));
   record.SetLNBType(type);
+  // A universal LNB switches bands with the 22 kHz tone: a save writes it on, so it is on from
+  // the start rather than only after a save and a reopen.
+  record.SetTone22k(cBand ? 0 : kTone22kOn);
 }
 
 bool IsCBandSatellite(const SatelliteRecord& record) {

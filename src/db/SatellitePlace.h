@@ -16,7 +16,8 @@ constexpr uint32_t kKuBandFrom = 10000000;
 
 constexpr bool IsCBandFrequency(uint32_t frequencyKHz) { return frequencyKHz < kKuBandFrom; }
 
-// Sets the LNB of the band: C band 5150, otherwise universal 9750/10600.
+// Sets the LNB of the band: C band 5150 with the 22 kHz tone off, otherwise universal 9750/10600
+// with the tone on (as a DBM save writes a universal LNB).
 void SetBandLnb(SatelliteRecord& record, bool cBand);
 // Whether the satellite's LNB is the C-band one.
 bool IsCBandSatellite(const SatelliteRecord& record);

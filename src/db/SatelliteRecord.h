@@ -18,6 +18,8 @@ constexpr uint32_t kCBandOscillator = 5150;
 constexpr uint32_t kUserHighOscillator = 5750;
 // Oscillators from this frequency up are Ku-band, below it C-band.
 constexpr uint32_t kKuBandFromOscillator = 9750;
+// The `Tone22k` value stored for "ON" (any non-zero value counts as on).
+constexpr uint32_t kTone22kOn = 2;
 
 struct Oscillators {
   uint32_t low = 0;

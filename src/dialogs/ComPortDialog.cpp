@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 
+#include "dialogs/DialogFields.h"
 #include "dialogs/DialogTexts.h"
 
 namespace tivane {
@@ -75,6 +76,7 @@ ComPortDialog::ComPortDialog(const link::PortName& current, Reporter& reporter,
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_list);
   layout->addWidget(buttons);
+  FitTitle(this);
 }
 
 void ComPortDialog::accept() {

@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 #include <limits>
 
 #include "db/DvbText.h"
@@ -98,6 +100,18 @@ QDialogButtonBox* MakeOkCancel(QDialog* dialog) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return buttons;
+}
+
+void FitTitle(QDialog* dialog) {
+  QFont bold = dialog->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  // The icon and three buttons of the bar, each about a line high with its margins, and the
+  // padding around the title.
+  constexpr int kBarItems = 5;
+  const int needed = metrics.horizontalAdvance(dialog->windowTitle()) +
+                     kBarItems * (metrics.height() + 2 * metrics.averageCharWidth());
+  dialog->setMinimumWidth(std::max(dialog->minimumWidth(), needed));
 }
 
 QString Latin1Text(const std::string& bytes) {

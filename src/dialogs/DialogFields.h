@@ -60,6 +60,9 @@ QLabel* AddRow(QGridLayout* grid, int row, int column, const char* label, QWidge
 
 // "OK" (the default button, runs accept) and "Cancel" (runs reject) for `dialog`.
 QDialogButtonBox* MakeOkCancel(QDialog* dialog);
+// Makes `dialog` at least as wide as its title needs in a window manager's title bar: the title
+// in bold with room for the bar's icon and buttons, in the dialog's font (so at any scale).
+void FitTitle(QDialog* dialog);
 
 // Text of a record's 8-bit characters, one byte one character.
 QString Latin1Text(const std::string& bytes);

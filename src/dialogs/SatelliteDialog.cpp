@@ -22,7 +22,6 @@ constexpr auto kCBand = static_cast<uint32_t>(LnbType::CBand);
 constexpr auto kUniversal = static_cast<uint32_t>(LnbType::Universal);
 constexpr int kModeDiSEqC10 = 1;
 constexpr int kModeDiSEqC11 = 2;
-constexpr uint32_t kToneOnStored = 2;
 constexpr int kNameCharacters = SatelliteRecord::kNameSize - 1;
 
 QLabel* CountText(QWidget* parent, const char* name, int count) {
@@ -165,7 +164,7 @@ void SatelliteDialog::accept() {
   edited.SetLNBFreqLow(static_cast<uint32_t>(*low));
   const uint32_t mode = StoredIndex(m_diseqcMode);
   edited.SetDiSEqCMode(mode);
-  edited.SetTone22k(m_tone22k->currentIndex() == 1 ? kToneOnStored : 0);
+  edited.SetTone22k(m_tone22k->currentIndex() == 1 ? kTone22kOn : 0);
   edited.SetLNBType(StoredIndex(m_lnbType));
   edited.SetDirection(StoredIndex(m_direction));
   if (m_diseqcMode->currentIndex() == kModeDiSEqC10 ||

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/DbmSlots.h"
+
 namespace tivane {
 namespace {
 
@@ -49,6 +51,20 @@ TEST(SatellitePlace, RecordsKeepPositionAndBand) {
   EXPECT_FALSE(IsCBandSatellite(r));
   EXPECT_TRUE(IsCBandFrequency(3999000));
   EXPECT_FALSE(IsCBandFrequency(10000000));
+}
+
+// What an import sets is what a save writes and a reopen shows: the 22 kHz tone included.
+TEST(SatellitePlace, BandLnbSurvivesADbmSlotUnchanged) {
+  for (const bool cBand : {true, false}) {
+    SatelliteRecord imported;
+    SetBandLnb(imported, cBand);
+    EXPECT_EQ(imported.Tone22k(), cBand ? 0u : kTone22kOn) << cBand;
+    const SatelliteRecord reopened = SatelliteFromSlot(SatelliteToSlot(imported), 0);
+    EXPECT_EQ(reopened.Tone22k(), imported.Tone22k()) << cBand;
+    EXPECT_EQ(reopened.LNBType(), imported.LNBType()) << cBand;
+    EXPECT_EQ(reopened.LNBFreqLow(), imported.LNBFreqLow()) << cBand;
+    EXPECT_EQ(reopened.LNBFreqHigh(), imported.LNBFreqHigh()) << cBand;
+  }
 }
 
 }  // namespace

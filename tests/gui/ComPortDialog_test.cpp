@@ -26,6 +26,20 @@ TEST(ComPortDialog, OffersCom1ToCom9ThenTheDevicesPresent) {
   EXPECT_EQ(dialog.PortList()->currentText(), "COM1");
 }
 
+// The window manager's title bar shows the whole title beside its buttons.
+TEST(ComPortDialog, IsWideEnoughForItsTitle) {
+  ScriptedReporter reporter;
+  ComPortDialog dialog(link::PortFromComIndex(0), reporter, {});
+  dialog.show();
+  QFont bold = dialog.font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  // The bar also holds an icon and three buttons, each a line high with a character's margin
+  // on both sides.
+  const int barItem = metrics.height() + 2 * metrics.averageCharWidth();
+  EXPECT_GE(dialog.width(), metrics.horizontalAdvance(dialog.windowTitle()) + 4 * barItem);
+}
+
 TEST(ComPortDialog, StartsOnTheCurrentPort) {
   ScriptedReporter reporter;
   ComPortDialog onCom3(link::PortFromComIndex(2), reporter, {});

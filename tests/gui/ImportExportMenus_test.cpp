@@ -2,6 +2,7 @@
 #include "app/ImportExportMenus.h"
 
 #include "MainWindowFixture.h"
+#include "formats/FileFormats.h"
 #include "support/DatabaseBuilder.h"
 #include "support/TempFolder.h"
 
@@ -25,7 +26,7 @@ class ImportExportMenusTest : public testing::MainWindowTest {
   void Answer(ImportOptions options, std::optional<std::vector<int>> satellites,
               std::optional<int> position = std::nullopt) {
     ImportExportMenus::Questions q;
-    q.options = [this, options](const InputFormat& format) {
+    q.options = [this, options](const FileFormat& format) {
       askedOptionsFor = format.Name();
       return std::optional<ImportOptions>(options);
     };
@@ -65,7 +66,7 @@ TEST_F(ImportExportMenusTest, SatellitesXmlThroughTheChooserEndsWithOneSummary) 
   ImportOptions options;
   options.includeDvbS2 = true;
   Answer(options, std::vector<int>{192});
-  window->ImportExport().Import("satellites-xml");
+  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
   EXPECT_EQ(askedOptionsFor, "satellites-xml");
   ASSERT_EQ(offered.size(), 2u);
   EXPECT_EQ(offered[0].name, "19.2E Kestrel");
@@ -92,14 +93,14 @@ TEST_F(ImportExportMenusTest, ScanTableAsksForItsPositionAndCancelsCleanly) {
                    "\tSYMBOL_RATE = 27500000\n");
   reporter.QueueFiles({table});
   Answer({}, std::nullopt, std::nullopt);
-  window->ImportExport().Import("scan-table");
+  window->ImportExport().Import(*FindFileFormat("scan-table"));
   EXPECT_EQ(guessed, 130);
   EXPECT_EQ(window->Database().SatelliteCount(), 0);
   EXPECT_TRUE(reporter.Messages().empty());
 
   reporter.QueueFiles({table});
   Answer({}, std::nullopt, 160);
-  window->ImportExport().Import("scan-table");
+  window->ImportExport().Import(*FindFileFormat("scan-table"));
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
   EXPECT_EQ(window->Database().Satellites().front().Angle(), 160);
 }
@@ -110,7 +111,7 @@ TEST_F(ImportExportMenusTest, ImportIntoDataAsksAddOrReplace) {
   reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
   reporter.QueueAnswer(Answer::No);
   Answer({}, std::vector<int>{-300});
-  window->ImportExport().Import("satellites-xml");
+  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
   const auto messages = reporter.Messages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].buttons, Buttons::YesNoCancel);
@@ -134,7 +135,7 @@ TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
   window->Database() = testing::BuildDatabase(1, 1, 1);
   const std::string out = folder.File("channels.conf");
   reporter.QueueFiles({out});
-  window->ImportExport().Export(ListExportFormat::Vdr);
+  window->ImportExport().Export(*FindFileFormat("vdr"));
   EXPECT_EQ(testing::ReadTestFile(out).substr(0, 10), "Program 0:");
   EXPECT_TRUE(reporter.Messages().empty());
 }
@@ -142,7 +143,7 @@ TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
 TEST_F(ImportExportMenusTest, AnImportIsOneUndoStep) {
   reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
   Answer({}, std::vector<int>{192});
-  window->ImportExport().Import("satellites-xml");
+  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
   emit window->MenuOf(kCmdUndo)->aboutToShow();
   EXPECT_EQ(window->MenuAction(kCmdUndo)->text().toStdString(), "&Undo Import satellites.xml");

@@ -3,14 +3,24 @@
 #include "files/DbmLayout.h"
 #include "files/DbmLoad.h"
 #include "files/FileKind.h"
-#include "formats/InputFormat.h"
+#include "formats/FileFormat.h"
+#include "formats/FormatTexts.h"
 
 namespace tivane {
 namespace {
 
-class DbmInput : public InputFormat {
+class DbmFileFormat : public FileFormat {
  public:
   const char* Name() const override { return "dbm"; }
+  const char* DisplayName() const override { return format_texts::kDbmName; }
+  FileFilter NameFilter() const override {
+    return {format_texts::kDbmFilter, {"*.DBM", "*.DB", "*.CL"}};
+  }
+  FormatCapabilities Capabilities() const override {
+    FormatCapabilities c;
+    c.reads = true;
+    return c;
+  }
   // Its tables and a little more.
   uint64_t LargestFile() const override {
     return dbm::kHeaderSize + dbm::kTablesSize + (uint64_t{1} << 20);
@@ -44,8 +54,8 @@ class DbmInput : public InputFormat {
 
 }  // namespace
 
-const InputFormat& DbmInputFormat() {
-  static const DbmInput format;
+const FileFormat& DbmFormat() {
+  static const DbmFileFormat format;
   return format;
 }
 

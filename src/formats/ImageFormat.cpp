@@ -7,7 +7,8 @@
 #include "files/DatabaseImage.h"
 #include "files/FileKind.h"
 #include "files/ImageFile.h"
-#include "formats/InputFormat.h"
+#include "formats/FileFormat.h"
+#include "formats/FormatTexts.h"
 
 namespace tivane {
 namespace {
@@ -19,11 +20,18 @@ bool WholeBodyChecksumMatches(const std::vector<uint8_t>& bytes) {
          header.BodyChecksum();
 }
 
-class ImageInput : public InputFormat {
+class ImageFileFormat : public FileFormat {
  public:
-  ImageInput(FileKind kind, const char* name) : m_kind(kind), m_name(name) {}
+  ImageFileFormat(FileKind kind, const char* name) : m_kind(kind), m_name(name) {}
 
   const char* Name() const override { return m_name; }
+  const char* DisplayName() const override { return format_texts::kImageName; }
+  FileFilter NameFilter() const override { return {format_texts::kImageFilter, {"*.bin", "*.bi"}}; }
+  FormatCapabilities Capabilities() const override {
+    FormatCapabilities c;
+    c.reads = true;
+    return c;
+  }
   // At most 255 satellites and 65536 transponders and programs.
   uint64_t LargestFile() const override {
     return kImageHeaderSize + kImageSecondHeaderSize +
@@ -67,18 +75,18 @@ class ImageInput : public InputFormat {
 
 }  // namespace
 
-const InputFormat& CurrentImageInputFormat() {
-  static const ImageInput format(FileKind::ImageCurrent, "image-current");
+const FileFormat& CurrentImageFormat() {
+  static const ImageFileFormat format(FileKind::ImageCurrent, "image-current");
   return format;
 }
 
-const InputFormat& AlternateImageInputFormat() {
-  static const ImageInput format(FileKind::ImageAlternate, "image-alternate");
+const FileFormat& AlternateImageFormat() {
+  static const ImageFileFormat format(FileKind::ImageAlternate, "image-alternate");
   return format;
 }
 
-const InputFormat& ProgramsImageInputFormat() {
-  static const ImageInput format(FileKind::ImagePrograms, "image-programs");
+const FileFormat& ProgramsImageFormat() {
+  static const ImageFileFormat format(FileKind::ImagePrograms, "image-programs");
   return format;
 }
 

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SatcoDX lists (.sdx), merged with the SatcoDX import's own rules.
-#include "formats/ChannelListInput.h"
+#include "formats/ChannelListFormat.h"
 #include "formats/FormatTexts.h"
 #include "formats/sdx/SdxFile.h"
 
 namespace tivane {
 namespace {
 
-class SdxInput : public InputFormat {
+class SdxFileFormat : public FileFormat {
  public:
   const char* Name() const override { return "sdx"; }
-  bool IsChannelList() const override { return true; }
+  const char* DisplayName() const override { return format_texts::kSdxName; }
+  FileFilter NameFilter() const override { return {format_texts::kSdxFilter, {"*.sdx"}}; }
+  FormatCapabilities Capabilities() const override {
+    FormatCapabilities c;
+    c.reads = c.channelList = c.sdxOptions = true;
+    return c;
+  }
   int Recognise(std::string_view head, uint64_t) const override {
     return HoldsSdxRecords(head) ? 1 : 0;
   }
@@ -40,8 +46,8 @@ class SdxInput : public InputFormat {
 
 }  // namespace
 
-const InputFormat& SdxInputFormat() {
-  static const SdxInput format;
+const FileFormat& SdxFormat() {
+  static const SdxFileFormat format;
   return format;
 }
 

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// satellites.xml of Enigma2 and Neutrino receivers.
+#include "formats/ChannelListFormat.h"
+#include "formats/FormatTexts.h"
+#include "formats/SatellitesXml.h"
+
+namespace tivane {
+namespace {
+
+class SatellitesXmlFileFormat : public ChannelListFormat {
+ public:
+  const char* Name() const override { return "satellites-xml"; }
+  const char* DisplayName() const override { return format_texts::kSatellitesXmlName; }
+  FileFilter NameFilter() const override { return {format_texts::kSatellitesXmlFilter, {"*.xml"}}; }
+  FormatCapabilities Capabilities() const override {
+    FormatCapabilities c;
+    c.reads = c.writes = c.channelList = c.choosesSatellites = true;
+    return c;
+  }
+  std::string Write(const ChannelDatabase& db) const override { return WriteSatellitesXml(db); }
+  const char* DefaultFileName() const override { return "satellites.xml"; }
+  int Recognise(std::string_view head, uint64_t) const override {
+    return LooksLikeSatellitesXml(head) ? 1 : 0;
+  }
+
+ protected:
+  ChannelListRead Parse(std::string_view text, const std::string&,
+                        const ImportOptions&) const override {
+    return ReadSatellitesXml(text);
+  }
+};
+
+}  // namespace
+
+const FileFormat& SatellitesXmlFormat() {
+  static const SatellitesXmlFileFormat format;
+  return format;
+}
+
+}  // namespace tivane

@@ -282,7 +282,7 @@ TEST_F(TransferCommandsTest, UploadsToTheSimulatorAndDownloadsTheSameListsBack) 
   EXPECT_EQ(ListBytes(window->Database()), ListBytes(original));
   EXPECT_TRUE(window->Database().Modified());
   EXPECT_EQ(window->CountPane(2)->text().toStdString(), "TV:" + std::to_string(original.TvCount()));
-  EXPECT_EQ(window->Tree()->topLevelItemCount() > 0, true);
+  EXPECT_GT(TreeTopLevelRows(), 0);
   EXPECT_EQ(TransferButtons(), "+++-");
 }
 

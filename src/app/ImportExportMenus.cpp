@@ -34,8 +34,7 @@ ImportExportMenus::ImportExportMenus(CommandWindow& window, QMenu* fileMenu, QAc
     : m_window(window), m_questions(DialogQuestions()) {
   QMenu* import = new QMenu(QString::fromLatin1(app_texts::kImportMenu), fileMenu);
   for (const FileFormat* format : FileFormats()) {
-    const FormatCapabilities can = format->Capabilities();
-    if (!can.reads || !can.channelList) continue;
+    if (!format->Has(Capability::Reads | Capability::ChannelList)) continue;
     QObject::connect(import->addAction(MenuText(*format)), &QAction::triggered,
                      [this, format] { Import(*format); });
   }
@@ -51,7 +50,7 @@ ImportExportMenus::ImportExportMenus(CommandWindow& window, QMenu* fileMenu, QAc
 ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
   Questions q;
   q.options = [this](const FileFormat& format) -> std::optional<ImportOptions> {
-    ImportOptionsDialog dialog(format.Capabilities().sdxOptions, m_window.DialogParent());
+    ImportOptionsDialog dialog(format.Has(Capability::SdxOptions), m_window.DialogParent());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Options();
   };
@@ -85,8 +84,7 @@ void ImportExportMenus::ImportFile(const FileFormat& format, const std::string& 
   Reporter& reporter = m_window.Report();
   std::optional<ImportOptions> options = m_questions.options(format);
   if (!options) return;
-  const FormatCapabilities can = format.Capabilities();
-  if (can.choosesSatellites) {
+  if (format.Has(Capability::ChoosesSatellites)) {
     const auto satellites = ListSatellites(format, path);
     // A list that cannot be read is refused by the import itself with its reason.
     if (satellites && satellites->size() > 1) {
@@ -95,7 +93,7 @@ void ImportExportMenus::ImportFile(const FileFormat& format, const std::string& 
       options->positions = *chosen;
       if (chosen->empty()) return;
     }
-  } else if (can.needsPosition) {
+  } else if (format.Has(Capability::NeedsPosition)) {
     const std::optional<int> position = m_questions.scanPosition(PositionInFileName(path));
     if (!position) return;
     options->positions = {*position};

@@ -753,7 +753,7 @@ void MainDialog::OpenFileAtStart(const std::string& path) {
   if (error) full = path;
   // A channel list (a file manager opens .sdx lists with the editor) is imported.
   const FileFormat* format = RecogniseInputFile(full);
-  if (format && format->Capabilities().channelList) {
+  if (format && format->Has(Capability::ChannelList)) {
     m_importExport->ImportFile(*format, full);
   } else {
     m_fileMenu->OpenFileAtStart(full);

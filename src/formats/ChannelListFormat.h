@@ -9,6 +9,7 @@ namespace tivane {
 
 class ChannelListFormat : public FileFormat {
  public:
+  using FileFormat::FileFormat;
   // Parses, clears the lists first when replacing, merges and tells what came of it. A list
   // counts as loaded when something of it was added or updated.
   InputResult Read(const std::string& path, InputTarget& target, const InputRequest& request,

@@ -11,16 +11,9 @@ namespace {
 
 class DbmFileFormat : public FileFormat {
  public:
-  const char* Name() const override { return "dbm"; }
-  const char* DisplayName() const override { return format_texts::kDbmName; }
-  FileFilter NameFilter() const override {
-    return {format_texts::kDbmFilter, {"*.DBM", "*.DB", "*.CL"}};
-  }
-  FormatCapabilities Capabilities() const override {
-    FormatCapabilities c;
-    c.reads = true;
-    return c;
-  }
+  DbmFileFormat()
+      : FileFormat({"dbm", format_texts::kDbmName,
+                    {format_texts::kDbmFilter, {"*.DBM", "*.DB", "*.CL"}}, Capability::Reads}) {}
   // Its tables and a little more.
   uint64_t LargestFile() const override {
     return dbm::kHeaderSize + dbm::kTablesSize + (uint64_t{1} << 20);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/Reporter.h"
@@ -61,27 +62,41 @@ struct ListSatelliteChoice {
 // Far more than any channel list holds (the full satellites.xml is 420 KB).
 constexpr uint64_t kLargestList = uint64_t{64} << 20;
 
-// What a format offers; the menus, the import's questions and the command line ask this.
-struct FormatCapabilities {
-  bool reads = false;              // opened, imported or converted
-  bool writes = false;             // written by File > Export and `export --format` (Write)
-  bool channelList = false;        // a list that an import merges, rather than a database
-  bool choosesSatellites = false;  // names many satellites: the import offers the chooser
-  bool needsPosition = false;      // names no satellite: the import asks for its position
-  bool sdxOptions = false;         // takes the SatcoDX lists' import options
+// What a format offers; the menus, the import's questions and the command line ask for it with
+// FileFormat::Has. Bits, combined with |.
+struct Capability {
+  enum : unsigned {
+    Reads = 1u << 0,              // opened, imported or converted
+    Writes = 1u << 1,             // written by File > Export and `export --format` (Write)
+    ChannelList = 1u << 2,        // a list that an import merges, rather than a database
+    ChoosesSatellites = 1u << 3,  // names many satellites: the import offers the chooser
+    NeedsPosition = 1u << 4,      // names no satellite: the import asks for its position
+    SdxOptions = 1u << 5,         // takes the SatcoDX lists' import options
+  };
+};
+
+// What a format is called and what it offers.
+struct FormatDescription {
+  const char* name;         // the short name the command line shows and takes: "dbm", "vdr", ...
+  const char* displayName;  // what a person calls such a file: "VDR channels.conf", ...
+  FileFilter nameFilter;    // the open and save dialogs' filter for its files
+  unsigned capabilities;    // Capability bits
+  const char* defaultFileName = "";  // the name the save dialog offers (a format that writes)
 };
 
 class FileFormat {
  public:
+  explicit FileFormat(FormatDescription description) : m_description(std::move(description)) {}
   virtual ~FileFormat() = default;
 
-  // The short name the command line shows and takes: "dbm", "sdx", "vdr", ...
-  virtual const char* Name() const = 0;
-  // What a person calls such a file: "VDR channels.conf", "DBM file", ...
-  virtual const char* DisplayName() const = 0;
-  // The open and save dialogs' filter for its files.
-  virtual FileFilter NameFilter() const = 0;
-  virtual FormatCapabilities Capabilities() const = 0;
+  const char* Name() const { return m_description.name; }
+  const char* DisplayName() const { return m_description.displayName; }
+  const FileFilter& NameFilter() const { return m_description.nameFilter; }
+  const char* DefaultFileName() const { return m_description.defaultFileName; }
+  // Whether the format offers every one of the Capability bits in `capabilities`.
+  bool Has(unsigned capabilities) const {
+    return (m_description.capabilities & capabilities) == capabilities;
+  }
 
   // How surely a file of `size` bytes starting with `head` is of this format: 0 not, 1 it
   // looks like one (text lists), 2 it is (its binary layout holds).
@@ -98,8 +113,9 @@ class FileFormat {
       std::string_view bytes) const;
   // The file the database becomes (a format that writes).
   [[nodiscard]] virtual std::string Write(const ChannelDatabase& db) const;
-  // The name the save dialog offers (a format that writes).
-  virtual const char* DefaultFileName() const { return ""; }
+
+ private:
+  FormatDescription m_description;
 };
 
 // The whole file at `path` for `format`'s Read; nothing, with the result that says why, when it

@@ -38,7 +38,7 @@ namespace {
 std::string NoneOfTheFormats() {
   std::vector<std::string> kinds;
   for (const FileFormat* format : FileFormats()) {
-    if (!format->Capabilities().reads) continue;
+    if (!format->Has(Capability::Reads)) continue;
     const std::string kind = std::string("a ") + format->DisplayName();
     if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);  // the images are one kind
   }

@@ -22,16 +22,11 @@ bool WholeBodyChecksumMatches(const std::vector<uint8_t>& bytes) {
 
 class ImageFileFormat : public FileFormat {
  public:
-  ImageFileFormat(FileKind kind, const char* name) : m_kind(kind), m_name(name) {}
+  ImageFileFormat(FileKind kind, const char* name)
+      : FileFormat({name, format_texts::kImageName,
+                    {format_texts::kImageFilter, {"*.bin", "*.bi"}}, Capability::Reads}),
+        m_kind(kind) {}
 
-  const char* Name() const override { return m_name; }
-  const char* DisplayName() const override { return format_texts::kImageName; }
-  FileFilter NameFilter() const override { return {format_texts::kImageFilter, {"*.bin", "*.bi"}}; }
-  FormatCapabilities Capabilities() const override {
-    FormatCapabilities c;
-    c.reads = true;
-    return c;
-  }
   // At most 255 satellites and 65536 transponders and programs.
   uint64_t LargestFile() const override {
     return kImageHeaderSize + kImageSecondHeaderSize +
@@ -70,7 +65,6 @@ class ImageFileFormat : public FileFormat {
 
  private:
   FileKind m_kind;
-  const char* m_name;
 };
 
 }  // namespace

@@ -9,16 +9,13 @@ namespace {
 
 class SatellitesXmlFileFormat : public ChannelListFormat {
  public:
-  const char* Name() const override { return "satellites-xml"; }
-  const char* DisplayName() const override { return format_texts::kSatellitesXmlName; }
-  FileFilter NameFilter() const override { return {format_texts::kSatellitesXmlFilter, {"*.xml"}}; }
-  FormatCapabilities Capabilities() const override {
-    FormatCapabilities c;
-    c.reads = c.writes = c.channelList = c.choosesSatellites = true;
-    return c;
-  }
+  SatellitesXmlFileFormat()
+      : ChannelListFormat({"satellites-xml", format_texts::kSatellitesXmlName,
+                           {format_texts::kSatellitesXmlFilter, {"*.xml"}},
+                           Capability::Reads | Capability::Writes | Capability::ChannelList |
+                               Capability::ChoosesSatellites,
+                           "satellites.xml"}) {}
   std::string Write(const ChannelDatabase& db) const override { return WriteSatellitesXml(db); }
-  const char* DefaultFileName() const override { return "satellites.xml"; }
   int Recognise(std::string_view head, uint64_t) const override {
     return LooksLikeSatellitesXml(head) ? 1 : 0;
   }

@@ -11,14 +11,10 @@ namespace {
 
 class ScanTableFileFormat : public ChannelListFormat {
  public:
-  const char* Name() const override { return "scan-table"; }
-  const char* DisplayName() const override { return format_texts::kScanTableName; }
-  FileFilter NameFilter() const override { return {format_texts::kScanTableFilter, {"*"}}; }
-  FormatCapabilities Capabilities() const override {
-    FormatCapabilities c;
-    c.reads = c.channelList = c.needsPosition = true;
-    return c;
-  }
+  ScanTableFileFormat()
+      : ChannelListFormat({"scan-table", format_texts::kScanTableName,
+                           {format_texts::kScanTableFilter, {"*"}},
+                           Capability::Reads | Capability::ChannelList | Capability::NeedsPosition}) {}
   int Recognise(std::string_view head, uint64_t) const override {
     return LooksLikeScanTable(head) ? 1 : 0;
   }

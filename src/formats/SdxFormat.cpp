@@ -9,14 +9,9 @@ namespace {
 
 class SdxFileFormat : public FileFormat {
  public:
-  const char* Name() const override { return "sdx"; }
-  const char* DisplayName() const override { return format_texts::kSdxName; }
-  FileFilter NameFilter() const override { return {format_texts::kSdxFilter, {"*.sdx"}}; }
-  FormatCapabilities Capabilities() const override {
-    FormatCapabilities c;
-    c.reads = c.channelList = c.sdxOptions = true;
-    return c;
-  }
+  SdxFileFormat()
+      : FileFormat({"sdx", format_texts::kSdxName, {format_texts::kSdxFilter, {"*.sdx"}},
+                    Capability::Reads | Capability::ChannelList | Capability::SdxOptions}) {}
   int Recognise(std::string_view head, uint64_t) const override {
     return HoldsSdxRecords(head) ? 1 : 0;
   }

@@ -9,16 +9,12 @@ namespace {
 
 class VdrFileFormat : public ChannelListFormat {
  public:
-  const char* Name() const override { return "vdr"; }
-  const char* DisplayName() const override { return format_texts::kVdrName; }
-  FileFilter NameFilter() const override { return {format_texts::kVdrFilter, {"*.conf"}}; }
-  FormatCapabilities Capabilities() const override {
-    FormatCapabilities c;
-    c.reads = c.writes = c.channelList = c.choosesSatellites = true;
-    return c;
-  }
+  VdrFileFormat()
+      : ChannelListFormat({"vdr", format_texts::kVdrName, {format_texts::kVdrFilter, {"*.conf"}},
+                           Capability::Reads | Capability::Writes | Capability::ChannelList |
+                               Capability::ChoosesSatellites,
+                           "channels.conf"}) {}
   std::string Write(const ChannelDatabase& db) const override { return WriteVdrChannels(db); }
-  const char* DefaultFileName() const override { return "channels.conf"; }
   int Recognise(std::string_view head, uint64_t) const override {
     return LooksLikeVdrChannels(head) ? 1 : 0;
   }

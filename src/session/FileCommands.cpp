@@ -131,7 +131,7 @@ CommandOutcome FileCommands::OpenFile(const std::string& path) {
   std::string error;
   const FileFormat* format = RecogniseInputFile(path, &error);
   if (format == &DbmFormat()) return LoadDbm(path, true);
-  if (format && !format->Capabilities().channelList) return LoadImage(path, *format);
+  if (format && !format->Has(Capability::ChannelList)) return LoadImage(path, *format);
   if (!error.empty()) {
     // "cannot open PATH: reason": a mistyped name is not a damaged file.
     m_reporter.Message(error, Icon::Warning, Buttons::Ok);

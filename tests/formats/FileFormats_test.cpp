@@ -73,20 +73,19 @@ TEST(FileFormats, EachSaysWhatItOffers) {
   for (const Case& c : cases) {
     const FileFormat* format = FindFileFormat(c.name);
     ASSERT_NE(format, nullptr) << c.name;
-    const FormatCapabilities can = format->Capabilities();
     EXPECT_STREQ(format->DisplayName(), c.displayName);
-    EXPECT_TRUE(can.reads) << c.name;
-    EXPECT_EQ(can.writes, c.writes) << c.name;
-    EXPECT_EQ(can.channelList, c.channelList) << c.name;
-    EXPECT_EQ(can.choosesSatellites, c.choosesSatellites) << c.name;
-    EXPECT_EQ(can.needsPosition, c.needsPosition) << c.name;
-    EXPECT_EQ(can.sdxOptions, c.sdxOptions) << c.name;
+    EXPECT_TRUE(format->Has(Capability::Reads)) << c.name;
+    EXPECT_EQ(format->Has(Capability::Writes), c.writes) << c.name;
+    EXPECT_EQ(format->Has(Capability::ChannelList), c.channelList) << c.name;
+    EXPECT_EQ(format->Has(Capability::ChoosesSatellites), c.choosesSatellites) << c.name;
+    EXPECT_EQ(format->Has(Capability::NeedsPosition), c.needsPosition) << c.name;
+    EXPECT_EQ(format->Has(Capability::SdxOptions), c.sdxOptions) << c.name;
     EXPECT_FALSE(format->NameFilter().patterns.empty()) << c.name;
   }
   // Export offers exactly the formats that write, each with the name its save dialog offers.
   std::vector<std::string> writers, offered;
   for (const FileFormat* format : FileFormats()) {
-    if (format->Capabilities().writes) writers.push_back(format->Name());
+    if (format->Has(Capability::Writes)) writers.push_back(format->Name());
   }
   for (const FileFormat* format : WritingFormats()) {
     offered.push_back(format->Name());

@@ -121,7 +121,7 @@ TEST_F(ImportExportMenusTest, SdxProgramsWithoutPidsAreCountedInTheSummaryWithTh
     ImportOptions options;
     options.servicesWithoutPids = c.withoutPids;
     Answer(options, std::nullopt);
-    window->ImportExport().Import("sdx");
+    window->ImportExport().Import(*FindFileFormat("sdx"));
     const auto messages = reporter.Messages();
     ASSERT_EQ(messages.size(), 1u) << c.text;
     EXPECT_EQ(messages[0].text, c.text);

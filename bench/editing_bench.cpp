@@ -137,4 +137,3 @@ BENCHMARK(BM_History200Edits)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

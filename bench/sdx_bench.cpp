@@ -18,7 +18,6 @@
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"
 
-
 namespace {
 
 using tivane::ChannelDatabase;

@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "formats/InputFormats.h"
+#include "formats/FileFormats.h"
 #include "install/InstallFixture.h"
 #include "support/TempFolder.h"
 
@@ -312,7 +312,7 @@ TEST_F(InstallTree, CliPageNamesEveryInputKind) {
   const std::string page = PlainRoff(ReadTestFile(InstalledPage("tivane-cli.1")));
   const std::string info = Subsections(page)["info"];
   ASSERT_FALSE(info.empty());
-  for (const InputFormat* format : InputFormats()) {
+  for (const FileFormat* format : FileFormats()) {
     EXPECT_TRUE(NamesWord(info, format->Name()))
         << "the info section of tivane-cli.1 does not name the kind " << format->Name();
   }

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/ChannelListFormat.h"
+
+#include "formats/FormatTexts.h"
+#include "formats/ListMerge.h"
+
+namespace tivane {
+
+bool ImportedAnything(const ImportSummary& s) {
+  return s.satellites.added + s.satellites.updated + s.transponders.added + s.transponders.updated +
+             s.programs.added + s.programs.updated >
+         0;
+}
+
+std::optional<std::vector<ListSatelliteChoice>> ChannelListFormat::Satellites(
+    std::string_view bytes) const {
+  const ChannelListRead read = Parse(bytes, "", {});
+  if (!read.ok) return std::nullopt;
+  std::vector<ListSatelliteChoice> choices;
+  for (const ListSatellite& s : read.list.satellites) {
+    ListSatelliteChoice c{s.position, s.name, 0, 0};
+    for (const ListTransponder& t : s.transponders) ++(t.dvbS2 ? c.dvbS2 : c.dvbS);
+    choices.push_back(c);
+  }
+  return choices;
+}
+
+InputResult ChannelListFormat::Read(const std::string& path, InputTarget& target,
+                                   const InputRequest& request, Reporter& reporter) const {
+  std::vector<uint8_t> bytes;
+  if (std::optional<InputResult> failed = ReadInputBytes(*this, path, bytes)) return *failed;
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const ChannelListRead read = Parse(text, path, request.import);
+  InputResult r;
+  r.checksumMatched = true;
+  if (!read.ok) {
+    r.detail = read.error;
+    return r;
+  }
+  if (request.replace) target.db.Clear();
+  r.summary = MergeChannelList(target.db, read.list, request.import, reporter);
+  r.loaded = ImportedAnything(*r.summary);
+  if (!r.loaded) r.detail = format_texts::kNothingFromList;
+  return r;
+}
+
+}  // namespace tivane

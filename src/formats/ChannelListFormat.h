@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every channel-list format shares: its file is parsed into a ChannelList and merged.
+#pragma once
+
+#include "formats/ChannelList.h"
+#include "formats/FileFormat.h"
+
+namespace tivane {
+
+class ChannelListFormat : public FileFormat {
+ public:
+  using FileFormat::FileFormat;
+  // Parses, clears the lists first when replacing, merges and tells what came of it. A list
+  // counts as loaded when something of it was added or updated.
+  InputResult Read(const std::string& path, InputTarget& target, const InputRequest& request,
+                   Reporter& reporter) const override;
+  // The list's satellites as the chooser offers them.
+  std::optional<std::vector<ListSatelliteChoice>> Satellites(
+      std::string_view bytes) const override;
+
+ protected:
+  // The list the file holds, or why it cannot be read.
+  [[nodiscard]] virtual ChannelListRead Parse(std::string_view text, const std::string& path,
+                                              const ImportOptions& options) const = 0;
+};
+
+// Whether anything of the list came into the database.
+bool ImportedAnything(const ImportSummary& summary);
+
+}  // namespace tivane

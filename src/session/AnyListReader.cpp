@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/AnyListReader.h"
+
+#include <optional>
+
+#include "files/DbmTemplate.h"
+#include "formats/FileFormats.h"
+
+namespace tivane {
+
+std::string ReadAnyList(const std::string& path, ChannelDatabase& db, Reporter& reporter,
+                        const ImportOptions& import) {
+  std::optional<DbmTemplate> dbmTemplate;
+  InputTarget target{db, dbmTemplate};
+  InputRequest request;
+  request.replace = true;
+  request.import = import;
+  const InputResult r = ReadInputFile(path, target, request, reporter);
+  if (r.loaded) return {};
+  return r.message.empty() ? r.detail : r.message;
+}
+
+FileDialogSpec AnyListDialog(const char* caption) {
+  FileDialogSpec spec;
+  spec.caption = caption;
+  spec.filters = {{"All Files (*)", {"*"}}};
+  return spec;
+}
+
+}  // namespace tivane

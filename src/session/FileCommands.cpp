@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/FileCommands.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "common/TextFormat.h"
+#include "files/DbmSave.h"
+#include "files/FileDialogs.h"
+#include "files/FileTexts.h"
+#include "formats/FileFormats.h"
+
+namespace tivane {
+namespace {
+
+constexpr int kLoadOverPauseMs = 1000;
+
+// The names the remembered folders go by.
+constexpr const char* kOpenDbmDialog = "open-dbm";
+constexpr const char* kOpenBinDialog = "open-bin";
+constexpr const char* kSaveAsDialog = "save-as";
+
+std::string CurrentWorkingFolder() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+}
+
+// "Save current date to %s." with the file name put in.
+std::string SaveCurrentDataPrompt(const std::string& fileName) {
+  return FormatText(file_texts::kSaveCurrentDataTo, fileName.c_str());
+}
+
+}  // namespace
+
+FileCommands::FileCommands(ChannelDatabase& db, Reporter& reporter, FileCommandOptions options)
+    : m_db(db), m_reporter(reporter), m_options(std::move(options)) {
+  if (m_options.workingFolder.empty()) m_options.workingFolder = CurrentWorkingFolder();
+  if (!m_options.clock) m_options.clock = SystemClock();
+}
+
+void FileCommands::ShowIfAny(const std::string& message, Icon icon) {
+  if (!message.empty()) m_reporter.Message(message, icon, Buttons::Ok);
+}
+
+std::string FileCommands::DialogFolder(const char* dialog) const {
+  const std::string last = m_options.lastFolder ? m_options.lastFolder(dialog) : std::string();
+  return last.empty() ? m_options.workingFolder : last;
+}
+
+void FileCommands::RememberFolder(const char* dialog, const std::string& path) {
+  if (m_options.rememberFolder) {
+    m_options.rememberFolder(dialog, std::filesystem::path(path).parent_path().string());
+  }
+}
+
+CommandOutcome FileCommands::OpenDbmFile() {
+  m_reporter.SetStatusText(file_texts::kBeginImporting);
+  m_reporter.SetProgressRange(0, 100, 1);
+  const auto files = m_reporter.ChooseOpenFiles(OpenDbmDialog(DialogFolder(kOpenDbmDialog)));
+  if (!files || files->empty()) return CommandOutcome::Cancelled;
+  RememberFolder(kOpenDbmDialog, files->front());
+  bool replace = false;
+  bool adding = false;
+  if (!m_db.Satellites().empty()) {
+    const Answer answer =
+        m_reporter.Message(file_texts::kAddToCurrentData, Icon::Question, Buttons::YesNoCancel);
+    if (answer == Answer::Cancel) return CommandOutcome::Cancelled;
+    replace = answer == Answer::No;
+    adding = answer == Answer::Yes;
+  }
+  m_reporter.RepaintNow();
+  const CommandOutcome outcome = LoadDbm(files->front(), replace);
+  // The data now holds records of two files, which neither file holds: it has to be saved.
+  if (adding && outcome == CommandOutcome::Changed) m_db.SetModified(true);
+  return outcome;
+}
+
+CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
+  m_currentFileName = path;
+  InputRequest request;
+  request.replace = replace;
+  request.logFolder = m_options.workingFolder;
+  request.progress = [this](int pos) { m_reporter.SetProgressPos(pos); };
+  const InputResult r = Read(DbmFormat(), path, request);
+  m_currentFileIsDbm = m_template.has_value();
+  if (r.loaded) {
+    m_reporter.SetStatusText(file_texts::kLoadDataOver);
+    m_reporter.SetProgressPos(100);
+    m_reporter.RepaintNow();
+    if (m_options.pause) m_options.pause(kLoadOverPauseMs);
+  }
+  ShowIfAny(r.message, Icon::None);
+  m_reporter.SetStatusText("");
+  m_reporter.SetProgressPos(0);
+  m_reporter.RepaintNow();
+  return r.loaded ? CommandOutcome::Changed : CommandOutcome::Unchanged;
+}
+
+InputResult FileCommands::Read(const FileFormat& format, const std::string& path,
+                               InputRequest request) {
+  request.order = Order();
+  InputTarget target{m_db, m_template};
+  return format.Read(path, target, request, m_reporter);
+}
+
+CommandOutcome FileCommands::OpenBinFile() {
+  const auto files = m_reporter.ChooseOpenFiles(OpenBinDialog(DialogFolder(kOpenBinDialog)));
+  if (!files || files->empty()) return CommandOutcome::Cancelled;
+  RememberFolder(kOpenBinDialog, files->front());
+  if (!m_db.Satellites().empty() &&
+      m_reporter.Message(file_texts::kCurrentDataWillBeCovered, Icon::Question, Buttons::YesNo) !=
+          Answer::Yes) {
+    return CommandOutcome::Cancelled;
+  }
+  // The image reader tells the three variants apart by their Magic and refuses anything else.
+  return LoadImage(files->front(), CurrentImageFormat());
+}
+
+CommandOutcome FileCommands::LoadImage(const std::string& path, const FileFormat& format) {
+  m_currentFileName = path;
+  m_currentFileIsDbm = false;
+  InputRequest request;
+  request.replace = true;  // the image's lists, normalised unless it holds programs only
+  const InputResult r = Read(format, path, request);
+  ShowIfAny(r.message, Icon::None);
+  return r.loaded ? CommandOutcome::Changed : CommandOutcome::Unchanged;
+}
+
+CommandOutcome FileCommands::OpenFile(const std::string& path) {
+  std::string error;
+  const FileFormat* format = RecogniseInputFile(path, &error);
+  if (format == &DbmFormat()) return LoadDbm(path, true);
+  if (format && !format->Has(Capability::ChannelList)) return LoadImage(path, *format);
+  if (!error.empty()) {
+    // "cannot open PATH: reason": a mistyped name is not a damaged file.
+    m_reporter.Message(error, Icon::Warning, Buttons::Ok);
+    return CommandOutcome::Unchanged;
+  }
+  m_currentFileName = path;
+  m_currentFileIsDbm = false;
+  ShowIfAny(file_texts::kInvalidDatabaseFile, Icon::None);
+  return CommandOutcome::Unchanged;
+}
+
+bool FileCommands::SaveTo(const std::string& path) {
+  const DbmSaveResult r = SaveDbmFile(path, m_db, m_template ? &*m_template : nullptr);
+  m_sortTransponders = false;
+  if (r.written) m_db.SetModified(false);
+  ShowIfAny(r.message, r.icon);
+  return r.written;
+}
+
+CommandOutcome FileCommands::Save() {
+  if (!m_currentFileIsDbm) return SaveAs();
+  SaveTo(m_currentFileName);
+  return CommandOutcome::Changed;
+}
+
+CommandOutcome FileCommands::SaveAs() {
+  const std::optional<std::string> path =
+      m_reporter.ChooseSaveFile(SaveAsDialog(DialogFolder(kSaveAsDialog), m_options.clock()));
+  if (!path || path->empty()) return CommandOutcome::Cancelled;
+  RememberFolder(kSaveAsDialog, *path);
+  if (SaveTo(*path)) {
+    // What was just written is what Save writes into next.
+    m_currentFileName = *path;
+    m_currentFileIsDbm = true;
+  }
+  return CommandOutcome::Changed;
+}
+
+CloseDecision FileCommands::DecideClose() {
+  if (!m_db.Satellites().empty() && m_db.Modified()) {
+    const bool named = !m_currentFileName.empty();
+    const Answer answer = m_reporter.Message(
+        named ? SaveCurrentDataPrompt(m_currentFileName) : file_texts::kCurrentDataNotSaved,
+        Icon::None, Buttons::YesNoCancel);
+    if (answer == Answer::Cancel) return CloseDecision::StayOpen;
+    if (answer == Answer::Yes) {
+      const CommandOutcome saved = named ? Save() : SaveAs();
+      // A save that failed keeps the window (and the data) open; a cancelled dialog closes.
+      if (saved != CommandOutcome::Cancelled && m_db.Modified()) {
+        return CloseDecision::StayOpenAfterSave;
+      }
+    }
+  }
+  m_template.reset();
+  return CloseDecision::Close;
+}
+
+CommandOutcome FileCommands::RestoreBackup(const std::string& path) {
+  const std::string current = m_currentFileName;
+  const bool currentIsDbm = m_currentFileIsDbm;
+  const CommandOutcome outcome = OpenFile(path);
+  m_currentFileName = current;
+  m_currentFileIsDbm = currentIsDbm && m_template.has_value();
+  if (outcome == CommandOutcome::Changed) m_db.SetModified(true);
+  return outcome;
+}
+
+void FileCommands::AdoptRecovered(RecoveryData data) {
+  m_db = std::move(data.db);
+  m_db.SetModified(true);
+  m_template = std::move(data.dbmTemplate);
+  m_currentFileName = std::move(data.fileName);
+  m_currentFileIsDbm = data.fileIsDbm && m_template.has_value();
+}
+
+}  // namespace tivane

@@ -3,7 +3,10 @@
 
 #include "cli/CliTexts.h"
 #include "cli/Command.h"
+#include "cli/OutputStream.h"
+#include "common/InputBytes.h"
 #include "files/DbmSave.h"
+#include "files/FileTexts.h"
 
 namespace tivane::cli {
 namespace {
@@ -15,6 +18,16 @@ void WarnLeftOut(std::FILE* err, const std::string& out, int count, const char* 
   }
 }
 
+// The file written to standard output, as the result of a save.
+DbmSaveResult WriteDbmToStream(LoadedData& data, std::FILE* stream) {
+  DbmSaveResult r;
+  const std::vector<uint8_t> bytes =
+      DbmFileBytes(data.db, data.dbmTemplate ? &*data.dbmTemplate : nullptr, &r);
+  r.written = WriteToStream(stream, bytes.data(), bytes.size(), &r.detail);
+  r.message = r.written ? file_texts::kSaveSucceeded : file_texts::kSaveFailed;
+  return r;
+}
+
 }  // namespace
 
 bool RefusedProgramsOnly(const LoadedData& data, std::FILE* err) {
@@ -23,9 +36,12 @@ bool RefusedProgramsOnly(const LoadedData& data, std::FILE* err) {
   return true;
 }
 
-int WriteDbmOutput(const std::string& out, LoadedData& data, std::FILE* err) {
-  ChannelDatabase& db = data.db;
-  const DbmSaveResult r = SaveDbmFile(out, db, data.dbmTemplate ? &*data.dbmTemplate : nullptr);
+int WriteDbmOutput(const std::string& out, LoadedData& data, const Console& io) {
+  std::FILE* err = io.err;
+  const DbmSaveResult r =
+      IsStandardStream(out)
+          ? WriteDbmToStream(data, io.out)
+          : SaveDbmFile(out, data.db, data.dbmTemplate ? &*data.dbmTemplate : nullptr);
   if (!r.written) {
     std::fprintf(err, "%s: %s (%s)\n", out.c_str(), r.message.c_str(), r.detail.c_str());
     return kExitFailed;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/Console.h"
 #include "cli/InputLoader.h"
 
 namespace tivane::cli {
@@ -13,8 +14,9 @@ namespace tivane::cli {
 // program only under its transponder, so the save would drop every one.
 bool RefusedProgramsOnly(const LoadedData& data, std::FILE* err);
 
-// Saves `data` into `out` as Save does (with the loaded template, if any) and warns on `err`
-// about records that did not fit. Returns the exit status.
-int WriteDbmOutput(const std::string& out, LoadedData& data, std::FILE* err);
+// Saves `data` into `out` as Save does (with the loaded template, if any), or writes the file to
+// `io.out` for "-", and warns on `io.err` about records that did not fit. Returns the exit
+// status.
+int WriteDbmOutput(const std::string& out, LoadedData& data, const Console& io);
 
 }  // namespace tivane::cli

@@ -7,7 +7,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ImportArgs.h"
 #include "cli/InputLoader.h"
-#include "common/AtomicFile.h"
+#include "cli/OutputStream.h"
 #include "formats/SatellitesXml.h"
 #include "formats/VdrChannels.h"
 
@@ -43,7 +43,7 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   const std::string text =
       format == "vdr" ? WriteVdrChannels(data.db) : WriteSatellitesXml(data.db);
   std::string error;
-  if (!WriteFileAtomically(out, text, &error)) {
+  if (!WriteOutput(out, text, io.out, &error)) {
     std::fprintf(io.err, "%s\n", error.c_str());
     return kExitFailed;
   }
@@ -57,7 +57,8 @@ extern const Command kExportCommand = {
     "tivane-cli export INPUT... --format vdr|satellites-xml -o OUT [--sat POSITION]...\n"
     "    [--services-without-pids] [--include-dvbs2] [--encoding NAME]",
     "Reads the inputs as convert does and writes them as a VDR channels.conf (UTF-8 names; what\n"
-    "the database does not hold as VDR's defaults) or as a satellites.xml.",
+    "the database does not hold as VDR's defaults) or as a satellites.xml. -o - writes it to\n"
+    "standard output.",
     "tivane-cli export channels.DBM --format vdr -o channels.conf",
     RunExport,
 };

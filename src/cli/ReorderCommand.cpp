@@ -7,6 +7,7 @@
 #include "cli/CommandLine.h"
 #include "cli/DbmOutput.h"
 #include "cli/InputLoader.h"
+#include "common/InputBytes.h"
 #include "db/ApplyOrder.h"
 #include "formats/ImportOptions.h"
 
@@ -36,8 +37,10 @@ int RunReorder(const std::vector<std::string>& args, Console& io) {
   }
   if (RefusedProgramsOnly(data, io.err)) return kExitFailed;
   const OrderSummary summary = ApplyOrder(data.db, like.db);
-  const int status = WriteDbmOutput(out, data, io.err);
-  if (status == kExitOk) std::fprintf(io.out, "%s\n", OrderSummaryText(summary).c_str());
+  const int status = WriteDbmOutput(out, data, io);
+  // The file itself may be what standard output carries.
+  std::FILE* summaryTo = IsStandardStream(out) ? io.err : io.out;
+  if (status == kExitOk) std::fprintf(summaryTo, "%s\n", OrderSummaryText(summary).c_str());
   return status;
 }
 
@@ -49,7 +52,8 @@ extern const Command kReorderCommand = {
     "Moves the programs of INPUT into the order of REFERENCE (any list the command line reads):\n"
     "matched by service id with stream and network id, then by service id on a transponder\n"
     "within 2 MHz with the same polarisation, then by name; the others follow in their order.\n"
-    "Every program REFERENCE names counts, DVB-S2 and SatcoDX services without PIDs too.",
+    "Every program REFERENCE names counts, DVB-S2 and SatcoDX services without PIDs too.\n"
+    "-o - writes the file to standard output, and the summary to standard error.",
     "tivane-cli reorder new-scan.DBM --like my-order.DBM -o sorted.DBM",
     RunReorder,
 };

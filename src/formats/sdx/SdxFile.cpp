@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sdx/SdxFile.h"
+#include "formats/sdx/SdxFile.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "common/TextFormat.h"
-#include "sdx/SdxMerge.h"
-#include "sdx/SdxRecord.h"
-#include "sdx/SdxSource.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxMerge.h"
+#include "formats/sdx/SdxRecord.h"
+#include "formats/sdx/SdxSource.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 namespace {
@@ -85,7 +85,7 @@ SdxFileResult ImportSdxSource(ChannelDatabase& db, SdxSource& source, const std:
   reporter.SetProgressPos(ProgressValue(source.Size()));
   reporter.SetStatusText(sdx_texts::kOpenedStatus);
   const bool noEntry = result.imported == 0 && !result.limitReached;
-  if (noEntry && result.skipped > 0) {
+  if (noEntry && result.skipped > 0 && !options.summaryShown) {
     std::string text = FormatText(sdx_texts::kNothingImported, path.c_str(), result.skipped);
     if (summary.withoutPids > 0) {
       text += FormatText(sdx_texts::kWithoutPidsHint, summary.withoutPids);

@@ -17,9 +17,10 @@ namespace tivane {
 // Only a regular file (or a name not taken yet) is replaced: a FIFO, terminal or character
 // device is written straight through at Commit, anything else is refused when staged (see
 // OutputTarget.h). A target the user could not write in place is refused ("Permission
-// denied"), a replaced file keeps its permission bits, a new one gets 0666 less the umask. Staged data is held in an unnamed file (O_TMPFILE) where the file
-// system allows, otherwise in a ".tivane-XXXXXX" file; such leftovers of a killed run, older
-// than a day and of this user, are removed at the next write into their folder. After the
+// denied"), a replaced file keeps its permission bits, a new one gets 0666 less the umask.
+// Staged data is held in an unnamed file (O_TMPFILE) where the file system allows, otherwise in
+// a ".tivane-XXXXXX" file; such leftovers of a killed run, older than a day and of this user,
+// are removed at the next write into their folder. After the
 // renames the folders are flushed to disk too.
 class AtomicFileSet {
  public:

@@ -53,12 +53,12 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   if (out.empty()) return UsageError(kExportCommand, "-o OUT is needed", io);
 
   LoadedData data;
-  if (!AppendInputs(parsed.operands, data, io.err, options)) return kExitFailed;
+  if (!AppendInputs(parsed.operands, data, io, options)) return kExitFailed;
   // Programs find their transponders and satellites by identity, as in a saved file.
   if (!data.db.UnlinkedImage()) data.db.Normalize(TransponderOrder::AsListed);
   std::string error;
   if (!WriteOutput(out, format->Write(data.db), io.out, &error)) {
-    std::fprintf(io.err, "%s\n", error.c_str());
+    PrintError(io, error);
     return kExitFailed;
   }
   return kExitOk;

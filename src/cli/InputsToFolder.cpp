@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/InputsToFolder.h"
 
+#include <filesystem>
+
 #include "common/InputBytes.h"
 
 namespace tivane::cli {
@@ -19,6 +21,15 @@ std::optional<int> ParseInputsToFolder(const Command& command,
     return UsageError(command, "-o names a folder here; - (standard output) is not one", io);
   }
   return std::nullopt;
+}
+
+bool MakeOutputFolder(const std::string& folder, const Console& io) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && std::filesystem::is_directory(folder, error)) return true;
+  PrintError(io, "cannot make the folder " + folder + ": " +
+                     (error ? error.message() : std::string("a file of that name is in the way")));
+  return false;
 }
 
 }  // namespace tivane::cli

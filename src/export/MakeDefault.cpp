@@ -19,7 +19,7 @@ MakeDefaultFiles MakeDefaultFileNames(const LocalTime& t) {
 
 MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& folder,
                                         const Clock& clock, Reporter& reporter,
-                                        TransponderOrder order) {
+                                        TransponderOrder order, Backup backup) {
   const MakeDefaultFiles names = MakeDefaultFileNames(clock());
   // A programs-only image has no transponders to check its programs against: it goes out as is.
   if (!db.UnlinkedImage()) db.Normalize(order);
@@ -40,7 +40,7 @@ MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& 
     }
   }
   // Files of the same minute are written over: the old ones are kept among the backups first.
-  if (!BackUpReplacedFiles(set, &result.error)) {
+  if (backup == Backup::Take && !BackUpReplacedFiles(set, &result.error)) {
     reporter.Message(result.error, Icon::Error, Buttons::Ok);
     return result;
   }

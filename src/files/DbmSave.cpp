@@ -132,13 +132,14 @@ std::vector<uint8_t> DbmFileBytes(ChannelDatabase& db, DbmTemplate* dbmTemplate,
   return target.Bytes();
 }
 
-DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db, DbmTemplate* dbmTemplate) {
+DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db, DbmTemplate* dbmTemplate,
+                          Backup backup) {
   DbmSaveResult r;
   const std::vector<uint8_t> bytes = DbmFileBytes(db, dbmTemplate, &r);
   // The old file is kept among the backups once the new one is known to be written in full.
   AtomicFileSet set;
   const bool staged = set.Stage(path, bytes.data(), bytes.size(), &r.detail);
-  if (staged && !BackUpReplacedFiles(set, &r.detail)) {
+  if (staged && backup == Backup::Take && !BackUpReplacedFiles(set, &r.detail)) {
     r.message = r.detail;
     r.icon = Icon::Error;
     return r;

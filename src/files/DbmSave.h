@@ -8,6 +8,7 @@
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "files/AppendRecords.h"
+#include "files/Backups.h"
 #include "files/DbmTemplate.h"
 
 namespace tivane {
@@ -41,9 +42,9 @@ void WriteSlotTables(const ChannelDatabase& db, DbmTemplate& dbmTemplate, DbmSav
 [[nodiscard]] std::vector<uint8_t> DbmFileBytes(ChannelDatabase& db, DbmTemplate* dbmTemplate,
                                                 DbmSaveResult* counts);
 
-// DbmFileBytes, then replaces `path` atomically with the whole template.
-// Without a template (null) a blank one is used.
+// DbmFileBytes, then replaces `path` atomically with the whole template, after keeping a copy
+// of the old file unless `backup` is Skip. Without a template (null) a blank one is used.
 [[nodiscard]] DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db,
-                                        DbmTemplate* dbmTemplate);
+                                        DbmTemplate* dbmTemplate, Backup backup = Backup::Take);
 
 }  // namespace tivane

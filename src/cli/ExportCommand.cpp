@@ -7,15 +7,33 @@
 #include "cli/CommandLine.h"
 #include "cli/ImportArgs.h"
 #include "cli/InputLoader.h"
-#include "common/AtomicFile.h"
-#include "formats/SatellitesXml.h"
-#include "formats/VdrChannels.h"
+#include "cli/OutputStream.h"
+#include "formats/FileFormats.h"
 
 namespace tivane::cli {
 
 extern const Command kExportCommand;
 
 namespace {
+
+// The writing format named `name`, or nullptr.
+const FileFormat* WritingFormat(const std::string& name) {
+  for (const FileFormat* format : WritingFormats()) {
+    if (name == format->Name()) return format;
+  }
+  return nullptr;
+}
+
+// "--format vdr or --format satellites-xml is needed", for every format that writes.
+std::string FormatNeeded() {
+  const std::vector<const FileFormat*>& formats = WritingFormats();
+  std::string text;
+  for (size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) text += i + 1 == formats.size() ? " or " : ", ";
+    text += std::string("--format ") + formats[i]->Name();
+  }
+  return text + " is needed";
+}
 
 int RunExport(const std::vector<std::string>& args, Console& io) {
   ParsedArgs parsed;
@@ -26,25 +44,21 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   }
   ImportOptions options;
   if (const auto status = ImportOptionsOf(kExportCommand, parsed, options, io)) return *status;
-  const std::string format = parsed.Value("--format").value_or("");
+  const FileFormat* format = WritingFormat(parsed.Value("--format").value_or(""));
   const std::string out = parsed.Value("-o").value_or("");
   if (parsed.operands.empty()) {
     return UsageError(kExportCommand, "at least one INPUT is needed", io);
   }
-  if (format != "vdr" && format != "satellites-xml") {
-    return UsageError(kExportCommand, "--format vdr or --format satellites-xml is needed", io);
-  }
+  if (!format) return UsageError(kExportCommand, FormatNeeded(), io);
   if (out.empty()) return UsageError(kExportCommand, "-o OUT is needed", io);
 
   LoadedData data;
-  if (!AppendInputs(parsed.operands, data, io.err, options)) return kExitFailed;
+  if (!AppendInputs(parsed.operands, data, io, options)) return kExitFailed;
   // Programs find their transponders and satellites by identity, as in a saved file.
   if (!data.db.UnlinkedImage()) data.db.Normalize(TransponderOrder::AsListed);
-  const std::string text =
-      format == "vdr" ? WriteVdrChannels(data.db) : WriteSatellitesXml(data.db);
   std::string error;
-  if (!WriteFileAtomically(out, text, &error)) {
-    std::fprintf(io.err, "%s\n", error.c_str());
+  if (!WriteOutput(out, format->Write(data.db), io.out, &error)) {
+    PrintError(io, error);
     return kExitFailed;
   }
   return kExitOk;
@@ -57,7 +71,8 @@ extern const Command kExportCommand = {
     "tivane-cli export INPUT... --format vdr|satellites-xml -o OUT [--sat POSITION]...\n"
     "    [--services-without-pids] [--include-dvbs2] [--encoding NAME]",
     "Reads the inputs as convert does and writes them as a VDR channels.conf (UTF-8 names; what\n"
-    "the database does not hold as VDR's defaults) or as a satellites.xml.",
+    "the database does not hold as VDR's defaults) or as a satellites.xml. -o - writes it to\n"
+    "standard output.",
     "tivane-cli export channels.DBM --format vdr -o channels.conf",
     RunExport,
 };

@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-#include "formats/InputFormat.h"
+#include "formats/FileFormat.h"
 
 class QLineEdit;
 class QListWidget;

@@ -17,14 +17,11 @@ constexpr const char* kWithoutPidsNotImported =
     "%d programs without PIDs were not imported: tick \"Import services without PIDs\" to "
     "import them.";
 
-// The window's export, in the status bar once the file is written: counts and the path.
-constexpr const char* kExportedVdr = "%d channels written to %s";
-constexpr const char* kExportedSatellitesXml = "%d satellites and %d transponders written to %s";
+// The window's export, in the status bar once the file is written: the format's name, the path
+// and the counts of the data it was written from.
+constexpr const char* kExported = "%s written to %s from %d satellites, %d transponders and %d programs";
 
 // Files that cannot be read.
-constexpr const char* kNotAList =
-    "neither a DBM file, a database image, a SatcoDX list, a satellites.xml, a VDR channels.conf "
-    "nor a DVB scan table";
 constexpr const char* kNotADbmFile = "not a DBM file: ";
 constexpr const char* kNoWholeSdxRecord = "no whole SatcoDX record in the file";
 constexpr const char* kNothingFromList = "nothing of the list could be imported";
@@ -35,7 +32,17 @@ constexpr const char* kNotSatellitesXml = "not a satellites.xml: no <sat> elemen
 constexpr const char* kNotVdrChannels = "not a VDR channels.conf: no channel line";
 constexpr const char* kNotScanTable = "not a DVB scan table: no channel block";
 
+// What a person calls the files of each format.
+constexpr const char* kDbmName = "DBM file";
+constexpr const char* kImageName = "database image";
+constexpr const char* kSdxName = "SatcoDX list";
+constexpr const char* kSatellitesXmlName = "satellites.xml";
+constexpr const char* kVdrName = "VDR channels.conf";
+constexpr const char* kScanTableName = "DVB scan table";
+
 // The open and save dialogs.
+constexpr const char* kDbmFilter = "DBM files (*.DBM *.DB *.CL)";
+constexpr const char* kImageFilter = "Database images (*.bin *.bi)";
 constexpr const char* kSdxFilter = "SatcoDX lists (*.sdx)";
 constexpr const char* kSatellitesXmlFilter = "satellites.xml (*.xml)";
 constexpr const char* kVdrFilter = "VDR channels.conf (*.conf)";

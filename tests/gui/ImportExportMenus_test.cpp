@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "MainWindowFixture.h"
+#include "formats/FileFormats.h"
 #include "support/DatabaseBuilder.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"
@@ -31,7 +32,7 @@ class ImportExportMenusTest : public testing::MainWindowTest {
   void Answer(ImportOptions options, std::optional<std::vector<int>> satellites,
               std::optional<int> position = std::nullopt) {
     ImportExportMenus::Questions q;
-    q.options = [this, options](const InputFormat& format) {
+    q.options = [this, options](const FileFormat& format) {
       askedOptionsFor = format.Name();
       return std::optional<ImportOptions>(options);
     };
@@ -71,7 +72,7 @@ TEST_F(ImportExportMenusTest, SatellitesXmlThroughTheChooserEndsWithOneSummary) 
   ImportOptions options;
   options.includeDvbS2 = true;
   Answer(options, std::vector<int>{192});
-  window->ImportExport().Import("satellites-xml");
+  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
   EXPECT_EQ(askedOptionsFor, "satellites-xml");
   ASSERT_EQ(offered.size(), 2u);
   EXPECT_EQ(offered[0].name, "19.2E Kestrel");
@@ -125,7 +126,7 @@ TEST_F(ImportExportMenusTest, SdxProgramsWithoutPidsAreCountedInTheSummaryWithTh
     ImportOptions options;
     options.servicesWithoutPids = c.withoutPids;
     Answer(options, std::nullopt);
-    window->ImportExport().Import("sdx");
+    window->ImportExport().Import(*FindFileFormat("sdx"));
     const auto messages = reporter.Messages();
     ASSERT_EQ(messages.size(), 1u) << c.text;
     EXPECT_EQ(messages[0].text, c.text);
@@ -141,14 +142,14 @@ TEST_F(ImportExportMenusTest, ScanTableAsksForItsPositionAndCancelsCleanly) {
                    "\tSYMBOL_RATE = 27500000\n");
   reporter.QueueFiles({table});
   Answer({}, std::nullopt, std::nullopt);
-  window->ImportExport().Import("scan-table");
+  window->ImportExport().Import(*FindFileFormat("scan-table"));
   EXPECT_EQ(guessed, 130);
   EXPECT_EQ(window->Database().SatelliteCount(), 0);
   EXPECT_TRUE(reporter.Messages().empty());
 
   reporter.QueueFiles({table});
   Answer({}, std::nullopt, 160);
-  window->ImportExport().Import("scan-table");
+  window->ImportExport().Import(*FindFileFormat("scan-table"));
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
   EXPECT_EQ(window->Database().Satellites().front().Angle(), 160);
 }
@@ -176,7 +177,7 @@ TEST_F(ImportExportMenusTest, AScanTablePositionThatIsNoneSaysWhyAndAsksAgain) {
   });
   answer.start();
   reporter.QueueFiles({table});
-  window->ImportExport().Import("scan-table");
+  window->ImportExport().Import(*FindFileFormat("scan-table"));
   EXPECT_EQ(asked, (std::vector<std::string>{"", "abc"}));  // asked again with the answer kept
   const auto messages = reporter.Messages();
   ASSERT_EQ(messages.size(), 2u);
@@ -192,7 +193,7 @@ TEST_F(ImportExportMenusTest, ImportIntoDataAsksAddOrReplace) {
   reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
   reporter.QueueAnswer(Answer::No);
   Answer({}, std::vector<int>{-300});
-  window->ImportExport().Import("satellites-xml");
+  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
   const auto messages = reporter.Messages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].buttons, Buttons::YesNoCancel);
@@ -216,24 +217,27 @@ TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
   window->Database() = testing::BuildDatabase(1, 1, 1);
   const std::string out = folder.File("channels.conf");
   reporter.QueueFiles({out});
-  window->ImportExport().Export(ListExportFormat::Vdr);
+  window->ImportExport().Export(*FindFileFormat("vdr"));
   EXPECT_EQ(testing::ReadTestFile(out).substr(0, 10), "Program 0:");
   EXPECT_TRUE(reporter.Messages().empty());
   // The status pane says what was written, and where.
   ASSERT_FALSE(reporter.StatusTexts().empty());
-  EXPECT_EQ(reporter.StatusTexts().back(), "1 channels written to " + out);
+  EXPECT_EQ(reporter.StatusTexts().back(),
+            "VDR channels.conf written to " + out +
+                " from 1 satellites, 1 transponders and 1 programs");
 
   window->Database() = testing::BuildDatabase(2, 3, 1);
   const std::string xml = folder.File("satellites.xml");
   reporter.QueueFiles({xml});
-  window->ImportExport().Export(ListExportFormat::SatellitesXml);
-  EXPECT_EQ(reporter.StatusTexts().back(), "2 satellites and 3 transponders written to " + xml);
+  window->ImportExport().Export(*FindFileFormat("satellites-xml"));
+  EXPECT_EQ(reporter.StatusTexts().back(),
+            "satellites.xml written to " + xml + " from 2 satellites, 3 transponders and 1 programs");
 }
 
 TEST_F(ImportExportMenusTest, AnImportIsOneUndoStep) {
   reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
   Answer({}, std::vector<int>{192});
-  window->ImportExport().Import("satellites-xml");
+  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
   // Data of no file yet: the title marks it unsaved.
   EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8 - (unsaved)[*]");

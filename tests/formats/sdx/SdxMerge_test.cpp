@@ -112,6 +112,7 @@ TEST(SdxMerge, WholeRecordsAreAsBuilt) {
   sat.SetLNBFreqLow(9750);
   sat.SetLNBFreqHigh(10600);
   sat.SetLNBType(1);
+  sat.SetTone22k(kTone22kOn);  // as a save writes a universal LNB
   EXPECT_EQ(SdxSatelliteRecord(e, 4), sat);
 
   TransponderRecord tp;

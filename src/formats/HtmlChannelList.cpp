@@ -41,7 +41,7 @@ void TableStart(std::string& out) {
 void ProgramTable(std::string& out, const char* title, const std::vector<SheetProgram>& rows) {
   out += FormatText("<h2>%s (%zu)</h2>\n", title, rows.size());
   TableStart(out);
-  HeaderRow(out, {"No.", "Name", "Satellite", "Frequency", "Symbol rate", "FTA / scrambled",
+  HeaderRow(out, {"No.", "Name", "Satellite", "Frequency", "Symbol rate", "Access",
                   "Favourites", "Lock"});
   out += "<tbody>\n";
   for (const SheetProgram& p : rows) {

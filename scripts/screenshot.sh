@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the main window offscreen with a demonstration database into docs/main-window.png,
 # a filtered list with its context menu open into docs/filter.png, and the first page of the
 # printed channel list into docs/print.png (with pdftoppm from poppler-utils).

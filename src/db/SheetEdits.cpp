@@ -8,6 +8,7 @@
 
 #include "common/TextFormat.h"
 #include "db/DvbText.h"
+#include "db/SameTransponder.h"
 #include "db/SatellitePlace.h"
 
 namespace tivane {
@@ -18,33 +19,22 @@ struct Match {
   ProgramNode node;
 };
 
-// How far (MHz) the row's frequency may lie from a transponder that is the same carrier: at most
-// 2 MHz and half the symbol rate; without a symbol rate in the row, the transponder's own.
-uint32_t ToleranceMHz(const SheetEdit& row, const TransponderRecord& t) {
-  const uint32_t rate = row.symbolRate.value_or(t.SymbolRate());
-  const uint32_t half = rate / 2000;
-  return half < 2 ? half : 2;
-}
-
-bool RatesAgree(const SheetEdit& row, const TransponderRecord& t) {
-  if (!row.symbolRate) return true;
-  const long a = static_cast<long>(*row.symbolRate);
-  const long b = static_cast<long>(t.SymbolRate());
-  return std::labs(a - b) * 10 <= (a > b ? a : b);
-}
-
-// The transponders of satellites at the row's position that are the row's carrier, nearest first
-// (all those at the nearest distance).
+// The transponders of satellites at the row's position that are the row's carrier by the rule
+// for two lists: all those at the nearest frequency. A row without a symbol rate takes each
+// transponder's own.
 std::vector<uint16_t> CarrierTransponders(const ChannelDatabase& db, const SheetEdit& row) {
   std::vector<uint16_t> nearest;
   long best = -1;
   for (const TransponderRecord& t : db.Transponders()) {
     const auto sat = db.FindSatellite(t.SatID());
     if (sat == db.Satellites().end() || OrbitalPosition(*sat) != row.position) continue;
-    if (t.Polarisation() != row.polarisation || !RatesAgree(row, t)) continue;
-    const long distance = std::labs(static_cast<long>(t.Freq() / 1000) -
-                                    static_cast<long>(row.frequencyMHz));
-    if (distance > static_cast<long>(ToleranceMHz(row, t))) continue;
+    Carrier wanted = CarrierOf(t);
+    wanted.frequency = row.frequencyKHz;
+    wanted.polarisation = row.polarisation;
+    wanted.symbolRate = row.symbolRate.value_or(t.SymbolRate());
+    if (!SameCarrier(wanted, CarrierOf(t))) continue;
+    const long distance =
+        std::labs(static_cast<long>(t.Freq()) - static_cast<long>(row.frequencyKHz));
     if (best < 0 || distance < best) {
       best = distance;
       nearest.clear();

@@ -17,7 +17,7 @@ namespace tivane {
 struct SheetEdit {
   int line = 0;  // where the row stands in its file, for the report
   int position = 0;  // tenths of a degree, west negative
-  uint32_t frequencyMHz = 0;
+  uint32_t frequencyKHz = 0;
   uint32_t polarisation = 0;
   std::optional<uint32_t> symbolRate;  // kS/s, when the row has it
   uint16_t serviceId = 0;

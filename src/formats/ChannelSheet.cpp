@@ -22,6 +22,7 @@ SheetProgram ProgramRow(const ChannelDatabase& db, const ProgramRecord& p, int n
   const auto sat = db.FindSatellite(p.SatID());
   if (tp != db.Transponders().end()) {
     row.frequencyMHz = tp->Freq() / 1000;
+    row.frequencyKHz = tp->Freq();
     row.polarisation = tp->Polarisation();
     row.symbolRate = tp->SymbolRate();
   }

@@ -19,6 +19,7 @@ struct SheetProgram {
   std::string satellite;  // UTF-8
   int position = 0;       // orbital position in tenths of a degree, west negative
   uint32_t frequencyMHz = 0;
+  uint32_t frequencyKHz = 0;
   uint32_t polarisation = 0;
   uint32_t symbolRate = 0;  // kS/s
   uint16_t serviceId = 0;

@@ -44,11 +44,37 @@ std::vector<std::string> Header() {
   return cells;
 }
 
+// "11493.75" for 11493750 kHz, "10992" for a whole number.
+std::string MegahertzText(uint32_t kHz) {
+  std::string text = std::to_string(kHz / 1000);
+  if (kHz % 1000 == 0) return text;
+  std::string fraction = FormatText("%03u", kHz % 1000);
+  while (fraction.back() == '0') fraction.pop_back();
+  return text + "." + fraction;
+}
+
+// "11493.75" (MHz, up to three decimals) as kHz.
+std::optional<uint32_t> Kilohertz(const std::string& text) {
+  const size_t dot = text.find('.');
+  const std::string whole = text.substr(0, dot);
+  std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+  const auto isDigits = [](const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() || whole.size() > 5 || !isDigits(whole) || !isDigits(fraction)) {
+    return std::nullopt;
+  }
+  while (fraction.size() > 3 && fraction.back() == '0') fraction.pop_back();
+  if (fraction.size() > 3) return std::nullopt;
+  fraction.resize(3, '0');
+  return static_cast<uint32_t>(std::stoul(whole) * 1000 + std::stoul(fraction));
+}
+
 std::string YesNo(bool on) { return on ? "1" : "0"; }
 
 std::vector<std::string> Row(const SheetProgram& p) {
   std::vector<std::string> cells = {FormatOrbitalPosition(p.position),
-                                    std::to_string(p.frequencyMHz),
+                                    MegahertzText(p.frequencyKHz),
                                     std::string(1, PolarisationLetter(p.polarisation)),
                                     std::to_string(p.serviceId),
                                     std::to_string(p.number),
@@ -149,9 +175,9 @@ std::string ReadRow(const Columns& columns, const CsvRecord& record, SheetEdit& 
   if (!place) return FormatText("the position \"%s\" cannot be read", position.c_str());
   edit.position = *place;
   const std::string frequency = cell(*columns.Of(kFrequency));
-  const auto mhz = Number(frequency, 99999);
-  if (!mhz) return FormatText("the frequency \"%s\" cannot be read", frequency.c_str());
-  edit.frequencyMHz = static_cast<uint32_t>(*mhz);
+  const auto kHz = Kilohertz(frequency);
+  if (!kHz) return FormatText("the frequency \"%s\" cannot be read", frequency.c_str());
+  edit.frequencyKHz = *kHz;
   const std::string polarisation = cell(*columns.Of(kPolarisation));
   const auto pol = Polarisation(polarisation);
   if (!pol) return FormatText("the polarisation \"%s\" cannot be read", polarisation.c_str());

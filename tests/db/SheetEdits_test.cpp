@@ -20,7 +20,7 @@ SheetEdit Row(int line, int position, uint32_t mhz, uint32_t pol, uint16_t sid,
   SheetEdit edit;
   edit.line = line;
   edit.position = position;
-  edit.frequencyMHz = mhz;
+  edit.frequencyKHz = mhz * 1000;
   edit.polarisation = pol;
   edit.serviceId = sid;
   edit.list = list;

@@ -17,7 +17,7 @@ TEST(CsvChannelList, IdentityColumnsFirstAndFormulasGuarded) {
             "position,frequency,polarisation,service id,number,name,list,lock,skip,scrambled,"
             "fav 1,fav 2,fav 3,fav 4,fav 5,fav 6,fav 7,fav 8,video pid,audio pid,pcr pid,"
             "pmt pid,ac3 pid,teletext pid,symbol rate,satellite");
-  EXPECT_NE(csv.find("\r\n19.2E,11493,H,28106,1,Das Erste,TV,0,0,0,1,0,1,0,0,0,0,0,101,102,101,"
+  EXPECT_NE(csv.find("\r\n19.2E,11493.75,H,28106,1,Das Erste,TV,0,0,0,1,0,1,0,0,0,0,0,101,102,101,"
                      "100,"),
             std::string::npos);
   EXPECT_NE(csv.find(",3,'=RTL & Co,TV,0,0,1,"), std::string::npos);
@@ -32,7 +32,7 @@ TEST(CsvChannelList, WrittenSheetReadsBackAsOneEditARow) {
   const SheetEdit& third = read.edits[2];
   EXPECT_EQ(third.line, 4);
   EXPECT_EQ(third.position, 192);
-  EXPECT_EQ(third.frequencyMHz, 12109u);
+  EXPECT_EQ(third.frequencyKHz, 12109500u);
   EXPECT_EQ(third.serviceId, 12003);
   EXPECT_EQ(third.name, "=RTL & Co");
   EXPECT_EQ(third.scrambled, true);

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/TextFormat.h"
 #include "db/SatellitePlace.h"
 
 namespace tivane {
@@ -72,10 +71,8 @@ class SheetLayout {
                                                    : QString::fromStdString(heading.fileName);
     Text(m_title, title, m_line * 1.6);
     Text(m_body,
-         QString::fromStdString(heading.date) +
-             QString::fromStdString(FormatText(
-                 " · %d satellites, %d transponders, %d TV programs, %d radio programs",
-                 sheet.satelliteCount, sheet.transponderCount, sheet.tvCount, sheet.radioCount)),
+         QString::fromStdString(heading.date) + QStringLiteral(" · ") +
+             QString::fromStdString(SheetCountsText(sheet)),
          m_line * 1.5);
   }
 

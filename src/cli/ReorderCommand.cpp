@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli reorder: puts the programs of one list into the order of another and saves it.
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
 #include "cli/DbmOutput.h"
 #include "cli/InputLoader.h"
+#include "common/InputBytes.h"
 #include "db/ApplyOrder.h"
+#include "formats/CsvChannelList.h"
+#include "formats/InputFormat.h"
 #include "formats/ImportOptions.h"
 
 namespace tivane::cli {
@@ -16,10 +21,40 @@ extern const Command kReorderCommand;
 
 namespace {
 
+// "names,flags,favourites" (any of them) as what a sheet's rows are taken for.
+std::optional<SheetTake> ParseTake(const std::string& list) {
+  SheetTake take;
+  size_t start = 0;
+  while (start <= list.size()) {
+    const size_t comma = std::min(list.find(',', start), list.size());
+    const std::string item = list.substr(start, comma - start);
+    if (item == "names") {
+      take.names = true;
+    } else if (item == "flags") {
+      take.flags = true;
+    } else if (item == "favourites") {
+      take.favourites = true;
+    } else {
+      return std::nullopt;
+    }
+    start = comma + 1;
+  }
+  return take;
+}
+
+// Applies a channel sheet's rows; nothing when `bytes` are not such a sheet.
+std::optional<SheetApplied> ApplySheet(ChannelDatabase& db, const std::vector<uint8_t>& bytes,
+                                       const SheetTake& take) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!LooksLikeChannelSheet(text)) return std::nullopt;
+  return ApplyChannelSheet(db, text, take);
+}
+
 int RunReorder(const std::vector<std::string>& args, Console& io) {
   ParsedArgs parsed;
   if (const auto status =
-          ParseCommandArgs(kReorderCommand, args, {{"--like", true}, {"-o", true}}, parsed, io)) {
+          ParseCommandArgs(kReorderCommand, args, {{"--like", true}, {"-o", true}, {"--take", true}},
+                           parsed, io)) {
     return *status;
   }
   const std::string reference = parsed.Value("--like").value_or("");
@@ -27,17 +62,38 @@ int RunReorder(const std::vector<std::string>& args, Console& io) {
   if (parsed.operands.size() != 1) return UsageError(kReorderCommand, "give one INPUT", io);
   if (reference.empty()) return UsageError(kReorderCommand, "--like REFERENCE is needed", io);
   if (out.empty()) return UsageError(kReorderCommand, "-o OUT.DBM is needed", io);
+  std::optional<SheetTake> take = SheetTake{};
+  if (const auto list = parsed.Value("--take")) take = ParseTake(*list);
+  if (!take) {
+    return UsageError(kReorderCommand, "--take takes names, flags and favourites, comma-separated",
+                      io);
+  }
 
   LoadedData data;
-  LoadedData like;
-  if (!AppendInputs({parsed.operands[0]}, data, io.err) ||
-      !AppendInputs({reference}, like, io.err, EveryProgram())) {
+  if (!AppendInputs({parsed.operands[0]}, data, io.err)) return kExitFailed;
+  if (RefusedProgramsOnly(data, io.err)) return kExitFailed;
+  const InputBytes sheet = ReadInputOnce(reference, kLargestList);
+  if (!sheet.Read()) {
+    std::fprintf(io.err, "%s\n", sheet.error.c_str());
     return kExitFailed;
   }
-  if (RefusedProgramsOnly(data, io.err)) return kExitFailed;
-  const OrderSummary summary = ApplyOrder(data.db, like.db);
+  std::string report;
+  if (const std::optional<SheetApplied> applied = ApplySheet(data.db, sheet.bytes, *take)) {
+    if (!applied->error.empty()) {
+      std::fprintf(io.err, "%s: %s\n", reference.c_str(), applied->error.c_str());
+      return kExitFailed;
+    }
+    report = SheetEditSummaryText(applied->summary);
+  } else {
+    if (parsed.Value("--take")) {
+      return UsageError(kReorderCommand, "--take needs a CSV sheet as REFERENCE", io);
+    }
+    LoadedData like;
+    if (!AppendInputs({reference}, like, io.err, EveryProgram())) return kExitFailed;
+    report = OrderSummaryText(ApplyOrder(data.db, like.db));
+  }
   const int status = WriteDbmOutput(out, data, io.err);
-  if (status == kExitOk) std::fprintf(io.out, "%s\n", OrderSummaryText(summary).c_str());
+  if (status == kExitOk) std::fprintf(io.out, "%s\n", report.c_str());
   return status;
 }
 

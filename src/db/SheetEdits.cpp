@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/TextFormat.h"
@@ -105,23 +107,39 @@ std::string TakeValues(const SheetEdit& row, const SheetTake& take, Taken& out) 
   return std::string();
 }
 
+// How many entries of `places` must move for the rest to stand in rising order: those outside
+// a longest rising run (what a person moving rows by hand would count).
+int MovedCount(const std::vector<size_t>& places) {
+  std::vector<size_t> tails;
+  for (const size_t place : places) {
+    const auto it = std::lower_bound(tails.begin(), tails.end(), place);
+    if (it == tails.end()) {
+      tails.push_back(place);
+    } else {
+      *it = place;
+    }
+  }
+  return static_cast<int>(places.size() - tails.size());
+}
+
 // Puts the matched programs of one list first, in the rows' order; gives how many moved.
 int Reorder(ChannelDatabase& db, ProgramListKind list, const std::vector<ProgramNode>& matched) {
   const ProgramList& programs = db.Programs(list);
-  std::map<const ProgramRecord*, size_t> before;
+  std::unordered_map<const ProgramRecord*, size_t> before;
   size_t index = 0;
   for (const ProgramRecord& p : programs) before[&p] = index++;
   std::vector<ProgramNode> order = matched;
-  std::map<const ProgramRecord*, bool> taken;
-  for (const ProgramNode node : matched) taken[&*node] = true;
+  std::unordered_set<const ProgramRecord*> taken;
+  for (const ProgramNode node : matched) taken.insert(&*node);
   for (auto it = programs.begin(); it != programs.end(); ++it) {
     if (!taken.count(&*it)) order.push_back(it);
   }
-  int moved = 0;
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (before[&*order[i]] != i) ++moved;
-    db.MoveBefore(list, order[i], programs.end());
-  }
+  std::vector<size_t> places;
+  places.reserve(order.size());
+  for (const ProgramNode node : order) places.push_back(before[&*node]);
+  const int moved = MovedCount(places);
+  if (moved == 0) return 0;
+  for (const ProgramNode node : order) db.MoveBefore(list, node, programs.end());
   return moved;
 }
 

@@ -43,7 +43,7 @@ struct SheetProblem {
 
 struct SheetEditSummary {
   int rows = 0;
-  int reordered = 0;  // programs whose place changed
+  int reordered = 0;  // programs moved: the fewest moves that give the new order
   int renamed = 0;
   int flagged = 0;    // programs whose lock, skip or scrambled flag changed
   int favourites = 0; // programs whose favourite groups changed

@@ -104,6 +104,15 @@ ChannelSheet BuildChannelSheet(const ChannelDatabase& db, const SheetChoice& cho
   return sheet;
 }
 
+std::string SheetCountsText(const ChannelSheet& sheet) {
+  const auto count = [](int n, const char* what) {
+    return FormatText("%d %s%s", n, what, n == 1 ? "" : "s");
+  };
+  return count(sheet.satelliteCount, "satellite") + ", " +
+         count(sheet.transponderCount, "transponder") + ", " + count(sheet.tvCount, "TV program") +
+         ", " + count(sheet.radioCount, "radio program");
+}
+
 std::string FavouriteGroupsText(uint8_t favourites) {
   std::string text;
   for (int group = 1; group <= 8; ++group) {

@@ -62,6 +62,9 @@ struct ChannelSheet {
 // list view leaves them out.
 [[nodiscard]] ChannelSheet BuildChannelSheet(const ChannelDatabase& db, const SheetChoice& choice = {});
 
+// "254 satellites, 3000 transponders, 3600 TV programs, 400 radio programs" (1 satellite, ...).
+std::string SheetCountsText(const ChannelSheet& sheet);
+
 // The favourite groups as "1 3 8" (empty for none).
 std::string FavouriteGroupsText(uint8_t favourites);
 // "11493 H" style frequency and polarisation letter (H, V, L, R).

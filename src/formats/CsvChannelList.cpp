@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -163,8 +164,41 @@ Columns ColumnsOf(const std::vector<std::string>& header) {
   return columns;
 }
 
+// The columns an import of the sheet takes beyond the edit: PIDs and the satellite's name.
+std::string ReadDetails(const Columns& columns, const CsvRecord& record, const SheetEdit& edit,
+                        SheetProgram& program) {
+  const auto cell = [&](size_t column) {
+    return column < record.cells.size() ? Trimmed(UnguardCsvCell(record.cells[column]))
+                                        : std::string();
+  };
+  program.list = edit.list;
+  program.name = edit.name.value_or("");
+  program.position = edit.position;
+  program.frequencyKHz = edit.frequencyKHz;
+  program.frequencyMHz = edit.frequencyKHz / 1000;
+  program.polarisation = edit.polarisation;
+  program.symbolRate = edit.symbolRate.value_or(0);
+  program.serviceId = edit.serviceId;
+  program.scrambled = edit.scrambled.value_or(false);
+  if (const auto column = columns.Of(kSatellite)) program.satellite = cell(*column);
+  uint16_t* pids[] = {&program.videoPid, &program.audioPid, &program.pcrPid,
+                      &program.pmtPid,   &program.ac3Pid,   &program.teletextPid};
+  for (size_t i = 0; i < std::size(kPidColumns); ++i) {
+    *pids[i] = kNoPid;
+    const auto column = columns.Of(kPidColumns[i]);
+    if (!column || cell(*column).empty()) continue;
+    const auto pid = Number(cell(*column), kNoPid);
+    if (!pid) {
+      return FormatText("the %s \"%s\" is not a PID", kPidColumns[i], cell(*column).c_str());
+    }
+    *pids[i] = static_cast<uint16_t>(*pid);
+  }
+  return std::string();
+}
+
 // One row as an edit, or the reason it cannot be read.
-std::string ReadRow(const Columns& columns, const CsvRecord& record, SheetEdit& edit) {
+std::string ReadRow(const Columns& columns, const CsvRecord& record, SheetEdit& edit,
+                    SheetProgram& program) {
   const auto cell = [&](size_t column) {
     return column < record.cells.size() ? Trimmed(UnguardCsvCell(record.cells[column]))
                                         : std::string();
@@ -231,7 +265,7 @@ std::string ReadRow(const Columns& columns, const CsvRecord& record, SheetEdit& 
     }
     edit.favourites = groups;
   }
-  return std::string();
+  return ReadDetails(columns, record, edit, program);
 }
 
 bool IsIdentityHeader(const std::vector<std::string>& header) {
@@ -266,14 +300,72 @@ SheetEditsRead ReadSheetEdits(std::string_view text) {
   const Columns columns = ColumnsOf(csv.records.front().cells);
   for (size_t i = 1; i < csv.records.size(); ++i) {
     SheetEdit edit;
-    const std::string why = ReadRow(columns, csv.records[i], edit);
+    SheetProgram program;
+    const std::string why = ReadRow(columns, csv.records[i], edit, program);
     if (why.empty()) {
       result.edits.push_back(std::move(edit));
+      result.programs.push_back(std::move(program));
     } else {
       result.problems.push_back({csv.records[i].line, why});
     }
   }
   return result;
+}
+
+SheetApplied ApplyChannelSheet(ChannelDatabase& db, std::string_view text, const SheetTake& take) {
+  SheetApplied applied;
+  SheetEditsRead rows = ReadSheetEdits(text);
+  applied.error = rows.error;
+  if (applied.error.empty()) {
+    applied.summary = ApplySheetEdits(db, rows.edits, take, std::move(rows.problems));
+  }
+  return applied;
+}
+
+ChannelListRead ReadChannelSheet(std::string_view text) {
+  ChannelListRead read;
+  const SheetEditsRead rows = ReadSheetEdits(text);
+  if (!rows.error.empty()) {
+    read.error = rows.error;
+    return read;
+  }
+  read.ok = true;
+  ChannelList& list = read.list;
+  list.recordsRead = static_cast<int>(rows.programs.size() + rows.problems.size());
+  list.otherServices = static_cast<int>(rows.problems.size());
+  for (const SheetProgram& p : rows.programs) {
+    auto sat = std::find_if(list.satellites.begin(), list.satellites.end(),
+                            [&](const ListSatellite& s) { return s.position == p.position; });
+    if (sat == list.satellites.end()) {
+      list.satellites.push_back({p.position, p.satellite, {}});
+      sat = std::prev(list.satellites.end());
+    }
+    auto tp = std::find_if(sat->transponders.begin(), sat->transponders.end(),
+                           [&](const ListTransponder& t) {
+                             return t.frequency == p.frequencyKHz && t.polarisation == p.polarisation &&
+                                    t.symbolRate == p.symbolRate;
+                           });
+    if (tp == sat->transponders.end()) {
+      ListTransponder t;
+      t.frequency = p.frequencyKHz;
+      t.symbolRate = p.symbolRate;
+      t.polarisation = static_cast<uint8_t>(p.polarisation);
+      sat->transponders.push_back(t);
+      tp = std::prev(sat->transponders.end());
+    }
+    ListService service;
+    service.name = p.name;
+    service.serviceId = p.serviceId;
+    service.videoPid = p.videoPid;
+    service.pcrPid = p.pcrPid;
+    service.audioPid = p.audioPid;
+    service.ac3Pid = p.ac3Pid;
+    service.teletextPid = p.teletextPid;
+    service.scrambled = p.scrambled;
+    service.radio = p.list == ProgramListKind::Radio;
+    tp->services.push_back(service);
+  }
+  return read;
 }
 
 bool LooksLikeChannelSheet(std::string_view text) {

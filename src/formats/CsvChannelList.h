@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/SheetEdits.h"
+#include "formats/ChannelList.h"
 #include "formats/ChannelSheet.h"
 
 namespace tivane {
@@ -17,6 +18,7 @@ namespace tivane {
 
 struct SheetEditsRead {
   std::vector<SheetEdit> edits;
+  std::vector<SheetProgram> programs;  // the same rows with their PIDs and satellite names
   std::vector<SheetProblem> problems;  // rows skipped while reading, with the reason
   std::string error;  // why the file is not such a sheet at all (empty when it is)
 };
@@ -25,6 +27,19 @@ struct SheetEditsRead {
 // found by their header (any order, any letter case; unknown columns are ignored). A row with a
 // value that cannot be read, or a favourite group above 8, is reported and skipped.
 [[nodiscard]] SheetEditsRead ReadSheetEdits(std::string_view text);
+
+struct SheetApplied {
+  std::string error;  // why the text is not a sheet (nothing changed)
+  SheetEditSummary summary;
+};
+
+// Reads the sheet and applies its rows to `db` (see ApplySheetEdits).
+[[nodiscard]] SheetApplied ApplyChannelSheet(ChannelDatabase& db, std::string_view text,
+                                             const SheetTake& take);
+
+// The sheet as a channel list to import: one satellite per position, the transponders of its
+// rows, and a service per row (an import of a sheet is a list like any other).
+[[nodiscard]] ChannelListRead ReadChannelSheet(std::string_view text);
 
 // Whether `text` starts with the header ChannelListCsv writes (position, frequency,
 // polarisation, service id).

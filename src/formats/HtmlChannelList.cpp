@@ -114,11 +114,8 @@ std::string ChannelListHtml(const ChannelSheet& sheet, const SheetHeading& headi
       "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>" + EscapeHtml(title) +
       "</title>\n<style>" + kStyle + "</style>\n</head><body>\n";
   out += "<h1>" + EscapeHtml(title) + "</h1>\n";
-  out += "<p class=\"heading\">" + EscapeHtml(heading.date) +
-         FormatText(" &middot; %d satellites, %d transponders, %d TV programs, %d radio programs",
-                    sheet.satelliteCount, sheet.transponderCount, sheet.tvCount,
-                    sheet.radioCount) +
-         "</p>\n";
+  out += "<p class=\"heading\">" + EscapeHtml(heading.date) + " &middot; " +
+         EscapeHtml(SheetCountsText(sheet)) + "</p>\n";
   if (!sheet.tv.empty()) ProgramTable(out, "TV programs", sheet.tv);
   if (!sheet.radio.empty()) ProgramTable(out, "Radio programs", sheet.radio);
   if (!sheet.satellites.empty()) SatelliteTable(out, sheet.satellites);

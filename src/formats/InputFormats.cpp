@@ -21,12 +21,13 @@ const InputFormat& SdxInputFormat();
 const InputFormat& SatellitesXmlInputFormat();
 const InputFormat& VdrInputFormat();
 const InputFormat& ScanTableInputFormat();
+const InputFormat& CsvInputFormat();
 
 const std::vector<const InputFormat*>& InputFormats() {
   static const std::vector<const InputFormat*> formats = {
       &DbmInputFormat(),           &CurrentImageInputFormat(), &AlternateImageInputFormat(),
       &ProgramsImageInputFormat(), &SdxInputFormat(),          &SatellitesXmlInputFormat(),
-      &VdrInputFormat(),           &ScanTableInputFormat(),
+      &VdrInputFormat(),           &ScanTableInputFormat(),      &CsvInputFormat(),
   };
   return formats;
 }

@@ -38,7 +38,7 @@ TEST(SheetEdits, RowsTakeTheirOrderAndOnlyWhatIsAskedFor) {
   // Order alone: the names, flags and favourites of the rows are not taken.
   SheetEditSummary summary = ApplySheetEdits(db, rows, SheetTake{});
   EXPECT_EQ(TvNames(db), "Rai 1|Das Erste|ZDF|=RTL & Co|");
-  EXPECT_EQ(summary.reordered, 4);
+  EXPECT_EQ(summary.reordered, 1);
   EXPECT_EQ(summary.renamed, 0);
   EXPECT_TRUE(db.Modified());
 
@@ -106,7 +106,7 @@ TEST(SheetEdits, TheSecondRowForOneProgramIsSkipped) {
   EXPECT_EQ(summary.problems[0].line, 9);
   EXPECT_EQ(summary.problems[0].reason, "names the same program as line 5");
   EXPECT_EQ(SheetEditSummaryText(summary),
-            "rows 2: 2 reordered, 0 renamed, 0 flagged, 0 favourites changed, 1 skipped\n"
+            "rows 2: 1 reordered, 0 renamed, 0 flagged, 0 favourites changed, 1 skipped\n"
             "line 9: names the same program as line 5");
 }
 

@@ -11,6 +11,9 @@ namespace tivane::app_texts {
 
 // The window caption: "Tivane_" and the version.
 constexpr const char* kCaption = "Tivane_" TIVANE_VERSION;
+// The window title's name for data not saved to any file yet (a list imported into an empty
+// window, a satellite added to nothing).
+constexpr const char* kUnsavedTitle = "(unsaved)";
 // The title of every message box.
 constexpr const char* kMessageTitle = "Tivane";
 

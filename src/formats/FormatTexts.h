@@ -11,6 +11,11 @@ constexpr const char* kOtherSatellites = "%d on satellites not chosen";
 constexpr const char* kOtherServices = "%d of other services";
 constexpr const char* kReplacedCharacters = "%d characters of names replaced by \"?\"";
 constexpr const char* kLimitReached = "stopped at a capacity limit";
+// The window's import, below its summary: the count of programs left out for want of PIDs, and
+// the option that imports them.
+constexpr const char* kWithoutPidsNotImported =
+    "%d programs without PIDs were not imported: tick \"Import services without PIDs\" to "
+    "import them.";
 
 // Files that cannot be read.
 constexpr const char* kNotAList =

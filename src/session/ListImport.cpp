@@ -48,6 +48,7 @@ bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate
                     const ImportOptions& options, Reporter& reporter) {
   InputRequest request;
   request.import = options;
+  request.import.summaryShown = true;
   if (!db.Satellites().empty()) {
     const Answer answer =
         reporter.Message(sdx_texts::kAddOrReplace, Icon::Question, Buttons::YesNoCancel);
@@ -60,6 +61,9 @@ bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate
   std::string text = r.summary ? r.summary->Describe(name)
                                : name + ": " + (r.detail.empty() ? r.message : r.detail);
   if (r.summary && !r.loaded && !r.detail.empty()) text += "\n" + r.detail;
+  if (r.summary && r.summary->withoutPids > 0) {
+    text += "\n" + FormatText(format_texts::kWithoutPidsNotImported, r.summary->withoutPids);
+  }
   // A SatcoDX list that cannot be opened has said so already.
   if (r.readable || !r.detail.empty()) {
     reporter.Message(text, r.loaded ? Icon::Info : Icon::Warning, Buttons::Ok);

@@ -3,6 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "support/DatabaseBuilder.h"
+#include "support/SdxBuilder.h"
 #include "support/TempFolder.h"
 
 namespace tivane {
@@ -82,7 +83,50 @@ TEST_F(ImportExportMenusTest, SatellitesXmlThroughTheChooserEndsWithOneSummary) 
             "chosen)");
   EXPECT_EQ(messages[0].icon, Icon::Info);
   EXPECT_TRUE(window->Database().Modified());
-  EXPECT_NE(FindTreeItem("1.19.2E Kestrel"), nullptr);
+  EXPECT_TRUE(FindTreeItem("1.19.2E Kestrel").isValid());
+}
+
+TEST_F(ImportExportMenusTest, SdxProgramsWithoutPidsAreCountedInTheSummaryWithTheOptionToTick) {
+  // Two services without PIDs on two transponders, one with PIDs on the first.
+  std::vector<testing::SdxFields> records(3);
+  records[0].videoPid = records[0].audioPid = records[0].pcrPid = -1;
+  records[1].videoPid = records[1].audioPid = records[1].pcrPid = -1;
+  records[1].frequencyKhz = 12012000;
+  records[2].serviceId = 2;
+  const struct {
+    int records;
+    bool withoutPids;
+    Icon icon;
+    std::string text;
+  } cases[] = {
+      {2, false, Icon::Info,
+       "two.sdx: 2 records read; satellites 1 added, 0 updated; transponders 2 added, 0 updated; "
+       "programs 0 added, 0 updated, 2 skipped (2 without PIDs)\n2 programs without PIDs were "
+       "not imported: tick \"Import services without PIDs\" to import them."},
+      {3, false, Icon::Info,
+       "three.sdx: 3 records read; satellites 1 added, 0 updated; transponders 2 added, 0 "
+       "updated; programs 1 added, 0 updated, 2 skipped (2 without PIDs)\n2 programs without "
+       "PIDs were not imported: tick \"Import services without PIDs\" to import them."},
+      {2, true, Icon::Info,
+       "two.sdx: 2 records read; satellites 1 added, 0 updated; transponders 2 added, 0 updated; "
+       "programs 2 added, 0 updated, 0 skipped"},
+  };
+  for (const auto& c : cases) {
+    window->Database().Clear();
+    reporter.Clear();
+    const std::vector<testing::SdxFields> used(records.begin(), records.begin() + c.records);
+    reporter.QueueFiles({folder.Write(c.records == 2 ? "two.sdx" : "three.sdx",
+                                      testing::SdxFileText(used, "\r\n"))});
+    ImportOptions options;
+    options.servicesWithoutPids = c.withoutPids;
+    Answer(options, std::nullopt);
+    window->ImportExport().Import("sdx");
+    const auto messages = reporter.Messages();
+    ASSERT_EQ(messages.size(), 1u) << c.text;
+    EXPECT_EQ(messages[0].text, c.text);
+    EXPECT_EQ(messages[0].icon, c.icon);
+    EXPECT_EQ(window->Database().TransponderCount(), 2);
+  }
 }
 
 TEST_F(ImportExportMenusTest, ScanTableAsksForItsPositionAndCancelsCleanly) {
@@ -144,11 +188,15 @@ TEST_F(ImportExportMenusTest, AnImportIsOneUndoStep) {
   Answer({}, std::vector<int>{192});
   window->ImportExport().Import("satellites-xml");
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
+  // Data of no file yet: the title marks it unsaved.
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8 - (unsaved)[*]");
+  EXPECT_TRUE(window->isWindowModified());
   emit window->MenuOf(kCmdUndo)->aboutToShow();
   EXPECT_EQ(window->MenuAction(kCmdUndo)->text().toStdString(), "&Undo Import satellites.xml");
   window->RunCommand(kCmdUndo);
   EXPECT_EQ(window->Database().SatelliteCount(), 0);
   EXPECT_FALSE(window->Database().Modified());
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8");
 }
 
 }  // namespace

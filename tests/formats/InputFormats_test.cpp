@@ -40,16 +40,17 @@ TEST(InputFormats, EveryFormatIsRecognisedByItsContent) {
       {"satellites-xml", kSatellitesXml},
       {"vdr", std::string(":group\n") + kVdrLine},
       {"scan-table", std::string("# Kestrel\n") + kScanTable},
+      {"csv", "Position,Frequency,Polarisation,Service ID,Name\r\n19.2E,11494,H,1,One\r\n"},
       {"none", "hello"},
       {"none", ""},
   };
   for (const auto& [name, bytes] : cases) EXPECT_EQ(NameOf(bytes), name) << name;
   for (const char* name : {"dbm", "image-current", "image-alternate", "image-programs", "sdx",
-                           "satellites-xml", "vdr", "scan-table"}) {
+                           "satellites-xml", "vdr", "scan-table", "csv"}) {
     ASSERT_NE(FindInputFormat(name), nullptr) << name;
     EXPECT_STREQ(FindInputFormat(name)->Name(), name);
   }
-  EXPECT_EQ(FindInputFormat("csv"), nullptr);
+  EXPECT_EQ(FindInputFormat("xls"), nullptr);
 }
 
 TEST(InputFormats, SatcoDXListsByTheirRecords) {

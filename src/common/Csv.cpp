@@ -10,6 +10,20 @@ namespace {
 
 bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
+// Whether the UTF-8 text holds a control: C0, DEL, or a C1 control (U+0080-U+009F).
+bool HoldsControl(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (IsControl(byte)) return true;
+    if (byte == 0xC2 && i + 1 < utf8.size() &&
+        static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool IsNumber(std::string_view cell) {
   const std::string text(cell);
   char* end = nullptr;
@@ -25,10 +39,7 @@ void AppendCsvCell(std::string& line, std::string_view utf8) {
   std::string text;
   if (!utf8.empty() && IsFormulaStart(utf8[0]) && !IsNumber(utf8)) text = "'";
   text += utf8;
-  bool quote = false;
-  for (const char c : utf8) {
-    quote = quote || c == ',' || c == '"' || IsControl(static_cast<unsigned char>(c));
-  }
+  const bool quote = utf8.find_first_of(",\"") != std::string_view::npos || HoldsControl(utf8);
   if (!quote) {
     line += text;
     return;

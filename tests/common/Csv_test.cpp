@@ -19,6 +19,8 @@ TEST(Csv, CellsAreQuotedAndGuardedAsASpreadsheetNeeds) {
       {"-1", "-1"},
       {"@home, too", "\"'@home, too\""},
       {"two\nlines", "\"two\nlines\""},
+      {"c1 \xC2\x85 control", "\"c1 \xC2\x85 control\""},
+      {"caf\xC3\xA9", "caf\xC3\xA9"},
   };
   for (const Case& c : cases) {
     std::string line;

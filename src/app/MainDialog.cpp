@@ -39,7 +39,7 @@
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
 #include "dialogs/AboutDialog.h"
-#include "formats/InputFormats.h"
+#include "formats/FileFormats.h"
 #include "ui/CProgressBar.h"
 #include "ui/DragListCtrl.h"
 #include "ui/FilterBar.h"
@@ -761,8 +761,8 @@ void MainDialog::OpenFileAtStart(const std::string& path) {
   std::string full = std::filesystem::absolute(path, error).string();
   if (error) full = path;
   // A channel list (a file manager opens .sdx lists with the editor) is imported.
-  const InputFormat* format = RecogniseInputFile(full);
-  if (format && format->IsChannelList()) {
+  const FileFormat* format = RecogniseInputFile(full);
+  if (format && format->Has(Capability::ChannelList)) {
     m_importExport->ImportFile(*format, full);
   } else {
     m_fileMenu->OpenFileAtStart(full);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tivane-cli export: the merged inputs written as a VDR channels.conf, a satellites.xml, an
-// HTML page for a customer or a CSV sheet for a spreadsheet.
+// tivane-cli export: the merged inputs written in a format that writes (VDR channels.conf,
+// satellites.xml, an HTML page for a customer, a CSV sheet for a spreadsheet).
 #include <cstdio>
 #include <string>
 
@@ -9,12 +9,7 @@
 #include "cli/ImportArgs.h"
 #include "cli/InputLoader.h"
 #include "common/AtomicFile.h"
-#include "common/LocalTime.h"
-#include "common/TextFormat.h"
-#include "formats/CsvChannelList.h"
-#include "formats/HtmlChannelList.h"
-#include "formats/SatellitesXml.h"
-#include "formats/VdrChannels.h"
+#include "formats/FileFormats.h"
 
 namespace tivane::cli {
 
@@ -22,20 +17,23 @@ extern const Command kExportCommand;
 
 namespace {
 
-// The page's heading: the first input's name and the time it was written.
-SheetHeading HeadingOf(const std::string& input) {
-  const LocalTime now = SystemClock()();
-  return {input.substr(input.find_last_of('/') + 1),
-          FormatText("%04d-%02d-%02d %02d:%02d", now.year, now.month, now.day, now.hour,
-                     now.minute)};
+// The writing format named `name`, or nullptr.
+const FileFormat* WritingFormat(const std::string& name) {
+  for (const FileFormat* format : WritingFormats()) {
+    if (name == format->Name()) return format;
+  }
+  return nullptr;
 }
 
-std::string ExportText(const std::string& format, const ChannelDatabase& db,
-                       const std::string& firstInput) {
-  if (format == "vdr") return WriteVdrChannels(db);
-  if (format == "satellites-xml") return WriteSatellitesXml(db);
-  if (format == "html") return ChannelListHtml(BuildChannelSheet(db), HeadingOf(firstInput));
-  return ChannelListCsv(BuildChannelSheet(db));
+// "--format vdr or --format satellites-xml is needed", for every format that writes.
+std::string FormatNeeded() {
+  const std::vector<const FileFormat*>& formats = WritingFormats();
+  std::string text;
+  for (size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) text += i + 1 == formats.size() ? " or " : ", ";
+    text += std::string("--format ") + formats[i]->Name();
+  }
+  return text + " is needed";
 }
 
 int RunExport(const std::vector<std::string>& args, Console& io) {
@@ -47,23 +45,20 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   }
   ImportOptions options;
   if (const auto status = ImportOptionsOf(kExportCommand, parsed, options, io)) return *status;
-  const std::string format = parsed.Value("--format").value_or("");
+  const FileFormat* format = WritingFormat(parsed.Value("--format").value_or(""));
   const std::string out = parsed.Value("-o").value_or("");
   if (parsed.operands.empty()) {
     return UsageError(kExportCommand, "at least one INPUT is needed", io);
   }
-  if (format != "vdr" && format != "satellites-xml" && format != "html" && format != "csv") {
-    return UsageError(kExportCommand, "--format vdr, satellites-xml, html or csv is needed", io);
-  }
+  if (!format) return UsageError(kExportCommand, FormatNeeded(), io);
   if (out.empty()) return UsageError(kExportCommand, "-o OUT is needed", io);
 
   LoadedData data;
   if (!AppendInputs(parsed.operands, data, io.err, options)) return kExitFailed;
   // Programs find their transponders and satellites by identity, as in a saved file.
   if (!data.db.UnlinkedImage()) data.db.Normalize(TransponderOrder::AsListed);
-  const std::string text = ExportText(format, data.db, parsed.operands.front());
   std::string error;
-  if (!WriteFileAtomically(out, text, &error)) {
+  if (!WriteFileAtomically(out, format->Write(data.db), &error)) {
     std::fprintf(io.err, "%s\n", error.c_str());
     return kExitFailed;
   }

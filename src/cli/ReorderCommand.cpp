@@ -12,7 +12,7 @@
 #include "common/InputBytes.h"
 #include "db/ApplyOrder.h"
 #include "formats/CsvChannelList.h"
-#include "formats/InputFormat.h"
+#include "formats/FileFormat.h"
 #include "formats/ImportOptions.h"
 
 namespace tivane::cli {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CliFixture.h"
+#include "formats/FileFormats.h"
 
 namespace tivane {
 namespace {
@@ -41,7 +42,7 @@ TEST(ExportCommand, WritesAPageForTheCustomerAndASheetForASpreadsheet) {
   auto r = RunCli({"export", list, "--format", "html", "-o", html});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string page = testing::ReadTestFile(html);
-  EXPECT_NE(page.find("<h1>channels.conf</h1>"), std::string::npos);
+  EXPECT_NE(page.find("<h1>Channel list</h1>"), std::string::npos);
   EXPECT_NE(page.find("1 satellite, 2 transponders, 1 TV program, 1 radio program"),
             std::string::npos);
   EXPECT_NE(page.find("<td>Tivane Eins</td>"), std::string::npos);
@@ -77,6 +78,16 @@ TEST(ExportCommand, UsageErrorsAndUnreadableInputs) {
     EXPECT_EQ(r.status, 2) << args.back();
     EXPECT_NE(r.err.find("usage: tivane-cli export INPUT... --format vdr|satellites-xml|html|csv -o OUT"),
               std::string::npos);
+  }
+  // A missing format names every format that writes, and so does the usage line.
+  const auto noFormat = RunCli(usage.front());
+  const std::string usageLine = noFormat.err.substr(noFormat.err.find("usage: "));
+  for (const FileFormat* format : WritingFormats()) {
+    const std::string name = format->Name();
+    const size_t at = noFormat.err.find("--format " + name);
+    ASSERT_NE(at, std::string::npos) << name;
+    EXPECT_NE(std::string(" ,").find(noFormat.err[at + 9 + name.size()]), std::string::npos) << name;
+    EXPECT_NE(usageLine.find(name), std::string::npos) << name;
   }
   const auto missing = RunCli({"export", folder.File("none"), "--format", "vdr", "-o", out});
   EXPECT_EQ(missing.status, 1);

@@ -2,6 +2,7 @@
 #include "app/ImportExportMenus.h"
 
 #include "MainWindowFixture.h"
+#include "formats/FileFormats.h"
 #include "support/DatabaseBuilder.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"
@@ -26,7 +27,7 @@ class ImportExportMenusTest : public testing::MainWindowTest {
   void Answer(ImportOptions options, std::optional<std::vector<int>> satellites,
               std::optional<int> position = std::nullopt) {
     ImportExportMenus::Questions q;
-    q.options = [this, options](const InputFormat& format) {
+    q.options = [this, options](const FileFormat& format) {
       askedOptionsFor = format.Name();
       return std::optional<ImportOptions>(options);
     };
@@ -56,9 +57,11 @@ TEST_F(ImportExportMenusTest, FileMenuHoldsTheImportsAndExports) {
     auto& texts = import ? imports : exports;
     for (QAction* entry : action->menu()->actions()) texts.push_back(entry->text().toStdString());
   }
-  EXPECT_EQ(imports, (std::vector<std::string>{"SatcoDX list...", "satellites.xml...",
-                                               "VDR channels.conf...", "DVB scan table..."}));
-  EXPECT_EQ(exports, (std::vector<std::string>{"VDR channels.conf...", "satellites.xml..."}));
+  EXPECT_EQ(imports,
+            (std::vector<std::string>{"SatcoDX list...", "satellites.xml...", "VDR channels.conf...",
+                                      "DVB scan table...", "CSV channel sheet..."}));
+  EXPECT_EQ(exports, (std::vector<std::string>{"VDR channels.conf...", "satellites.xml...",
+                                               "HTML channel list...", "CSV channel sheet..."}));
 }
 
 TEST_F(ImportExportMenusTest, SatellitesXmlThroughTheChooserEndsWithOneSummary) {
@@ -66,7 +69,7 @@ TEST_F(ImportExportMenusTest, SatellitesXmlThroughTheChooserEndsWithOneSummary) 
   ImportOptions options;
   options.includeDvbS2 = true;
   Answer(options, std::vector<int>{192});
-  window->ImportExport().Import("satellites-xml");
+  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
   EXPECT_EQ(askedOptionsFor, "satellites-xml");
   ASSERT_EQ(offered.size(), 2u);
   EXPECT_EQ(offered[0].name, "19.2E Kestrel");
@@ -120,7 +123,7 @@ TEST_F(ImportExportMenusTest, SdxProgramsWithoutPidsAreCountedInTheSummaryWithTh
     ImportOptions options;
     options.servicesWithoutPids = c.withoutPids;
     Answer(options, std::nullopt);
-    window->ImportExport().Import("sdx");
+    window->ImportExport().Import(*FindFileFormat("sdx"));
     const auto messages = reporter.Messages();
     ASSERT_EQ(messages.size(), 1u) << c.text;
     EXPECT_EQ(messages[0].text, c.text);
@@ -136,14 +139,14 @@ TEST_F(ImportExportMenusTest, ScanTableAsksForItsPositionAndCancelsCleanly) {
                    "\tSYMBOL_RATE = 27500000\n");
   reporter.QueueFiles({table});
   Answer({}, std::nullopt, std::nullopt);
-  window->ImportExport().Import("scan-table");
+  window->ImportExport().Import(*FindFileFormat("scan-table"));
   EXPECT_EQ(guessed, 130);
   EXPECT_EQ(window->Database().SatelliteCount(), 0);
   EXPECT_TRUE(reporter.Messages().empty());
 
   reporter.QueueFiles({table});
   Answer({}, std::nullopt, 160);
-  window->ImportExport().Import("scan-table");
+  window->ImportExport().Import(*FindFileFormat("scan-table"));
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
   EXPECT_EQ(window->Database().Satellites().front().Angle(), 160);
 }
@@ -154,7 +157,7 @@ TEST_F(ImportExportMenusTest, ImportIntoDataAsksAddOrReplace) {
   reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
   reporter.QueueAnswer(Answer::No);
   Answer({}, std::vector<int>{-300});
-  window->ImportExport().Import("satellites-xml");
+  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
   const auto messages = reporter.Messages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].buttons, Buttons::YesNoCancel);
@@ -178,7 +181,7 @@ TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
   window->Database() = testing::BuildDatabase(1, 1, 1);
   const std::string out = folder.File("channels.conf");
   reporter.QueueFiles({out});
-  window->ImportExport().Export(ListExportFormat::Vdr);
+  window->ImportExport().Export(*FindFileFormat("vdr"));
   EXPECT_EQ(testing::ReadTestFile(out).substr(0, 10), "Program 0:");
   EXPECT_TRUE(reporter.Messages().empty());
 }
@@ -186,7 +189,7 @@ TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
 TEST_F(ImportExportMenusTest, AnImportIsOneUndoStep) {
   reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
   Answer({}, std::vector<int>{192});
-  window->ImportExport().Import("satellites-xml");
+  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
   // Data of no file yet: the title marks it unsaved.
   EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8 - (unsaved)[*]");

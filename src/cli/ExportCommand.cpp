@@ -54,12 +54,12 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   if (out.empty()) return UsageError(kExportCommand, "-o OUT is needed", io);
 
   LoadedData data;
-  if (!AppendInputs(parsed.operands, data, io.err, options)) return kExitFailed;
+  if (!AppendInputs(parsed.operands, data, io, options)) return kExitFailed;
   // Programs find their transponders and satellites by identity, as in a saved file.
   if (!data.db.UnlinkedImage()) data.db.Normalize(TransponderOrder::AsListed);
   std::string error;
   if (!WriteFileAtomically(out, format->Write(data.db), &error)) {
-    std::fprintf(io.err, "%s\n", error.c_str());
+    PrintError(io, error);
     return kExitFailed;
   }
   return kExitOk;
@@ -74,7 +74,8 @@ extern const Command kExportCommand = {
     "Reads the inputs as convert does and writes them as a VDR channels.conf (UTF-8 names; what\n"
     "the database does not hold as VDR's defaults), as a satellites.xml, as one HTML page for a\n"
     "customer (the TV and radio lists and the satellites' settings) or as a CSV sheet for a\n"
-    "spreadsheet (one row a program, identity columns first), which reorder --like takes back.",
+    "spreadsheet (one row a program, identity columns first), which reorder --like takes back.\n"
+    "-o - writes it to standard output.",
     "tivane-cli export channels.DBM --format vdr -o channels.conf",
     RunExport,
 };

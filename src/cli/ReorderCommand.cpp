@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/BackupOption.h"
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
 #include "cli/DbmOutput.h"
@@ -53,7 +54,8 @@ std::optional<SheetApplied> ApplySheet(ChannelDatabase& db, const std::vector<ui
 int RunReorder(const std::vector<std::string>& args, Console& io) {
   ParsedArgs parsed;
   if (const auto status =
-          ParseCommandArgs(kReorderCommand, args, {{"--like", true}, {"-o", true}, {"--take", true}},
+          ParseCommandArgs(kReorderCommand, args,
+                           {{"--like", true}, {"-o", true}, {"--take", true}, kNoBackupOption},
                            parsed, io)) {
     return *status;
   }
@@ -70,17 +72,17 @@ int RunReorder(const std::vector<std::string>& args, Console& io) {
   }
 
   LoadedData data;
-  if (!AppendInputs({parsed.operands[0]}, data, io.err)) return kExitFailed;
-  if (RefusedProgramsOnly(data, io.err)) return kExitFailed;
+  if (!AppendInputs({parsed.operands[0]}, data, io)) return kExitFailed;
+  if (RefusedProgramsOnly(data, io)) return kExitFailed;
   const InputBytes sheet = ReadInputOnce(reference, kLargestList);
   if (!sheet.Read()) {
-    std::fprintf(io.err, "%s\n", sheet.error.c_str());
+    PrintError(io, sheet.error);
     return kExitFailed;
   }
   std::string report;
   if (const std::optional<SheetApplied> applied = ApplySheet(data.db, sheet.bytes, *take)) {
     if (!applied->error.empty()) {
-      std::fprintf(io.err, "%s: %s\n", reference.c_str(), applied->error.c_str());
+      PrintError(io, reference + ": " + applied->error);
       return kExitFailed;
     }
     report = SheetEditSummaryText(applied->summary);
@@ -89,11 +91,11 @@ int RunReorder(const std::vector<std::string>& args, Console& io) {
       return UsageError(kReorderCommand, "--take needs a CSV sheet as REFERENCE", io);
     }
     LoadedData like;
-    if (!AppendInputs({reference}, like, io.err, EveryProgram())) return kExitFailed;
+    if (!AppendInputs({reference}, like, io, EveryProgram())) return kExitFailed;
     report = OrderSummaryText(ApplyOrder(data.db, like.db));
   }
-  const int status = WriteDbmOutput(out, data, io.err);
-  if (status == kExitOk) std::fprintf(io.out, "%s\n", report.c_str());
+  const int status = WriteDbmOutput(out, data, io, BackupOf(parsed));
+  if (status == kExitOk && !io.quiet) std::fprintf(io.out, "%s\n", report.c_str());
   return status;
 }
 
@@ -101,12 +103,17 @@ int RunReorder(const std::vector<std::string>& args, Console& io) {
 
 extern const Command kReorderCommand = {
     "reorder",
-    "tivane-cli reorder INPUT --like REFERENCE -o OUT.DBM",
+    "tivane-cli reorder INPUT --like REFERENCE -o OUT.DBM [--take names,flags,favourites]\n"
+    "    [--no-backup]",
     "Moves the programs of INPUT into the order of REFERENCE (any list the command line reads):\n"
     "matched by service id with stream and network id, then by service id on the same\n"
     "transponder (same polarisation, symbol rates within 10 %, frequencies at most 2 MHz or half\n"
     "the symbol rate apart; the nearest), then by name; the others follow in their order.\n"
-    "Every program REFERENCE names counts, DVB-S2 and SatcoDX services without PIDs too.",
+    "Every program REFERENCE names counts, DVB-S2 and SatcoDX services without PIDs too.\n"
+    "A CSV sheet (export --format csv, edited in a spreadsheet) matches its rows by identity\n"
+    "only (position, transponder, service id) and --take also takes its names, its lock, skip\n"
+    "and scrambled flags, or its favourite groups; rows that match nothing or twice, or carry a\n"
+    "value the receiver cannot hold, are named by line and skipped.",
     "tivane-cli reorder new-scan.DBM --like my-order.DBM -o sorted.DBM",
     RunReorder,
 };

@@ -8,7 +8,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ImportArgs.h"
 #include "cli/InputLoader.h"
-#include "common/AtomicFile.h"
+#include "cli/OutputStream.h"
 #include "formats/FileFormats.h"
 
 namespace tivane::cli {
@@ -58,7 +58,7 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   // Programs find their transponders and satellites by identity, as in a saved file.
   if (!data.db.UnlinkedImage()) data.db.Normalize(TransponderOrder::AsListed);
   std::string error;
-  if (!WriteFileAtomically(out, format->Write(data.db), &error)) {
+  if (!WriteOutput(out, format->Write(data.db), io.out, &error)) {
     PrintError(io, error);
     return kExitFailed;
   }

@@ -95,7 +95,9 @@ int RunReorder(const std::vector<std::string>& args, Console& io) {
     report = OrderSummaryText(ApplyOrder(data.db, like.db));
   }
   const int status = WriteDbmOutput(out, data, io, BackupOf(parsed));
-  if (status == kExitOk && !io.quiet) std::fprintf(io.out, "%s\n", report.c_str());
+  // The file itself may be what standard output carries.
+  std::FILE* summaryTo = IsStandardStream(out) ? io.err : io.out;
+  if (status == kExitOk && !io.quiet) std::fprintf(summaryTo, "%s\n", report.c_str());
   return status;
 }
 
@@ -113,7 +115,8 @@ extern const Command kReorderCommand = {
     "A CSV sheet (export --format csv, edited in a spreadsheet) matches its rows by identity\n"
     "only (position, transponder, service id) and --take also takes its names, its lock, skip\n"
     "and scrambled flags, or its favourite groups; rows that match nothing or twice, or carry a\n"
-    "value the receiver cannot hold, are named by line and skipped.",
+    "value the receiver cannot hold, are named by line and skipped.\n"
+    "-o - writes the file to standard output, and the summary to standard error.",
     "tivane-cli reorder new-scan.DBM --like my-order.DBM -o sorted.DBM",
     RunReorder,
 };

@@ -24,7 +24,7 @@ std::vector<FieldChange> Compare(const Record& a, const Record& b, const Columns
     const std::string before = cell(a, 0, column);
     const std::string after = cell(b, 0, column);
     if (before != after) {
-      changes.push_back({columns[column].title, DvbNameToUtf8(before), DvbNameToUtf8(after)});
+      changes.push_back({columns[column].title, DvbNameForReport(before), DvbNameForReport(after)});
     }
   }
   if (!changes.empty()) return changes;

@@ -119,7 +119,7 @@ TEST(UploadCommand, VerifyReadsTheListBackAndNamesTheFirstDifference) {
   ASSERT_TRUE(good.Ready());
   const auto verified = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", good.Device(), "--verify"});
   EXPECT_EQ(verified.status, 0) << verified.err << good.Log();
-  EXPECT_NE(verified.err.find(": Verified: the receiver holds exactly what was sent.\n"),
+  EXPECT_NE(verified.err.find("\nVerified: the receiver holds exactly what was sent.\n"),
             std::string::npos)
       << verified.err;
 
@@ -148,7 +148,9 @@ TEST(UploadCommand, BackupFirstKeepsTheReceiversOldList) {
   const std::vector<BackupEntry> kept = ListBackups(folder.File("data") + "/tivane/backups");
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0].fileName.rfind("receiver-", 0), 0u) << kept[0].fileName;
-  EXPECT_NE(run.err.find("the receiver's list was backed up to " + kept[0].path), std::string::npos);
+  EXPECT_NE(run.err.find("The receiver's list was backed up to " + kept[0].path + ".\n"),
+            std::string::npos)
+      << run.err;
   // The copy holds what the receiver had: the first list.
   const auto same = RunProgram(TIVANE_CLI_PATH, {"diff", "--brief", kept[0].path, first}, env);
   EXPECT_EQ(same.status, 0) << same.out << same.err;

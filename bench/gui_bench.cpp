@@ -11,7 +11,7 @@
 #include <QProgressBar>
 #include <QTabBar>
 #include <QTableView>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <memory>
 
 #include "BenchWindow.h"
@@ -19,7 +19,7 @@
 #include "app/CommandTable.h"
 #include "app/QtReporter.h"
 #include "files/DbmLoad.h"
-#include "sdx/SdxImport.h"
+#include "formats/sdx/SdxImport.h"
 #include "support/DbmBuilder.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "Repeated.h"
-#include "sdx/SdxFile.h"
-#include "sdx/SdxRecord.h"
+#include "formats/sdx/SdxFile.h"
+#include "formats/sdx/SdxRecord.h"
 #include "support/ScriptedReporter.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "sdx/SdxFile.h"
-#include "sdx/SdxRecord.h"
+#include "formats/sdx/SdxFile.h"
+#include "formats/sdx/SdxRecord.h"
 #include "SilentReporter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

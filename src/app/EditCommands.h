@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ListTableModels.h"
+#include "db/RowMoves.h"
 
 class QTableView;
 
@@ -41,6 +42,8 @@ class EditCommands : public QObject {
   void DeletePrograms();
   // Moves the dropped rows' records next to the drop row's record (DragListCtrl's drop notice).
   void RowsDropped(const QList<int>& draggedRows, int dropRow);
+  // Runs the drops of a move in turn and selects the rows of the `selected` records afterwards.
+  void MoveRows(const std::vector<RowDrop>& drops, const std::vector<int>& selected);
 
  signals:
   // A key of the list asks for a command (kCmdDel, kCmdEdit); the window runs it.

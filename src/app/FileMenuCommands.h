@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "files/FileCommands.h"
+#include "session/FileCommands.h"
 
 namespace tivane {
 

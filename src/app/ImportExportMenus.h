@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "formats/ImportOptions.h"
-#include "formats/ListImport.h"
+#include "session/ListImport.h"
 
 class QAction;
 class QMenu;

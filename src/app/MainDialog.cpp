@@ -230,7 +230,8 @@ void MainDialog::CreateAddedMenuEntries(const std::vector<QMenu*>& popups) {
 void MainDialog::CreateTreeContextMenu() {
   m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    if (QTreeWidgetItem* item = m_tree->itemAt(at)) m_tree->setCurrentItem(item);
+    const QModelIndex clicked = m_tree->indexAt(at);
+    if (clicked.isValid()) m_tree->setCurrentIndex(clicked);
     auto* menu = new QMenu(m_tree);
     menu->setObjectName(QStringLiteral("treeContextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);

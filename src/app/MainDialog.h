@@ -21,7 +21,7 @@
 #include "common/LocalTime.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
-#include "files/FileCommands.h"
+#include "session/FileCommands.h"
 
 class QAction;
 class QLabel;

@@ -5,14 +5,14 @@
 #include <QFileInfo>
 #include <ctime>
 
-#include "app/AnyListReader.h"
+#include "session/AnyListReader.h"
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
 #include "dialogs/CompareDialog.h"
 #include "dialogs/RestoreBackupDialog.h"
 #include "files/Backups.h"
-#include "files/FileCommands.h"
 #include "files/ReceiverBackup.h"
+#include "session/FileCommands.h"
 #include "formats/InputFormats.h"
 
 namespace tivane {

@@ -11,7 +11,7 @@
 #include "dialogs/PasswordDialog.h"
 #include "export/DevExports.h"
 #include "export/MakeDefault.h"
-#include "sdx/SdxImport.h"
+#include "formats/sdx/SdxImport.h"
 
 namespace tivane {
 

@@ -8,7 +8,7 @@
 #include "cli/DbmOutput.h"
 #include "cli/ImportArgs.h"
 #include "cli/InputLoader.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmLayout.h"
 #include "files/DbmSave.h"
 

@@ -10,7 +10,7 @@
 
 #include "cli/Command.h"
 #include "cli/TransferRunner.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmSave.h"
 #include "files/DbmTemplate.h"
 

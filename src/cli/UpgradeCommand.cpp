@@ -4,7 +4,7 @@
 
 #include "cli/Command.h"
 #include "cli/TransferRunner.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 
 namespace tivane::cli {
 

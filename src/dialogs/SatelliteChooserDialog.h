@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "formats/ListImport.h"
+#include "formats/InputFormat.h"
 
 class QLineEdit;
 class QListWidget;

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "files/FileTexts.h"
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "files/FileTexts.h"
 

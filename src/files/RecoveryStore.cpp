@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 
 namespace tivane {
 namespace {

@@ -49,6 +49,14 @@ struct InputResult {
   LeftOutRecords leftOut;  // added records that found no free identity (see AppendRecords)
 };
 
+// One satellite of a list, as the satellite chooser offers it.
+struct ListSatelliteChoice {
+  int position = 0;  // tenths of a degree, west negative
+  std::string name;
+  int dvbS = 0;  // transponders
+  int dvbS2 = 0;
+};
+
 // Far more than any channel list holds (the full satellites.xml is 420 KB).
 constexpr uint64_t kLargestList = uint64_t{64} << 20;
 

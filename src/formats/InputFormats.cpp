@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmLayout.h"
 #include "files/DbmTemplate.h"
 #include "files/FileKind.h"

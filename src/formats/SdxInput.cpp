@@ -2,7 +2,7 @@
 // SatcoDX lists (.sdx), merged with the SatcoDX import's own rules.
 #include "formats/ChannelListInput.h"
 #include "formats/FormatTexts.h"
-#include "sdx/SdxFile.h"
+#include "formats/sdx/SdxFile.h"
 
 namespace tivane {
 namespace {

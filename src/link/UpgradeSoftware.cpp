@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "link/LinkTexts.h"
 #include "link/TransferFailure.h"
 

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "cli/CliFixture.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmLoad.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"

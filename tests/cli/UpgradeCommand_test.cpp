@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "support/ProgramRun.h"
 #include "support/SimProcess.h"
 #include "support/TempFolder.h"

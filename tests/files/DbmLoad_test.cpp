@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
 #include "support/TempFolder.h"

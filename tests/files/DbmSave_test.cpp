@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sys/stat.h>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmLayout.h"
 #include "files/Backups.h"
 #include "files/DbmLoad.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ImageBuilder.h"
 #include "support/TempFolder.h"

@@ -82,7 +82,7 @@ TEST_F(ImportExportMenusTest, SatellitesXmlThroughTheChooserEndsWithOneSummary) 
             "chosen)");
   EXPECT_EQ(messages[0].icon, Icon::Info);
   EXPECT_TRUE(window->Database().Modified());
-  EXPECT_NE(FindTreeItem("1.19.2E Kestrel"), nullptr);
+  EXPECT_TRUE(FindTreeItem("1.19.2E Kestrel").isValid());
 }
 
 TEST_F(ImportExportMenusTest, ScanTableAsksForItsPositionAndCancelsCleanly) {

@@ -20,7 +20,7 @@
 #include "GuiWait.h"
 #include "MainWindowFixture.h"
 #include "app/ServiceTexts.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "dialogs/ComPortDialog.h"
 #include "link/LinkTexts.h"
 #include "support/DatabaseBuilder.h"
@@ -282,7 +282,7 @@ TEST_F(TransferCommandsTest, UploadsToTheSimulatorAndDownloadsTheSameListsBack) 
   EXPECT_EQ(ListBytes(window->Database()), ListBytes(original));
   EXPECT_TRUE(window->Database().Modified());
   EXPECT_EQ(window->CountPane(2)->text().toStdString(), "TV:" + std::to_string(original.TvCount()));
-  EXPECT_EQ(window->Tree()->topLevelItemCount() > 0, true);
+  EXPECT_GT(TreeTopLevelRows(), 0);
   EXPECT_EQ(TransferButtons(), "+++-");
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "link/TransferSession.h"
 #include "support/ScriptedReporter.h"
 #include "support/SimProcess.h"

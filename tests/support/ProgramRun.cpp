@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "support/TempFolder.h"
 
 namespace tivane::testing {

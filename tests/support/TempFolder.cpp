@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 
 namespace tivane::testing {
 

@@ -14,6 +14,7 @@
 #include "SimLog.h"
 #include "SimOptions.h"
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DatabaseImage.h"
 #include "link/ThreadTiming.h"
 #include "link/TransferImage.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sdx/SdxRecord.h"
+#include "formats/sdx/SdxRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
-#include "sdx/SdxFile.h"
+#include "formats/sdx/SdxFile.h"
 
 namespace tivane {
 

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formats/ListImport.h"
+#include "session/ListImport.h"
 
 #include <string_view>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "formats/FormatTexts.h"
 #include "formats/InputFormats.h"
 #include "formats/SatellitesXml.h"
 #include "formats/VdrChannels.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 namespace {

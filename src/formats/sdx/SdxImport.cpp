@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sdx/SdxImport.h"
+#include "formats/sdx/SdxImport.h"
 
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 

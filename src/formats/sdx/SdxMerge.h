@@ -11,7 +11,7 @@
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "formats/ImportSummary.h"
-#include "sdx/SdxRecord.h"
+#include "formats/sdx/SdxRecord.h"
 
 namespace tivane {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sdx/SdxMerge.h"
+#include "formats/sdx/SdxMerge.h"
 
 #include "db/SatellitePlace.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sdx/SdxFile.h"
+#include "formats/sdx/SdxFile.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "common/TextFormat.h"
-#include "sdx/SdxRecord.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxRecord.h"
+#include "formats/sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 #include "support/SdxBuilder.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formats/ListImport.h"
+#include "session/ListImport.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "db/ChannelDatabase.h"
 #include "formats/ImportOptions.h"
 #include "formats/ImportSummary.h"
-#include "sdx/SdxSource.h"
+#include "formats/sdx/SdxSource.h"
 
 namespace tivane {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sdx/SdxSource.h"
+#include "formats/sdx/SdxSource.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AnyListReader.h"
+#include "session/AnyListReader.h"
 
 #include <optional>
 

@@ -15,14 +15,6 @@
 
 namespace tivane {
 
-// One satellite of a list, as the satellite chooser offers it.
-struct ListSatelliteChoice {
-  int position = 0;  // tenths of a degree, west negative
-  std::string name;
-  int dvbS = 0;  // transponders
-  int dvbS2 = 0;
-};
-
 // The satellites of the list at `path` in `format` (a satellites.xml or a VDR channels.conf),
 // or nothing when it cannot be read.
 [[nodiscard]] std::optional<std::vector<ListSatelliteChoice>> ListSatellites(

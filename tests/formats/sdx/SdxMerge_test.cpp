@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sdx/SdxMerge.h"
+#include "formats/sdx/SdxMerge.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <vector>
 
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 

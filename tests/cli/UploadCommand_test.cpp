@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "common/InputBytes.h"
 #include "db/ByteOrder.h"
 #include "files/DatabaseImage.h"
@@ -168,7 +170,13 @@ TEST(UploadCommand, BackupFirstKeepsTheReceiversOldList) {
   // Uploaded back as it is, it gives the receiver its old image again, byte for byte.
   const auto restored = RunProgram(TIVANE_CLI_PATH, {"upload", kept[0].path, "--port", sim.Device()}, env);
   EXPECT_EQ(restored.status, 0) << restored.err << sim.Log();
-  EXPECT_EQ(ReadBytes(folder.File("store.bin")), firstStore);
+  // The simulator stores the image once it has acknowledged the last block.
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (ReadBytes(folder.File("store.bin")) != firstStore &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_EQ(ReadBytes(folder.File("store.bin")), firstStore) << sim.Log();
 }
 
 TEST(UploadCommand, SeveralReceiversAtOnceAndOneFaultyDoesNotStopTheOthers) {

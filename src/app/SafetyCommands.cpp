@@ -13,7 +13,6 @@
 #include "files/Backups.h"
 #include "files/ReceiverBackup.h"
 #include "session/FileCommands.h"
-#include "formats/InputFormats.h"
 
 namespace tivane {
 namespace {

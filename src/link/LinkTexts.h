@@ -68,6 +68,8 @@ constexpr const char* kFrameNotIntact = "did not come intact after";
 
 // To DVB with the receiver backed up first and the list read back afterwards.
 constexpr const char* kReceiverBackedUp = "The receiver's list was backed up to %s.";
+constexpr const char* kReceiverListUnreadable =
+    "The receiver's list could not be read; nothing was sent.";
 constexpr const char* kReceiverBackupFailed =
     "The receiver's list could not be backed up (%s); nothing was sent.";
 constexpr const char* kReadBackFailed =

@@ -35,6 +35,7 @@ UploadPlanResult RunUploadPlan(const UploadPlan& plan, const PortRunner& run,
     std::vector<uint8_t> old;
     const TransferResult read = receive(old);
     if (!read.completed) {
+      if (!read.cancelled) reporter.Message(text::kReceiverListUnreadable, Icon::Error, Buttons::Ok);
       outcome.result = StepFailed(read, text::kFailedBackupRead);
       return outcome;
     }

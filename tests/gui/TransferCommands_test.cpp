@@ -334,6 +334,45 @@ TEST_F(TransferCommandsTest, ToDvbBacksUpTheReceiverFirstAndChecksWhatItHoldsAft
   EXPECT_EQ(window->Database().TvCount() + window->Database().RadioCount(), 9);
 }
 
+TEST_F(TransferCommandsTest, AReceiverListThatCannotBeReadForTheBackupSaysNothingWasSent) {
+  TempFolder folder;
+  ScopedEnv data("XDG_DATA_HOME", folder.File("data"));
+  const std::string store = folder.File("receiver.bin");
+  const std::vector<std::string> receiver = {"--role", "receiver", "--store", store,
+                                             "--baud", "0",        "--boot-delay", "50"};
+  {
+    SimProcess sim(TIVANE_SIM_PATH, receiver);
+    ASSERT_TRUE(sim.Ready()) << sim.Log();
+    LoadDatabase(BuildDatabase(2, 2, 5));
+    Transfers().SetPort(Device(sim.Device()));
+    Transfers().SetTiming({0.1});
+    reporter.QueueAnswer(Answer::Yes);
+    window->RunCommand(kCmdToDvb);
+    ASSERT_TRUE(WaitForIdle()) << sim.Log();
+  }
+  std::vector<uint8_t> before;
+  ASSERT_TRUE(ReadWholeFile(store, before));
+
+  window->RunCommand(kCmdBackUpBeforeUpload);
+  std::vector<std::string> faulty = receiver;
+  // The header comes with a bad checksum every time: the receiver's list cannot be read.
+  faulty.insert(faulty.end(), {"--corrupt-frame", "1", "--corrupt-times", "3"});
+  SimProcess sim(TIVANE_SIM_PATH, faulty);
+  ASSERT_TRUE(sim.Ready()) << sim.Log();
+  LoadDatabase(BuildDatabase(2, 4, 9));
+  Transfers().SetPort(Device(sim.Device()));
+  reporter.Clear();
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdToDvb);
+  ASSERT_TRUE(WaitForIdle(60s)) << sim.Log();
+  ASSERT_FALSE(reporter.MessageTexts().empty());
+  EXPECT_EQ(reporter.MessageTexts().back(), link::text::kReceiverListUnreadable) << sim.Log();
+  EXPECT_EQ(reporter.StatusTexts().back(), service_texts::kTransferFailed);
+  std::vector<uint8_t> after;
+  ASSERT_TRUE(ReadWholeFile(store, after));
+  EXPECT_TRUE(after == before) << "nothing was sent";
+}
+
 TEST_F(TransferCommandsTest, UpgradeSwAsksForTheFileAfterThePortIsOpenAndSendsItWhole) {
   TempFolder files;
   std::string software;

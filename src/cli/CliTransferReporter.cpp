@@ -49,6 +49,7 @@ void CliTransferReporter::Note(std::string_view text) { PrintLine(text); }
 void CliTransferReporter::SetStatusText(std::string_view text) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_status = std::string(text);
+  if (m_io.quiet) return;  // -q: no progress; the failure is told by the command
   if (m_terminal) {
     DrawBar();
   } else {
@@ -73,6 +74,7 @@ void CliTransferReporter::SetProgressPos(int pos) {
 }
 
 void CliTransferReporter::DrawBar() {
+  if (m_io.quiet) return;
   m_lastDraw = std::chrono::steady_clock::now();
   if (m_upper <= m_lower) {
     std::fprintf(m_io.err, "\r\033[K%s", m_status.c_str());

@@ -23,13 +23,13 @@ int RunInfo(const std::vector<std::string>& args, Console& io) {
   // file to describe.
   const bool described = r.loaded || data.dbmTemplate.has_value();
   if (!described) {
-    std::fprintf(io.err, "%s\n", r.Describe(path).c_str());
+    std::fprintf(io.err, "%s\n", DescribeInput(r, path).c_str());
     return kExitFailed;
   }
   const ChannelDatabase& db = data.db;
   std::fprintf(io.out,
                "kind: %s\nchecksum: %s\nsatellites: %d\ntransponders: %d\ntv: %d\nradio: %d\n",
-               r.kind.c_str(), r.checksumMatched ? "ok" : "mismatch", db.SatelliteCount(),
+               r.format->Name(), r.checksumMatched ? "ok" : "mismatch", db.SatelliteCount(),
                db.TransponderCount(), db.TvCount(), db.RadioCount());
   return std::fflush(io.out) == 0 ? kExitOk : kExitFailed;
 }

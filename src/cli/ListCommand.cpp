@@ -63,7 +63,7 @@ int RunList(const std::vector<std::string>& args, Console& io) {
 
   LoadedData data;
   const InputResult r = AppendInput(path, data, io.err);
-  const std::string line = r.Describe(path);
+  const std::string line = DescribeInput(r, path);
   if (!line.empty()) std::fprintf(io.err, "%s\n", line.c_str());
   if (!r.loaded) return kExitFailed;
 

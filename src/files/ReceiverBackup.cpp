@@ -18,17 +18,10 @@ std::string ReceiverBackupName(const std::string& portLabel) {
 
 bool SaveReceiverBackup(ChannelDatabase list, const std::string& portLabel, std::string& path,
                         std::string& why) {
-  const std::string folder = DefaultBackupFolder();
-  const std::string name = ReceiverBackupName(portLabel);
-  path = NewBackupPath(folder, name, SystemClock(), &why);
-  if (path.empty()) return false;
-  const DbmSaveResult saved = SaveDbmFile(path, list, nullptr);
-  if (!saved.written) {
-    why = saved.detail.empty() ? saved.message : saved.detail;
-    return false;
-  }
-  PruneBackups(folder, name);
-  return true;
+  const std::vector<uint8_t> bytes = DbmFileBytes(list, nullptr, nullptr);
+  path = AddBackupCopy(DefaultBackupFolder(), ReceiverBackupName(portLabel), bytes, SystemClock(),
+                       &why);
+  return !path.empty();
 }
 
 }  // namespace tivane

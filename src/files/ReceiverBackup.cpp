@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "files/Backups.h"
-#include "files/DbmSave.h"
 
 namespace tivane {
 
@@ -13,13 +12,12 @@ std::string ReceiverBackupName(const std::string& portLabel) {
   if (name.rfind("/dev/", 0) == 0) name.erase(0, 5);
   std::replace(name.begin(), name.end(), '/', '-');
   name.erase(0, name.find_first_not_of('-'));
-  return "receiver-" + name + ".DBM";
+  return "receiver-" + name + ".bin";
 }
 
-bool SaveReceiverBackup(ChannelDatabase list, const std::string& portLabel, std::string& path,
-                        std::string& why) {
-  const std::vector<uint8_t> bytes = DbmFileBytes(list, nullptr, nullptr);
-  path = AddBackupCopy(DefaultBackupFolder(), ReceiverBackupName(portLabel), bytes, SystemClock(),
+bool SaveReceiverBackup(const std::vector<uint8_t>& image, const std::string& portLabel,
+                        std::string& path, std::string& why) {
+  path = AddBackupCopy(DefaultBackupFolder(), ReceiverBackupName(portLabel), image, SystemClock(),
                        &why);
   return !path.empty();
 }

@@ -37,6 +37,9 @@ class CommandWindow {
   virtual void ClearList() = 0;
   // Writes the four counts into the status bar.
   virtual void RefreshCounts() = 0;
+  // Takes the last job's text and bar off the status pane, as the next job starts or the data
+  // changes (not while a transfer shows its progress there).
+  virtual void ClearJobStatus() = 0;
   // Applies the enable rules to every menu entry.
   virtual void UpdateCommands() = 0;
   // Shows the current file and whether the data has unsaved changes in the title.

@@ -87,6 +87,7 @@ void ImportExportMenus::Import(const FileFormat& format) {
 
 void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) {
   if (m_window.IsTransferring()) return;
+  m_window.ClearJobStatus();
   Reporter& reporter = m_window.Report();
   std::optional<ImportOptions> options = m_questions.options(format);
   if (!options) return;
@@ -113,6 +114,7 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
 
 void ImportExportMenus::Export(const FileFormat& format) {
   if (m_window.IsTransferring()) return;
+  m_window.ClearJobStatus();
   Reporter& reporter = m_window.Report();
   const auto path = reporter.ChooseSaveFile(ListExportDialog(format, WorkingFolder()));
   if (!path || path->empty()) return;

@@ -107,6 +107,7 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_list);
   // After the edit commands' own handler has moved the records.
   connect(m_list, &DragListCtrl::RowsDropped, this, [this](const QList<int>& rows) {
+    ClearJobStatus();
     m_history->RowsDropped(rows);
     UpdateAddedCommands();
   });
@@ -471,7 +472,7 @@ QMenu* MainDialog::MenuOf(int id) const {
 }
 
 void MainDialog::RunCommand(int id) {
-  m_transfers->ClearOutcomeText();
+  ClearJobStatus();
   const std::string fileBefore = CurrentFileName();
   const bool recorded = id != kCmdUndo && id != kCmdRedo;
   if (recorded) m_history->Begin(id);
@@ -642,6 +643,12 @@ void MainDialog::RefreshCounts() {
   for (size_t i = 0; i < counts.size(); ++i) {
     m_countPanes[i]->setText(QString::fromLatin1(app_texts::kCountFormats[i]).arg(counts[i]));
   }
+}
+
+void MainDialog::ClearJobStatus() {
+  if (m_isTransferring) return;
+  m_reporter->SetStatusText("");
+  m_reporter->SetProgressPos(0);
 }
 
 void MainDialog::RebuildTree(const TreeReference& toSelect) {

@@ -89,6 +89,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void ShowSelectedList() override;
   void ClearList() override;
   void RefreshCounts() override;
+  void ClearJobStatus() override;
   void UpdateCommands() override;
   void UpdateTransferButtons() override;
   void UpdateTitle() override;

@@ -111,16 +111,9 @@ void TransferCommands::Finish() {
     report.SetStatusText(m_cancelRequested ? service_texts::kTransferCancelled
                                            : service_texts::kTransferFailed);
     report.SetProgressPos(0);
-    m_outcomeShown = true;
     if (result.lineLost) m_reporter.Message(link::text::kLineLost, Icon::Error, Buttons::Ok);
   }
   m_window.SetTransferring(false);
-}
-
-void TransferCommands::ClearOutcomeText() {
-  if (!m_outcomeShown) return;
-  m_outcomeShown = false;
-  m_window.Report().SetStatusText("");
 }
 
 void TransferCommands::CancelTransfer() {

@@ -43,8 +43,6 @@ class TransferCommands : public QObject {
 
   // Cancels a running transfer and processes events until its worker has ended.
   void CancelAndWait();
-  // Takes the last transfer's "cancelled" or "failed" off the status pane (a new command runs).
-  void ClearOutcomeText();
 
   // Transfer > "Verify after upload" and "Back up the receiver before upload".
   bool VerifyAfterUpload() const { return m_verifyAfterUpload; }
@@ -78,7 +76,6 @@ class TransferCommands : public QObject {
   bool m_backUpBeforeUpload = false;
   bool m_running = false;
   bool m_cancelRequested = false;  // by the person, during the running session
-  bool m_outcomeShown = false;     // the status pane shows "cancelled" or "failed"
   QTimer m_endPoll;  // notices a session that ended without opening its port
   std::unique_ptr<link::TransferSession> m_session;
 };

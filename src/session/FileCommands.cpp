@@ -57,15 +57,20 @@ void FileCommands::RememberFolder(const char* dialog, const std::string& path) {
 CommandOutcome FileCommands::OpenDbmFile() {
   m_reporter.SetStatusText(file_texts::kBeginImporting);
   m_reporter.SetProgressRange(0, 100, 1);
+  // Nothing is imported after all: the pane does not say so any longer.
+  const auto cancelled = [this] {
+    m_reporter.SetStatusText("");
+    return CommandOutcome::Cancelled;
+  };
   const auto files = m_reporter.ChooseOpenFiles(OpenDbmDialog(DialogFolder(kOpenDbmDialog)));
-  if (!files || files->empty()) return CommandOutcome::Cancelled;
+  if (!files || files->empty()) return cancelled();
   RememberFolder(kOpenDbmDialog, files->front());
   bool replace = false;
   bool adding = false;
   if (!m_db.Satellites().empty()) {
     const Answer answer =
         m_reporter.Message(file_texts::kAddToCurrentData, Icon::Question, Buttons::YesNoCancel);
-    if (answer == Answer::Cancel) return CommandOutcome::Cancelled;
+    if (answer == Answer::Cancel) return cancelled();
     replace = answer == Answer::No;
     adding = answer == Answer::Yes;
   }

@@ -20,15 +20,20 @@
 #include "MainWindowFixture.h"
 #include "app/EditorSettings.h"
 #include "app/HistoryCommands.h"
+#include "app/ImportExportMenus.h"
 #include "app/TransferCommands.h"
 #include "ui/FilterBar.h"
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include "dialogs/AboutDialog.h"
+#include "formats/FileFormats.h"
 #include "gui/ScopedIconTheme.h"
 #include "support/DatabaseBuilder.h"
+#include "support/SdxBuilder.h"
+#include "support/TempFolder.h"
 #include "ui/CProgressBar.h"
+#include "ui/DragListCtrl.h"
 #include "ui/FlatToolBar.h"
 #include "ui/ToolbarImages.h"
 
@@ -36,6 +41,49 @@ namespace tivane::testing {
 namespace {
 
 using MainDialogTest = MainWindowTest;
+
+// Each job's text and bar on the status pane go as the next job starts or the data changes.
+TEST_F(MainDialogTest, AJobsStatusTextGoesWithTheNextJobOrChange) {
+  testing::TempFolder folder;
+  window->Database() = BuildDatabase(1, 2, 6);
+  window->Database().AppendProgram(ProgramListKind::Tv, window->Database().TvPrograms().front());
+  window->History().StartAfresh();
+  window->RebuildTree();
+  SelectTreeItem("All Prog");
+  const auto status = [this] {
+    return reporter.StatusTexts().empty() ? std::string() : reporter.StatusTexts().back();
+  };
+  const struct {
+    const char* job;
+    std::function<void()> run;
+    std::string during;  // "" where the job leaves nothing
+  } jobs[] = {
+      {"Find duplicates", [&] { window->RunCommand(kCmdFindDuplicates); }, "1 duplicates selected"},
+      {"Sort", [&] { window->RunCommand(kCmdSortByName); }, ""},
+      {"SatcoDX import",
+       [&] {
+         reporter.QueueFiles({folder.Write("a.sdx", SdxFileText({SdxFields{}}, "\r\n"))});
+         reporter.QueueAnswer(Answer::Yes);  // add to the data
+         window->ImportExport().SetQuestions(
+             {[](const FileFormat&) { return std::optional<ImportOptions>(ImportOptions{}); },
+              [](std::vector<ListSatelliteChoice>) { return std::optional<std::vector<int>>(); },
+              [](std::optional<int>) { return std::optional<int>(); }});
+         window->ImportExport().Import(*FindFileFormat("sdx"));
+       },
+       "Opened"},
+      {"a drop", [&] {
+         SelectRows({0});
+         emit static_cast<DragListCtrl*>(window->ListView())->RowsDropped({0}, 2);
+       }, ""},
+      {"Open DBM cancelled", [&] { window->RunCommand(kCmdOpenDbm); }, ""},
+  };
+  for (const auto& job : jobs) {
+    job.run();
+    EXPECT_EQ(status(), job.during) << job.job;
+    if (!job.during.empty()) continue;
+    EXPECT_EQ(reporter.LastProgressPos(), 0) << job.job;
+  }
+}
 
 TEST_F(MainDialogTest, FitsTheScreenWithItsStatusBar) {
   window->show();

@@ -40,12 +40,15 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   if (!AppendInputs(parsed.operands, data, io.err, options)) return kExitFailed;
   // Programs find their transponders and satellites by identity, as in a saved file.
   if (!data.db.UnlinkedImage()) data.db.Normalize(TransponderOrder::AsListed);
-  const std::string text =
+  const WrittenList written =
       format == "vdr" ? WriteVdrChannels(data.db) : WriteSatellitesXml(data.db);
   std::string error;
-  if (!WriteFileAtomically(out, text, &error)) {
+  if (!WriteFileAtomically(out, written.text, &error)) {
     std::fprintf(io.err, "%s\n", error.c_str());
     return kExitFailed;
+  }
+  if (const std::string changes = written.Describe(out); !changes.empty()) {
+    std::fprintf(io.err, "%s\n", changes.c_str());
   }
   return kExitOk;
 }

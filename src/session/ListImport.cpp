@@ -89,9 +89,14 @@ FileDialogSpec ListExportDialog(ListExportFormat format, const std::string& fold
 
 bool ExportListFile(const ChannelDatabase& db, ListExportFormat format, const std::string& path,
                     Reporter& reporter) {
-  const std::string text =
+  const WrittenList written =
       format == ListExportFormat::Vdr ? WriteVdrChannels(db) : WriteSatellitesXml(db);
-  if (WriteFileAtomically(path, text)) return true;
+  if (WriteFileAtomically(path, written.text)) {
+    if (const std::string changes = written.Describe(path); !changes.empty()) {
+      reporter.SetStatusText(changes);
+    }
+    return true;
+  }
   reporter.Message(FormatText(format_texts::kCannotWrite, path.c_str()), Icon::Error, Buttons::Ok);
   return false;
 }

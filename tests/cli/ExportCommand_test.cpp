@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli/CliFixture.h"
+#include "support/RealData.h"
 
 namespace tivane {
 namespace {
@@ -21,8 +24,8 @@ TEST(ExportCommand, WritesTheMergedInputsAsVdrOrSatellitesXml) {
   auto r = RunCli({"export", list, "--format", "vdr", "-o", vdr});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(testing::ReadTestFile(vdr),
-            "Tivane Eins:11494:HS0:S19.2E:22000:101:103:0:0:28006:1:1101:0\n"
-            "Radio Sieben:12188:VS0:S19.2E:27500:0:201:0:0:12007:1:1089:0\n");
+            "Tivane Eins;Tivane:11494:HS0:S19.2E:22000:101=2:103:0:0:28006:1:1101:0\n"
+            "Radio Sieben;Tivane:12188:VS0:S19.2E:27500:0:201:0:0:12007:1:1089:0\n");
 
   const std::string xml = folder.File("satellites.xml");
   r = RunCli({"export", list, "--include-dvbs2", "--format", "satellites-xml", "-o", xml});
@@ -32,6 +35,29 @@ TEST(ExportCommand, WritesTheMergedInputsAsVdrOrSatellitesXml) {
   EXPECT_NE(text.find("<sat name=\"13.0E\" flags=\"0\" position=\"130\">"), std::string::npos);
   EXPECT_NE(text.find("frequency=\"11494000\" symbol_rate=\"22000000\" polarization=\"0\""),
             std::string::npos);
+  EXPECT_NE(text.find("<transponder frequency=\"11700000\" symbol_rate=\"27500000\" "
+                      "polarization=\"0\" fec_inner=\"0\" system=\"1\" modulation=\"2\" "
+                      "rolloff=\"0\"/>"),
+            std::string::npos)
+      << text;
+}
+
+class RealExport : public testing::RealDataTest {};
+
+// The SatcoDX list's 15 services without a name are not lost as group separators.
+TEST_F(RealExport, NoSilvaServiceBecomesAGroupSeparator) {
+  TempFolder folder;
+  const std::string out = folder.File("a.conf");
+  const auto r = RunCli({"export", testing::RealDataPath("sdx/silva_schneider_astra192E_v103.sdx"),
+                         "--services-without-pids", "--format", "vdr", "-o", out});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = testing::ReadTestFile(out);
+  EXPECT_EQ(text.find("\n:"), std::string::npos);
+  EXPECT_NE(text[0], ':');
+  EXPECT_NE(r.err.find(out + ": 15 programs without a name written as \"Service N\""),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\n')), 948 + 160);
 }
 
 TEST(ExportCommand, UsageErrorsAndUnreadableInputs) {

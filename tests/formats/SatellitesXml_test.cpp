@@ -86,7 +86,7 @@ TEST(SatellitesXml, OneSatelliteThroughADbmFileAndBack) {
   std::optional<DbmTemplate> dbmTemplate;
   ASSERT_TRUE(LoadDbmFile(folder.File("a.DBM"), DbmLoadMode::Replace, saved, dbmTemplate).Loaded());
 
-  const ChannelListRead back = ReadSatellitesXml(WriteSatellitesXml(saved));
+  const ChannelListRead back = ReadSatellitesXml(WriteSatellitesXml(saved).text);
   ASSERT_TRUE(back.ok);
   ASSERT_EQ(back.list.satellites.size(), 1u);
   const ListSatellite& sat = back.list.satellites[0];
@@ -142,7 +142,7 @@ TEST(SatellitesXml, WriterEscapesNamesAndWritesWestPositions) {
   ChannelDatabase db;
   ScriptedReporter reporter;
   (void)MergeChannelList(db, ReadSatellitesXml(kTwoSatellites).list, {}, reporter);
-  const std::string xml = WriteSatellitesXml(db);
+  const std::string xml = WriteSatellitesXml(db).text;
   EXPECT_NE(xml.find("<sat name=\"19.2E Kestrel &amp; Kite\" flags=\"0\" position=\"192\">"),
             std::string::npos);
   EXPECT_NE(xml.find("position=\"-300\""), std::string::npos);

@@ -48,15 +48,16 @@ std::string DecodeEntities(std::string_view value) {
   std::string out;
   out.reserve(value.size());
   for (size_t i = 0; i < value.size(); ++i) {
-    // A reference is short: its ";" is looked for only among the next few characters, so that
-    // a value of many "&" is read in linear time.
-    const size_t window = value[i] == '&' ? value.substr(i, kLongestReference + 1).find(';')
-                                          : std::string_view::npos;
-    if (window == std::string_view::npos) {
+    // A reference is short and holds no "&": its ";" is looked for only among the next few
+    // characters, so that a value of many "&" is read in linear time.
+    const size_t stop = value[i] == '&'
+                            ? value.substr(i + 1, kLongestReference).find_first_of(";&")
+                            : std::string_view::npos;
+    if (stop == std::string_view::npos || value[i + 1 + stop] == '&') {
       out += value[i];
       continue;
     }
-    const size_t end = i + window;
+    const size_t end = i + 1 + stop;
     const std::string_view name = value.substr(i + 1, end - i - 1);
     static const std::unordered_map<std::string_view, char> kNamed = {
         {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "cli/CliFixture.h"
@@ -42,7 +46,43 @@ TEST(ExportCommand, WritesTheMergedInputsAsVdrOrSatellitesXml) {
       << text;
 }
 
+// VDR itself, when installed, loads what the export wrote: it names a line it cannot parse
+// ("error while reading") and otherwise stops only for want of a DVB device.
+void ExpectVdrLoads(const std::string& channels) {
+  constexpr const char* kVdr = "/usr/bin/vdr";
+  if (access(kVdr, X_OK) != 0) GTEST_SKIP() << "VDR is not installed (" << kVdr << ")";
+  TempFolder folder;
+  const std::string config = folder.File("config");
+  ASSERT_EQ(mkdir(config.c_str(), 0700), 0);
+  (void)folder.Write("config/sources.conf", "S13.0E  Hot Bird\nS19.2E  Astra 1\nS0.8W   Thor\n");
+  (void)folder.Write("config/channels.conf", channels);
+  const std::string user = getpwuid(geteuid()) ? getpwuid(geteuid())->pw_name : "root";
+  const auto r = testing::RunProgram(
+      kVdr, {"-c", config, "--cachedir=" + folder.Path(), "-v", folder.Path(), "-D-", "-p", "0",
+             "--no-kbd", "-E-", "-u", user, "-l", "0"});
+  EXPECT_EQ(r.err.find("error while reading"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("no primary device"), std::string::npos) << r.err;
+}
+
+TEST(ExportCommand, VdrLoadsTheWrittenChannels) {
+  TempFolder folder;
+  const std::string list = folder.Write("channels.conf", kChannels);
+  const std::string vdr = folder.File("out.conf");
+  ASSERT_EQ(RunCli({"export", list, "--include-dvbs2", "--format", "vdr", "-o", vdr}).status, 0);
+  ExpectVdrLoads(testing::ReadTestFile(vdr));
+}
+
 class RealExport : public testing::RealDataTest {};
+
+TEST_F(RealExport, VdrLoadsTheWholeChannelList) {
+  TempFolder folder;
+  const std::string vdr = folder.File("out.conf");
+  ASSERT_EQ(RunCli({"export", testing::RealDataPath("vdr/channels.conf"), "--include-dvbs2",
+                    "--format", "vdr", "-o", vdr})
+                .status,
+            0);
+  ExpectVdrLoads(testing::ReadTestFile(vdr));
+}
 
 // The SatcoDX list's 15 services without a name are not lost as group separators.
 TEST_F(RealExport, NoSilvaServiceBecomesAGroupSeparator) {

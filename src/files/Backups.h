@@ -10,6 +10,9 @@
 
 namespace tivane {
 
+// Whether a write over an existing file first keeps a copy of it (the default) or not.
+enum class Backup { Take, Skip };
+
 // How many copies of one file name the folder keeps; older ones are removed.
 constexpr int kBackupsKept = 20;
 

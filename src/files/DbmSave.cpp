@@ -122,7 +122,8 @@ void WriteSlotTables(const ChannelDatabase& db, DbmTemplate& dbmTemplate, DbmSav
   }
 }
 
-DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db, DbmTemplate* dbmTemplate) {
+DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db, DbmTemplate* dbmTemplate,
+                          Backup backup) {
   std::optional<DbmTemplate> blank;
   if (!dbmTemplate) blank = DbmTemplate::Blank();
   DbmTemplate& target = dbmTemplate ? *dbmTemplate : *blank;
@@ -130,7 +131,7 @@ DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db, DbmTempl
   PrepareForDbmSave(db);
   WriteSlotTables(db, target, &r);
   const std::vector<uint8_t>& bytes = target.Bytes();
-  if (!BackUpBeforeOverwrite(path, &r.detail)) {
+  if (backup == Backup::Take && !BackUpBeforeOverwrite(path, &r.detail)) {
     r.message = r.detail;
     r.icon = Icon::Error;
     return r;

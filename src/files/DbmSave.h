@@ -7,6 +7,7 @@
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "files/AppendRecords.h"
+#include "files/Backups.h"
 #include "files/DbmTemplate.h"
 
 namespace tivane {
@@ -35,9 +36,10 @@ void PrepareForDbmSave(ChannelDatabase& db);
 // links only to them, stay out of the file (they stay in the database).
 void WriteSlotTables(const ChannelDatabase& db, DbmTemplate& dbmTemplate, DbmSaveResult* counts);
 
-// PrepareForDbmSave, WriteSlotTables, then replaces `path` atomically with the whole template.
-// Without a template (null) a blank one is used.
+// PrepareForDbmSave, WriteSlotTables, then replaces `path` atomically with the whole template,
+// after keeping a copy of the old file unless `backup` is Skip. Without a template (null) a
+// blank one is used.
 [[nodiscard]] DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db,
-                                        DbmTemplate* dbmTemplate);
+                                        DbmTemplate* dbmTemplate, Backup backup = Backup::Take);
 
 }  // namespace tivane

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "cli/CliFixture.h"
+#include "formats/FileFormats.h"
 #include "support/RealData.h"
 
 namespace tivane {
@@ -117,9 +118,17 @@ TEST(ExportCommand, UsageErrorsAndUnreadableInputs) {
     EXPECT_NE(r.err.find("usage: tivane-cli export INPUT... --format vdr|satellites-xml -o OUT"),
               std::string::npos);
   }
+  // A missing format names every format that writes, and so does the usage line.
+  const auto noFormat = RunCli(usage.front());
+  const std::string usageLine = noFormat.err.substr(noFormat.err.find("usage: "));
+  for (const FileFormat* format : WritingFormats()) {
+    const std::string name = format->Name();
+    EXPECT_NE(noFormat.err.find("--format " + name + " "), std::string::npos) << name;
+    EXPECT_NE(usageLine.find(name), std::string::npos) << name;
+  }
   const auto missing = RunCli({"export", folder.File("none"), "--format", "vdr", "-o", out});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "cannot open " + folder.File("none") + ": No such file or directory\n");
+  EXPECT_EQ(missing.err, "tivane-cli: cannot open " + folder.File("none") + ": No such file or directory\n");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -15,6 +14,7 @@
 #include "files/DbmLoad.h"
 #include "files/DbmSave.h"
 #include "formats/ListMerge.h"
+#include "support/MergedList.h"
 #include "support/ProgramRun.h"
 #include "support/RealData.h"
 #include "support/ScriptedReporter.h"
@@ -169,12 +169,7 @@ std::string XmllintComplaint(const std::string& xml) {
 }
 
 ChannelDatabase ImportedXml(const std::string& xml) {
-  ChannelDatabase db;
-  ScriptedReporter reporter;
-  ImportOptions options;
-  options.includeDvbS2 = true;
-  (void)MergeChannelList(db, ReadSatellitesXml(xml).list, options, reporter);
-  return db;
+  return testing::MergedList(ReadSatellitesXml(xml).list, true);
 }
 
 // Readers key their tables by position: the C and Ku band satellites of one position are
@@ -271,22 +266,19 @@ class RealSatellitesXml : public testing::RealDataTest {};
 // The distinct (frequency, polarisation, symbol rate) of the <sat> at `position`, counted from
 // the text with patterns of its own (DVB-S2 ones, system="1", only when asked for).
 int DistinctTransponders(const std::string& xml, int position, bool withS2) {
-  const std::regex sat("<sat [^>]*position=\"" + std::to_string(position) + "\"[^>]*>");
-  std::smatch found;
-  if (!std::regex_search(xml, found, sat)) return -1;
-  const size_t from = static_cast<size_t>(found.position(0));
+  const size_t from = xml.find("position=\"" + std::to_string(position) + "\"");
+  if (from == std::string::npos) return -1;
   const std::string body = xml.substr(from, xml.find("</sat>", from) - from);
-  const std::regex transponder("<transponder [^>]*>");
   auto attribute = [](const std::string& element, const std::string& name) {
-    std::smatch value;
-    return std::regex_search(element, value, std::regex(" " + name + "=\"([^\"]*)\""))
-               ? value[1].str()
-               : std::string();
+    const size_t at = element.find(" " + name + "=\"");
+    if (at == std::string::npos) return std::string();
+    const size_t value = at + name.size() + 3;
+    return element.substr(value, element.find('"', value) - value);
   };
   std::set<std::tuple<std::string, std::string, std::string>> distinct;
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), transponder);
-       it != std::sregex_iterator(); ++it) {
-    const std::string element = it->str();
+  for (size_t at = body.find("<transponder "); at != std::string::npos;
+       at = body.find("<transponder ", at + 1)) {
+    const std::string element = body.substr(at, body.find('>', at) - at);
     if (!withS2 && attribute(element, "system") == "1") continue;
     distinct.emplace(attribute(element, "frequency"), attribute(element, "polarization"),
                      attribute(element, "symbol_rate"));
@@ -346,14 +338,15 @@ TEST_F(RealSatellitesXml, ExportOfTwoPositionsKeepsDvbS2) {
   options.includeDvbS2 = true;
   (void)MergeChannelList(db, ReadSatellitesXml(text).list, options, reporter);
   const std::string xml = WriteSatellitesXml(db).text;
-  const std::regex system1("system=\"1\"");
-  const auto written = std::distance(std::sregex_iterator(xml.begin(), xml.end(), system1),
-                                     std::sregex_iterator());
+  auto occurrences = [&xml](const std::string& what) {
+    int count = 0;
+    for (size_t at = xml.find(what); at != std::string::npos; at = xml.find(what, at + 1)) ++count;
+    return count;
+  };
+  const int written = occurrences("system=\"1\"");
   EXPECT_EQ(written, DistinctTransponders(text, 192, true) - DistinctTransponders(text, 192, false) +
                          DistinctTransponders(text, 130, true) - DistinctTransponders(text, 130, false));
-  const std::regex transponder("<transponder ");
-  EXPECT_EQ(std::distance(std::sregex_iterator(xml.begin(), xml.end(), transponder),
-                          std::sregex_iterator()),
+  EXPECT_EQ(occurrences("<transponder "),
             DistinctTransponders(text, 192, true) + DistinctTransponders(text, 130, true));
   for (const char* position : {"position=\"192\"", "position=\"130\""}) {
     const size_t first = xml.find(position);

@@ -13,6 +13,7 @@
 #include "files/DbmLoad.h"
 #include "files/DbmSave.h"
 #include "formats/ListMerge.h"
+#include "support/MergedList.h"
 #include "support/RealData.h"
 #include "support/ScriptedReporter.h"
 #include "support/TempFolder.h"
@@ -117,12 +118,20 @@ TEST(VdrChannels, ProgramsAsTheMergeMakesThem) {
 }
 
 ChannelDatabase Imported(const std::string& channels, bool includeDvbS2 = true) {
-  ChannelDatabase db;
-  ScriptedReporter reporter;
-  ImportOptions options;
-  options.includeDvbS2 = includeDvbS2;
-  (void)MergeChannelList(db, ReadVdrChannels(channels).list, options, reporter);
-  return db;
+  return testing::MergedList(ReadVdrChannels(channels).list, includeDvbS2);
+}
+
+// A channels.conf line split at its colons by the test itself.
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string field; std::getline(in, field, ':');) fields.push_back(field);
+  return fields;
+}
+
+// One field of the first line of `text`.
+std::string FirstLineField(const std::string& text, size_t column) {
+  return Fields(text.substr(0, text.find('\n'))).at(column);
 }
 
 ChannelDatabase ThroughDbm(ChannelDatabase& db) {
@@ -227,13 +236,8 @@ TEST(VdrChannels, ConditionalAccessIdsAndSystems) {
     ChannelDatabase db = Imported(line);
     ASSERT_EQ(db.TvCount(), 1) << c.ca;
     EXPECT_EQ(db.TvPrograms().front().EncryptSystem(), c.encryptSystem) << c.ca;
-    auto caField = [](const std::string& text) {
-      std::string field = text;
-      for (int i = 0; i < 8; ++i) field = field.substr(field.find(':') + 1);
-      return field.substr(0, field.find(':'));
-    };
-    EXPECT_EQ(caField(WriteVdrChannels(db).text), c.sameRun) << c.ca;
-    EXPECT_EQ(caField(WriteVdrChannels(ThroughDbm(db)).text), c.throughDbm) << c.ca;
+    EXPECT_EQ(FirstLineField(WriteVdrChannels(db).text, 8), c.sameRun) << c.ca;
+    EXPECT_EQ(FirstLineField(WriteVdrChannels(ThroughDbm(db)).text, 8), c.throughDbm) << c.ca;
   }
   // Without the list's CAIDs, the record's systems give one CAID each.
   ChannelDatabase db = Imported(std::string("Pay:12188:hC34M2O0S0:S19.2E:27500:101=2:102:0:0:7:1:1089:0\n"));
@@ -264,13 +268,8 @@ TEST(VdrChannels, VideoStreamTypes) {
     ChannelDatabase db = Imported(line);
     ASSERT_EQ(db.TvCount(), 1) << c.vpid;
     EXPECT_EQ(db.TvPrograms().front().VideoType(), c.videoType) << c.vpid;
-    auto vpidField = [](const std::string& text) {
-      std::string field = text;
-      for (int i = 0; i < 5; ++i) field = field.substr(field.find(':') + 1);
-      return field.substr(0, field.find(':'));
-    };
-    EXPECT_EQ(vpidField(WriteVdrChannels(db).text), c.sameRun) << c.vpid;
-    EXPECT_EQ(vpidField(WriteVdrChannels(ThroughDbm(db)).text), c.throughDbm) << c.vpid;
+    EXPECT_EQ(FirstLineField(WriteVdrChannels(db).text, 5), c.sameRun) << c.vpid;
+    EXPECT_EQ(FirstLineField(WriteVdrChannels(ThroughDbm(db)).text, 5), c.throughDbm) << c.vpid;
   }
 }
 
@@ -374,14 +373,6 @@ TEST_F(RealVdrChannels, CountsWithAndWithoutDvbS2) {
                     [](const ProgramRecord& p) { return p.ProgName() == "WDR HD K\xf6ln"; });
     EXPECT_TRUE(decoded);
   }
-}
-
-// A channels.conf line split at its colons by the test itself.
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::stringstream in(line);
-  for (std::string field; std::getline(in, field, ':');) fields.push_back(field);
-  return fields;
 }
 
 std::vector<std::vector<std::string>> ChannelLines(const std::string& text) {

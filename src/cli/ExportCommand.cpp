@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tivane-cli export: the merged inputs written as a VDR channels.conf or a satellites.xml.
+// tivane-cli export: the merged inputs written in a format that writes (VDR channels.conf,
+// satellites.xml, an HTML page for a customer, a CSV sheet for a spreadsheet).
 #include <cstdio>
 #include <string>
 
@@ -7,7 +8,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ImportArgs.h"
 #include "cli/InputLoader.h"
-#include "common/AtomicFile.h"
+#include "cli/OutputStream.h"
 #include "formats/FileFormats.h"
 
 namespace tivane::cli {
@@ -58,7 +59,7 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   if (!data.db.UnlinkedImage()) data.db.Normalize(TransponderOrder::AsListed);
   const WrittenList written = format->Write(data.db);
   std::string error;
-  if (!WriteFileAtomically(out, written.text, &error)) {
+  if (!WriteOutput(out, written.text, io.out, &error)) {
     PrintError(io, error);
     return kExitFailed;
   }
@@ -72,10 +73,13 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
 
 extern const Command kExportCommand = {
     "export",
-    "tivane-cli export INPUT... --format vdr|satellites-xml -o OUT [--sat POSITION]...\n"
+    "tivane-cli export INPUT... --format vdr|satellites-xml|html|csv -o OUT [--sat POSITION]...\n"
     "    [--services-without-pids] [--include-dvbs2] [--encoding NAME]",
     "Reads the inputs as convert does and writes them as a VDR channels.conf (UTF-8 names; what\n"
-    "the database does not hold as VDR's defaults) or as a satellites.xml.",
+    "the database does not hold as VDR's defaults), as a satellites.xml, as one HTML page for a\n"
+    "customer (the TV and radio lists and the satellites' settings) or as a CSV sheet for a\n"
+    "spreadsheet (one row a program, identity columns first), which reorder --like takes back.\n"
+    "-o - writes it to standard output.",
     "tivane-cli export channels.DBM --format vdr -o channels.conf",
     RunExport,
 };

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/TableWriter.h"
 
-#include <cstdlib>
-
+#include "common/Csv.h"
 #include "common/Latin1.h"
 #include "db/DvbText.h"
 
@@ -35,14 +34,6 @@ size_t ControlAt(const std::string& text, size_t i, unsigned& code) {
     }
   }
   return 0;
-}
-
-bool HasControl(const std::string& text) {
-  unsigned code = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (ControlAt(text, i, code)) return true;
-  }
-  return false;
 }
 
 // A tab-separated cell: the separators and the escape character written as C escapes, other
@@ -80,40 +71,11 @@ void AppendTabCell(std::string& line, const std::string& cell) {
   }
 }
 
-bool IsNumber(const std::string& cell) {
-  char* end = nullptr;
-  std::strtod(cell.c_str(), &end);
-  return !cell.empty() && end == cell.c_str() + cell.size();
-}
-
-// An RFC 4180 cell in UTF-8, quoted when it holds a separator, a quote or a control. A text
-// that a spreadsheet would take for a formula gets a leading ' so that it shows as text.
-void AppendCsvCell(std::string& line, const std::string& cell) {
-  const std::string shown = ShownText(cell);
-  std::string text;
-  if (!shown.empty() && std::string("=+-@").find(shown[0]) != std::string::npos &&
-      !IsNumber(shown)) {
-    text = "'";
-  }
-  text += shown;
-  const bool quote = text.find_first_of(",\"") != std::string::npos || HasControl(text);
-  if (!quote) {
-    line += text;
-    return;
-  }
-  line += '"';
-  for (const char c : text) {
-    if (c == '"') line += '"';
-    line += c;
-  }
-  line += '"';
-}
-
 }  // namespace
 
 void TableWriter::AppendCell(std::string& line, const std::string& cell) const {
   if (m_csv) {
-    AppendCsvCell(line, cell);
+    AppendCsvCell(line, ShownText(cell));
   } else {
     AppendTabCell(line, cell);
   }

@@ -82,10 +82,15 @@ FileDialogSpec ListExportDialog(const FileFormat& format, const std::string& fol
 
 bool ExportListFile(const ChannelDatabase& db, const FileFormat& format, const std::string& path,
                     Reporter& reporter) {
-  if (WriteFileAtomically(path, format.Write(db))) {
-    reporter.SetStatusText(FormatText(format_texts::kExported, format.DisplayName(), path.c_str(),
-                                      db.SatelliteCount(), db.TransponderCount(),
-                                      db.TvCount() + db.RadioCount()));
+  const WrittenList written = format.Write(db);
+  if (WriteFileAtomically(path, written.text)) {
+    std::string status = FormatText(format_texts::kExported, format.DisplayName(), path.c_str(),
+                                    db.SatelliteCount(), db.TransponderCount(),
+                                    db.TvCount() + db.RadioCount());
+    if (const std::string changes = written.Describe(path); !changes.empty()) {
+      status += "; " + changes;
+    }
+    reporter.SetStatusText(status);
     return true;
   }
   reporter.Message(FormatText(format_texts::kCannotWrite, path.c_str()), Icon::Error, Buttons::Ok);

@@ -105,8 +105,9 @@ TEST_F(FileCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothingAndLoads) {
   EXPECT_EQ(window->CurrentFileName(), path);
   EXPECT_EQ(TreeTexts(), (Texts{"All Prog", "Satellite", "  1.SAT0", "    All Channels",
                                 "    1_11000", "  2.SAT1", "    All Channels", "    1_11001"}));
-  // "Load data over" stays a second with the loaded tree on show, then the pane is cleared.
-  EXPECT_EQ(reporter.StatusTexts(), (Texts{"Begin importing data...", "Load data over", ""}));
+  // "Load data over" stays a second with the loaded tree on show, then the pane is cleared (as it
+  // was when the command started).
+  EXPECT_EQ(reporter.StatusTexts(), (Texts{"", "Begin importing data...", "Load data over", ""}));
   EXPECT_EQ(waits, (std::vector<int>{1000}));
   EXPECT_EQ(shownWhileWaiting, TreeTexts());
   EXPECT_EQ(reporter.LastProgressPos(), 0);
@@ -139,7 +140,7 @@ TEST_F(FileCommandsTest, OpenDbmDialogOffersTheDbmFiltersFromTheWorkingFolder) {
             "DBM Files(*.DBM)=*.DBM;DB File(*.DB)=*.DB;CL File(*.CL)=*.CL;"
             "All Files (*.*)=*.*;");
   EXPECT_EQ(spec.directory, folder.Path());
-  EXPECT_EQ(reporter.StatusTexts(), (Texts{"Begin importing data..."}));
+  EXPECT_EQ(reporter.StatusTexts(), (Texts{"", "Begin importing data...", ""}));
   EXPECT_TRUE(window->CurrentFileName().empty());
 }
 
@@ -172,7 +173,7 @@ TEST_F(FileCommandsTest, OpenDbmWithSatellitesAddsReplacesOrCancels) {
     // Records of two files are held by neither file, so adding is a change to be saved.
     EXPECT_EQ(window->Database().Modified(), c.answer == Answer::Yes) << c.counts;
     if (c.answer == Answer::Cancel) {
-      EXPECT_EQ(reporter.StatusTexts(), (Texts{"Begin importing data..."}));
+      EXPECT_EQ(reporter.StatusTexts(), (Texts{"", "Begin importing data...", ""}));
     }
   }
 }

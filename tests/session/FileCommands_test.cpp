@@ -99,7 +99,8 @@ TEST_F(FileCommandsTest, OpenDbmDialog) {
   EXPECT_EQ(spec.filters[2].description, "CL File(*.CL)");
   EXPECT_EQ(spec.filters[3].description, "All Files (*.*)");
   EXPECT_EQ(spec.filters[3].patterns, std::vector<std::string>{"*.*"});
-  EXPECT_EQ(m_reporter.StatusTexts().back(), "Begin importing data...");
+  // Nothing was imported after all: the pane no longer says it begins.
+  EXPECT_EQ(m_reporter.StatusTexts(), (std::vector<std::string>{"Begin importing data...", ""}));
   EXPECT_TRUE(m_commands.CurrentFileName().empty());
 }
 
@@ -112,7 +113,7 @@ TEST_F(FileCommandsTest, OpenDbmAddReplaceOrCancel) {
   };
   const Case cases[] = {{Answer::Yes, CommandOutcome::Changed, 5, ""},
                         {Answer::No, CommandOutcome::Changed, 2, ""},
-                        {Answer::Cancel, CommandOutcome::Cancelled, 3, "Begin importing data..."}};
+                        {Answer::Cancel, CommandOutcome::Cancelled, 3, ""}};
   for (const Case& c : cases) {
     ChannelDatabase db = BuildDatabase(3, 3, 3);
     ScriptedReporter reporter;

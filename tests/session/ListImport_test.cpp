@@ -95,7 +95,9 @@ TEST(ListImport, ExportWritesOrSaysItCannot) {
   const std::string vdr = folder.File("channels.conf");
   EXPECT_TRUE(ExportListFile(db, *FindFileFormat("vdr"), vdr, reporter));
   EXPECT_EQ(reporter.StatusTexts().back(),
-            vdr + ": 1 programs without a name written as \"Service N\"");
+            "VDR channels.conf written to " + vdr +
+                " from 1 satellites, 1 transponders and 1 programs; " + vdr +
+                ": 1 programs without a name written as \"Service N\"");
   EXPECT_EQ(ListImportDialog(*FindFileFormat("vdr"), "/x").filters[0].patterns,
             std::vector<std::string>{"*.conf"});
 }

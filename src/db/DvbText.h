@@ -15,6 +15,9 @@ constexpr bool IsDvbTableByte(unsigned char byte) { return byte >= 0x01 && byte 
 // Whether `tableByte` selects a character set this program knows (0x01-0x0B but 0x08).
 [[nodiscard]] bool HasDvbCharset(uint8_t tableByte);
 
+// Whether `text` is valid UTF-8 holding at least one character beyond ASCII.
+[[nodiscard]] bool IsMultiByteUtf8(std::string_view text);
+
 // Appends the code point `c` (below 0x110000) as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);
 

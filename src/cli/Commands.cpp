@@ -3,6 +3,7 @@
 namespace tivane::cli {
 
 extern const Command kBackupsCommand;
+extern const Command kCheckCommand;
 extern const Command kConvertCommand;
 extern const Command kDiffCommand;
 extern const Command kDishCommand;
@@ -18,7 +19,7 @@ extern const Command kUploadCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      kInfoCommand,        kListCommand,    kConvertCommand, kExportCommand,  kReorderCommand,
+      kInfoCommand,        kListCommand,    kCheckCommand,   kConvertCommand, kExportCommand,  kReorderCommand,
       kMakeDefaultCommand, kDumpCommand,    kDishCommand,    kUploadCommand,
       kDownloadCommand,    kUpgradeCommand, kDiffCommand,    kBackupsCommand,
   };

@@ -57,8 +57,14 @@ ChannelDatabase BuildDatabase(int satellites, int transponders, int programs, bo
   }
   ChannelDatabase db;
   for (int s = 0; s < satellites; ++s) {
-    db.AppendSatellite(MakeSatellite(static_cast<uint8_t>(s), "Satellite " + std::to_string(s),
-                                     static_cast<int16_t>(s * 10)));
+    SatelliteRecord satellite = MakeSatellite(static_cast<uint8_t>(s),
+                                              "Satellite " + std::to_string(s),
+                                              static_cast<int16_t>(s * 10));
+    // Each on a DiSEqC input of its own, as a dish with several LNBs has them.
+    satellite.SetDiSEqCMode(2);
+    satellite.SetDiSEqC10Port(static_cast<uint32_t>(s % 4));
+    satellite.SetDiSEqC11Port(static_cast<uint32_t>(s / 4 % 16));
+    db.AppendSatellite(satellite);
   }
   for (const TransponderRecord& t : tps) db.AppendTransponder(t);
   for (const ProgramRecord& p : progs) {

@@ -24,7 +24,8 @@ Record PatternRecord(uint8_t seed) {
   return r;
 }
 
-// A normalised database of `satellites` satellites, `transponders` transponders spread over them
+// A normalised database of `satellites` satellites (each on a DiSEqC input of its own, up to
+// 64), `transponders` transponders spread over them
 // and `programs` programs (every tenth one radio) spread over the transponders. With `shuffle`,
 // the transponder and program lists are put out of order (deterministically).
 ChannelDatabase BuildDatabase(int satellites, int transponders, int programs,

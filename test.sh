@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: the normal build, the core again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets when clang is there.
 set -euo pipefail

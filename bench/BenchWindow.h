@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window benchmarks' fixtures: shown main windows on the offscreen platform over databases
 // of the largest size a DBM file holds, in a user's own order or in file order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every benchmark here reports: repetitions with their median and spread, and where a
 // figure is compared with something, that baseline timed beside it in the same run.
 #pragma once

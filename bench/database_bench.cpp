@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's work on the largest database a DBM file holds (254 satellites, 3000 transponders,
 // 4000 programs) in a user's own order: Normalize, the move of a large drop and the save's
 // frequency sort, each beside a baseline timed in the same run.

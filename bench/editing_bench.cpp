@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing operations on the largest database in user order: filter keystroke, sort,
 // keyboard move of 1000 rows, undo and redo, and what 200 steps of history hold.
 #include <benchmark/benchmark.h>
@@ -71,11 +72,13 @@ void BM_KeyboardMove1000Rows(benchmark::State& state) {
     std::vector<int> selected;
     for (int row = 0; row < 4000; row += 4) selected.push_back(row);
     state.ResumeTiming();
-    const size_t target = *tivane::MoveTargetRow(rows.size(), selected, tivane::RowMove::Down);
-    std::vector<ProgramNode> dragged;
-    for (int row : selected) dragged.push_back(rows[row]);
-    tivane::MovePrograms(db, ProgramListKind::Tv, dragged,
-                         target < rows.size() ? rows[target] : db.TvPrograms().end());
+    for (const tivane::RowDrop& drop :
+         tivane::MoveDrops(rows.size(), selected, tivane::RowMove::Down)) {
+      std::vector<ProgramNode> dragged;
+      for (int row : drop.rows) dragged.push_back(rows[row]);
+      tivane::MovePrograms(db, ProgramListKind::Tv, dragged,
+                           drop.target < rows.size() ? rows[drop.target] : db.TvPrograms().end());
+    }
   }
 }
 BENCHMARK(BM_KeyboardMove1000Rows)->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving a full DBM file (254 satellites, 3000 transponders, 4000 programs), each
 // against plain reads and writes of the same 785,258 bytes in the same run, and
 // `tivane-cli convert` of that file against `cp`.

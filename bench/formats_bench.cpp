@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading channel lists into a database: satellites.xml and VDR channels.conf of the real lists'
 // size (1x) and 4x and 16x that, parsed alone and parsed and merged into an empty database, so
 // that MB_per_s shows the speed and its staying flat shows that the work grows linearly. The real

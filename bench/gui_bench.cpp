@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the offscreen platform, every step timed until its pending events are
 // processed: tree rebuild, "All Prog" and the TV/Radio switch with the largest database a DBM
 // file holds in a user's own order, each against the same window with the database in file
@@ -18,7 +19,7 @@
 #include "app/CommandTable.h"
 #include "app/QtReporter.h"
 #include "files/DbmLoad.h"
-#include "sdx/SdxImport.h"
+#include "formats/sdx/SdxImport.h"
 #include "support/DbmBuilder.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"

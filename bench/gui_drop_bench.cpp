@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's drop on the offscreen platform: 1000 selected programs (every fourth row) of a
 // 4000-program "All Prog" list in a user's own order, the largest database a DBM file holds,
 // dropped onto a row in the middle, with the list refilled, the moved rows selected again and

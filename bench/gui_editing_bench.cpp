@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's editing commands on a 4000-program "All Prog" list (254 satellites, 3000
 // transponders, in user order) on the offscreen platform, each with its refill, re-selection,
 // history step and repaint: a filter keystroke, a sort, Ctrl+Down on 1000 selected rows, and

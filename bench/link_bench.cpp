@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Upload of a full database (60 satellites, 2000 transponders, 4000 programs) to tivane-stb-sim:
 // paced at 115200 baud against the protocol's ceiling (every frame, checksum and ACK byte at
 // 11,520 bytes/s plus the 1 ms pause after the header and each full block: 43.42 s), unpaced for

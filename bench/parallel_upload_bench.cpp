@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli upload to eight receivers at once against the same upload to one, paced at 115200
 // baud: the bench with a USB hub should take no longer than a single receiver.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SatcoDX import in the core: version-110 lists of 40, 400 and 4000 records (1x, 10x, 100x) with
 // half as many transponders (2000 at most, the limit) on 60 satellites, into an empty database
 // and into one that holds the list's satellites and transponders, against a scan of the same
@@ -14,8 +15,8 @@
 #include <vector>
 
 #include "Repeated.h"
-#include "sdx/SdxFile.h"
-#include "sdx/SdxRecord.h"
+#include "formats/sdx/SdxFile.h"
+#include "formats/sdx/SdxRecord.h"
 #include "support/ScriptedReporter.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"

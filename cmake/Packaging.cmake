@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder packs what `cmake --install` installs into
 # tivane_<version>_<architecture>.deb, its dependencies computed from the programs.
 set(CPACK_PACKAGE_NAME tivane)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the channel-list fuzz targets share: merging what a reader made of the input into an
 // empty database, as an import does.
 #pragma once

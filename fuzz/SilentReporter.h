@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Reporter for the fuzz targets: shows nothing, answers every prompt so that the work goes on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the DBM reader, and the save of whatever it read. The input is either a whole file, or
 // bytes laid over a valid file at a chosen place (with the checksum made right) so that the slot
 // conversions see arbitrary slots.

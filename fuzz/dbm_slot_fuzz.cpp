@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the DBM slot conversions on small inputs: one slot of any kind, decoded into a record,
 // encoded again and decoded once more. The whole-file reader has dbm_fuzz; this one is fast
 // enough to go deep into the fields. A record that changes on its second trip is a fault.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to From DVB as everything the receiver sends: the download must end
 // (loaded or refused) without reading past what it received.
 #include <cstddef>

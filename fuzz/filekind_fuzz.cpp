@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the detection of a file's kind from its first bytes and its length.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the database image reader. Half of the inputs get a BodySize that matches their length,
 // so that the variants' own checks and the record blocks are reached. Inputs run to 64 KB (see
 // CMakeLists.txt), enough for hundreds of records with repeated identities.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Receiver names on arbitrary bytes: the conversion of outside names in every encoding, and the
 // display and edit of a name through its character-table byte.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reader of recovery copies: whatever it accepts must encode back to the same bytes.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The satellites.xml reader on arbitrary bytes, its merge into a database and the writer of what
 // came of it.
 #include <cstddef>

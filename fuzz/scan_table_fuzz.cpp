@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DVB scan-table reader on arbitrary bytes and its merge into a database.
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SatcoDX reader on arbitrary bytes: as a whole file and as a single record.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "sdx/SdxFile.h"
-#include "sdx/SdxRecord.h"
+#include "formats/sdx/SdxFile.h"
+#include "formats/sdx/SdxRecord.h"
 #include "SilentReporter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the application icon's PNG pictures (data/icons/<size>.png) from its SVG.
 # Needs rsvg-convert (Debian: librsvg2-bin). Run it after changing the SVG and commit the PNGs.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package tivane_<version>_<architecture>.deb in a fresh build folder and
 # prints its path. Usage: scripts/package.sh [BUILD_DIR]   (default build-package/)
 set -euo pipefail

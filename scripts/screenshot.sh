@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the main window offscreen with a demonstration database into docs/main-window.png,
 # and a filtered list with its context menu open into docs/filter.png.
 # Usage: scripts/screenshot.sh [OUTPUT.png [FILTER.png]]

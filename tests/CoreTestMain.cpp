@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the core tests. Saves, conversions and transfers keep backups and recovery
 // copies in the person's data folders: every run gets folders of its own instead, removed at
 // the end, and the programs a test starts inherit them. A test that wants other folders sets

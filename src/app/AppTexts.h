@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the window itself shows, in one place. The menus and the toolbar are in
 // CommandTable, the service commands' prompts in ServiceTexts.h.
 #pragma once

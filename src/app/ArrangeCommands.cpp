@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ArrangeCommands.h"
 
 #include <QInputDialog>
 
-#include "app/AnyListReader.h"
+#include "session/AnyListReader.h"
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
-#include "ui/DragListCtrl.h"
 #include "app/HistoryCommands.h"
 #include "app/ListSelection.h"
 #include "app/NavigationTree.h"
 #include "common/TextFormat.h"
 #include "db/ApplyOrder.h"
 #include "db/StepNames.h"
+#include "ui/DragListCtrl.h"
 
 namespace tivane {
 ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
@@ -21,8 +22,8 @@ ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
     bool ok = false;
     const int position = QInputDialog::getInt(
         m_window.DialogParent(), QString::fromUtf8(app_texts::kMoveToTitle),
-        QString::fromUtf8(FormatText(app_texts::kMoveToLabel, rowCount + 1).c_str()), current, 1,
-        rowCount + 1, 1, &ok);
+        QString::fromUtf8(FormatText(app_texts::kMoveToLabel, rowCount).c_str()), current, 1,
+        rowCount, 1, &ok);
     return ok ? std::optional<int>(position) : std::nullopt;
   };
 }
@@ -67,23 +68,18 @@ void ArrangeCommands::SortSatellites() {
             true);
 }
 
-void ArrangeCommands::MoveOnto(const std::vector<int>& rows, size_t targetRow) {
-  const int rowCount = m_views.list->model()->rowCount();
-  const int dropRow =
-      targetRow >= static_cast<size_t>(rowCount) ? DragListCtrl::kPastTheEnd
-                                                 : static_cast<int>(targetRow);
+void ArrangeCommands::RunDrops(const std::vector<RowDrop>& drops, const std::vector<int>& rows) {
+  if (drops.empty()) return;
   m_history.NameStep(StepName(app_texts::kStepMove, static_cast<int>(rows.size()),
                               ContextOf(m_views.tree->SelectedReference())));
-  m_edits.RowsDropped(QList<int>(rows.begin(), rows.end()), dropRow);
+  m_edits.MoveRows(drops, rows);
 }
 
 void ArrangeCommands::Move(RowMove move) {
   if (!CanArrange()) return;
   const std::vector<int> rows = SelectedListRows(m_views.list);
   const auto rowCount = static_cast<size_t>(m_views.list->model()->rowCount());
-  if (const std::optional<size_t> target = MoveTargetRow(rowCount, rows, move)) {
-    MoveOnto(rows, *target);
-  }
+  RunDrops(MoveDrops(rowCount, rows, move), rows);
 }
 
 void ArrangeCommands::MoveTo() {
@@ -93,7 +89,7 @@ void ArrangeCommands::MoveTo() {
   const int rowCount = m_views.list->model()->rowCount();
   const std::optional<int> position = m_askPosition(rows.front() + 1, rowCount);
   if (!position) return;
-  MoveOnto(rows, PositionTargetRow(static_cast<size_t>(rowCount), *position));
+  RunDrops(PositionDrops(static_cast<size_t>(rowCount), rows, *position), rows);
 }
 
 void ArrangeCommands::ApplyOrderFromFile() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting records in order: Edit > Sort, the keyboard moves, Move to and Apply order from file.
 // Moves run as drops onto the row the move chooses, so they follow the drop's rules.
 #pragma once
@@ -15,7 +16,7 @@ class HistoryCommands;
 
 class ArrangeCommands {
  public:
-  // Asks for the position of Move to (1 to rowCount + 1); nothing when cancelled.
+  // Asks for the position of Move to (1 to rowCount); nothing when cancelled.
   using PositionAsker = std::function<std::optional<int>(int current, int rowCount)>;
 
   ArrangeCommands(CommandWindow& window, const EditViews& views, EditCommands& edits,
@@ -34,7 +35,8 @@ class ArrangeCommands {
   bool CanArrange() const;
   // Shows the sorted table again with the same rows selected.
   void AfterSort(bool moved, const char* stepName, bool rebuildTree);
-  void MoveOnto(const std::vector<int>& rows, size_t targetRow);
+  // Runs the drops of a move of the selected `rows` as one named step.
+  void RunDrops(const std::vector<RowDrop>& drops, const std::vector<int>& rows);
 
   CommandWindow& m_window;
   EditViews m_views;

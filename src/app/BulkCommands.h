@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list's context menu with its bulk changes (Lock, Skip, scrambled, the favourite groups) and
 // Edit > Find duplicates.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandTable.h"
 
 namespace tivane {
@@ -123,9 +124,9 @@ std::vector<const char*> CommandShortcuts(int id) {
     case kCmdMoveDown:
       return {"Ctrl+Down"};
     case kCmdMoveToTop:
-      return {"Ctrl+Home"};
+      return {"Ctrl+Shift+Home"};
     case kCmdMoveToBottom:
-      return {"Ctrl+End"};
+      return {"Ctrl+Shift+End"};
     case kCmdMoveTo:
       return {"Ctrl+M"};
     default:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: ids, menu and toolbar texts, and the rules that enable them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's command groups may use of the window: the data, the person, the view state
 // and the refreshes after a change. MainDialog implements it; each group gets only this.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches the keys the person types into the main window and feeds releases and auto-repeats to
 // the developer key sequence. Keys count only while that window is active and no modal dialog
 // is open, so that an export never changes the data under an open dialog. It never consumes a

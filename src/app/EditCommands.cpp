@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/EditCommands.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <algorithm>
+#include <unordered_set>
 
 #include "app/AppTexts.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
+#include "app/ListSelection.h"
 #include "app/NavigationTree.h"
 #include "db/Editing.h"
 #include "dialogs/ProgramDialog.h"
@@ -63,17 +66,29 @@ bool RunDialog(Record& record, Args&&... args) {
   return true;
 }
 
-// Moves the records of the dragged rows of `model` next to the drop row's record (to the end for
-// a drop past the last row), refreshes the views and returns the row now showing the first of
-// them (the row count when it is not shown).
+// Runs the drops on the records of `model` (their rows and targets taken before the first;
+// a target past the last row is the end of the list), refreshes the views once and returns the
+// rows now showing the records of `kept`, ascending.
 template <typename Model, typename Node, typename MoveNodes, typename Refresh>
-int MoveDroppedRows(Model& model, const std::vector<int>& rows, int dropRow, Node end,
-                    MoveNodes moveNodes, Refresh refresh) {
-  const std::vector<Node> nodes = NodesAt(model, rows);
-  moveNodes(nodes, dropRow == DragListCtrl::kPastTheEnd ? end : model.NodeAt(dropRow));
+std::vector<int> MoveDroppedRows(Model& model, const std::vector<RowDrop>& drops,
+                                 const std::vector<int>& kept, Node end, MoveNodes moveNodes,
+                                 Refresh refresh) {
+  const size_t rowCount = model.Rows().size();
+  std::vector<std::pair<std::vector<Node>, Node>> moves;
+  for (const RowDrop& drop : drops) {
+    moves.emplace_back(NodesAt(model, drop.rows),
+                       drop.target < rowCount ? model.NodeAt(static_cast<int>(drop.target)) : end);
+  }
+  std::unordered_set<const void*> keptRecords;
+  for (int row : kept) keptRecords.insert(&*model.NodeAt(row));
+  for (const auto& [nodes, target] : moves) moveNodes(nodes, target);
   refresh();
+  std::vector<int> rows;
   const auto& shown = model.Rows();
-  return static_cast<int>(std::find(shown.begin(), shown.end(), nodes.front()) - shown.begin());
+  for (size_t row = 0; row < shown.size(); ++row) {
+    if (keptRecords.count(&*shown[row]) != 0) rows.push_back(static_cast<int>(row));
+  }
+  return rows;
 }
 
 }  // namespace
@@ -253,31 +268,44 @@ void EditCommands::Add() {
 }
 
 void EditCommands::RowsDropped(const QList<int>& draggedRows, int dropRow) {
-  if (!CanEdit() || !HasSelection(m_views.list) || draggedRows.isEmpty()) return;
-  const TreeReference selected = m_views.tree->SelectedReference();
-  const int rowCount = m_views.list->model() ? m_views.list->model()->rowCount() : 0;
   const std::vector<int> rows(draggedRows.begin(), draggedRows.end());
-  if (rows.back() >= rowCount || dropRow >= rowCount) return;  // the list changed since the drag
+  const int rowCount = m_views.list->model() ? m_views.list->model()->rowCount() : 0;
+  const size_t target = static_cast<size_t>(dropRow == DragListCtrl::kPastTheEnd ? rowCount : dropRow);
+  MoveRows({{rows, target}}, rows);
+}
+
+void EditCommands::MoveRows(const std::vector<RowDrop>& drops, const std::vector<int>& selected) {
+  if (!CanEdit() || !HasSelection(m_views.list) || drops.empty() || selected.empty()) return;
+  const TreeReference reference = m_views.tree->SelectedReference();
+  const int rowCount = m_views.list->model() ? m_views.list->model()->rowCount() : 0;
+  for (const RowDrop& drop : drops) {
+    // The list changed since the drag.
+    if (drop.rows.empty() || drop.rows.back() >= rowCount ||
+        drop.target > static_cast<size_t>(rowCount)) {
+      return;
+    }
+  }
+  if (selected.back() >= rowCount) return;
   ChannelDatabase& db = m_window.Database();
 
-  int first = -1;
-  switch (ContextOf(selected)) {
+  std::vector<int> moved;
+  switch (ContextOf(reference)) {
     case SelectionContext::Satellite:
-      first = MoveDroppedRows(
-          m_views.satellites, rows, dropRow, db.Satellites().end(),
+      moved = MoveDroppedRows(
+          m_views.satellites, drops, selected, db.Satellites().end(),
           [&db](const auto& nodes, SatelliteNode target) { MoveSatellites(db, nodes, target); },
-          [&] { m_window.RebuildTree(selected); });
+          [&] { m_window.RebuildTree(reference); });
       break;
     case SelectionContext::Transponder:
-      first = MoveDroppedRows(
-          m_views.transponders, rows, dropRow, db.Transponders().end(),
+      moved = MoveDroppedRows(
+          m_views.transponders, drops, selected, db.Transponders().end(),
           [&db](const auto& nodes, TransponderNode target) { MoveTransponders(db, nodes, target); },
-          [&] { m_window.RebuildTree(selected); });
+          [&] { m_window.RebuildTree(reference); });
       break;
     case SelectionContext::Program: {
       const ProgramListKind kind = m_window.ShownProgramList();
-      first = MoveDroppedRows(
-          m_views.programs, rows, dropRow, db.Programs(kind).end(),
+      moved = MoveDroppedRows(
+          m_views.programs, drops, selected, db.Programs(kind).end(),
           [&db, kind](const auto& nodes, ProgramNode target) {
             MovePrograms(db, kind, nodes, target);
           },
@@ -287,8 +315,10 @@ void EditCommands::RowsDropped(const QList<int>& draggedRows, int dropRow) {
   }
   db.SetModified(true);
   m_window.UpdateTitle();
-  const int shownRows = m_views.list->model() ? m_views.list->model()->rowCount() : 0;
-  SelectRows(m_views.list, first, std::min(static_cast<int>(rows.size()), shownRows - first));
+  if (moved.empty()) return;
+  // The last moved row, then the first, in sight.
+  m_views.list->scrollTo(m_views.list->model()->index(moved.back(), 0));
+  SelectListRows(m_views.list, moved);
 }
 
 }  // namespace tivane

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu's commands Add, Del, Edit and Delete programs, the list's Delete and Return keys,
 // and the drop handler that reorders records dragged in the list. Every change of the data goes
 // through an editing operation of the core.
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/ListTableModels.h"
+#include "db/RowMoves.h"
 
 class QTableView;
 
@@ -40,6 +42,8 @@ class EditCommands : public QObject {
   void DeletePrograms();
   // Moves the dropped rows' records next to the drop row's record (DragListCtrl's drop notice).
   void RowsDropped(const QList<int>& draggedRows, int dropRow);
+  // Runs the drops of a move in turn and selects the rows of the `selected` records afterwards.
+  void MoveRows(const std::vector<RowDrop>& drops, const std::vector<int>& selected);
 
  signals:
   // A key of the list asks for a command (kCmdDel, kCmdEdit); the window runs it.

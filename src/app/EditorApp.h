@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: creates the main window, shows it and runs until it closes.
 #pragma once
 

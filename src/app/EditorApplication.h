@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's QApplication: a job that runs out of memory ends with "Memory is not enough!"
 // instead of taking the window (and its unsaved edits) down.
 #pragma once

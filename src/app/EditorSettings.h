@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the editor remembers between runs: recent files, the file dialogs' folders, the COM port,
 // the window's geometry, the tree/list splitter and each table's column widths.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's commands on the window: Open DBM File, Open Bin File, Save, Save As, Sort
 // Transponder and the close path's question. They do nothing while a transfer runs and show the
 // data again after a command changed it.
@@ -6,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "files/FileCommands.h"
+#include "session/FileCommands.h"
 
 namespace tivane {
 

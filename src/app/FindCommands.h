@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find: the filter bar over the list (Ctrl+F, Escape) and F3 / Shift+F3 to the next or previous
 // match without filtering.
 #pragma once

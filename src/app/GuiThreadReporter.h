@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Reporter for a worker thread: every call is carried out by the window's Reporter on the GUI
 // thread, so that the worker never touches a widget.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HistoryCommands.h"
 
 #include <QItemSelectionModel>
@@ -58,6 +59,7 @@ void HistoryCommands::Restore(const ViewSelection& selection) {
   m_tabs->setCurrentIndex(selection.tab == ProgramListKind::Radio ? 1 : 0);
   // The tree's items refer to satellites and transponders: rebuilt only when those changed.
   if (m_history.LastStepChangedTree()) m_window.RebuildTree();
+  m_window.RefreshCounts();  // a step of programs alone changes the counts too
   QTreeWidgetItem* item = ItemAt(m_tree, selection.treePath);
   if (item && item != m_tree->currentItem()) {
     m_tree->setCurrentItem(item);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit > Undo and Redo: every command that changes the data becomes one named step of the
 // core's history, with the tab, tree item and rows it was made with.
 #pragma once

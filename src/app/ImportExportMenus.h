@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Import (SatcoDX list, satellites.xml, VDR channels.conf, DVB scan table) and File >
 // Export (VDR channels.conf, satellites.xml): the file dialog, the import's options, the
 // satellite chooser, the read with its summary and the views shown again.
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "formats/ImportOptions.h"
-#include "formats/ListImport.h"
+#include "session/ListImport.h"
 
 class QAction;
 class QMenu;

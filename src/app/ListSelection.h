@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list's selected rows and what they refer to, for the commands that work on them.
 #pragma once
 

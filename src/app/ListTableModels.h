@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list view's three tables as thin models over the database's lists: each row is a node of
 // a satellite, transponder or program list, its cells come from the core's cell texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's only top-level window: menu, toolbar, TV/Radio tabs with the navigation tree,
 // the list view and the status bar. It owns the database and the view state, builds the widgets
 // and hands each command to its group (file, edit, service, transfer).
@@ -20,7 +21,7 @@
 #include "common/LocalTime.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
-#include "files/FileCommands.h"
+#include "session/FileCommands.h"
 
 class QAction;
 class QLabel;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The navigation tree: "All Prog", "Satellite" with the satellites, their "All Channels" and
 // transponders; rebuilt from the database after a change of the lists, with the items that were
 // expanded expanded again. An edited record only has its label refreshed.

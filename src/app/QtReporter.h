@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Reporter of the window: message boxes, file dialogs and the status-bar progress pane. It
 // runs on the GUI thread; a worker reaches it through a GuiThreadReporter.
 #pragma once

@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SafetyCommands.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <ctime>
 
-#include "app/AnyListReader.h"
+#include "session/AnyListReader.h"
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
 #include "dialogs/CompareDialog.h"
 #include "dialogs/RestoreBackupDialog.h"
 #include "files/Backups.h"
-#include "files/FileCommands.h"
+#include "session/FileCommands.h"
 #include "formats/InputFormats.h"
 
 namespace tivane {

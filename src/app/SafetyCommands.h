@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that keep a list from being lost: Restore backup, Compare with file, and the
 // recovery copy of unsaved work with its question at the next start after a crash.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ServiceCommands.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@
 #include "dialogs/PasswordDialog.h"
 #include "export/DevExports.h"
 #include "export/MakeDefault.h"
-#include "sdx/SdxImport.h"
+#include "formats/sdx/SdxImport.h"
 
 namespace tivane {
 

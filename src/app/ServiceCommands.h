@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service commands on the window's database: the SatcoDX import, the developer exports,
 // Make Default and the dish calculator. Each does nothing while a transfer runs.
 #pragma once

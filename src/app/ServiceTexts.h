@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the window's service commands show themselves: the transfer prompts and the
 // Make Default folder dialog. The protocols, imports and exports keep their own texts.
 #pragma once

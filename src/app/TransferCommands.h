@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's receiver transfers: To DVB, From DVB, Upgrade SW, Cancel transfer and the port
 // they use. A transfer runs on the session's worker thread; everything it shows and the tree
 // rebuilds it asks for are carried out on the window's thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a navigation-tree item refers to: a root, a satellite, its "All Channels" or a transponder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane: the desktop channel-list editor.
 #include "app/EditorApp.h"
 #include "app/EditorApplication.h"

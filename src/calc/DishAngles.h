@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How to point a dish at a geostationary satellite: orientation and elevation.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the dish calculator's satellite table, as its Import and Update fill them.
 #pragma once
 

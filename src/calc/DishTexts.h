@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the dish calculator shows, in one place.
 #pragma once
 

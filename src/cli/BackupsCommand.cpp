@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli backups: the copies kept before files were written over, newest first.
 #include <cstdio>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli as a library: the whole command line, run on given arguments and streams.
 #pragma once
 

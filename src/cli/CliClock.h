@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock of the command line: SOURCE_DATE_EPOCH when set, so that output can be reproduced.
 #pragma once
 

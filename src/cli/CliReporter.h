@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's Reporter: messages go to stderr, prompts take the answer that goes on.
 #pragma once
 

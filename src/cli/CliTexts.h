@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the command line adds to the core's: why an input or a job was refused.
 #pragma once
 

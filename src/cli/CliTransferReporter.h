@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows a transfer on the terminal: a progress bar on the message stream while it is a
 // terminal, otherwise each status text as a line; the transfer's messages go to the message
 // stream as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One sub-command of tivane-cli: its name, usage lines for --help and its entry point.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing a command's arguments with getopt_long: its options, its operands and --help.
 #pragma once
 

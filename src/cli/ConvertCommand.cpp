@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli convert: loads every input into one database and saves it as a DBM file.
 #include <cstdio>
 #include <string>
@@ -7,7 +8,7 @@
 #include "cli/DbmOutput.h"
 #include "cli/ImportArgs.h"
 #include "cli/InputLoader.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmLayout.h"
 #include "files/DbmSave.h"
 

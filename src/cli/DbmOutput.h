@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the loaded data into one DBM file, as convert and reorder end.
 #pragma once
 

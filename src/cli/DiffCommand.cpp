@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli diff: what differs between two channel lists of any kind the CLI reads.
 #include <cstdio>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli dish: dish orientation and elevation for one satellite or every satellite of a file.
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli download: reads the receiver's database with From DVB and saves it as a DBM file.
 #include <unistd.h>
 
@@ -9,7 +10,7 @@
 
 #include "cli/Command.h"
 #include "cli/TransferRunner.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmSave.h"
 #include "files/DbmTemplate.h"
 

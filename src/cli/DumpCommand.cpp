@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli dump: the developer dumps of the four lists of the loaded inputs, as byte-list text
 // or as raw records, written into a folder.
 #include <cstdio>

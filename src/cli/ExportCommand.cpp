@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli export: the merged inputs written as a VDR channels.conf or a satellites.xml.
 #include <cstdio>
 #include <string>

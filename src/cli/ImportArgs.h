@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options of the commands that read channel lists: --sat, --services-without-pids,
 // --include-dvbs2 and --encoding.
 #pragma once

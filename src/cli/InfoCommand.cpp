@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli info: the kind of a database file, whether its checksum holds and its counts.
 #include <cstdio>
 

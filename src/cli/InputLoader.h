@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the command line's input files through the input-format registry, the way the window
 // opens them.
 #pragma once

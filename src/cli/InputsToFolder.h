@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arguments of the commands that load inputs and write into a folder: INPUT... -o FOLDER,
 // plus the flags a command allows.
 #pragma once

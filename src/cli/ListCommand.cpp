@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli list: one table of a database file, each cell as the list view shows it.
 #include <array>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli make-default: the firmware's default channel list (two C sources and a programs
 // image) of the loaded inputs, written into a folder.
 #include <cstdio>

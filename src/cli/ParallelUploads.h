@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uploading one list to several receivers at once (a service bench with a USB hub): a progress
 // line per port on a terminal and a summary table at the end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One receiver's upload with its safety steps: the receiver's own list backed up first, the
 // upload, and the read-back check of what the receiver then holds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli reorder: puts the programs of one list into the order of another and saves it.
 #include <cstdio>
 #include <string>
@@ -46,8 +47,9 @@ extern const Command kReorderCommand = {
     "reorder",
     "tivane-cli reorder INPUT --like REFERENCE -o OUT.DBM",
     "Moves the programs of INPUT into the order of REFERENCE (any list the command line reads):\n"
-    "matched by service id with stream and network id, then by service id on a transponder\n"
-    "within 2 MHz with the same polarisation, then by name; the others follow in their order.\n"
+    "matched by service id with stream and network id, then by service id on the same\n"
+    "transponder (same polarisation, symbol rates within 10 %, frequencies at most 2 MHz or half\n"
+    "the symbol rate apart; the nearest), then by name; the others follow in their order.\n"
     "Every program REFERENCE names counts, DVB-S2 and SatcoDX services without PIDs too.",
     "tivane-cli reorder new-scan.DBM --like my-order.DBM -o sorted.DBM",
     RunReorder,

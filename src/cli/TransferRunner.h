@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the upload, download and upgrade commands share: the port options, the progress
 // display and running one transfer session with Ctrl-C as its cancel.
 #pragma once

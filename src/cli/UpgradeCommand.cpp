@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli upgrade: sends a receiver software file with Upgrade SW.
 #include <cstdio>
 
 #include "cli/Command.h"
 #include "cli/TransferRunner.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 
 namespace tivane::cli {
 

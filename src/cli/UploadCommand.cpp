@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli upload: copies a DBM or image file's database into one or more receivers with To DVB,
 // optionally backing up each receiver's own list first and reading the list back afterwards.
 #include <cstdio>

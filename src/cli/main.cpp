@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli: the editor's jobs from the command line (inspect, convert, export, transfer).
 #include <cstdio>
 #include <string>

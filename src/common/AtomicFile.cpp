@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/AtomicFile.h"
 
 #include <dirent.h>
@@ -224,83 +225,6 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
                          std::string* error, LinkPolicy links) {
   AtomicFileSet set(links);
   return set.Stage(path, data, size, error) && set.Commit(error);
-}
-
-namespace {
-
-// Reads straight into the container, sized from the file's length and grown if it is longer.
-template <typename Bytes>
-bool ReadInto(const std::string& path, Bytes& bytes, std::string* error, size_t maxSize) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fail(error, "cannot open " + path);
-  auto tooLarge = [&] {
-    close(fd);
-    bytes.clear();
-    if (error) *error = path + " is larger than " + std::to_string(maxSize) + " bytes";
-    return false;
-  };
-  struct stat info;
-  const bool sized = fstat(fd, &info) == 0 && info.st_size > 0;
-  if (sized && static_cast<uint64_t>(info.st_size) > maxSize) return tooLarge();
-  const size_t first = sized ? static_cast<size_t>(info.st_size) + 1 : size_t{1} << 16;
-  bytes.resize(maxSize == kNoSizeLimit ? first : std::min(first, maxSize + 1));
-  size_t got = 0;
-  for (;;) {
-    if (got > maxSize) return tooLarge();
-    if (got == bytes.size()) {
-      bytes.resize(maxSize == kNoSizeLimit ? bytes.size() * 2
-                                           : std::min(bytes.size() * 2, maxSize + 1));
-    }
-    const ssize_t n = read(fd, reinterpret_cast<char*>(&bytes[0]) + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int saved = errno;
-      close(fd);
-      bytes.clear();
-      errno = saved;
-      return Fail(error, "cannot read " + path);
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  close(fd);
-  bytes.resize(got);
-  return true;
-}
-
-}  // namespace
-
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error,
-                   size_t maxSize) {
-  return ReadInto(path, bytes, error, maxSize);
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string* error,
-                   size_t maxSize) {
-  return ReadInto(path, bytes, error, maxSize);
-}
-
-bool ReadFileHead(const std::string& path, size_t limit, std::vector<uint8_t>& head,
-                  uint64_t& size, std::string* error) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info;
-  if (fd < 0 || fstat(fd, &info) != 0) {
-    Fail(error, "cannot open " + path);
-    if (fd >= 0) close(fd);
-    return false;
-  }
-  head.resize(limit);
-  size_t got = 0;
-  while (got < head.size()) {
-    const ssize_t n = read(fd, head.data() + got, head.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  close(fd);
-  head.resize(got);
-  size = static_cast<uint64_t>(info.st_size);
-  return true;
 }
 
 }  // namespace tivane

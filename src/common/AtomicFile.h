@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing files so that a failure or a kill never leaves a half-written target behind.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,18 +71,5 @@ class AtomicFileSet {
 // The file a path names once every symbolic link on its last part is followed (the path itself
 // when it is no link or does not exist yet).
 [[nodiscard]] std::string ResolveLinkTarget(const std::string& path);
-
-// Reads a whole file; false when it cannot be opened or read, or when it holds more than
-// `maxSize` bytes (checked before it is read whole, so a device or a huge file costs nothing).
-constexpr size_t kNoSizeLimit = std::numeric_limits<size_t>::max();
-[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& bytes,
-                                 std::string* error = nullptr, size_t maxSize = kNoSizeLimit);
-[[nodiscard]] bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes,
-                                 std::string* error = nullptr, size_t maxSize = kNoSizeLimit);
-
-// Reads up to `limit` bytes from the start of a file into `head` and gives the file's size;
-// false (with `error` set) when it cannot be opened.
-[[nodiscard]] bool ReadFileHead(const std::string& path, size_t limit, std::vector<uint8_t>& head,
-                                uint64_t& size, std::string* error = nullptr);
 
 }  // namespace tivane

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ISO-8859-1 record text as UTF-8 for messages and terminal output.
 #pragma once
 

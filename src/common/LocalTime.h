@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local time that generated file names carry, from a clock that tests can replace.
 #pragma once
 

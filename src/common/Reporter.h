@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one seam between the core and whoever shows things to the person: messages, status,
 // progress and the choice of a file.
 #pragma once

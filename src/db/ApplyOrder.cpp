@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/ApplyOrder.h"
 
 #include <algorithm>
@@ -12,11 +13,10 @@
 #include "common/TextFormat.h"
 #include "db/EditingTexts.h"
 #include "db/NameFolding.h"
+#include "db/SameTransponder.h"
 
 namespace tivane {
 namespace {
-
-constexpr int64_t kSameFrequencyKhz = 2000;
 
 // What the rules compare of one program.
 struct ProgramKey {
@@ -25,8 +25,7 @@ struct ProgramKey {
   uint16_t tsId = 0;
   uint16_t netId = 0;
   bool hasTransponder = false;
-  int64_t freq = 0;
-  uint32_t polarisation = 0;
+  Carrier carrier;  // of its transponder, in no group: satellites differ between lists
   std::string name;
 };
 
@@ -42,8 +41,7 @@ std::vector<ProgramKey> KeysOf(const ChannelDatabase& db, ProgramListKind kind) 
     key.name = FoldedName(p.ProgName());
     if (const TransponderRecord* t = byTpId[p.TpID()]) {
       key.hasTransponder = true;
-      key.freq = static_cast<int32_t>(t->Freq());
-      key.polarisation = t->Polarisation();
+      key.carrier = Carrier{t->Freq(), t->SymbolRate(), t->Polarisation()};
       key.tsId = t->TsID();
       key.netId = t->NetID();
       key.hasStreamIds = key.tsId != 0 && key.netId != 0;
@@ -62,9 +60,10 @@ class Matcher {
         m_place(programs, -1) {}
 
   // Runs one rule: `indexKey(ref)` files the reference programs (nothing: not for this rule),
-  // `accept(program, ref)` confirms a candidate of the same index key.
-  template <typename Index, typename IndexKeyFn, typename AcceptFn>
-  int Run(const std::vector<ProgramKey>& programs, IndexKeyFn indexKey, AcceptFn accept) {
+  // `distance(program, ref)` confirms a candidate of the same index key (nothing: refused); the
+  // unused candidate at the smallest distance wins, the first of equal ones.
+  template <typename Index, typename IndexKeyFn, typename DistanceFn>
+  int Run(const std::vector<ProgramKey>& programs, IndexKeyFn indexKey, DistanceFn distance) {
     std::map<Index, std::vector<int>> candidates;
     for (size_t r = 0; r < m_reference.size(); ++r) {
       if (const auto k = indexKey(m_reference[r])) candidates[*k].push_back(static_cast<int>(r));
@@ -76,13 +75,19 @@ class Matcher {
       if (!k) continue;
       const auto found = candidates.find(*k);
       if (found == candidates.end()) continue;
+      int best = -1;
+      int64_t bestDistance = 0;
       for (int r : found->second) {
-        if (m_used[r] || !accept(programs[i], m_reference[r])) continue;
-        m_used[r] = true;
-        m_place[i] = r;
-        ++matched;
-        break;
+        if (m_used[r]) continue;
+        const std::optional<int64_t> d = distance(programs[i], m_reference[r]);
+        if (!d || (best >= 0 && *d >= bestDistance)) continue;
+        best = r;
+        bestDistance = *d;
       }
+      if (best < 0) continue;
+      m_used[best] = true;
+      m_place[i] = best;
+      ++matched;
     }
     return matched;
   }
@@ -100,6 +105,9 @@ std::optional<T> When(bool present, T value) {
   return present ? std::optional<T>(std::move(value)) : std::nullopt;
 }
 
+// Every candidate of the same index key fits; the first wins.
+std::optional<int64_t> Always(const ProgramKey&, const ProgramKey&) { return 0; }
+
 OrderSummary ApplyOrderTo(ChannelDatabase& db, ProgramListKind kind,
                           const ChannelDatabase& reference) {
   const std::vector<ProgramKey> programs = KeysOf(db, kind);
@@ -110,18 +118,18 @@ OrderSummary ApplyOrderTo(ChannelDatabase& db, ProgramListKind kind,
       [](const ProgramKey& k) {
         return When(k.hasStreamIds, std::make_tuple(k.serviceId, k.tsId, k.netId));
       },
-      [](const ProgramKey&, const ProgramKey&) { return true; });
+      Always);
   summary.byTransponder = matcher.Run<std::pair<uint16_t, uint32_t>>(
       programs,
       [](const ProgramKey& k) {
-        return When(k.hasTransponder, std::make_pair(k.serviceId, k.polarisation));
+        return When(k.hasTransponder, std::make_pair(k.serviceId, k.carrier.polarisation));
       },
       [](const ProgramKey& a, const ProgramKey& b) {
-        return std::llabs(a.freq - b.freq) <= kSameFrequencyKhz;
+        return When(SameCarrier(a.carrier, b.carrier),
+                    std::llabs(int64_t{a.carrier.frequency} - int64_t{b.carrier.frequency}));
       });
   summary.byName = matcher.Run<std::string>(
-      programs, [](const ProgramKey& k) { return When(!k.name.empty(), k.name); },
-      [](const ProgramKey&, const ProgramKey&) { return true; });
+      programs, [](const ProgramKey& k) { return When(!k.name.empty(), k.name); }, Always);
 
   // Matched programs by reference place, then the others; each keeps its node.
   const std::vector<int>& places = matcher.Places();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One flag set or cleared on many programs at once (the list's context menu).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Little-endian reads and writes and bit-field access over raw bytes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's working data: satellites, transponders, TV and radio programs in receiver order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the comparisons: the read-back check after an upload and the diff of two lists.
 #pragma once
 

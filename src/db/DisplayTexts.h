@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of coded record values, as the list views and the edit dialogs show them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding programs and transponders that are in a list twice.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upper halves (0xA0-0xFF) of the ISO 8859 parts a DVB name can select with its first
 // byte; 0 marks a byte the part leaves undefined.
 #include "db/DvbCharsets.h"

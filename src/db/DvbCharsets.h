@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ISO 8859 parts a receiver name selects with a DVB character-table byte (0x01-0x0B).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Receiver names and Unicode text: the DVB character-table byte at the start of a name selects
 // an ISO 8859 part; a name without one is ISO 8859-1.
 #pragma once

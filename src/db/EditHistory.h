@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo and redo history of the editor's data: named steps that restore the four lists,
 // the unsaved-changes state and the selection the step was made with.
 #pragma once

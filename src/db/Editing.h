@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing operations on the database that the window's commands and drops are made of. Each is
 // one change of the data; every one but a move marks the data modified.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the editing operations give the person, in one place.
 #pragma once
 

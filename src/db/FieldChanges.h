@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which fields of two versions of a record differ, named and written as the list shows them.
 #pragma once
 

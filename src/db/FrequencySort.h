@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiver's order of one satellite's transponders by frequency, as a save writes them.
 #pragma once
 

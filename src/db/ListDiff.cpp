@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/ListDiff.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "db/CompareTexts.h"
 #include "db/DvbText.h"
 #include "db/FieldChanges.h"
+#include "db/SameTransponder.h"
 #include "db/SatellitePlace.h"
 
 namespace tivane {
@@ -26,24 +28,68 @@ std::string PositionName(const SatelliteRecord& s) {
   return FormatOrbitalPosition(OrbitalPosition(s));
 }
 
+// The transponders of a database as carriers grouped by their satellite's position.
+std::vector<Carrier> CarriersOf(const ChannelDatabase& db) {
+  std::unordered_map<uint8_t, int> position;
+  for (const SatelliteRecord& s : db.Satellites()) position.emplace(s.SatID(), EastwardPosition(s));
+  std::vector<Carrier> carriers;
+  for (const TransponderRecord& t : db.Transponders()) {
+    Carrier c = CarrierOf(t);
+    const auto at = position.find(t.SatID());
+    c.group = at == position.end() ? -1 : at->second;
+    carriers.push_back(c);
+  }
+  return carriers;
+}
+
 // What a database's records are, as keys that two lists can share, and how to name them.
 class Keys {
  public:
-  explicit Keys(const ChannelDatabase& db) {
+  explicit Keys(const ChannelDatabase& db) { Build(db); }
+  // The keys of `db` where a transponder that is the same carrier (`MatchCarriers`) as one of
+  // `other` takes that one's key.
+  Keys(const ChannelDatabase& db, const ChannelDatabase& other, const Keys& otherKeys) {
+    Build(db, &other, &otherKeys);
+  }
+
+ private:
+  void Build(const ChannelDatabase& db, const ChannelDatabase* other = nullptr,
+             const Keys* otherKeys = nullptr) {
     for (const SatelliteRecord& s : db.Satellites()) {
       m_satelliteKey.emplace(s.SatID(), Key(s));
       m_satelliteName.emplace(s.SatID(), PositionName(s));
     }
+    if (other) AdoptTransponderKeys(db, *other, *otherKeys);
     for (const TransponderRecord& t : db.Transponders()) {
       m_transponderKey.emplace(t.TpID(), Key(t));
       m_transponderName.emplace(t.TpID(), TransponderName(t) + ", " + Find(m_satelliteName, t.SatID()));
     }
   }
 
+  std::string OwnKey(const TransponderRecord& t) const {
+    return Find(m_satelliteKey, t.SatID()) +
+           FormatText("/%u/%u/%u", static_cast<unsigned>(t.Freq()), t.Polarisation(),
+                      static_cast<unsigned>(t.SymbolRate()));
+  }
+
+  void AdoptTransponderKeys(const ChannelDatabase& db, const ChannelDatabase& other,
+                           const Keys& otherKeys) {
+    const std::vector<int> match = MatchCarriers(CarriersOf(other), CarriersOf(db));
+    std::vector<const TransponderRecord*> others;
+    for (const TransponderRecord& t : other.Transponders()) others.push_back(&t);
+    size_t i = 0;
+    for (const TransponderRecord& t : db.Transponders()) {
+      const int m = match[i++];
+      if (m >= 0) m_adopted.emplace(OwnKey(t), otherKeys.Key(*others[static_cast<size_t>(m)]));
+    }
+  }
+
+ public:
   std::string Key(const SatelliteRecord& s) const { return FormatText("%d", EastwardPosition(s)); }
   std::string Key(const TransponderRecord& t) const {
-    return Find(m_satelliteKey, t.SatID()) +
-           FormatText("/%u/%u", static_cast<unsigned>(t.Freq()), t.Polarisation());
+    std::string own = OwnKey(t);
+    const auto adopted = m_adopted.find(own);
+    return adopted == m_adopted.end() ? own : adopted->second;
   }
   std::string Key(const ProgramRecord& p) const {
     return Find(m_transponderKey, p.TpID()) + FormatText("/%u", p.ServiceID());
@@ -74,6 +120,7 @@ class Keys {
   std::unordered_map<uint8_t, std::string> m_satelliteName;
   std::unordered_map<uint16_t, std::string> m_transponderKey;
   std::unordered_map<uint16_t, std::string> m_transponderName;
+  std::unordered_map<std::string, std::string> m_adopted;  // own key: the other list's key
 };
 
 // For each place of `a`, the place of the same record in `b` or -1; records with the same key
@@ -115,7 +162,7 @@ std::vector<bool> InOrder(const std::vector<int>& match) {
 class Differ {
  public:
   Differ(const ChannelDatabase& a, const ChannelDatabase& b, ListDiff& diff)
-      : m_keysA(a), m_keysB(b), m_diff(diff) {}
+      : m_keysA(a), m_keysB(b, a, m_keysA), m_diff(diff) {}
 
   template <typename List, typename NameFn>
   void Compare(DiffList which, const List& a, const List& b, NameFn name) {

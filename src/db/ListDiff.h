@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What differs between two channel lists: records added, removed, changed and moved, matched by
-// what they are (orbital position; frequency and polarisation; service id on the transponder)
-// rather than by their identities.
+// what they are (orbital position; the same carrier by `MatchCarriers`; service id on the
+// transponder) rather than by their identities.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three tables of the list view: column titles, width rules and the cell texts of a row.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program and satellite names compared without regard to letter case.
 #pragma once
 

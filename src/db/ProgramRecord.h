@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A TV or radio program as the receiver stores it: 104 bytes, little-endian.
 #pragma once
 

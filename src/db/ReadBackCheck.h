@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the database sent to a receiver with the one read back from it, record by record.
 #pragma once
 

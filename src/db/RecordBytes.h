@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-size record storage with typed little-endian access, shared by the three record kinds.
 #pragma once
 

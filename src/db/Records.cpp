@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/ProgramRecord.h"
 #include "db/SatelliteRecord.h"
 #include "db/TransponderRecord.h"

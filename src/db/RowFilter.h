@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list's find-as-you-type filter: which rows a typed text matches.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting the rows of a list: all of them, or only the selected ones among the places they hold.
 #pragma once
 

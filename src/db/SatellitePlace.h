@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A satellite's orbital position and LNB band, as the imports set them and the lists compare them.
 #pragma once
 

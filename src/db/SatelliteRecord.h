@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A satellite as the receiver stores it: 52 bytes, little-endian.
 #pragma once
 

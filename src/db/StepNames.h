@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of undo steps: what an operation did to how many records.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A transponder as the receiver stores it: 28 bytes, little-endian.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog 173 "Select COM port": COM1 to COM9, the serial devices present, or any device path
 // (a USB adapter, a simulator's pseudo-terminal). The choice applies to the next session.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows what differs between the current list and another file, and lets a difference be shown
 // in the current list.
 #pragma once

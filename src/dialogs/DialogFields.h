@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks of the edit dialogs: labelled edits and lists with object names, and
 // reading an edit as a number the way the dialogs validate it (message, focus on the field).
 #pragma once

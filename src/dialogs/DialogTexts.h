@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the dialogs show: validation messages, refusals, titles, labels and list items.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog 183 "Satellite Orientation & Elevation": dish orientation and elevation for one
 // satellite typed in, or a table of every satellite of the database seen from the site.
 #pragma once

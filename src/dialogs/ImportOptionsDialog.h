@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first question of File > Import: how to read the list (services without PIDs, DVB-S2,
 // the character set of its names).
 #pragma once

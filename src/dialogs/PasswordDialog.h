@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog 180 "Password please": one masked attempt at the Make Default password.
 #pragma once
 

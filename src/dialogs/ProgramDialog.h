@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog 134 "Program": edits one TV or radio program record, shows its satellite and
 // transponder, keeps a leading character-table byte of the name.
 #pragma once

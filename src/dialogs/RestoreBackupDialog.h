@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists the copies kept of the current file (time, size, counts) and lets one be chosen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The satellite chooser of File > Import: a checkable list of a file's satellites (position,
 // name, DVB-S and DVB-S2 transponders) with a filter box, for lists that hold more satellites
 // than the receiver can.
@@ -7,7 +8,7 @@
 
 #include <QDialog>
 
-#include "formats/ListImport.h"
+#include "formats/InputFormat.h"
 
 class QLineEdit;
 class QListWidget;

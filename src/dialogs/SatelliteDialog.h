@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog 130 "Satellite": edits one satellite record; knows nothing of the database.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog 132 "Transponder": edits one transponder record's tuning values; the identities are
 // shown, never changed.
 #pragma once

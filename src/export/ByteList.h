@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes as C initialiser text: "0x%02x," per byte, 16 per line, CR LF between lines.
 #pragma once
 

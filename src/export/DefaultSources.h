@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two C sources of the firmware's default channel list, as text with CR LF line breaks and
 // no line break at the end.
 #pragma once

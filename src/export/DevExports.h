@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The developer dumps of the four lists, as byte-list text or as raw records.
 #pragma once
 

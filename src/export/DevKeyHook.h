@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden developer key sequence: End, Q, W, J and then A, B or T chooses an export.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text Make Default and the developer exports show, and the names of the files they write.
 #pragma once
 

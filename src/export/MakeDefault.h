@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Make Default: the database as the receiver firmware's built-in channel list, in three files.
 #pragma once
 

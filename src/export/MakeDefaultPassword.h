@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password that guards Make Default: a setting, `vesta` unless the environment says otherwise.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key that links a satellite's row in the default tables with its transponders' rows.
 #pragma once
 

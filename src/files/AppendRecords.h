@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding the records of a loaded file to the database without mixing up their links.
 #pragma once
 

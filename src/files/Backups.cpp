@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Backups.h"
 
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <tuple>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "files/FileTexts.h"
 

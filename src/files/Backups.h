@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copies of files taken before Tivane writes over them, kept in the user's data folder.
 #pragma once
 

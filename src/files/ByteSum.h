@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sum of bytes taken as unsigned values, modulo 2^32: the checksum of images and DBM files.
 #pragma once
 

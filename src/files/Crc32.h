@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CRC-32/MPEG-2: polynomial 0x04C11DB7, most significant bit first, no reflection, initial value
 // 0xFFFFFFFF, no final inversion. Used for the programs image's data CRC.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiver's channel database as one block: a 32-byte header, for two variants a 16-byte
 // second header, then the record blocks. Shared by the image files and the transfer image.
 #pragma once

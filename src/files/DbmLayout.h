@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DBM file layout: a 6-byte header (checksum, data length), then fixed tables of satellite,
 // transponder and program slots with bitmaps of the used slots, then an optional tail.
 #pragma once

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/DbmLoad.h"
 
 #include <new>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "files/AppendRecords.h"
 #include "files/DbmLayout.h"

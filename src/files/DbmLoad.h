@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a DBM file into the database, with its import log.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Satellite slot conversions with their LNB and switch rules.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the database as a DBM file, into the template's bytes.
 #pragma once
 

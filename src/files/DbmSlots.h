@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slot records of a DBM file and their conversions to and from the receiver's records.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transponder and program slot conversions, the program's stream table included.
 #include <algorithm>
 

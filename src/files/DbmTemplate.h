@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of a DBM file that Save writes the database into: the file last opened, or a blank
 // one.
 #pragma once

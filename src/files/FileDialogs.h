@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File commands' dialogs: their filters, start folders and offered names.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells the receiver's binary database files apart by their content, whatever their names (the
 // format registry in formats/ uses it for the DBM file and the three images).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the database-file commands show: messages, prompts, status texts, dialog filters
 // and generated names.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading database image files (.bin, .bi) and writing the programs-only image.
 #pragma once
 

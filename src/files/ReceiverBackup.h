@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A receiver's own list kept among the backups before an upload replaces it.
 #pragma once
 

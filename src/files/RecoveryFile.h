@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy of unsaved work: the whole database, the DBM template it will be saved into
 // and where the work came from, so that a crash loses nothing.
 #pragma once

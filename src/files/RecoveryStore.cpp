@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/RecoveryStore.h"
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 
 namespace tivane {
 namespace {

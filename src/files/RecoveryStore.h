@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a running editor keeps the recovery copy of its unsaved work, and how the next start
 // finds the copy of one that ended without saving.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A channel list read from an outside file, before it is merged into the database: satellites,
 // their transponders and the services on them, in the units of the database records.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every channel-list format shares: its file is parsed into a ChannelList and merged.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DBM files (.DBM, .DB, .CL): validated, then added to the lists or replacing them.
 #include "files/DbmLayout.h"
 #include "files/DbmLoad.h"

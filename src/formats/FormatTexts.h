@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the channel-list imports and exports show, in one place.
 #pragma once
 

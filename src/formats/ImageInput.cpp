@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiver's database images (.bin, .bi) in their three variants. A replacing load takes the
 // image's lists as they are; an added one normalises the image on its own first, so that its
 // identities do not mix with those already there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the person chose for reading an outside list into the database.
 #pragma once
 

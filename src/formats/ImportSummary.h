@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the import of one list did: records added, updated and skipped, and why.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One kind of input file: how it is recognised by its content and how it is read into the
 // database. Every format the window and the command line open is one InputFormat in the
 // registry (InputFormats.h).
@@ -46,6 +47,14 @@ struct InputResult {
   std::optional<ImportSummary> summary;  // a channel list's counts
   bool programsOnly = false;             // a programs-only image: its programs are unlinked
   LeftOutRecords leftOut;  // added records that found no free identity (see AppendRecords)
+};
+
+// One satellite of a list, as the satellite chooser offers it.
+struct ListSatelliteChoice {
+  int position = 0;  // tenths of a degree, west negative
+  std::string name;
+  int dvbS = 0;  // transponders
+  int dvbS2 = 0;
 };
 
 // Far more than any channel list holds (the full satellites.xml is 420 KB).

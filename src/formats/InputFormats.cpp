@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/InputFormats.h"
 
 #include <new>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmLayout.h"
 #include "files/DbmTemplate.h"
 #include "files/FileKind.h"

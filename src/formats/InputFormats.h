@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry of input formats: recognising a file by its content and reading it with the
 // format it is in. The window and the command line open every file through it.
 #pragma once

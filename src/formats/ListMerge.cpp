@@ -1,18 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/ListMerge.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "db/SameTransponder.h"
 #include "db/SatellitePlace.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 namespace {
 
 constexpr uint8_t kSpare = 0xFF;
-constexpr uint32_t kSameTransponderKHz = 2000;
+// The group of a transponder whose satellite is not in the database yet: it matches nothing.
+constexpr int kNewSatellite = -1;
 // The stream type a DBM file gives an AC3 stream: without it the file would not keep the PID.
 constexpr uint8_t kAc3StreamType = 2;
 
@@ -51,7 +55,7 @@ class ListMerger {
     for (const SatelliteRecord& s : db.Satellites()) m_satIds.Use(s.SatID());
     for (auto t = db.Transponders().begin(); t != db.Transponders().end(); ++t) {
       m_tpIds.Use(t->TpID());
-      m_transponders[TransponderKey(t->SatID(), t->Polarisation())].push_back(t);
+      m_existing.push_back(t);
     }
     for (ProgramListKind kind : {ProgramListKind::Tv, ProgramListKind::Radio}) {
       const ProgramList& list = db.Programs(kind);
@@ -64,6 +68,7 @@ class ListMerger {
   ImportSummary Merge(const ChannelList& list) {
     m_summary.recordsRead = list.recordsRead;
     m_summary.otherServices = list.otherServices;
+    m_matches = MatchWithExisting(list);
     for (const ListSatellite& satellite : list.satellites) {
       if (!MergeSatellite(satellite)) {
         m_summary.limitReached = true;
@@ -79,9 +84,6 @@ class ListMerger {
     ProgramNode node;
   };
 
-  static uint32_t TransponderKey(uint8_t satId, uint32_t polarisation) {
-    return (uint32_t{satId} << 2) | (polarisation & 3u);
-  }
   static uint32_t ProgramKey(uint16_t tpId, uint16_t serviceId) {
     return (uint32_t{tpId} << 16) | serviceId;
   }
@@ -90,6 +92,34 @@ class ListMerger {
     const auto& wanted = m_options.positions;
     return wanted.empty() ||
            std::find(wanted.begin(), wanted.end(), satellite.position) != wanted.end();
+  }
+
+  bool Taken(const ListSatellite& satellite, const ListTransponder& t) const {
+    return Chosen(satellite) && (!t.dvbS2 || m_options.includeDvbS2);
+  }
+
+  // The SatID of the satellite at that position in that band, when the database has it.
+  int ExistingSatellite(int position, bool cBand) const {
+    for (const SatelliteRecord& s : m_db.Satellites()) {
+      if (OrbitalPosition(s) == position && IsCBandSatellite(s) == cBand) return s.SatID();
+    }
+    return kNewSatellite;
+  }
+
+  // For each transponder the merge takes, in list order, the existing transponder it is, or -1.
+  std::vector<int> MatchWithExisting(const ChannelList& list) const {
+    std::vector<Carrier> existing;
+    for (TransponderNode n : m_existing) existing.push_back(CarrierOf(*n));
+    std::vector<Carrier> input;
+    for (const ListSatellite& satellite : list.satellites) {
+      for (const ListTransponder& t : satellite.transponders) {
+        if (!Taken(satellite, t)) continue;
+        input.push_back(Carrier{t.frequency, t.symbolRate, t.polarisation & 3u,
+                                ExistingSatellite(satellite.position,
+                                                  IsCBandFrequency(t.frequency))});
+      }
+    }
+    return MatchCarriers(existing, input);
   }
 
   void Skip(const ListTransponder& t, int& reason) {
@@ -102,7 +132,7 @@ class ListMerger {
     for (const ListTransponder& t : satellite.transponders) {
       if (!Chosen(satellite)) {
         Skip(t, m_summary.otherSatellites);
-      } else if (t.dvbS2 && !m_options.includeDvbS2) {
+      } else if (!Taken(satellite, t)) {
         Skip(t, m_summary.dvbS2);
       } else if (!MergeTransponder(satellite, t)) {
         return false;
@@ -134,25 +164,25 @@ class ListMerger {
     return satId;
   }
 
-  // The transponder found again (updated) or appended; nothing at the limit.
+  // The transponder found again (updated), an identical one of this list, or appended; nothing
+  // at the limit.
   std::optional<TransponderNode> TransponderFor(const ListTransponder& t, uint8_t satId) {
-    auto& near = m_transponders[TransponderKey(satId, t.polarisation)];
-    const auto found = std::find_if(near.begin(), near.end(), [&](TransponderNode n) {
-      return static_cast<uint32_t>(std::abs(static_cast<int64_t>(n->Freq()) - t.frequency)) <=
-             kSameTransponderKHz;
-    });
-    if (found != near.end()) {
-      TransponderRecord updated = **found;
+    const int match = m_matches[m_taken++];
+    if (match >= 0) {
+      const TransponderNode found = m_existing[static_cast<size_t>(match)];
+      TransponderRecord updated = *found;
       updated.SetFreq(t.frequency);
       updated.SetSymbolRate(t.symbolRate);
       if (t.transportStreamId || t.networkId) {
         updated.SetTsID(t.transportStreamId);
         updated.SetNetID(t.networkId);
       }
-      m_db.Replace(*found, updated);
+      m_db.Replace(found, updated);
       ++m_summary.transponders.updated;
-      return *found;
+      return found;
     }
+    const AddedKey key{satId, t.polarisation & 3u, t.frequency, t.symbolRate};
+    if (const auto added = m_added.find(key); added != m_added.end()) return added->second;
     const int tpId = m_db.TransponderCount() < kMaxTransponders ? m_tpIds.Next() : -1;
     if (tpId < 0) {
       m_reporter.Message(sdx_texts::kTooManyTransponders, Icon::Warning, Buttons::Ok);
@@ -160,7 +190,7 @@ class ListMerger {
     }
     const TransponderNode node =
         m_db.AppendTransponder(ListTransponderRecord(t, satId, static_cast<uint16_t>(tpId)));
-    near.push_back(node);
+    m_added.emplace(key, node);
     ++m_summary.transponders.added;
     return node;
   }
@@ -209,7 +239,11 @@ class ListMerger {
   FreeIds m_satIds;
   FreeIds m_tpIds;
   std::vector<uint8_t> m_found;  // satellites counted already
-  std::unordered_map<uint32_t, std::vector<TransponderNode>> m_transponders;
+  std::vector<TransponderNode> m_existing;  // the database's transponders before the merge
+  std::vector<int> m_matches;               // see MatchWithExisting
+  size_t m_taken = 0;                       // transponders of the list taken so far
+  using AddedKey = std::tuple<uint8_t, uint32_t, uint32_t, uint32_t>;
+  std::map<AddedKey, TransponderNode> m_added;  // appended by this merge
   std::unordered_map<uint32_t, ProgramPlace> m_programs;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Merges a channel list read from a satellites.xml, a VDR channels.conf or a scan table into the
 // database.
 #pragma once
@@ -11,9 +12,9 @@
 namespace tivane {
 
 // A satellite is found again by its orbital position and band (C band below 10,000 MHz), a
-// transponder by its satellite, polarisation and a frequency within 2 MHz (its frequency and
-// symbol rate are then updated in place), a program by its transponder and service id (updated
-// in place). New records get the next free identities. Satellites not in `options.positions`
+// transponder of the database by `MatchCarriers` on that satellite (its frequency and symbol rate
+// are then updated in place), a program by its transponder and service id (updated in place).
+// Entries of the list itself are one transponder only when identical. New records get the next free identities. Satellites not in `options.positions`
 // (when given) and DVB-S2 transponders (unless asked for) are left out with their programs.
 // A capacity limit shows its warning through the reporter and ends the merge; what was merged
 // stays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The satellites.xml of Enigma2 and Neutrino receivers: <sat name position> elements holding
 // <transponder frequency symbol_rate polarization system> elements.
 #pragma once

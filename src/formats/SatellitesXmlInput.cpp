@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // satellites.xml of Enigma2 and Neutrino receivers.
 #include "formats/ChannelListInput.h"
 #include "formats/SatellitesXml.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DVB-S scan tables of linuxtv (dvbv5 format): blocks that start with "[NAME]" and hold
 // "KEY = VALUE" lines such as DELIVERY_SYSTEM, FREQUENCY, POLARIZATION and SYMBOL_RATE.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The linuxtv DVB-S scan tables. They name no satellite: its position is the first one chosen,
 // or the one the file name ends with ("Hotbird-13.0E").
 #include "formats/ChannelListInput.h"

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SatcoDX lists (.sdx), merged with the SatcoDX import's own rules.
 #include "formats/ChannelListInput.h"
 #include "formats/FormatTexts.h"
-#include "sdx/SdxFile.h"
+#include "formats/sdx/SdxFile.h"
 
 namespace tivane {
 namespace {

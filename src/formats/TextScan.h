@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers the text-list readers share: numbers and lines of a string_view.
 #pragma once
 

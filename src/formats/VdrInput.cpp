@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // VDR's channels.conf, as w_scan or dvbv5-scan -o vdr write it.
 #include "formats/ChannelListInput.h"
 #include "formats/VdrChannels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A transfer's cancel request: an eventfd that every wait of the port polls together with the
 // port. Raising it once makes every later wait fail at once until it is cleared for the next
 // transfer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From DVB: replaces the channel database with the one stored in the receiver.
 #pragma once
 

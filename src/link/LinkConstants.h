@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes, sizes and time-outs of the receiver's serial protocol; the receiver uses the same values.
 #pragma once
 

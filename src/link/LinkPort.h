@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow view of a serial port that the link primitives need.
 #pragma once
 

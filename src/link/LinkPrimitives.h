@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link-level operations the transfers are built on: waiting for bytes (cancel first),
 // one-byte answers, checksummed frames with acknowledgement and retries, raw blocks, greeting
 // detection and the download's connection request. All run on the transfer worker thread; a

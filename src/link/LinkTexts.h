@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the transfers show, exactly as the person sees it.
 #pragma once
 

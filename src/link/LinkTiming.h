@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scales every protocol time-out and pause, so that tests can run seconds of protocol quickly.
 #pragma once
 

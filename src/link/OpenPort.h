@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens a session's port: 115200 8N1, raw, no flow control, its waits ended by the session's
 // cancel signal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a transfer procedure works with: the open port, its primitives and the person's view.
 #pragma once
 

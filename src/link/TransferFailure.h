@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What failed in a transfer, in the words the command line prints.
 #pragma once
 

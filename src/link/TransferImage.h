@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database image that the upload sends: the current image with layout version 0.
 #pragma once
 

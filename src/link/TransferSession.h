@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One transfer at a time on a worker thread: To DVB, From DVB or Upgrade SW, with cancel.
 //
 // Threads: Start, CancelTransfer, IsTransferring and WaitUntilIdle are called by the owner

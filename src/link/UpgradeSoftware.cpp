@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/UpgradeSoftware.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "link/LinkTexts.h"
 #include "link/TransferFailure.h"
 

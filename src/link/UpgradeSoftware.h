@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Upgrade SW: sends a receiver software file to the receiver's loader in acknowledged frames.
 #pragma once
 

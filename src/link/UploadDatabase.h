@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // To DVB: copies the whole channel database into the receiver.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A serial port on POSIX termios: raw 8N1 without flow control, one owner at a time, and waits
 // that are one poll() on the port and the transfer's cancel signal against one deadline.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A status-bar pane that shows a short message with a progress bar filling the space after it.
 #pragma once
 

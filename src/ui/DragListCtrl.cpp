@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DragListCtrl.h"
 
 #include <QApplication>
@@ -163,6 +164,15 @@ void DragListCtrl::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+QModelIndex DragListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // Home and End go to the first and the last row, with or without Ctrl, in the same column.
+  if ((action == MoveHome || action == MoveEnd) && model() && model()->rowCount() > 0) {
+    const int column = std::max(currentIndex().column(), 0);
+    return model()->index(action == MoveHome ? 0 : model()->rowCount() - 1, column, rootIndex());
+  }
+  return QTableView::moveCursor(action, modifiers);
 }
 
 void DragListCtrl::EndDrag() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table view whose selected rows the person can drag onto another row: a picture of the rows
 // follows the cursor, the row under it is highlighted, the list scrolls while the cursor is held
 // above or below the rows, and the release is announced after the mouse handling has finished.
@@ -53,6 +54,7 @@ class DragListCtrl : public QTableView {
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

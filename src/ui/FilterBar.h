@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The find-as-you-type bar above a list: a text box and how many rows it leaves ("n of m").
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's toolbar: flat buttons with a 32x38 image and their text under it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selected rows of a view that selects whole rows, read from the selection's ranges.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thin vertical bar between two side-by-side areas that the person drags to share the width
 // between them (as a splitter's handle, inside a layout that places everything else).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs tivane-cli on files built in a temporary folder: in-process through the library, or as
 // the program itself where its environment or its signals matter.
 #pragma once

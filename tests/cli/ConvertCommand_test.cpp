@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
 
 #include "cli/CliFixture.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmLoad.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "support/ProgramRun.h"
 #include "support/SimProcess.h"
 #include "support/TempFolder.h"

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "db/ByteOrder.h"
 #include "files/DatabaseImage.h"
 #include "files/DbmSave.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "support/TempFolder.h"
 
 namespace tivane {
@@ -243,25 +245,6 @@ TEST(AtomicFile, AFullDiskNamesItsReason) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadTestFile(path), "old");
   EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"out.bin"}));
-}
-
-TEST(AtomicFile, ReadsStopAtTheSizeLimit) {
-  TempFolder folder;
-  const std::string big = folder.Write("big", std::string(2000, 'x'));
-  struct Case {
-    std::string path;
-    size_t limit;
-    bool read;
-  };
-  const Case cases[] = {
-      {big, 2000, true}, {big, 1999, false}, {"/dev/zero", 1 << 20, false}, {big, kNoSizeLimit, true}};
-  for (const Case& c : cases) {
-    std::string bytes, error;
-    EXPECT_EQ(ReadWholeFile(c.path, bytes, &error, c.limit), c.read) << c.path << " " << c.limit;
-    if (!c.read) {
-      EXPECT_EQ(error, c.path + " is larger than " + std::to_string(c.limit) + " bytes");
-    }
-  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/ApplyOrder.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,31 @@ TEST(ApplyOrder, EachRuleInTurnThenTheUnmatchedInTheirOrder) {
             "3 programs took the order of the other list: 1 by service id with stream and network "
             "id, 1 by service id and transponder, 1 by name. 3 without a match follow in their "
             "own order.");
+}
+
+// The transponder rule takes the same carrier only: narrow carriers 1.1 MHz apart are two, each
+// program takes the nearest, and a symbol rate far off is another transponder.
+TEST(ApplyOrder, TheTransponderRuleTakesTheNearestSameCarrier) {
+  ChannelDatabase db;
+  db.AppendTransponder(MakeTransponder(0, 1, 11522000, 2000, 1));
+  db.AppendTransponder(MakeTransponder(0, 2, 11523100, 2000, 1));
+  db.AppendTransponder(MakeTransponder(0, 3, 12188000, 27500, 0));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(1, 0, "one", 10));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(2, 0, "two", 10));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(3, 0, "wide", 20));
+
+  ChannelDatabase ref;
+  ref.AppendTransponder(MakeTransponder(0, 7, 11523000, 2000, 1));
+  ref.AppendTransponder(MakeTransponder(0, 8, 11522050, 2000, 1));
+  ref.AppendTransponder(MakeTransponder(0, 9, 12188000, 22000, 0));
+  ref.AppendProgram(ProgramListKind::Tv, MakeProgram(9, 0, "W", 20));
+  ref.AppendProgram(ProgramListKind::Tv, MakeProgram(7, 0, "B", 10));
+  ref.AppendProgram(ProgramListKind::Tv, MakeProgram(8, 0, "A", 10));
+
+  const OrderSummary summary = ApplyOrder(db, ref);
+  EXPECT_EQ(Names(db.TvPrograms()), "two one wide ");
+  EXPECT_EQ(summary.byTransponder, 2);
+  EXPECT_EQ(summary.unmatched, 1);
 }
 
 TEST(ApplyOrder, EachReferenceProgramMatchesOnce) {

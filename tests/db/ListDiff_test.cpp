@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/ListDiff.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,14 @@ TEST(ListDiff, NamesWhatWasAddedRemovedChangedAndMoved) {
          db.AppendTransponder(MakeTransponder(0, 2, 12551500, 22000, 1));
        },
        DiffList::Transponders, DiffEntry::Kind::Added, "added: transponder 12551 Ver on 19.2E"},
+      {"a transponder 1 MHz off is the same carrier, its programs too",
+       [](ChannelDatabase& db) {
+         TransponderRecord t = db.Transponders().front();
+         t.SetFreq(11495000);
+         db.Replace(db.Transponders().begin(), t);
+       },
+       DiffList::Transponders, DiffEntry::Kind::Changed,
+       "changed: transponder 11494 Hor on 19.2E: Freq. 11494 -> 11495"},
       {"a satellite renamed",
        [](ChannelDatabase& db) {
          SatelliteRecord s = db.Satellites().front();

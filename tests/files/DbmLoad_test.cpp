@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/DbmLoad.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 
 #include <filesystem>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
 #include "support/TempFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/DbmSave.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include <iterator>
 #include <sys/stat.h>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmLayout.h"
 #include "files/Backups.h"
 #include "files/DbmLoad.h"

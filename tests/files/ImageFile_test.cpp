@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/ImageFile.h"
 
 #include <gtest/gtest.h>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ImageBuilder.h"
 #include "support/TempFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/ListMerge.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,7 @@
 #include <algorithm>
 
 #include "db/SatellitePlace.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 
@@ -64,9 +65,9 @@ ChannelDatabase KestrelDatabase() {
   return db;
 }
 
-// A list for a satellite already there updates its transponders within 2 MHz, keeping their
-// identities, so that the programs on them stay linked.
-TEST(ListMerge, TranspondersWithin2MHzAreUpdatedInPlace) {
+// A list for a satellite already there updates the transponders it matches, keeping their
+// identities, so that the programs on them stay linked. Transponder 7 is 11494 MHz H, 22000 kS/s.
+TEST(ListMerge, MatchingTranspondersAreUpdatedInPlace) {
   struct Case {
     const char* what;
     ListTransponder transponder;
@@ -74,10 +75,11 @@ TEST(ListMerge, TranspondersWithin2MHzAreUpdatedInPlace) {
     uint32_t frequencyOfTp7;
   };
   const Case cases[] = {
-      {"1.5 MHz higher", Transponder(11495500, 0, 27500), 0, 1, 11495500},
-      {"2 MHz lower", Transponder(11492000), 0, 1, 11492000},
-      {"2.001 MHz away", Transponder(11496001), 1, 0, 11494000},
-      {"other polarisation", Transponder(11494000, 1), 1, 0, 11494000},
+      {"1.5 MHz higher", Transponder(11495500, 0, 22000), 0, 1, 11495500},
+      {"2 MHz lower, symbol rate 10 % higher", Transponder(11492000, 0, 24200), 0, 1, 11492000},
+      {"2.001 MHz away", Transponder(11496001, 0, 22000), 1, 0, 11494000},
+      {"symbol rate 25 % higher", Transponder(11494000, 0, 27500), 1, 0, 11494000},
+      {"other polarisation", Transponder(11494000, 1, 22000), 1, 0, 11494000},
   };
   for (const Case& c : cases) {
     ChannelDatabase db = KestrelDatabase();
@@ -94,6 +96,63 @@ TEST(ListMerge, TranspondersWithin2MHzAreUpdatedInPlace) {
     EXPECT_EQ(db.TvPrograms().front().TpID(), 7) << c.what;
     EXPECT_EQ(db.SatelliteCount(), 2) << c.what;
   }
+}
+
+// Entries of one list are one transponder only when identical: narrow carriers close together,
+// and a row of wide ones each within 2 MHz of the next, all stay apart.
+TEST(ListMerge, EntriesOfOneListMergeOnlyWhenIdentical) {
+  struct Case {
+    const char* what;
+    int position;
+    std::vector<ListTransponder> transponders;
+    int kept;
+  };
+  auto carriers = [](uint32_t from, uint32_t step, int count, uint8_t polarisation,
+                     uint32_t symbolRate) {
+    std::vector<ListTransponder> row;
+    for (int i = 0; i < count; ++i)
+      row.push_back(Transponder(from + static_cast<uint32_t>(i) * step, polarisation, symbolRate));
+    return row;
+  };
+  const Case cases[] = {
+      {"six SCPC carriers 1.1 MHz apart", 420, carriers(11522000, 1100, 6, 1, 2000), 6},
+      {"ten 257 kS/s carriers 500 kHz apart", -220, carriers(3816200, 500, 10, 3, 257), 10},
+      {"940 kS/s beside 285 kS/s",
+       192,
+       {Transponder(11694000, 1, 940), Transponder(11695000, 1, 285)},
+       2},
+      {"a chain of wide carriers 1.5 MHz apart", 192, carriers(11494000, 1500, 3, 0, 27500), 3},
+      {"the same frequency at two symbol rates",
+       192,
+       {Transponder(11494000, 0, 27500), Transponder(11494000, 0, 22000)},
+       2},
+      {"one entry twice", 192, {Transponder(11494000, 0, 27500), Transponder(11494000, 0, 27500)},
+       1},
+  };
+  for (const Case& c : cases) {
+    ChannelDatabase db;
+    ScriptedReporter reporter;
+    const ImportSummary s = MergeChannelList(db, OneSatellite(c.position, c.transponders), {}, reporter);
+    EXPECT_EQ(db.TransponderCount(), c.kept) << c.what;
+    EXPECT_EQ(s.transponders.added, c.kept) << c.what;
+    EXPECT_EQ(s.transponders.updated, 0) << c.what;
+  }
+}
+
+// Across lists each transponder of the database is taken by the nearest entry only; the other
+// entries are added, and no entry reaches a transponder through another.
+TEST(ListMerge, AcrossListsTheNearestEntryTakesATransponder) {
+  ChannelDatabase db = KestrelDatabase();  // 11494 MHz H, 22000 kS/s
+  ScriptedReporter reporter;
+  const ImportSummary s = MergeChannelList(
+      db,
+      OneSatellite(192, {Transponder(11495500, 0, 22000), Transponder(11494300, 0, 22000),
+                         Transponder(11497000, 0, 22000)}),
+      {}, reporter);
+  EXPECT_EQ(s.transponders.updated, 1);
+  EXPECT_EQ(s.transponders.added, 2);
+  EXPECT_EQ(db.FindTransponder(7)->Freq(), 11494300u);
+  EXPECT_EQ(db.TransponderCount(), 3);
 }
 
 TEST(ListMerge, SatellitesAreTheSameByPositionAndBand) {

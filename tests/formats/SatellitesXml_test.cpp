@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/SatellitesXml.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "files/DbmLoad.h"
@@ -99,7 +102,7 @@ TEST(SatellitesXml, OneSatelliteThroughADbmFileAndBack) {
 }
 
 // Imported into a database that already holds the satellite, a satellites.xml updates the
-// transponders within 2 MHz in place; the programs on them stay linked.
+// transponders it matches in place; the programs on them stay linked.
 TEST(SatellitesXml, ImportIntoAKnownSatelliteKeepsItsProgramsLinked) {
   ChannelDatabase db;
   ScriptedReporter reporter;
@@ -108,7 +111,7 @@ TEST(SatellitesXml, ImportIntoAKnownSatelliteKeepsItsProgramsLinked) {
   known.name = "Astra";
   ListTransponder t;
   t.frequency = 10744000;
-  t.symbolRate = 27500;
+  t.symbolRate = 21000;
   ListService service;
   service.name = "Kept";
   service.serviceId = 7;
@@ -150,6 +153,32 @@ TEST(SatellitesXml, WriterEscapesNamesAndWritesWestPositions) {
 
 class RealSatellitesXml : public testing::RealDataTest {};
 
+// The distinct (frequency, polarisation, symbol rate) of the <sat> at `position`, counted from
+// the text with patterns of its own (DVB-S2 ones, system="1", only when asked for).
+int DistinctTransponders(const std::string& xml, int position, bool withS2) {
+  const std::regex sat("<sat [^>]*position=\"" + std::to_string(position) + "\"[^>]*>");
+  std::smatch found;
+  if (!std::regex_search(xml, found, sat)) return -1;
+  const size_t from = static_cast<size_t>(found.position(0));
+  const std::string body = xml.substr(from, xml.find("</sat>", from) - from);
+  const std::regex transponder("<transponder [^>]*>");
+  auto attribute = [](const std::string& element, const std::string& name) {
+    std::smatch value;
+    return std::regex_search(element, value, std::regex(" " + name + "=\"([^\"]*)\""))
+               ? value[1].str()
+               : std::string();
+  };
+  std::set<std::tuple<std::string, std::string, std::string>> distinct;
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), transponder);
+       it != std::sregex_iterator(); ++it) {
+    const std::string element = it->str();
+    if (!withS2 && attribute(element, "system") == "1") continue;
+    distinct.emplace(attribute(element, "frequency"), attribute(element, "polarization"),
+                     attribute(element, "symbol_rate"));
+  }
+  return static_cast<int>(distinct.size());
+}
+
 TEST_F(RealSatellitesXml, CountsOfTheFullList) {
   std::string text = testing::ReadTestFile(testing::RealDataPath("transponders/satellites.xml"));
   const ChannelListRead read = ReadSatellitesXml(text);
@@ -161,11 +190,8 @@ TEST_F(RealSatellitesXml, CountsOfTheFullList) {
     std::string name;
     size_t transponders;
     long dvbS2;
-    int imported;  // DVB-S only, one per polarisation and 2 MHz
-    int importedWithS2;
   };
-  const Case cases[] = {{192, "19.2E Astra 1N/1P", 89, 52, 36, 88},
-                        {130, "13.0E Hotbird 13F/13G", 73, 64, 9, 73}};
+  const Case cases[] = {{192, "19.2E Astra 1N/1P", 89, 52}, {130, "13.0E Hotbird 13F/13G", 73, 64}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto sat = std::find_if(read.list.satellites.begin(), read.list.satellites.end(),
@@ -184,7 +210,7 @@ TEST_F(RealSatellitesXml, CountsOfTheFullList) {
       options.includeDvbS2 = withS2;
       const ImportSummary s = MergeChannelList(db, read.list, options, reporter);
       EXPECT_EQ(db.SatelliteCount(), 1);
-      EXPECT_EQ(db.TransponderCount(), withS2 ? c.importedWithS2 : c.imported);
+      EXPECT_EQ(db.TransponderCount(), DistinctTransponders(text, c.position, withS2));
       EXPECT_EQ(s.dvbS2, withS2 ? 0 : c.dvbS2);
     }
   }

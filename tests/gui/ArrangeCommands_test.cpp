@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ArrangeCommands.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,32 @@ TEST_F(ArrangeCommandsTest, MoveToAsksForThePositionAndMovesLikeADrop) {
   window->Arrange().SetPositionAsker([](int, int) { return std::nullopt; });
   window->RunCommand(kCmdMoveTo);
   EXPECT_EQ(Column(4), (Texts{"e", "b", "a", "d", "c"}));
+}
+
+TEST_F(ArrangeCommandsTest, MovesKeepTheGapsAndMoveToLandsAtThePosition) {
+  SelectTreeItem("All Prog");
+  int position = 0;
+  window->Arrange().SetPositionAsker([&](int, int) -> std::optional<int> { return position; });
+  const struct {
+    std::vector<int> selected;
+    int command;
+    int position;
+    Texts names;
+    std::vector<int> selectedAfter;
+  } steps[] = {
+      {{1, 3}, kCmdMoveDown, 0, {"e", "c", "d", "a", "b"}, {2, 4}},
+      {{2, 4}, kCmdMoveUp, 0, {"e", "d", "c", "b", "a"}, {1, 3}},
+      {{0}, kCmdMoveTo, 4, {"d", "c", "b", "e", "a"}, {3}},
+      {{0, 2}, kCmdMoveTo, 3, {"c", "e", "d", "b", "a"}, {2, 3}},
+      {{4}, kCmdMoveTo, 1, {"a", "c", "e", "d", "b"}, {0}},
+  };
+  for (const auto& step : steps) {
+    SelectRows(step.selected);
+    position = step.position;
+    window->RunCommand(step.command);
+    EXPECT_EQ(Column(4), step.names) << step.command << " " << step.position;
+    EXPECT_EQ(SelectedRows(), step.selectedAfter) << step.command << " " << step.position;
+  }
 }
 
 TEST_F(ArrangeCommandsTest, ApplyOrderFromAFileSaysWhatMatched) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answering an edit dialog that a command opens modally: the action runs once the dialog is up.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding an edit dialog's controls by their object names, and pressing its buttons as the
 // person would.
 #pragma once

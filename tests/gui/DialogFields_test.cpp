@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every field of the edit dialogs shows its longest value whole, at whatever scale the tests run
 // (the build runs them again at scale 1.5 and 2 on a 1600 x 1000 screen).
 #include "dialogs/DialogFields.h"

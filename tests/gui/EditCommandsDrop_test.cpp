@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's drop handler: dragged records gather around the target, the views follow and the
 // moved rows are selected again.
 #include <gtest/gtest.h>

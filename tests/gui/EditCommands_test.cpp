@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's Add, Edit, Del and Delete programs, driven through the window with the dialogs
 // answered as the person would.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's commands and the close path, driven through the window with scripted answers.
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include "MainWindowFixture.h"
 #include "app/EditorSettings.h"
 #include "app/HistoryCommands.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmTemplate.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"

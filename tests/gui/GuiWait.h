@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting on conditions in GUI tests: the event loop keeps running while the test waits.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HistoryCommands.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/CommandTable.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmSave.h"
 #include "support/DatabaseBuilder.h"
 #include "support/TempFolder.h"
@@ -122,6 +123,42 @@ TEST_F(HistorySessionTest, UndoGivesBackTheSelectionAndRedoTheChange) {
   window->RunCommand(kCmdRedo);
   EXPECT_EQ(Cell(0, 4), fourth);
   EXPECT_EQ(SelectedRows(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(HistorySessionTest, CountsFollowUndoAndRedo) {
+  const std::string path = WriteList();
+  reporter.QueueFiles({path});
+  window->RunCommand(kCmdOpenDbm);
+  const auto counts = [this] {
+    std::string texts;
+    for (int i = 0; i < 4; ++i) texts += window->CountPane(i)->text().toStdString() + " ";
+    return texts;
+  };
+  const std::string opened = counts();
+  ASSERT_EQ(opened, "Sat:2 Tp:6 TV:37 Radio:4 ");
+
+  // Programs alone (the tree stays) and a transponder with its programs (the tree changes).
+  SelectTreeItem("All Prog");
+  SelectRows({1, 2, 3});
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdDel);
+  const std::string afterPrograms = counts();
+  ASSERT_EQ(afterPrograms, "Sat:2 Tp:6 TV:34 Radio:4 ");
+  SelectTreeItem(window->Tree()->topLevelItem(1)->child(0)->text(0).toStdString());
+  SelectRows({0});
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdDel);
+  const std::string afterTransponder = counts();
+  ASSERT_NE(afterTransponder, afterPrograms);
+
+  for (const std::string& expected : {afterPrograms, opened}) {
+    window->RunCommand(kCmdUndo);
+    EXPECT_EQ(counts(), expected);
+  }
+  for (const std::string& expected : {afterPrograms, afterTransponder}) {
+    window->RunCommand(kCmdRedo);
+    EXPECT_EQ(counts(), expected);
+  }
 }
 
 TEST_F(HistorySessionTest, OpeningWithReplaceForgetsTheStepsAddingKeepsThem) {

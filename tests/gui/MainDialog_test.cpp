@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainDialog.h"
 
 #include <gtest/gtest.h>
@@ -279,8 +280,8 @@ TEST_F(MainDialogTest, MenuEntriesShowTheirShortcuts) {
       {kCmdExit, "Ctrl+Q"},        {kCmdAdd, "Ins"},           {kCmdDel, "Del"},
       {kCmdEdit, "F2"},            {kCmdUndo, "Ctrl+Z"},       {kCmdRedo, "Ctrl+Shift+Z, Ctrl+Y"},
       {kCmdFilter, "Ctrl+F"},      {kCmdFindNext, "F3"},       {kCmdFindPrevious, "Shift+F3"},
-      {kCmdMoveUp, "Ctrl+Up"},     {kCmdMoveDown, "Ctrl+Down"}, {kCmdMoveToTop, "Ctrl+Home"},
-      {kCmdMoveToBottom, "Ctrl+End"}, {kCmdMoveTo, "Ctrl+M"},
+      {kCmdMoveUp, "Ctrl+Up"},     {kCmdMoveDown, "Ctrl+Down"}, {kCmdMoveToTop, "Ctrl+Shift+Home"},
+      {kCmdMoveToBottom, "Ctrl+Shift+End"}, {kCmdMoveTo, "Ctrl+M"},
   };
   for (const auto& c : cases) {
     QStringList keys;
@@ -313,8 +314,23 @@ TEST_F(MainDialogTest, ShortcutsReachTheirCommandsFromTheListAndTheTree) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
   window->ListView()->setFocus();
+  // Home and End, with or without Ctrl, only go to the first and the last row (Ctrl moves the
+  // current row without selecting, as in every list).
+  for (const bool ctrl : {false, true}) {
+    for (const auto& [key, row] : {std::pair{Qt::Key_Home, 0}, std::pair{Qt::Key_End, 1}}) {
+      window->ListView()->selectionModel()->setCurrentIndex(
+          ListModel()->index(1 - row, 1),
+          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      QTest::keyClick(window->ListView(), key, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+      EXPECT_EQ(window->ListView()->currentIndex(), ListModel()->index(row, 1))
+          << key << " ctrl " << ctrl;
+      EXPECT_EQ(SelectedRows(), std::vector<int>{ctrl ? 1 - row : row});
+      EXPECT_EQ(Column(1), (std::vector<std::string>{"A", "B"}));
+    }
+  }
+  EXPECT_FALSE(window->Database().Modified());
   SelectRows({1});
-  QTest::keyClick(window->ListView(), Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(window->ListView(), Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Cell(0, 1), "B");
   QTest::keyClick(window->ListView(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Cell(0, 1), "A");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window with a scripted reporter, and helpers to read what it shows.
 #pragma once
 

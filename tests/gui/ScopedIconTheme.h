@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon theme in a temporary folder that holds the named pictures; it is the current theme
 // for the life of the object, and the theme before it comes back afterwards.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main window with a demonstration database into the PNG that
 // TIVANE_SCREENSHOT names, and a filtered list with its context menu open into the PNG that
 // TIVANE_FILTER_SCREENSHOT names; run by scripts/screenshot.sh, skipped in normal test runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service commands on the window's database: the SatcoDX import and Make Default.
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 #include "dialogs/PasswordDialog.h"
 #include "export/ExportTexts.h"
 #include "export/MakeDefaultPassword.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TransferCommands.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@
 #include "GuiWait.h"
 #include "MainWindowFixture.h"
 #include "app/ServiceTexts.h"
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "dialogs/ComPortDialog.h"
 #include "link/LinkTexts.h"
 #include "support/DatabaseBuilder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packs the build with `cpack -G DEB` and checks the package's control fields and contents.
 #include <gtest/gtest.h>
 

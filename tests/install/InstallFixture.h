@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an install of the project holds, and the system tools the install tests run.
 #pragma once
 
@@ -23,6 +24,7 @@ inline std::vector<std::string> ExpectedInstalledFiles() {
       "bin/tivane-stb-sim",
       "share/applications/" + kAppId + ".desktop",
       "share/bash-completion/completions/tivane-cli",
+      "share/doc/tivane/copyright",
       "share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
       "share/man/man1/tivane-cli.1",
       "share/man/man1/tivane-stb-sim.1",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installs the build into a temporary DESTDIR and checks what a desktop and a user find there.
 #include <gtest/gtest.h>
 
@@ -164,6 +165,17 @@ TEST_F(InstallTree, PagesAndMetainfoCarryTheProjectVersion) {
   const std::string metainfo =
       ReadTestFile(Installed("share/metainfo/" + kAppId + ".metainfo.xml"));
   EXPECT_NE(metainfo.find("<release version=\"" TIVANE_VERSION "\""), std::string::npos);
+}
+
+TEST_F(InstallTree, CopyrightFileAndMetainfoNameTheLicence) {
+  const std::string copyright = ReadTestFile(Installed("share/doc/tivane/copyright"));
+  EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u);
+  EXPECT_NE(copyright.find("\nFiles: *\n"), std::string::npos);
+  EXPECT_NE(copyright.find("\nLicense: GPL-3.0-or-later\n"), std::string::npos);
+  const std::string metainfo =
+      ReadTestFile(Installed("share/metainfo/" + kAppId + ".metainfo.xml"));
+  EXPECT_NE(metainfo.find("<project_license>GPL-3.0-or-later</project_license>"), std::string::npos);
+  EXPECT_NE(metainfo.find("<metadata_license>CC0-1.0</metadata_license>"), std::string::npos);
 }
 
 TEST_F(InstallTree, ProgramsAnswerHelpAndVersionWithoutADisplay) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A port opened on one end of a pseudo-terminal, with its cancel signal and primitives, and a
 // test peer on the other end; time-outs run at a twentieth of the real ones.
 #pragma once

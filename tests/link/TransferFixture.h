@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one transfer session against tivane-stb-sim and keeps what the person would have seen.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "link/TransferSession.h"
 #include "support/ScriptedReporter.h"
 #include "support/SimProcess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated receiver judged as a whole upload: a body that does not match its header's
 // checksum is a failed transfer, not a saved image.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's log never holds up the receiver, even when nobody reads it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's options, through the program itself: what it accepts, what it refuses and why.
 #include <gtest/gtest.h>
 

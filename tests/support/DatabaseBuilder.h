@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds records and whole databases for tests and benchmarks.
 #pragma once
 

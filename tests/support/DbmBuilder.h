@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds DBM files slot by slot for tests and benchmarks.
 #pragma once
 

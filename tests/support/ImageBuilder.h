@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds database image files byte by byte for tests, with every header field under control.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ProgramRun.h"
 
 #include <fcntl.h>
@@ -7,7 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "support/TempFolder.h"
 
 namespace tivane::testing {

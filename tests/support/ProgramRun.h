@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program of the project (the command line) and collects what it printed and its status.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The far end of a pseudo-terminal, driven byte by byte by a test that plays the receiver.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real channel lists beside the repository (../shared/realdata), which tests may read but the
 // repository never holds. A checkout without them skips the tests that need them.
 #pragma once

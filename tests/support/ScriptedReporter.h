@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Reporter for tests: records every message, status text and progress call, and answers
 // prompts and file dialogs from scripts given in advance.
 #pragma once

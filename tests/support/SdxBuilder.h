@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds SatcoDX record text for tests and benchmarks: every column named, blank ones as spaces.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs tivane-stb-sim for a test: its terminal is reached through a symbolic link in a fresh
 // folder; its log is kept for failure output; it is stopped when the object goes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TempFolder.h"
 
 #include <cstdlib>
@@ -7,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 
 namespace tivane::testing {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a piece of a test as an ordinary user: in a child process that, when the tests run as
 // root, drops to the unprivileged uid and gid 65534 with setresuid, so that what binds only
 // ordinary users (file modes, the exclusive flag of a terminal) applies.

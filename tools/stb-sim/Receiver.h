@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated receiver: boots, then plays one of the three transfers over the line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiver's end of the serial line: the master side of a pseudo-terminal, paced at a line
 // rate in both directions, interrupted by a restart request or by the tool closing the port.
 #pragma once

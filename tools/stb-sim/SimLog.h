@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line per step on stderr, stamped with the seconds since the simulator started. The lines
 // leave through a bounded queue on a thread of their own, so that a pipe nobody reads never
 // holds up the receiver: lines that find the queue full are dropped and counted.

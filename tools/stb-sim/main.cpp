@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-stb-sim: a receiver on a pseudo-terminal, for trying and testing the transfers.
 #include <fcntl.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include "SimLog.h"
 #include "SimOptions.h"
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DatabaseImage.h"
 #include "link/ThreadTiming.h"
 #include "link/TransferImage.h"

@@ -1,4 +1,5 @@
-#include "sdx/SdxRecord.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/sdx/SdxRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's commands and the close path, without widgets: they talk to the person through
 // a Reporter and leave rebuilding the views (on Changed) and the transfer check to the caller.
 #pragma once

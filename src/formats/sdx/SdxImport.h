@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SatcoDX import of a chosen list of files: add or replace, then every file in turn.
 #pragma once
 
@@ -6,7 +7,7 @@
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
-#include "sdx/SdxFile.h"
+#include "formats/sdx/SdxFile.h"
 
 namespace tivane {
 

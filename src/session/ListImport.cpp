@@ -1,14 +1,16 @@
-#include "formats/ListImport.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/ListImport.h"
 
 #include <string_view>
 
 #include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "formats/FormatTexts.h"
 #include "formats/InputFormats.h"
 #include "formats/SatellitesXml.h"
 #include "formats/VdrChannels.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 namespace {

@@ -1,6 +1,7 @@
-#include "sdx/SdxImport.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/sdx/SdxImport.h"
 
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 

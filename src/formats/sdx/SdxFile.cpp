@@ -1,13 +1,14 @@
-#include "sdx/SdxFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/sdx/SdxFile.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "common/TextFormat.h"
-#include "sdx/SdxMerge.h"
-#include "sdx/SdxRecord.h"
-#include "sdx/SdxSource.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxMerge.h"
+#include "formats/sdx/SdxRecord.h"
+#include "formats/sdx/SdxSource.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 namespace {

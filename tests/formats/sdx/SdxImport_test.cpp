@@ -1,8 +1,9 @@
-#include "sdx/SdxImport.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/sdx/SdxImport.h"
 
 #include <gtest/gtest.h>
 
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 #include "support/SdxBuilder.h"

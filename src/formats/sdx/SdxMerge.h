@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adds one parsed SatcoDX entry to the database: its satellite and transponder when missing,
 // its program always.
 #pragma once
@@ -10,7 +11,7 @@
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "formats/ImportSummary.h"
-#include "sdx/SdxRecord.h"
+#include "formats/sdx/SdxRecord.h"
 
 namespace tivane {
 

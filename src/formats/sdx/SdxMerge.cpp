@@ -1,7 +1,8 @@
-#include "sdx/SdxMerge.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/sdx/SdxMerge.h"
 
 #include "db/SatellitePlace.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 namespace {

@@ -1,4 +1,5 @@
-#include "sdx/SdxFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/sdx/SdxFile.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,8 @@
 #include <filesystem>
 
 #include "common/TextFormat.h"
-#include "sdx/SdxRecord.h"
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxRecord.h"
+#include "formats/sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 #include "support/SdxBuilder.h"

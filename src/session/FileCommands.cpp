@@ -1,4 +1,5 @@
-#include "files/FileCommands.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/FileCommands.h"
 
 #include <unistd.h>
 

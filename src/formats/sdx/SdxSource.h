@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of a SatcoDX list as the scan for records needs them: a list in memory, or a file
 // read in chunks so that a long list never has to fit in memory whole.
 #pragma once

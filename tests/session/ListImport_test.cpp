@@ -1,4 +1,5 @@
-#include "formats/ListImport.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/ListImport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole list of any format the input registry knows into a database of its own (the
 // other side of a comparison, the order to apply).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads one SatcoDX file and merges every usable record into the database.
 #pragma once
 
@@ -8,7 +9,7 @@
 #include "db/ChannelDatabase.h"
 #include "formats/ImportOptions.h"
 #include "formats/ImportSummary.h"
-#include "sdx/SdxSource.h"
+#include "formats/sdx/SdxSource.h"
 
 namespace tivane {
 

@@ -1,4 +1,5 @@
-#include "sdx/SdxSource.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/sdx/SdxSource.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

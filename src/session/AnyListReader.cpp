@@ -1,4 +1,5 @@
-#include "app/AnyListReader.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/AnyListReader.h"
 
 #include <optional>
 

@@ -1,11 +1,12 @@
-#include "files/FileCommands.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/FileCommands.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 
-#include "common/AtomicFile.h"
+#include "common/InputBytes.h"
 #include "files/DbmLoad.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One SatcoDX record: the fixed-width text of one program, parsed into an entry.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's import and export of one channel list (File > Import, File > Export), without
 // widgets: the add-or-replace question, the read, one summary, and the writing of a list.
 #pragma once
@@ -13,14 +14,6 @@
 #include "formats/InputFormat.h"
 
 namespace tivane {
-
-// One satellite of a list, as the satellite chooser offers it.
-struct ListSatelliteChoice {
-  int position = 0;  // tenths of a degree, west negative
-  std::string name;
-  int dvbS = 0;  // transponders
-  int dvbS2 = 0;
-};
 
 // The satellites of the list at `path` in `format` (a satellites.xml or a VDR channels.conf),
 // or nothing when it cannot be read.

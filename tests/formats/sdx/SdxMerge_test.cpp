@@ -1,11 +1,12 @@
-#include "sdx/SdxMerge.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/sdx/SdxMerge.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <vector>
 
-#include "sdx/SdxTexts.h"
+#include "formats/sdx/SdxTexts.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 

@@ -26,6 +26,7 @@ constexpr const char* kMissingTransponder = "its transponder (TpID %u) is missin
 constexpr const char* kMissingSatellite = "its satellite (SatID %u) is missing";
 constexpr const char* kDuplicateService =
     "service id %u on this transponder is also %s %d \"%s\"";
+constexpr const char* kSameCarrier = "the same carrier as transponder %d \"%s\"";
 constexpr const char* kOutsideLnbBand =
     "%u MHz is outside what the satellite's LNB receives (%s)";
 constexpr const char* kNoOscillator = "the satellite's LNB has no oscillator frequency";

@@ -13,6 +13,7 @@
 #include "db/DvbText.h"
 #include "db/Editing.h"
 #include "db/NameDisplayCheck.h"
+#include "db/SameTransponder.h"
 #include "db/SatellitePlace.h"
 
 namespace tivane {
@@ -159,6 +160,7 @@ class Checker {
       } else {
         CheckBand(*m_satellites[satellite->second], *t, row, name);
       }
+      CheckCarrier(*t, row, name);
       const uint32_t rate = t->SymbolRate();
       if (rate < kLowestSymbolRate || rate > kHighestSymbolRate) {
         Add(Severity::Warning, FindingKind::SymbolRateRange, list, row, name, "S.Rate",
@@ -169,6 +171,21 @@ class Checker {
       }
       ++row;
     }
+  }
+
+  // Against the earlier transponders of its satellite, by the rule the imports match with.
+  void CheckCarrier(const TransponderRecord& t, int row, const std::string& name) {
+    const Carrier carrier = CarrierOf(t);
+    std::vector<int>& earlier = m_rowsOfSatellite[t.SatID()];
+    for (int other : earlier) {
+      if (!SameCarrier(CarrierOf(*m_transponders[other]), carrier)) continue;
+      Add(Severity::Error, FindingKind::SameCarrier, CheckedList::Transponders, row, name,
+          "Freq.",
+          FormatText(texts::kSameCarrier, other + 1,
+                     TransponderName(*m_transponders[other]).c_str()));
+      break;
+    }
+    earlier.push_back(row);
   }
 
   void CheckBand(const SatelliteRecord& s, const TransponderRecord& t, int row,
@@ -262,6 +279,7 @@ class Checker {
   std::unordered_map<uint8_t, int> m_satelliteRow;
   std::unordered_map<uint16_t, int> m_transponderRow;
   std::unordered_map<uint8_t, int> m_transpondersOf;
+  std::unordered_map<uint8_t, std::vector<int>> m_rowsOfSatellite;
   std::unordered_map<uint16_t, int> m_programsOf;
   struct FirstProgram {
     CheckedList list;

@@ -17,6 +17,7 @@ enum class FindingKind {
   MissingTransponder,   // a program whose transponder is missing
   MissingSatellite,     // a transponder or program whose satellite is missing
   DuplicateService,     // a program with the transponder and service id of an earlier one
+  SameCarrier,          // a transponder that is the same carrier as an earlier one
   OutsideLnbBand,       // a frequency the satellite's LNB cannot receive
   SameSwitchInput,      // two satellites the receiver cannot tell apart
   VideoIsAudio,         // a video PID equal to the audio PID

@@ -95,6 +95,18 @@ TEST(ListCheck, EachFaultGivesItsFinding) {
       {"the same service id on another transponder is fine",
        [](ChannelDatabase& db) { ChangeTv(db, 1, [](ProgramRecord& p) { p.SetServiceID(1); }); },
        {}},
+      {"two records of one carrier: 1.9 MHz apart, symbol rates within 10 %",
+       [](ChannelDatabase& db) { db.AppendTransponder(MakeTransponder(0, 3, 12188900, 25000, 0)); },
+       {{S::Error, K::SameCarrier, L::Transponders, 3, "Freq."},
+        {S::Warning, K::NoPrograms, L::Transponders, 3, ""}}},
+      {"another polarisation, another satellite or a symbol rate 10 % off is another carrier",
+       [](ChannelDatabase& db) {
+         db.AppendTransponder(MakeTransponder(0, 3, 12187000, 27500, 1));
+         db.AppendTransponder(MakeTransponder(1, 4, 12187000, 27500, 0));
+         db.AppendTransponder(MakeTransponder(0, 5, 11494000, 25000, 0));
+         for (uint16_t tp : {3, 4, 5}) db.AppendProgram(ProgramListKind::Tv, MakeProgram(tp, 0, "P", 20));
+       },
+       {}},
       {"a Ku frequency above a universal LNB's band",
        [](ChannelDatabase& db) { ChangeTransponder(db, 1, [](TransponderRecord& t) { t.SetFreq(12751000); }); },
        {{S::Error, K::OutsideLnbBand, L::Transponders, 1, "Freq."}}},
@@ -233,14 +245,17 @@ TEST(ListCheck, FindingsNameTheRecordInTheListsTexts) {
   ChannelDatabase db = BuildCleanList();
   ChangeTv(db, 1, [](ProgramRecord& p) { p.SetAudPid(101); });
   ChangeTransponder(db, 0, [](TransponderRecord& t) { t.SetFreq(13100000); });
-  ProgramRecord again = MakeProgram(1, 0, "RTL II", 2);
-  db.AppendProgram(ProgramListKind::Tv, again);
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(1, 0, "RTL II", 2));
+  db.AppendTransponder(MakeTransponder(0, 3, 12188000, 27500, 0));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(3, 0, "RTL Nitro", 5));
   ChangeSatellite(db, 0, [](SatelliteRecord& s) { s.SetName("Astra 1 K\xC3\xB6ln"); });
   std::vector<std::string> lines;
   for (const Finding& f : CheckList(db).findings) lines.push_back(DescribeFinding(f));
   const std::vector<std::string> expected = {
       "error: Transponder 1 \"13100 H22000 on Astra 1 K\xC3\x83\xC2\xB6ln\", Freq.: 13100 MHz is "
       "outside what the satellite's LNB receives (10700-12750 MHz)",
+      "error: Transponder 4 \"12188 H27500 on Astra 1 K\xC3\x83\xC2\xB6ln\", Freq.: the same "
+      "carrier as transponder 2 \"12187 H27500 on Astra 1 K\xC3\x83\xC2\xB6ln\"",
       "error: TV 2 \"RTL\", VidPid: the video PID 101 is also the audio PID",
       "error: TV 4 \"RTL II\", Service ID: service id 2 on this transponder is also TV 2 \"RTL\"",
       "note: Satellite 1 \"Astra 1 K\xC3\x83\xC2\xB6ln\", Name: the name is written in UTF-8; the "

@@ -61,10 +61,10 @@ ChannelDatabase BuildDatabase(int satellites, int transponders, int programs, bo
     SatelliteRecord satellite = MakeSatellite(static_cast<uint8_t>(s),
                                               "Satellite " + std::to_string(s),
                                               static_cast<int16_t>(s * 10));
-    // Each on a DiSEqC input of its own, as a dish with several LNBs has them.
+    // Each on a DiSEqC 1.1 input and 22 kHz setting of its own, as a DBM file keeps them.
     satellite.SetDiSEqCMode(2);
-    satellite.SetDiSEqC10Port(static_cast<uint32_t>(s % 4));
-    satellite.SetDiSEqC11Port(static_cast<uint32_t>(s / 4 % 16));
+    satellite.SetDiSEqC11Port(static_cast<uint32_t>(s % 16));
+    satellite.SetTone22k(s / 16 % 2 ? 2 : 0);
     db.AppendSatellite(satellite);
   }
   for (const TransponderRecord& t : tps) db.AppendTransponder(t);

@@ -26,7 +26,7 @@ Record PatternRecord(uint8_t seed) {
 }
 
 // A normalised database of `satellites` satellites (each on a DiSEqC input of its own, up to
-// 64), `transponders` transponders spread over them
+// 32), `transponders` transponders spread over them
 // and `programs` programs (every tenth one radio) spread over the transponders. With `shuffle`,
 // the transponder and program lists are put out of order (deterministically).
 ChannelDatabase BuildDatabase(int satellites, int transponders, int programs,

@@ -39,7 +39,7 @@ struct BenchWindow {
     Settle();
   }
   void Select(int topLevelItem) {
-    window.Tree()->setCurrentItem(window.Tree()->topLevelItem(topLevelItem));
+    window.Tree()->setCurrentIndex(window.Tree()->model()->index(topLevelItem, 0));
     Settle();
   }
   testing::ScriptedReporter reporter;

@@ -56,26 +56,36 @@ void PlainWriteAndFsync(const Fixture& f, const std::string& out) {
   close(fd);
 }
 
-void Load(benchmark::State& state, bool log) {
-  Fixture& f = Full();
-  tivane::DbmLoadOptions options;
-  if (log) options.logFolder = f.folder.Path();
-  std::vector<uint8_t> buffer(f.bytes.size());
-  int programs = 0;
-  TimePaired(
-      state, [] {},
-      [&] {
-        tivane::ChannelDatabase db;
-        std::optional<tivane::DbmTemplate> t;
-        const tivane::DbmLoadResult r =
-            tivane::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t, options);
-        programs = r.Loaded() ? db.TvCount() + db.RadioCount() : 0;
-      },
-      [&] { PlainRead(f, buffer); });
-  if (programs != 4000) state.SkipWithError("not loaded");
+// One Replace load of the full file; false when it did not load every program.
+bool LoadOnce(const Fixture& f, const tivane::DbmLoadOptions& options) {
+  tivane::ChannelDatabase db;
+  std::optional<tivane::DbmTemplate> t;
+  const tivane::DbmLoadResult r =
+      tivane::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t, options);
+  return r.Loaded() && db.TvCount() + db.RadioCount() == 4000;
 }
-void BM_LoadDbm(benchmark::State& state) { Load(state, false); }
-void BM_LoadDbmWithImportLog(benchmark::State& state) { Load(state, true); }
+
+// The load against a plain read of the file.
+void BM_LoadDbm(benchmark::State& state) {
+  Fixture& f = Full();
+  std::vector<uint8_t> buffer(f.bytes.size());
+  bool loaded = true;
+  TimePaired(
+      state, [] {}, [&] { loaded = LoadOnce(f, {}) && loaded; }, [&] { PlainRead(f, buffer); });
+  if (!loaded) state.SkipWithError("not loaded");
+}
+
+// The load writing its import log against the same load without it.
+void BM_LoadDbmWithImportLog(benchmark::State& state) {
+  Fixture& f = Full();
+  tivane::DbmLoadOptions logging;
+  logging.logFolder = f.folder.Path();
+  bool loaded = true;
+  TimePaired(
+      state, [] {}, [&] { loaded = LoadOnce(f, logging) && loaded; },
+      [&] { loaded = LoadOnce(f, {}) && loaded; });
+  if (!loaded) state.SkipWithError("not loaded");
+}
 
 // The whole Save: normalise, regroup, rewrite the slot tables, atomic replace (with fsync).
 void BM_SaveDbm(benchmark::State& state) {

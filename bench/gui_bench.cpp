@@ -11,7 +11,7 @@
 #include <QProgressBar>
 #include <QTabBar>
 #include <QTableView>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <memory>
 
 #include "BenchWindow.h"

@@ -9,7 +9,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "app/CommandTable.h"
 #include "app/HistoryCommands.h"
@@ -34,7 +34,7 @@ void Prepare(MainDialog& window) {
   window.History().StartAfresh();
   window.show();
   window.RebuildTree();
-  window.Tree()->setCurrentItem(window.Tree()->topLevelItem(0));
+  window.Tree()->setCurrentIndex(window.Tree()->model()->index(0, 0));
   QApplication::processEvents();
 }
 

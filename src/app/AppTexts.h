@@ -11,6 +11,9 @@ namespace tivane::app_texts {
 
 // The window caption: "Tivane_" and the version.
 constexpr const char* kCaption = "Tivane_" TIVANE_VERSION;
+// The window title's name for data not saved to any file yet (a list imported into an empty
+// window, a satellite added to nothing).
+constexpr const char* kUnsavedTitle = "(unsaved)";
 // The title of every message box.
 constexpr const char* kMessageTitle = "Tivane";
 
@@ -98,17 +101,6 @@ constexpr const char* kRecoveryCopyFailed = "The recovery copy of the changes co
 
 // File > Import and File > Export.
 constexpr const char* kImportMenu = "&Import";
-constexpr const char* kImportSdx = "SatcoDX list...";
-constexpr const char* kImportSatellitesXml = "satellites.xml...";
-constexpr const char* kImportVdr = "VDR channels.conf...";
-constexpr const char* kImportScanTable = "DVB scan table...";
-// The lists as the undo step of their import names them ("Undo Import VDR channels.conf").
-constexpr const char* kListSdx = "SatcoDX list";
-constexpr const char* kListSatellitesXml = "satellites.xml";
-constexpr const char* kListVdr = "VDR channels.conf";
-constexpr const char* kListScanTable = "DVB scan table";
 constexpr const char* kExportMenu = "E&xport";
-constexpr const char* kExportVdr = "VDR channels.conf...";
-constexpr const char* kExportSatellitesXml = "satellites.xml...";
 
 }  // namespace tivane::app_texts

@@ -101,8 +101,8 @@ EditCommands::EditCommands(CommandWindow& window, const EditViews& views)
 }
 
 bool EditCommands::CanEdit() const {
-  return !m_window.IsTransferring() && m_views.tree->topLevelItemCount() > 0 &&
-         m_views.tree->currentItem() != nullptr;
+  return !m_window.IsTransferring() &&
+         m_views.tree->SelectedReference().kind != TreeReference::Kind::None;
 }
 
 void EditCommands::Del() { DeleteSelected(DeleteMode::Normal); }

@@ -19,26 +19,6 @@ namespace {
 
 int ProgramTotal(const ChannelDatabase& db) { return db.TvCount() + db.RadioCount(); }
 
-std::vector<int> TreePath(const QTreeWidgetItem* item) {
-  std::vector<int> path;
-  for (; item; item = item->parent()) {
-    const QTreeWidgetItem* parent = item->parent();
-    path.insert(path.begin(), parent ? parent->indexOfChild(const_cast<QTreeWidgetItem*>(item))
-                                     : item->treeWidget()->indexOfTopLevelItem(
-                                           const_cast<QTreeWidgetItem*>(item)));
-  }
-  return path;
-}
-
-QTreeWidgetItem* ItemAt(QTreeWidget* tree, const std::vector<int>& path) {
-  QTreeWidgetItem* item = nullptr;
-  for (size_t level = 0; level < path.size(); ++level) {
-    item = level == 0 ? tree->topLevelItem(path[0]) : item->child(path[level]);
-    if (!item) return nullptr;
-  }
-  return item;
-}
-
 }  // namespace
 
 HistoryCommands::HistoryCommands(CommandWindow& window, QTabBar* tabs, NavigationTree* tree,
@@ -50,7 +30,7 @@ HistoryCommands::HistoryCommands(CommandWindow& window, QTabBar* tabs, Navigatio
 ViewSelection HistoryCommands::Capture() const {
   ViewSelection selection;
   selection.tab = m_window.ShownProgramList();
-  selection.treePath = TreePath(m_tree->currentItem());
+  selection.treePath = m_tree->SelectedPath();
   selection.rows = SelectedListRows(m_list);
   return selection;
 }
@@ -60,12 +40,7 @@ void HistoryCommands::Restore(const ViewSelection& selection) {
   // The tree's items refer to satellites and transponders: rebuilt only when those changed.
   if (m_history.LastStepChangedTree()) m_window.RebuildTree();
   m_window.RefreshCounts();  // a step of programs alone changes the counts too
-  QTreeWidgetItem* item = ItemAt(m_tree, selection.treePath);
-  if (item && item != m_tree->currentItem()) {
-    m_tree->setCurrentItem(item);
-  } else {
-    m_window.ShowSelectedList();
-  }
+  if (!m_tree->SelectPath(selection.treePath)) m_window.ShowSelectedList();
   SelectListRows(m_list, selection.rows);
 }
 

@@ -12,7 +12,7 @@
 #include "dialogs/DialogTexts.h"
 #include "dialogs/ImportOptionsDialog.h"
 #include "dialogs/SatelliteChooserDialog.h"
-#include "formats/InputFormats.h"
+#include "formats/FileFormats.h"
 #include "db/SatellitePlace.h"
 
 namespace tivane {
@@ -23,29 +23,9 @@ std::string WorkingFolder() {
   return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
 }
 
-// Lists that name many satellites get the chooser; a scan table is asked for its position.
-bool NamesSatellites(const InputFormat& format) {
-  const std::string_view name = format.Name();
-  return name == "satellites-xml" || name == "vdr";
-}
-
-struct ListImport {
-  const char* menuText;
-  const char* format;
-  const char* listName;  // in the undo step's name
-};
-
-constexpr ListImport kListImports[] = {
-    {app_texts::kImportSdx, "sdx", app_texts::kListSdx},
-    {app_texts::kImportSatellitesXml, "satellites-xml", app_texts::kListSatellitesXml},
-    {app_texts::kImportVdr, "vdr", app_texts::kListVdr},
-    {app_texts::kImportScanTable, "scan-table", app_texts::kListScanTable}};
-
-const char* ListName(const InputFormat& format) {
-  for (const ListImport& entry : kListImports) {
-    if (std::string_view(format.Name()) == entry.format) return entry.listName;
-  }
-  return format.Name();
+// "VDR channels.conf...": a menu entry that opens a dialog.
+QString MenuText(const FileFormat& format) {
+  return QString::fromLatin1(format.DisplayName()) + QStringLiteral("...");
 }
 
 }  // namespace
@@ -53,19 +33,15 @@ const char* ListName(const InputFormat& format) {
 ImportExportMenus::ImportExportMenus(CommandWindow& window, QMenu* fileMenu, QAction* before)
     : m_window(window), m_questions(DialogQuestions()) {
   QMenu* import = new QMenu(QString::fromLatin1(app_texts::kImportMenu), fileMenu);
-  for (const ListImport& entry : kListImports) {
-    const char* name = entry.format;
-    QObject::connect(import->addAction(QString::fromLatin1(entry.menuText)), &QAction::triggered,
-                     [this, name] { Import(name); });
+  for (const FileFormat* format : FileFormats()) {
+    if (!format->Has(Capability::Reads | Capability::ChannelList)) continue;
+    QObject::connect(import->addAction(MenuText(*format)), &QAction::triggered,
+                     [this, format] { Import(*format); });
   }
   QMenu* exports = new QMenu(QString::fromLatin1(app_texts::kExportMenu), fileMenu);
-  const std::pair<const char*, ListExportFormat> formats[] = {
-      {app_texts::kExportVdr, ListExportFormat::Vdr},
-      {app_texts::kExportSatellitesXml, ListExportFormat::SatellitesXml}};
-  for (const auto& [text, format] : formats) {
-    const ListExportFormat f = format;
-    QObject::connect(exports->addAction(QString::fromLatin1(text)), &QAction::triggered,
-                     [this, f] { Export(f); });
+  for (const FileFormat* format : WritingFormats()) {
+    QObject::connect(exports->addAction(MenuText(*format)), &QAction::triggered,
+                     [this, format] { Export(*format); });
   }
   fileMenu->insertMenu(before, import);
   fileMenu->insertMenu(before, exports);
@@ -73,8 +49,8 @@ ImportExportMenus::ImportExportMenus(CommandWindow& window, QMenu* fileMenu, QAc
 
 ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
   Questions q;
-  q.options = [this](const InputFormat& format) -> std::optional<ImportOptions> {
-    ImportOptionsDialog dialog(std::string_view(format.Name()) == "sdx", m_window.DialogParent());
+  q.options = [this](const FileFormat& format) -> std::optional<ImportOptions> {
+    ImportOptionsDialog dialog(format.Has(Capability::SdxOptions), m_window.DialogParent());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Options();
   };
@@ -96,20 +72,19 @@ ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
   return q;
 }
 
-void ImportExportMenus::Import(const char* formatName) {
+void ImportExportMenus::Import(const FileFormat& format) {
   if (m_window.IsTransferring()) return;
-  const InputFormat& format = *FindInputFormat(formatName);
   const auto files = m_window.Report().ChooseOpenFiles(ListImportDialog(format, WorkingFolder()));
   if (!files || files->empty()) return;
   ImportFile(format, files->front());
 }
 
-void ImportExportMenus::ImportFile(const InputFormat& format, const std::string& path) {
+void ImportExportMenus::ImportFile(const FileFormat& format, const std::string& path) {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
   std::optional<ImportOptions> options = m_questions.options(format);
   if (!options) return;
-  if (NamesSatellites(format)) {
+  if (format.Has(Capability::ChoosesSatellites)) {
     const auto satellites = ListSatellites(format, path);
     // A list that cannot be read is refused by the import itself with its reason.
     if (satellites && satellites->size() > 1) {
@@ -118,19 +93,19 @@ void ImportExportMenus::ImportFile(const InputFormat& format, const std::string&
       options->positions = *chosen;
       if (chosen->empty()) return;
     }
-  } else if (std::string_view(format.Name()) == "scan-table") {
+  } else if (format.Has(Capability::NeedsPosition)) {
     const std::optional<int> position = m_questions.scanPosition(PositionInFileName(path));
     if (!position) return;
     options->positions = {*position};
   }
   if (!ImportListFile(m_window.Database(), m_noTemplate, format, path, *options, reporter)) return;
-  m_window.RecordStep(FormatText(app_texts::kStepImportList, ListName(format)));
+  m_window.RecordStep(FormatText(app_texts::kStepImportList, format.DisplayName()));
   m_window.ClearList();
   m_window.RebuildTree();
   m_window.UpdateTitle();
 }
 
-void ImportExportMenus::Export(ListExportFormat format) {
+void ImportExportMenus::Export(const FileFormat& format) {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
   const auto path = reporter.ChooseSaveFile(ListExportDialog(format, WorkingFolder()));

@@ -18,14 +18,13 @@ class QMenu;
 namespace tivane {
 
 class CommandWindow;
-class InputFormat;
 
 class ImportExportMenus {
  public:
   // The person's answers that come from dialogs of this class's own (tests replace them).
   struct Questions {
     // The import's options; nothing when cancelled.
-    std::function<std::optional<ImportOptions>(const InputFormat& format)> options;
+    std::function<std::optional<ImportOptions>(const FileFormat& format)> options;
     // The chosen positions of a list's satellites; nothing when cancelled.
     std::function<std::optional<std::vector<int>>(std::vector<ListSatelliteChoice>)> satellites;
     // A scan table's position, starting from `guess`; nothing when cancelled.
@@ -37,11 +36,12 @@ class ImportExportMenus {
 
   void SetQuestions(Questions questions) { m_questions = std::move(questions); }
 
-  // Runs the import of one list in `format` ("sdx", "satellites-xml", "vdr", "scan-table").
-  void Import(const char* format);
+  // Runs the import of one list in `format` (a channel list).
+  void Import(const FileFormat& format);
   // The same for the list at `path` (a file named at start): from the options on.
-  void ImportFile(const InputFormat& format, const std::string& path);
-  void Export(ListExportFormat format);
+  void ImportFile(const FileFormat& format, const std::string& path);
+  // Writes the data in `format` (one that writes) to the file the person chooses.
+  void Export(const FileFormat& format);
 
  private:
   Questions DialogQuestions();

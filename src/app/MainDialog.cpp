@@ -37,7 +37,7 @@
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
 #include "dialogs/AboutDialog.h"
-#include "formats/InputFormats.h"
+#include "formats/FileFormats.h"
 #include "ui/CProgressBar.h"
 #include "ui/DragListCtrl.h"
 #include "ui/FilterBar.h"
@@ -229,7 +229,8 @@ void MainDialog::CreateAddedMenuEntries(const std::vector<QMenu*>& popups) {
 void MainDialog::CreateTreeContextMenu() {
   m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    if (QTreeWidgetItem* item = m_tree->itemAt(at)) m_tree->setCurrentItem(item);
+    const QModelIndex clicked = m_tree->indexAt(at);
+    if (clicked.isValid()) m_tree->setCurrentIndex(clicked);
     auto* menu = new QMenu(m_tree);
     menu->setObjectName(QStringLiteral("treeContextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -407,11 +408,14 @@ void MainDialog::UpdateCommands() {
 }
 
 void MainDialog::UpdateTitle() {
+  // Changes that belong to no file yet are marked too, under a name that says so.
   const std::string& file = CurrentFileName();
-  if (file.empty()) {
+  if (file.empty() && !m_db.Modified()) {
     setWindowTitle(app_texts::kCaption);
   } else {
-    const QString name = QString::fromStdString(std::filesystem::path(file).filename().string());
+    const QString name =
+        file.empty() ? QString::fromLatin1(app_texts::kUnsavedTitle)
+                     : QString::fromStdString(std::filesystem::path(file).filename().string());
     setWindowTitle(QStringLiteral("%1 - %2[*]").arg(app_texts::kCaption, name));
   }
   setWindowModified(m_db.Modified());
@@ -751,8 +755,8 @@ void MainDialog::OpenFileAtStart(const std::string& path) {
   std::string full = std::filesystem::absolute(path, error).string();
   if (error) full = path;
   // A channel list (a file manager opens .sdx lists with the editor) is imported.
-  const InputFormat* format = RecogniseInputFile(full);
-  if (format && format->IsChannelList()) {
+  const FileFormat* format = RecogniseInputFile(full);
+  if (format && format->Has(Capability::ChannelList)) {
     m_importExport->ImportFile(*format, full);
   } else {
     m_fileMenu->OpenFileAtStart(full);

@@ -12,7 +12,6 @@
 #include "dialogs/RestoreBackupDialog.h"
 #include "files/Backups.h"
 #include "session/FileCommands.h"
-#include "formats/InputFormats.h"
 
 namespace tivane {
 namespace {

@@ -30,6 +30,8 @@ constexpr const char* kMakeDefaultFolderCaption = "Make Default: choose the fold
 
 // To DVB with "Back up the receiver before upload" and "Verify after upload".
 constexpr const char* kReceiverBackedUp = "The receiver's list was backed up to %1.";
+constexpr const char* kReceiverListUnreadable =
+    "The receiver's list could not be read; nothing was sent.";
 constexpr const char* kReceiverBackupFailed =
     "The receiver's list could not be backed up (%1); nothing was sent.";
 constexpr const char* kReadBackFailed =

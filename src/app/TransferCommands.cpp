@@ -154,6 +154,9 @@ void TransferCommands::Finish() {
   m_endPoll.stop();
   const bool completed = m_session->LastOutcome().result.completed;
   if (completed && !m_cancelRequested && ContinueToDvb(m_purpose)) return;
+  if (!completed && !m_cancelRequested && m_purpose == Purpose::ReceiverBackup) {
+    m_reporter.Message(service_texts::kReceiverListUnreadable, Icon::Error, Buttons::Ok);
+  }
   if (!completed && m_purpose == Purpose::ReadBack) {
     m_reporter.Message(service_texts::kReadBackFailed, Icon::Warning, Buttons::Ok);
   }

@@ -8,14 +8,32 @@
 #include "cli/ImportArgs.h"
 #include "cli/InputLoader.h"
 #include "common/AtomicFile.h"
-#include "formats/SatellitesXml.h"
-#include "formats/VdrChannels.h"
+#include "formats/FileFormats.h"
 
 namespace tivane::cli {
 
 extern const Command kExportCommand;
 
 namespace {
+
+// The writing format named `name`, or nullptr.
+const FileFormat* WritingFormat(const std::string& name) {
+  for (const FileFormat* format : WritingFormats()) {
+    if (name == format->Name()) return format;
+  }
+  return nullptr;
+}
+
+// "--format vdr or --format satellites-xml is needed", for every format that writes.
+std::string FormatNeeded() {
+  const std::vector<const FileFormat*>& formats = WritingFormats();
+  std::string text;
+  for (size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) text += i + 1 == formats.size() ? " or " : ", ";
+    text += std::string("--format ") + formats[i]->Name();
+  }
+  return text + " is needed";
+}
 
 int RunExport(const std::vector<std::string>& args, Console& io) {
   ParsedArgs parsed;
@@ -26,24 +44,20 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   }
   ImportOptions options;
   if (const auto status = ImportOptionsOf(kExportCommand, parsed, options, io)) return *status;
-  const std::string format = parsed.Value("--format").value_or("");
+  const FileFormat* format = WritingFormat(parsed.Value("--format").value_or(""));
   const std::string out = parsed.Value("-o").value_or("");
   if (parsed.operands.empty()) {
     return UsageError(kExportCommand, "at least one INPUT is needed", io);
   }
-  if (format != "vdr" && format != "satellites-xml") {
-    return UsageError(kExportCommand, "--format vdr or --format satellites-xml is needed", io);
-  }
+  if (!format) return UsageError(kExportCommand, FormatNeeded(), io);
   if (out.empty()) return UsageError(kExportCommand, "-o OUT is needed", io);
 
   LoadedData data;
   if (!AppendInputs(parsed.operands, data, io.err, options)) return kExitFailed;
   // Programs find their transponders and satellites by identity, as in a saved file.
   if (!data.db.UnlinkedImage()) data.db.Normalize(TransponderOrder::AsListed);
-  const std::string text =
-      format == "vdr" ? WriteVdrChannels(data.db) : WriteSatellitesXml(data.db);
   std::string error;
-  if (!WriteFileAtomically(out, text, &error)) {
+  if (!WriteFileAtomically(out, format->Write(data.db), &error)) {
     std::fprintf(io.err, "%s\n", error.c_str());
     return kExitFailed;
   }

@@ -19,8 +19,9 @@ int RunInfo(const std::vector<std::string>& args, Console& io) {
   const std::string& path = parsed.operands.front();
   LoadedData data;
   const InputResult r = AppendInput(path, data, io.err);
-  // A DBM file whose checksum is wrong loads nothing; it is still a DBM file to describe.
-  const bool described = r.loaded || (r.kind == "dbm" && data.dbmTemplate);
+  // A DBM file whose checksum is wrong loads nothing but keeps its template: it is still a DBM
+  // file to describe.
+  const bool described = r.loaded || data.dbmTemplate.has_value();
   if (!described) {
     std::fprintf(io.err, "%s\n", r.Describe(path).c_str());
     return kExitFailed;

@@ -2,7 +2,7 @@
 #include "cli/InputLoader.h"
 
 #include "cli/CliReporter.h"
-#include "formats/InputFormats.h"
+#include "formats/FileFormats.h"
 
 namespace tivane::cli {
 
@@ -20,7 +20,7 @@ InputResult AppendInput(const std::string& path, LoadedData& data, std::FILE* er
   InputTarget target{data.db, data.dbmTemplate};
   InputRequest request;
   request.import = options;
-  const InputFormat* format = nullptr;
+  const FileFormat* format = nullptr;
   InputResult r;
   static_cast<tivane::InputResult&>(r) = ReadInputFile(path, target, request, reporter, &format);
   if (format) r.kind = format->Name();

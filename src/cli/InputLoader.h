@@ -11,7 +11,7 @@
 #include "db/ChannelDatabase.h"
 #include "files/AppendRecords.h"
 #include "files/DbmTemplate.h"
-#include "formats/InputFormat.h"
+#include "formats/FileFormat.h"
 
 namespace tivane::cli {
 

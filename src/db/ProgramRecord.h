@@ -68,6 +68,7 @@ class ProgramRecord : public RecordBytes<ProgramRecord, 104> {
   void SetSlotWord36(uint16_t v) { SetU16(36, v); }
   // The name as stored, up to its first NUL (a leading character-table byte included).
   std::string ProgName() const { return Text(kNameOffset, kNameSize); }
+  std::string_view ProgNameView() const { return TextView(kNameOffset, kNameSize); }
   void SetProgName(const std::string& name) { SetText(kNameOffset, kNameSize, name); }
   // The name as the program dialog edits it: a first byte below 0x20 or from 0x80 up is taken
   // for the character-table byte and the text follows it (an empty name: prefix 0, the bytes

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "db/ByteOrder.h"
 
@@ -41,9 +42,11 @@ class RecordBytes {
   void SetU32(size_t offset, uint32_t v) { WriteLe32(&m_bytes[offset], v); }
 
   // The NUL-terminated text of a fixed field (the whole field when it holds no NUL).
-  std::string Text(size_t offset, size_t size) const {
+  std::string Text(size_t offset, size_t size) const { return std::string(TextView(offset, size)); }
+  // The same without a copy, valid while the record is.
+  std::string_view TextView(size_t offset, size_t size) const {
     const auto* begin = reinterpret_cast<const char*>(&m_bytes[offset]);
-    return std::string(begin, strnlen(begin, size));
+    return std::string_view(begin, strnlen(begin, size));
   }
   // Writes at most size-1 bytes of `text`, then zeros up to the end of the field.
   void SetText(size_t offset, size_t size, const std::string& text) {

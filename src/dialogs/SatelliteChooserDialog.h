@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "formats/InputFormat.h"
+#include "formats/FileFormat.h"
 
 class QLineEdit;
 class QListWidget;

@@ -3,13 +3,12 @@
 
 #include <new>
 
-#include "common/AtomicFile.h"
 #include "common/InputBytes.h"
-#include "common/TextFormat.h"
 #include "files/AppendRecords.h"
 #include "files/DbmLayout.h"
 #include "files/DbmSlots.h"
 #include "files/FileTexts.h"
+#include "files/ImportLog.h"
 
 namespace tivane {
 namespace {
@@ -24,18 +23,6 @@ DbmLoadResult Refused(std::string detail) {
 
 void Progress(const DbmLoadOptions& options, int pos) {
   if (options.progress) options.progress(pos);
-}
-
-void AppendLogLine(std::string& log, int index, const ProgramRecord& r, const ProgramSlot& slot) {
-  log += FormatText(file_texts::kImportLogLine, index, r.SatID(), slot.SatelliteSlotNumber(),
-                    r.ProgName().c_str(), slot.TransponderSlotNumber(), slot.Word100());
-}
-
-// The log replaces whatever stands at its name, a symbolic link included: a log is never
-// written into a file a link points to.
-bool WriteLog(const std::string& folder, const std::string& log) {
-  return WriteFileAtomically(folder + "/" + file_texts::kImportLogName, log, nullptr,
-                             LinkPolicy::ReplaceLink);
 }
 
 // Appends the records of every used slot, in slot order.
@@ -56,17 +43,21 @@ bool ReadSlots(const DbmTemplate& file, ChannelDatabase& db, const DbmLoadOption
   Progress(options, 60);
   const bool logging = !options.logFolder.empty();
   std::string log;
+  if (logging) log.reserve(64 * static_cast<size_t>(dbm::kProgramSlotCount));
   int read = 0;
   for (int k = 0; k < dbm::kProgramSlotCount; ++k) {
     if (!dbm::BitmapBit(data + dbm::kProgramBitmap, k)) continue;
     const ProgramSlot slot =
         ProgramSlot::FromBytes(data + dbm::kProgramSlots + dbm::kProgramSlotSize * k);
     const ProgramRecord r = ProgramFromSlot(slot, k);
-    if (logging) AppendLogLine(log, read, r, slot);
+    if (logging) {
+      AppendImportLogLine(log, {read, r.SatID(), slot.SatelliteSlotNumber(), r.ProgNameView(),
+                                slot.TransponderSlotNumber(), slot.Word100()});
+    }
     ++read;
     db.AppendProgram(r.Radio() ? ProgramListKind::Radio : ProgramListKind::Tv, r);
   }
-  const bool logWritten = logging && WriteLog(options.logFolder, log);
+  const bool logWritten = logging && WriteImportLog(options.logFolder, log);
   Progress(options, 76);
   db.SetUnlinkedImage(false);
   Progress(options, 89);

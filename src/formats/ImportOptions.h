@@ -18,6 +18,9 @@ struct ImportOptions {
   // DVB-S2 transponders and their programs are imported too (the receiver itself is DVB-S).
   bool includeDvbS2 = false;
   NameEncodingChoice encoding;  // how the list's names are written
+  // The caller shows the import's summary (the window's File > Import): a SatcoDX file that gave
+  // no program leaves the telling to it instead of warning on its own.
+  bool summaryShown = false;
 };
 
 // Every program a list names, DVB-S2 and those without PIDs too: a list read for its order.

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "files/DbmTemplate.h"
-#include "formats/InputFormats.h"
+#include "formats/FileFormats.h"
 
 namespace tivane {
 

@@ -9,7 +9,7 @@
 #include "files/DbmSave.h"
 #include "files/FileDialogs.h"
 #include "files/FileTexts.h"
-#include "formats/InputFormats.h"
+#include "formats/FileFormats.h"
 
 namespace tivane {
 namespace {
@@ -82,7 +82,7 @@ CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
   request.replace = replace;
   request.logFolder = m_options.workingFolder;
   request.progress = [this](int pos) { m_reporter.SetProgressPos(pos); };
-  const InputResult r = Read(*FindInputFormat("dbm"), path, request);
+  const InputResult r = Read(DbmFormat(), path, request);
   m_currentFileIsDbm = m_template.has_value();
   if (r.loaded) {
     m_reporter.SetStatusText(file_texts::kLoadDataOver);
@@ -97,11 +97,11 @@ CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
   return r.loaded ? CommandOutcome::Changed : CommandOutcome::Unchanged;
 }
 
-InputResult FileCommands::Read(const InputFormat& format, const std::string& path,
+InputResult FileCommands::Read(const FileFormat& format, const std::string& path,
                                InputRequest request) {
   request.order = Order();
   InputTarget target{m_db, m_template};
-  return ReadInputFileAs(format, path, target, request, m_reporter);
+  return format.Read(path, target, request, m_reporter);
 }
 
 CommandOutcome FileCommands::OpenBinFile() {
@@ -114,10 +114,10 @@ CommandOutcome FileCommands::OpenBinFile() {
     return CommandOutcome::Cancelled;
   }
   // The image reader tells the three variants apart by their Magic and refuses anything else.
-  return LoadImage(files->front(), *FindInputFormat("image-current"));
+  return LoadImage(files->front(), CurrentImageFormat());
 }
 
-CommandOutcome FileCommands::LoadImage(const std::string& path, const InputFormat& format) {
+CommandOutcome FileCommands::LoadImage(const std::string& path, const FileFormat& format) {
   m_currentFileName = path;
   m_currentFileIsDbm = false;
   InputRequest request;
@@ -129,9 +129,9 @@ CommandOutcome FileCommands::LoadImage(const std::string& path, const InputForma
 
 CommandOutcome FileCommands::OpenFile(const std::string& path) {
   std::string error;
-  const InputFormat* format = RecogniseInputFile(path, &error);
-  if (format && std::string_view(format->Name()) == "dbm") return LoadDbm(path, true);
-  if (format && !format->IsChannelList()) return LoadImage(path, *format);
+  const FileFormat* format = RecogniseInputFile(path, &error);
+  if (format == &DbmFormat()) return LoadDbm(path, true);
+  if (format && !format->Has(Capability::ChannelList)) return LoadImage(path, *format);
   if (!error.empty()) {
     // "cannot open PATH: reason": a mistyped name is not a damaged file.
     m_reporter.Message(error, Icon::Warning, Buttons::Ok);

@@ -12,7 +12,7 @@
 #include "db/ChannelDatabase.h"
 #include "files/DbmTemplate.h"
 #include "files/RecoveryFile.h"
-#include "formats/InputFormat.h"
+#include "formats/FileFormat.h"
 
 namespace tivane {
 
@@ -96,9 +96,9 @@ class FileCommands {
   std::string DialogFolder(const char* dialog) const;
   void RememberFolder(const char* dialog, const std::string& path);
   CommandOutcome LoadDbm(const std::string& path, bool replace);
-  CommandOutcome LoadImage(const std::string& path, const InputFormat& format);
+  CommandOutcome LoadImage(const std::string& path, const FileFormat& format);
   // Reads `path` as `format` into the database and the template.
-  InputResult Read(const InputFormat& format, const std::string& path, InputRequest request);
+  InputResult Read(const FileFormat& format, const std::string& path, InputRequest request);
   // Saves to `path` and reports; true when written.
   bool SaveTo(const std::string& path);
   void ShowIfAny(const std::string& message, Icon icon);

@@ -7,9 +7,6 @@
 #include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "formats/FormatTexts.h"
-#include "formats/InputFormats.h"
-#include "formats/SatellitesXml.h"
-#include "formats/VdrChannels.h"
 #include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
@@ -17,37 +14,21 @@ namespace {
 
 std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-FileFilter FilterOf(const InputFormat& format) {
-  const std::string_view name = format.Name();
-  if (name == "sdx") return {format_texts::kSdxFilter, {"*.sdx"}};
-  if (name == "satellites-xml") return {format_texts::kSatellitesXmlFilter, {"*.xml"}};
-  if (name == "vdr") return {format_texts::kVdrFilter, {"*.conf"}};
-  return {format_texts::kScanTableFilter, {"*"}};
-}
-
 }  // namespace
 
-std::optional<std::vector<ListSatelliteChoice>> ListSatellites(const InputFormat& format,
+std::optional<std::vector<ListSatelliteChoice>> ListSatellites(const FileFormat& format,
                                                                const std::string& path) {
   std::string text;
   if (!ReadWholeFile(path, text)) return std::nullopt;
-  const std::string_view name = format.Name();
-  const ChannelListRead read = name == "vdr" ? ReadVdrChannels(text) : ReadSatellitesXml(text);
-  if (!read.ok) return std::nullopt;
-  std::vector<ListSatelliteChoice> choices;
-  for (const ListSatellite& s : read.list.satellites) {
-    ListSatelliteChoice c{s.position, s.name, 0, 0};
-    for (const ListTransponder& t : s.transponders) ++(t.dvbS2 ? c.dvbS2 : c.dvbS);
-    choices.push_back(c);
-  }
-  return choices;
+  return format.Satellites(text);
 }
 
 bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate,
-                    const InputFormat& format, const std::string& path,
+                    const FileFormat& format, const std::string& path,
                     const ImportOptions& options, Reporter& reporter) {
   InputRequest request;
   request.import = options;
+  request.import.summaryShown = true;
   if (!db.Satellites().empty()) {
     const Answer answer =
         reporter.Message(sdx_texts::kAddOrReplace, Icon::Question, Buttons::YesNoCancel);
@@ -55,11 +36,14 @@ bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate
     request.replace = answer == Answer::No;
   }
   InputTarget target{db, dbmTemplate};
-  const InputResult r = ReadInputFileAs(format, path, target, request, reporter);
+  const InputResult r = format.Read(path, target, request, reporter);
   const std::string name = FileName(path);
   std::string text = r.summary ? r.summary->Describe(name)
                                : name + ": " + (r.detail.empty() ? r.message : r.detail);
   if (r.summary && !r.loaded && !r.detail.empty()) text += "\n" + r.detail;
+  if (r.summary && r.summary->withoutPids > 0) {
+    text += "\n" + FormatText(format_texts::kWithoutPidsNotImported, r.summary->withoutPids);
+  }
   // A SatcoDX list that cannot be opened has said so already.
   if (r.readable || !r.detail.empty()) {
     reporter.Message(text, r.loaded ? Icon::Info : Icon::Warning, Buttons::Ok);
@@ -68,30 +52,29 @@ bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate
   return true;
 }
 
-FileDialogSpec ListImportDialog(const InputFormat& format, const std::string& folder) {
+FileDialogSpec ListImportDialog(const FileFormat& format, const std::string& folder) {
   FileDialogSpec spec;
-  spec.filters = {FilterOf(format), {format_texts::kAllFilesFilter, {"*"}}};
+  spec.filters = {format.NameFilter(), {format_texts::kAllFilesFilter, {"*"}}};
   spec.directory = folder;
   spec.multiple = false;
   return spec;
 }
 
-FileDialogSpec ListExportDialog(ListExportFormat format, const std::string& folder) {
+FileDialogSpec ListExportDialog(const FileFormat& format, const std::string& folder) {
   FileDialogSpec spec;
-  const bool vdr = format == ListExportFormat::Vdr;
-  spec.filters = {{vdr ? format_texts::kVdrFilter : format_texts::kSatellitesXmlFilter,
-                   {vdr ? "*.conf" : "*.xml"}}};
+  spec.filters = {format.NameFilter()};
   spec.directory = folder;
-  spec.fileName = vdr ? "channels.conf" : "satellites.xml";
-  spec.defaultSuffix = vdr ? "conf" : "xml";
+  spec.fileName = format.DefaultFileName();
+  // The default name's extension is added to a name without one.
+  const std::string& name = spec.fileName;
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos) spec.defaultSuffix = name.substr(dot + 1);
   return spec;
 }
 
-bool ExportListFile(const ChannelDatabase& db, ListExportFormat format, const std::string& path,
+bool ExportListFile(const ChannelDatabase& db, const FileFormat& format, const std::string& path,
                     Reporter& reporter) {
-  const std::string text =
-      format == ListExportFormat::Vdr ? WriteVdrChannels(db) : WriteSatellitesXml(db);
-  if (WriteFileAtomically(path, text)) return true;
+  if (WriteFileAtomically(path, format.Write(db))) return true;
   reporter.Message(FormatText(format_texts::kCannotWrite, path.c_str()), Icon::Error, Buttons::Ok);
   return false;
 }

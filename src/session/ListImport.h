@@ -11,14 +11,14 @@
 #include "db/ChannelDatabase.h"
 #include "files/DbmTemplate.h"
 #include "formats/ChannelList.h"
-#include "formats/InputFormat.h"
+#include "formats/FileFormat.h"
 
 namespace tivane {
 
-// The satellites of the list at `path` in `format` (a satellites.xml or a VDR channels.conf),
-// or nothing when it cannot be read.
+// The satellites of the list at `path` in `format` (one that chooses satellites), or nothing
+// when it cannot be read.
 [[nodiscard]] std::optional<std::vector<ListSatelliteChoice>> ListSatellites(
-    const InputFormat& format, const std::string& path);
+    const FileFormat& format, const std::string& path);
 
 // Imports `path` as `format` with `options`. When the database holds satellites, asks whether to
 // add to it (Yes), replace it (No) or stop (Cancel: false, nothing changes). Ends with one
@@ -26,18 +26,16 @@ namespace tivane {
 // are then shown again); the database is marked modified when the list was imported or
 // replaced it.
 [[nodiscard]] bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate,
-                                  const InputFormat& format, const std::string& path,
+                                  const FileFormat& format, const std::string& path,
                                   const ImportOptions& options, Reporter& reporter);
 
-enum class ListExportFormat { Vdr, SatellitesXml };
-
 // The open and save dialogs of the imports and exports.
-[[nodiscard]] FileDialogSpec ListImportDialog(const InputFormat& format, const std::string& folder);
-[[nodiscard]] FileDialogSpec ListExportDialog(ListExportFormat format, const std::string& folder);
+[[nodiscard]] FileDialogSpec ListImportDialog(const FileFormat& format, const std::string& folder);
+[[nodiscard]] FileDialogSpec ListExportDialog(const FileFormat& format, const std::string& folder);
 
-// Writes the database as a VDR channels.conf or a satellites.xml at `path` (replacing it
-// atomically); a failure is shown ("Can't create file %s.") and gives false.
-[[nodiscard]] bool ExportListFile(const ChannelDatabase& db, ListExportFormat format,
+// Writes the database in `format` (one that writes) at `path` (replacing it atomically); a
+// failure is shown ("Can't create file %s.") and gives false.
+[[nodiscard]] bool ExportListFile(const ChannelDatabase& db, const FileFormat& format,
                                   const std::string& path, Reporter& reporter);
 
 }  // namespace tivane

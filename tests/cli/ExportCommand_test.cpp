@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CliFixture.h"
+#include "formats/FileFormats.h"
 
 namespace tivane {
 namespace {
@@ -50,6 +51,14 @@ TEST(ExportCommand, UsageErrorsAndUnreadableInputs) {
     EXPECT_EQ(r.status, 2) << args.back();
     EXPECT_NE(r.err.find("usage: tivane-cli export INPUT... --format vdr|satellites-xml -o OUT"),
               std::string::npos);
+  }
+  // A missing format names every format that writes, and so does the usage line.
+  const auto noFormat = RunCli(usage.front());
+  const std::string usageLine = noFormat.err.substr(noFormat.err.find("usage: "));
+  for (const FileFormat* format : WritingFormats()) {
+    const std::string name = format->Name();
+    EXPECT_NE(noFormat.err.find("--format " + name + " "), std::string::npos) << name;
+    EXPECT_NE(usageLine.find(name), std::string::npos) << name;
   }
   const auto missing = RunCli({"export", folder.File("none"), "--format", "vdr", "-o", out});
   EXPECT_EQ(missing.status, 1);

@@ -120,10 +120,10 @@ TEST_F(DevKeyFilterTest, EndQWJANormalisesAndRebuildsTheTreeButWritesNoFile) {
   window->Database() = BuildDatabase(2, 6, 8, /*shuffle=*/true);
   ChannelDatabase normalised = window->Database();
   normalised.Normalize(TransponderOrder::AsListed);
-  window->Tree()->clear();
+  window->Tree()->Empty();
   Type({Qt::Key_End, Qt::Key_Q, Qt::Key_W, Qt::Key_J, Qt::Key_A});
   EXPECT_TRUE(Files().empty());
-  EXPECT_GT(window->Tree()->topLevelItemCount(), 0);
+  EXPECT_GT(TreeTopLevelRows(), 0);
   std::vector<uint16_t> order, expected;
   for (const auto& tp : window->Database().Transponders()) order.push_back(tp.TpID());
   for (const auto& tp : normalised.Transponders()) expected.push_back(tp.TpID());

@@ -90,7 +90,7 @@ TEST_F(DropTest, SatellitesAreRenumberedInTheTreeAndSatelliteStaysSelected) {
     EXPECT_EQ(SelectedRows(), c.selected) << c.order;
     EXPECT_EQ(SelectedTreeText(), "Satellite");
     for (int i = 0; i < 6; ++i) {
-      EXPECT_NE(FindTreeItem(std::to_string(i + 1) + "." + c.order.substr(i, 1)), nullptr)
+      EXPECT_TRUE(FindTreeItem(std::to_string(i + 1) + "." + c.order.substr(i, 1)).isValid())
           << c.order;
     }
     // Identities stay with their records.
@@ -116,7 +116,7 @@ TEST_F(DropTest, TranspondersMoveWithinTheirSatellitesGroup) {
   EXPECT_EQ(SelectedTreeText(), "2.S1");
   EXPECT_EQ(Column(1), (Strings{"11003", "11001", "11002"}));
   EXPECT_EQ(SelectedRows(), std::vector<int>{0});
-  EXPECT_NE(FindTreeItem("1_11003"), nullptr);
+  EXPECT_TRUE(FindTreeItem("1_11003").isValid());
   EXPECT_TRUE(db.Modified());
 }
 

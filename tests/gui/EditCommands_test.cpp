@@ -255,8 +255,8 @@ TEST_F(EditCommandsTest, RadioTabDeletesRadioProgramsAndTransponderDeletesReachB
   EXPECT_EQ(Names(ProgramListKind::Radio), (Strings{"R2"}));  // R1 was on transponder 11
   EXPECT_EQ(Names(ProgramListKind::Tv), (Strings{"P0", "TV0", "TV2", "TV3", "TV5", "TV6", "P2"}));
   EXPECT_EQ(Column(kTransponderFreq).size(), 2u);
-  EXPECT_EQ(FindTreeItem("2_11011"), nullptr);
-  EXPECT_NE(FindTreeItem("3_11012"), nullptr);  // the tree is not rebuilt
+  EXPECT_FALSE(FindTreeItem("2_11011").isValid());
+  EXPECT_TRUE(FindTreeItem("3_11012").isValid());  // the tree is not rebuilt
 }
 
 TEST_F(EditCommandsTest, AddAfterADeleteReusesTheIdentityAndAppends) {
@@ -280,8 +280,8 @@ TEST_F(EditCommandsTest, AddAfterADeleteReusesTheIdentityAndAppends) {
   EXPECT_EQ(SelectedTreeText(), "Satellite");
   EXPECT_EQ(Column(kSatelliteName), (Strings{"S0", "S2", "NEW"}));
   EXPECT_EQ(SelectedRows(), std::vector<int>{2});
-  EXPECT_NE(FindTreeItem("3.NEW"), nullptr);
-  EXPECT_NE(FindTreeItem("2.S2"), nullptr);  // renumbered by the rebuild
+  EXPECT_TRUE(FindTreeItem("3.NEW").isValid());
+  EXPECT_TRUE(FindTreeItem("2.S2").isValid());  // renumbered by the rebuild
   EXPECT_EQ(window->CountPane(0)->text().toStdString(), "Sat:3");
 }
 
@@ -303,8 +303,8 @@ TEST_F(EditCommandsTest, EditChangesOnlyTheFirstSelectedRowAndKeepsItSelected) {
   EXPECT_TRUE(Db().Modified());
   EXPECT_EQ(window->ListView()->currentIndex().row(), 0);
   EXPECT_TRUE(window->ListView()->selectionModel()->isRowSelected(0, {}));
-  EXPECT_NE(FindTreeItem("1.RENAMED"), nullptr);  // the tree shows the new name at once
-  EXPECT_EQ(FindTreeItem("1.S0"), nullptr);
+  EXPECT_TRUE(FindTreeItem("1.RENAMED").isValid());  // the tree shows the new name at once
+  EXPECT_FALSE(FindTreeItem("1.S0").isValid());
 }
 
 TEST_F(EditCommandsTest, EditingATranspondersFrequencyRelabelsItsTreeItemAtItsPosition) {
@@ -326,17 +326,17 @@ TEST_F(EditCommandsTest, EditingATranspondersFrequencyRelabelsItsTreeItemAtItsPo
 
 TEST_F(EditCommandsTest, AddKeepsTheExpandedItemsExpanded) {
   Load(ThreeSatellites());
-  FindTreeItem("1.S0")->setExpanded(true);
-  FindTreeItem("3.S2")->setExpanded(false);
+  window->Tree()->setExpanded(FindTreeItem("1.S0"), true);
+  window->Tree()->setExpanded(FindTreeItem("3.S2"), false);
   SelectTreeItem("2.S1");
   DialogAnswer<TransponderDialog> answer([](TransponderDialog& dialog) { PressOk(dialog); });
   window->RunCommand(kCmdAdd);
   ASSERT_TRUE(answer.Opened());
   EXPECT_EQ(SelectedTreeText(), "2.S1");
-  EXPECT_TRUE(FindTreeItem("Satellite")->isExpanded());
-  EXPECT_TRUE(FindTreeItem("1.S0")->isExpanded());
-  EXPECT_TRUE(FindTreeItem("2.S1")->isExpanded());
-  EXPECT_FALSE(FindTreeItem("3.S2")->isExpanded());
+  EXPECT_TRUE(window->Tree()->isExpanded(FindTreeItem("Satellite")));
+  EXPECT_TRUE(window->Tree()->isExpanded(FindTreeItem("1.S0")));
+  EXPECT_TRUE(window->Tree()->isExpanded(FindTreeItem("2.S1")));
+  EXPECT_FALSE(window->Tree()->isExpanded(FindTreeItem("3.S2")));
 }
 
 TEST_F(EditCommandsTest, CancelledDialogsChangeNothing) {
@@ -426,7 +426,7 @@ TEST_F(EditCommandsTest, ATransponderAddedToAMiddleGroupEndsThatGroup) {
   EXPECT_EQ(SelectedTreeText(), "2.S1");
   EXPECT_EQ(Column(kTransponderFreq).back(), "10900");
   EXPECT_EQ(SelectedRows(), std::vector<int>{3});
-  EXPECT_NE(FindTreeItem("4_10900"), nullptr);
+  EXPECT_TRUE(FindTreeItem("4_10900").isValid());
 }
 
 TEST_F(EditCommandsTest, AProgramAddedUnderATransponderGoesToTheCurrentListFlaggedAsSuch) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <fstream>
 
 #include "MainWindowFixture.h"
@@ -117,14 +118,13 @@ TEST_F(FileCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothingAndLoads) {
 
 TEST_F(FileCommandsTest, OpeningBuildsTheTreeOnce) {
   const std::string path = WriteFile("list.DBM", SmallDbm(2));
-  // Marks the tree built for the wait; a second rebuild afterwards would take the mark away.
-  window->SetWait([this](int) {
-    window->Tree()->topLevelItem(0)->setData(0, Qt::UserRole + 1, QStringLiteral("built"));
-  });
+  // The tree is shown afresh for the wait, and not again afterwards.
+  QSignalSpy resets(window->Tree()->model(), &QAbstractItemModel::modelReset);
+  int resetsAtWait = -1;
+  window->SetWait([&](int) { resetsAtWait = resets.count(); });
   OpenDbm(path);
-  ASSERT_GT(window->Tree()->topLevelItemCount(), 0);
-  EXPECT_EQ(window->Tree()->topLevelItem(0)->data(0, Qt::UserRole + 1).toString(),
-            QStringLiteral("built"));
+  EXPECT_EQ(resetsAtWait, 1);
+  EXPECT_EQ(resets.count(), 1);
   EXPECT_EQ(Counts(), "Sat:2 Tp:2 TV:2 Radio:0 ");
 }
 

@@ -144,7 +144,7 @@ TEST_F(HistorySessionTest, CountsFollowUndoAndRedo) {
   window->RunCommand(kCmdDel);
   const std::string afterPrograms = counts();
   ASSERT_EQ(afterPrograms, "Sat:2 Tp:6 TV:34 Radio:4 ");
-  SelectTreeItem(window->Tree()->topLevelItem(1)->child(0)->text(0).toStdString());
+  window->Tree()->setCurrentIndex(window->Tree()->model()->index(0, 0, FindTreeItem("Satellite")));
   SelectRows({0});
   reporter.QueueAnswer(Answer::Yes);
   window->RunCommand(kCmdDel);

@@ -2,7 +2,9 @@
 #include "app/ImportExportMenus.h"
 
 #include "MainWindowFixture.h"
+#include "formats/FileFormats.h"
 #include "support/DatabaseBuilder.h"
+#include "support/SdxBuilder.h"
 #include "support/TempFolder.h"
 
 namespace tivane {
@@ -25,7 +27,7 @@ class ImportExportMenusTest : public testing::MainWindowTest {
   void Answer(ImportOptions options, std::optional<std::vector<int>> satellites,
               std::optional<int> position = std::nullopt) {
     ImportExportMenus::Questions q;
-    q.options = [this, options](const InputFormat& format) {
+    q.options = [this, options](const FileFormat& format) {
       askedOptionsFor = format.Name();
       return std::optional<ImportOptions>(options);
     };
@@ -65,7 +67,7 @@ TEST_F(ImportExportMenusTest, SatellitesXmlThroughTheChooserEndsWithOneSummary) 
   ImportOptions options;
   options.includeDvbS2 = true;
   Answer(options, std::vector<int>{192});
-  window->ImportExport().Import("satellites-xml");
+  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
   EXPECT_EQ(askedOptionsFor, "satellites-xml");
   ASSERT_EQ(offered.size(), 2u);
   EXPECT_EQ(offered[0].name, "19.2E Kestrel");
@@ -82,7 +84,50 @@ TEST_F(ImportExportMenusTest, SatellitesXmlThroughTheChooserEndsWithOneSummary) 
             "chosen)");
   EXPECT_EQ(messages[0].icon, Icon::Info);
   EXPECT_TRUE(window->Database().Modified());
-  EXPECT_NE(FindTreeItem("1.19.2E Kestrel"), nullptr);
+  EXPECT_TRUE(FindTreeItem("1.19.2E Kestrel").isValid());
+}
+
+TEST_F(ImportExportMenusTest, SdxProgramsWithoutPidsAreCountedInTheSummaryWithTheOptionToTick) {
+  // Two services without PIDs on two transponders, one with PIDs on the first.
+  std::vector<testing::SdxFields> records(3);
+  records[0].videoPid = records[0].audioPid = records[0].pcrPid = -1;
+  records[1].videoPid = records[1].audioPid = records[1].pcrPid = -1;
+  records[1].frequencyKhz = 12012000;
+  records[2].serviceId = 2;
+  const struct {
+    int records;
+    bool withoutPids;
+    Icon icon;
+    std::string text;
+  } cases[] = {
+      {2, false, Icon::Info,
+       "two.sdx: 2 records read; satellites 1 added, 0 updated; transponders 2 added, 0 updated; "
+       "programs 0 added, 0 updated, 2 skipped (2 without PIDs)\n2 programs without PIDs were "
+       "not imported: tick \"Import services without PIDs\" to import them."},
+      {3, false, Icon::Info,
+       "three.sdx: 3 records read; satellites 1 added, 0 updated; transponders 2 added, 0 "
+       "updated; programs 1 added, 0 updated, 2 skipped (2 without PIDs)\n2 programs without "
+       "PIDs were not imported: tick \"Import services without PIDs\" to import them."},
+      {2, true, Icon::Info,
+       "two.sdx: 2 records read; satellites 1 added, 0 updated; transponders 2 added, 0 updated; "
+       "programs 2 added, 0 updated, 0 skipped"},
+  };
+  for (const auto& c : cases) {
+    window->Database().Clear();
+    reporter.Clear();
+    const std::vector<testing::SdxFields> used(records.begin(), records.begin() + c.records);
+    reporter.QueueFiles({folder.Write(c.records == 2 ? "two.sdx" : "three.sdx",
+                                      testing::SdxFileText(used, "\r\n"))});
+    ImportOptions options;
+    options.servicesWithoutPids = c.withoutPids;
+    Answer(options, std::nullopt);
+    window->ImportExport().Import(*FindFileFormat("sdx"));
+    const auto messages = reporter.Messages();
+    ASSERT_EQ(messages.size(), 1u) << c.text;
+    EXPECT_EQ(messages[0].text, c.text);
+    EXPECT_EQ(messages[0].icon, c.icon);
+    EXPECT_EQ(window->Database().TransponderCount(), 2);
+  }
 }
 
 TEST_F(ImportExportMenusTest, ScanTableAsksForItsPositionAndCancelsCleanly) {
@@ -92,14 +137,14 @@ TEST_F(ImportExportMenusTest, ScanTableAsksForItsPositionAndCancelsCleanly) {
                    "\tSYMBOL_RATE = 27500000\n");
   reporter.QueueFiles({table});
   Answer({}, std::nullopt, std::nullopt);
-  window->ImportExport().Import("scan-table");
+  window->ImportExport().Import(*FindFileFormat("scan-table"));
   EXPECT_EQ(guessed, 130);
   EXPECT_EQ(window->Database().SatelliteCount(), 0);
   EXPECT_TRUE(reporter.Messages().empty());
 
   reporter.QueueFiles({table});
   Answer({}, std::nullopt, 160);
-  window->ImportExport().Import("scan-table");
+  window->ImportExport().Import(*FindFileFormat("scan-table"));
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
   EXPECT_EQ(window->Database().Satellites().front().Angle(), 160);
 }
@@ -110,7 +155,7 @@ TEST_F(ImportExportMenusTest, ImportIntoDataAsksAddOrReplace) {
   reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
   reporter.QueueAnswer(Answer::No);
   Answer({}, std::vector<int>{-300});
-  window->ImportExport().Import("satellites-xml");
+  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
   const auto messages = reporter.Messages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].buttons, Buttons::YesNoCancel);
@@ -134,7 +179,7 @@ TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
   window->Database() = testing::BuildDatabase(1, 1, 1);
   const std::string out = folder.File("channels.conf");
   reporter.QueueFiles({out});
-  window->ImportExport().Export(ListExportFormat::Vdr);
+  window->ImportExport().Export(*FindFileFormat("vdr"));
   EXPECT_EQ(testing::ReadTestFile(out).substr(0, 10), "Program 0:");
   EXPECT_TRUE(reporter.Messages().empty());
 }
@@ -142,13 +187,17 @@ TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
 TEST_F(ImportExportMenusTest, AnImportIsOneUndoStep) {
   reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
   Answer({}, std::vector<int>{192});
-  window->ImportExport().Import("satellites-xml");
+  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
+  // Data of no file yet: the title marks it unsaved.
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8 - (unsaved)[*]");
+  EXPECT_TRUE(window->isWindowModified());
   emit window->MenuOf(kCmdUndo)->aboutToShow();
   EXPECT_EQ(window->MenuAction(kCmdUndo)->text().toStdString(), "&Undo Import satellites.xml");
   window->RunCommand(kCmdUndo);
   EXPECT_EQ(window->Database().SatelliteCount(), 0);
   EXPECT_FALSE(window->Database().Modified());
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8");
 }
 
 }  // namespace

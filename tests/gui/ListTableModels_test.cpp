@@ -108,8 +108,8 @@ TEST_F(ListViewTest, TransponderFilterAndSatelliteFilterPickTheirPrograms) {
   EXPECT_EQ(Column(4), (Texts{"ON TP1"}));
   SelectTreeItem("2.B");
   EXPECT_EQ(ListColumns(), kTransponderColumnCount);
-  window->Tree()->currentItem()->child(0)->setSelected(true);
-  window->Tree()->setCurrentItem(window->Tree()->currentItem()->child(0));
+  window->Tree()->setCurrentIndex(window->Tree()->currentIndex().model()->index(
+      0, 0, window->Tree()->currentIndex()));
   EXPECT_EQ(Column(4), (Texts{"ON B"}));
 }
 

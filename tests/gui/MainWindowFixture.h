@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
+#include "TreeTexts.h"
 
 #include <QAbstractItemModel>
-#include <QItemSelectionModel>
+#include <QAbstractItemModelTester>
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QTableView>
-#include <QTreeWidget>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -34,30 +35,28 @@ class MainWindowTest : public ::testing::Test {
     return window->MenuAction(id)->isEnabled();
   }
 
-  // The texts of the tree, depth first, children indented by two spaces per level.
-  std::vector<std::string> TreeTexts() const {
-    std::vector<std::string> texts;
-    QTreeWidget* tree = window->Tree();
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) Collect(tree->topLevelItem(i), 0, texts);
-    return texts;
-  }
+  std::vector<std::string> TreeTexts() const { return TreeTextsOf(*window->Tree()->model()); }
 
   std::string SelectedTreeText() const {
-    QTreeWidgetItem* item = window->Tree()->currentItem();
-    return item ? item->text(0).toStdString() : std::string();
+    return window->Tree()->currentIndex().data().toString().toStdString();
   }
 
-  QTreeWidgetItem* FindTreeItem(const std::string& text) const {
-    const auto found = window->Tree()->findItems(QString::fromStdString(text),
-                                                 Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.first();
+  // The first tree row showing `text`, or an invalid index.
+  QModelIndex FindTreeItem(const std::string& text) const {
+    QAbstractItemModel* rows = window->Tree()->model();
+    const QModelIndexList found =
+        rows->match(rows->index(0, 0), Qt::DisplayRole, QString::fromStdString(text), 1,
+                    Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? QModelIndex() : found.first();
   }
 
   void SelectTreeItem(const std::string& text) {
-    QTreeWidgetItem* item = FindTreeItem(text);
-    ASSERT_NE(item, nullptr) << text;
-    window->Tree()->setCurrentItem(item);
+    const QModelIndex item = FindTreeItem(text);
+    ASSERT_TRUE(item.isValid()) << text;
+    window->Tree()->setCurrentIndex(item);
   }
+
+  int TreeTopLevelRows() const { return window->Tree()->model()->rowCount(); }
 
   QAbstractItemModel* ListModel() const { return window->ListView()->model(); }
   int ListRows() const { return ListModel() ? ListModel()->rowCount() : 0; }
@@ -95,12 +94,9 @@ class MainWindowTest : public ::testing::Test {
 
   ScriptedReporter reporter;
   std::unique_ptr<MainDialog> window;
-
- private:
-  static void Collect(QTreeWidgetItem* item, int depth, std::vector<std::string>& texts) {
-    texts.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + item->text(0).toStdString());
-    for (int i = 0; i < item->childCount(); ++i) Collect(item->child(i), depth + 1, texts);
-  }
+  // Checks every signal and answer of the tree's model while the commands change it.
+  QAbstractItemModelTester treeTester{window->Tree()->model(),
+                                      QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 }  // namespace tivane::testing

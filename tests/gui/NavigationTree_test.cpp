@@ -70,8 +70,8 @@ TEST_F(NavigationTreeTest, RebuildSelectsTheRememberedItem) {
   for (const auto& c : cases) {
     window->RebuildTree(c.reference);
     EXPECT_EQ(SelectedTreeText(), c.selected);
-    EXPECT_TRUE(window->Tree()->currentItem()->isExpanded() ||
-                window->Tree()->currentItem()->childCount() == 0)
+    const QModelIndex current = window->Tree()->currentIndex();
+    EXPECT_TRUE(window->Tree()->isExpanded(current) || !window->Tree()->model()->hasChildren(current))
         << c.selected;
   }
 }

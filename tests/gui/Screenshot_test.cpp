@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QTabBar>
 #include <QTableView>
-#include <QTreeWidget>
 #include <cstdlib>
 
 #include "app/BulkCommands.h"
@@ -75,11 +74,12 @@ TEST(Screenshot, DISABLED_RendersTheMainWindow) {
   window.resize(window.size() + QSize(160, 0));
   window.show();
   window.RebuildTree();
-  QTreeWidget* tree = window.Tree();
-  const auto found =
-      tree->findItems(QStringLiteral("All Channels"), Qt::MatchExactly | Qt::MatchRecursive);
+  QAbstractItemModel* tree = window.Tree()->model();
+  const QModelIndexList found = tree->match(tree->index(0, 0), Qt::DisplayRole,
+                                            QStringLiteral("All Channels"), 1,
+                                            Qt::MatchExactly | Qt::MatchRecursive);
   ASSERT_FALSE(found.isEmpty());
-  tree->setCurrentItem(found.first());
+  window.Tree()->setCurrentIndex(found.first());
   QApplication::processEvents();
   ASSERT_TRUE(window.grab().save(QString::fromLocal8Bit(path), "PNG"));
 }
@@ -93,10 +93,7 @@ TEST(Screenshot, DISABLED_RendersAFilteredListWithItsContextMenu) {
   window.resize(window.size() + QSize(160, 60));
   window.show();
   window.RebuildTree();
-  const auto found =
-      window.Tree()->findItems(QStringLiteral("All Prog"), Qt::MatchExactly);
-  ASSERT_FALSE(found.isEmpty());
-  window.Tree()->setCurrentItem(found.first());
+  window.Tree()->setCurrentIndex(window.Tree()->model()->index(0, 0));  // "All Prog"
   window.RunCommand(kCmdFilter);
   QTest::keyClicks(window.Filter()->Edit(), QStringLiteral("o"));
   window.ListView()->selectRow(1);

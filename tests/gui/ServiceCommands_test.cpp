@@ -65,7 +65,7 @@ TEST_F(ServiceCommandsTest, ImportSatcoDxIntoAnEmptyDatabaseAsksNothingAndRebuil
   EXPECT_EQ(reporter.FileDialogs()[0].filters[0].description, "SdxType Files (*.sdx)");
   EXPECT_TRUE(reporter.Messages().empty());
   EXPECT_EQ(Counts(), "Sat:1 Tp:2 TV:2 Radio:1 ");
-  EXPECT_NE(FindTreeItem("1.SDXSAT"), nullptr);
+  EXPECT_TRUE(FindTreeItem("1.SDXSAT").isValid());
   EXPECT_TRUE(window->Database().Modified());
   EXPECT_EQ(reporter.StatusTexts().back(), sdx_texts::kOpenedStatus);
 }
@@ -96,8 +96,10 @@ TEST_F(ServiceCommandsTest, TheAddOrReplaceQuestionDecidesWhatHappensToTheCurren
     std::string counts;
     for (int i = 0; i < 4; ++i) counts += dialog.CountPane(i)->text().toStdString() + " ";
     EXPECT_EQ(counts, c.counts) << static_cast<int>(c.answer);
-    const bool found =
-        !dialog.Tree()->findItems("SDXSAT", Qt::MatchEndsWith | Qt::MatchRecursive).isEmpty();
+    QAbstractItemModel* tree = dialog.Tree()->model();
+    const bool found = !tree->match(tree->index(0, 0), Qt::DisplayRole, "SDXSAT", 1,
+                                    Qt::MatchEndsWith | Qt::MatchRecursive)
+                            .isEmpty();
     EXPECT_EQ(found, c.sdxSatelliteInTree) << static_cast<int>(c.answer);
     EXPECT_TRUE(dialog.Database().Modified());  // set as soon as files were chosen
   }
@@ -185,7 +187,7 @@ TEST_F(MakeDefaultTest, TheRightPasswordThenAFolderWritesTheThreeFiles) {
   for (const auto& tp : window->Database().Transponders()) order.push_back(tp.TpID());
   for (const auto& tp : normalised.Transponders()) expected.push_back(tp.TpID());
   EXPECT_EQ(order, expected);
-  EXPECT_GT(window->Tree()->topLevelItemCount(), 0);
+  EXPECT_GT(TreeTopLevelRows(), 0);
 }
 
 TEST_F(MakeDefaultTest, AWrongPasswordOrAClosedDialogOrNoFolderWritesNothing) {

@@ -282,7 +282,7 @@ TEST_F(TransferCommandsTest, UploadsToTheSimulatorAndDownloadsTheSameListsBack) 
   EXPECT_EQ(ListBytes(window->Database()), ListBytes(original));
   EXPECT_TRUE(window->Database().Modified());
   EXPECT_EQ(window->CountPane(2)->text().toStdString(), "TV:" + std::to_string(original.TvCount()));
-  EXPECT_EQ(window->Tree()->topLevelItemCount() > 0, true);
+  EXPECT_GT(TreeTopLevelRows(), 0);
   EXPECT_EQ(TransferButtons(), "+++-");
 }
 
@@ -332,6 +332,44 @@ TEST_F(TransferCommandsTest, ToDvbBacksUpTheReceiverFirstAndChecksWhatItHoldsAft
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0].fileName.rfind("receiver-", 0), 0u);
   EXPECT_EQ(window->Database().TvCount() + window->Database().RadioCount(), 9);
+}
+
+TEST_F(TransferCommandsTest, AReceiverListThatCannotBeReadForTheBackupSaysNothingWasSent) {
+  TempFolder folder;
+  ScopedEnv data("XDG_DATA_HOME", folder.File("data"));
+  const std::string store = folder.File("receiver.bin");
+  const std::vector<std::string> receiver = {"--role", "receiver", "--store", store,
+                                             "--baud", "0",        "--boot-delay", "50"};
+  {
+    SimProcess sim(TIVANE_SIM_PATH, receiver);
+    ASSERT_TRUE(sim.Ready()) << sim.Log();
+    LoadDatabase(BuildDatabase(2, 2, 5));
+    Transfers().SetPort(Device(sim.Device()));
+    Transfers().SetTiming({0.1});
+    reporter.QueueAnswer(Answer::Yes);
+    window->RunCommand(kCmdToDvb);
+    ASSERT_TRUE(WaitForIdle()) << sim.Log();
+  }
+  std::vector<uint8_t> before;
+  ASSERT_TRUE(ReadWholeFile(store, before));
+
+  window->RunCommand(kCmdBackUpBeforeUpload);
+  std::vector<std::string> faulty = receiver;
+  faulty.insert(faulty.end(), {"--alter-byte", "1"});  // the first satellite takes the second's id
+  SimProcess sim(TIVANE_SIM_PATH, faulty);
+  ASSERT_TRUE(sim.Ready()) << sim.Log();
+  LoadDatabase(BuildDatabase(2, 4, 9));
+  Transfers().SetPort(Device(sim.Device()));
+  reporter.Clear();
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdToDvb);
+  ASSERT_TRUE(WaitForIdle(60s)) << sim.Log();
+  ASSERT_FALSE(reporter.MessageTexts().empty());
+  EXPECT_EQ(reporter.MessageTexts().back(), service_texts::kReceiverListUnreadable) << sim.Log();
+  EXPECT_EQ(reporter.StatusTexts().back(), service_texts::kTransferFailed);
+  std::vector<uint8_t> after;
+  ASSERT_TRUE(ReadWholeFile(store, after));
+  EXPECT_TRUE(after == before) << "nothing was sent";
 }
 
 TEST_F(TransferCommandsTest, UpgradeSwAsksForTheFileAfterThePortIsOpenAndSendsItWhole) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/InputFormats.h"
+#include "formats/FileFormats.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 #include "support/TempFolder.h"
@@ -21,7 +21,7 @@ constexpr const char* kChannels =
 TEST(ListImport, TheChooserOffersEverySatelliteWithItsTransponders) {
   testing::TempFolder folder;
   const auto satellites =
-      ListSatellites(*FindInputFormat("vdr"), folder.Write("channels.conf", kChannels));
+      ListSatellites(*FindFileFormat("vdr"), folder.Write("channels.conf", kChannels));
   ASSERT_TRUE(satellites.has_value());
   ASSERT_EQ(satellites->size(), 2u);
   EXPECT_EQ((*satellites)[0].position, 192);
@@ -29,7 +29,7 @@ TEST(ListImport, TheChooserOffersEverySatelliteWithItsTransponders) {
   EXPECT_EQ((*satellites)[0].dvbS, 1);
   EXPECT_EQ((*satellites)[0].dvbS2, 1);
   EXPECT_EQ((*satellites)[1].position, -8);
-  EXPECT_FALSE(ListSatellites(*FindInputFormat("vdr"), folder.File("none")).has_value());
+  EXPECT_FALSE(ListSatellites(*FindFileFormat("vdr"), folder.File("none")).has_value());
 }
 
 TEST(ListImport, ImportAsksAddOrReplaceAndEndsWithTheSummary) {
@@ -48,7 +48,7 @@ TEST(ListImport, ImportAsksAddOrReplaceAndEndsWithTheSummary) {
     reporter.QueueAnswer(c.answer);
     ImportOptions options;
     options.includeDvbS2 = true;
-    EXPECT_EQ(ImportListFile(db, dbmTemplate, *FindInputFormat("vdr"), path, options, reporter),
+    EXPECT_EQ(ImportListFile(db, dbmTemplate, *FindFileFormat("vdr"), path, options, reporter),
               c.changed);
     EXPECT_EQ(db.SatelliteCount(), c.satellites);
     EXPECT_EQ(db.Modified(), c.changed);
@@ -67,7 +67,7 @@ TEST(ListImport, AListThatCannotBeReadSaysWhy) {
   ChannelDatabase db;
   std::optional<DbmTemplate> dbmTemplate;
   ScriptedReporter reporter;
-  (void)ImportListFile(db, dbmTemplate, *FindInputFormat("satellites-xml"),
+  (void)ImportListFile(db, dbmTemplate, *FindFileFormat("satellites-xml"),
                        folder.Write("sats.xml", "<nothing/>"), {}, reporter);
   EXPECT_EQ(reporter.MessageTexts(),
             std::vector<std::string>{"sats.xml: not a satellites.xml: no <sat> element"});
@@ -78,14 +78,14 @@ TEST(ListImport, ExportWritesOrSaysItCannot) {
   testing::TempFolder folder;
   ChannelDatabase db = testing::BuildDatabase(1, 1, 1);
   ScriptedReporter reporter;
-  EXPECT_TRUE(ExportListFile(db, ListExportFormat::SatellitesXml, folder.File("s.xml"), reporter));
+  EXPECT_TRUE(ExportListFile(db, *FindFileFormat("satellites-xml"), folder.File("s.xml"), reporter));
   EXPECT_NE(testing::ReadTestFile(folder.File("s.xml")).find("<sat name=\"Satellite 0\""),
             std::string::npos);
   const std::string bad = folder.File("missing/s.xml");
-  EXPECT_FALSE(ExportListFile(db, ListExportFormat::Vdr, bad, reporter));
+  EXPECT_FALSE(ExportListFile(db, *FindFileFormat("vdr"), bad, reporter));
   EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{"Can't create file " + bad + "."});
-  EXPECT_EQ(ListExportDialog(ListExportFormat::Vdr, "/x").fileName, "channels.conf");
-  EXPECT_EQ(ListImportDialog(*FindInputFormat("vdr"), "/x").filters[0].patterns,
+  EXPECT_EQ(ListExportDialog(*FindFileFormat("vdr"), "/x").fileName, "channels.conf");
+  EXPECT_EQ(ListImportDialog(*FindFileFormat("vdr"), "/x").filters[0].patterns,
             std::vector<std::string>{"*.conf"});
 }
 

@@ -85,7 +85,7 @@ SdxFileResult ImportSdxSource(ChannelDatabase& db, SdxSource& source, const std:
   reporter.SetProgressPos(ProgressValue(source.Size()));
   reporter.SetStatusText(sdx_texts::kOpenedStatus);
   const bool noEntry = result.imported == 0 && !result.limitReached;
-  if (noEntry && result.skipped > 0) {
+  if (noEntry && result.skipped > 0 && !options.summaryShown) {
     std::string text = FormatText(sdx_texts::kNothingImported, path.c_str(), result.skipped);
     if (summary.withoutPids > 0) {
       text += FormatText(sdx_texts::kWithoutPidsHint, summary.withoutPids);

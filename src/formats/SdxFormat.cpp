@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SatcoDX lists (.sdx), merged with the SatcoDX import's own rules.
-#include "formats/ChannelListInput.h"
+#include "formats/ChannelListFormat.h"
 #include "formats/FormatTexts.h"
 #include "formats/sdx/SdxFile.h"
 
 namespace tivane {
 namespace {
 
-class SdxInput : public InputFormat {
+class SdxFileFormat : public FileFormat {
  public:
-  const char* Name() const override { return "sdx"; }
-  bool IsChannelList() const override { return true; }
+  SdxFileFormat()
+      : FileFormat({"sdx", format_texts::kSdxName, {format_texts::kSdxFilter, {"*.sdx"}},
+                    Capability::Reads | Capability::ChannelList | Capability::SdxOptions}) {}
   int Recognise(std::string_view head, uint64_t) const override {
     return HoldsSdxRecords(head) ? 1 : 0;
   }
@@ -40,8 +41,8 @@ class SdxInput : public InputFormat {
 
 }  // namespace
 
-const InputFormat& SdxInputFormat() {
-  static const SdxInput format;
+const FileFormat& SdxFormat() {
+  static const SdxFileFormat format;
   return format;
 }
 

@@ -3,17 +3,20 @@
 #pragma once
 
 #include "formats/ChannelList.h"
-#include "formats/InputFormat.h"
+#include "formats/FileFormat.h"
 
 namespace tivane {
 
-class ChannelListInput : public InputFormat {
+class ChannelListFormat : public FileFormat {
  public:
-  bool IsChannelList() const override { return true; }
+  using FileFormat::FileFormat;
   // Parses, clears the lists first when replacing, merges and tells what came of it. A list
   // counts as loaded when something of it was added or updated.
   InputResult Read(const std::string& path, InputTarget& target, const InputRequest& request,
                    Reporter& reporter) const override;
+  // The list's satellites as the chooser offers them.
+  std::optional<std::vector<ListSatelliteChoice>> Satellites(
+      std::string_view bytes) const override;
 
  protected:
   // The list the file holds, or why it cannot be read.

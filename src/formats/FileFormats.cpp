@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formats/InputFormats.h"
-
-#include <new>
+#include "formats/FileFormats.h"
 
 #include "common/InputBytes.h"
 #include "files/DbmLayout.h"
@@ -13,25 +11,44 @@
 namespace tivane {
 
 // The formats, one file each.
-const InputFormat& DbmInputFormat();
-const InputFormat& CurrentImageInputFormat();
-const InputFormat& AlternateImageInputFormat();
-const InputFormat& ProgramsImageInputFormat();
-const InputFormat& SdxInputFormat();
-const InputFormat& SatellitesXmlInputFormat();
-const InputFormat& VdrInputFormat();
-const InputFormat& ScanTableInputFormat();
+const FileFormat& AlternateImageFormat();
+const FileFormat& ProgramsImageFormat();
+const FileFormat& SdxFormat();
+const FileFormat& SatellitesXmlFormat();
+const FileFormat& VdrFormat();
+const FileFormat& ScanTableFormat();
 
-const std::vector<const InputFormat*>& InputFormats() {
-  static const std::vector<const InputFormat*> formats = {
-      &DbmInputFormat(),           &CurrentImageInputFormat(), &AlternateImageInputFormat(),
-      &ProgramsImageInputFormat(), &SdxInputFormat(),          &SatellitesXmlInputFormat(),
-      &VdrInputFormat(),           &ScanTableInputFormat(),
+const std::vector<const FileFormat*>& FileFormats() {
+  static const std::vector<const FileFormat*> formats = {
+      &DbmFormat(),           &CurrentImageFormat(), &AlternateImageFormat(),
+      &ProgramsImageFormat(), &SdxFormat(),          &SatellitesXmlFormat(),
+      &VdrFormat(),           &ScanTableFormat(),
   };
   return formats;
 }
 
+const std::vector<const FileFormat*>& WritingFormats() {
+  static const std::vector<const FileFormat*> formats = {&VdrFormat(), &SatellitesXmlFormat()};
+  return formats;
+}
+
 namespace {
+
+// "neither a DBM file, a database image, ... nor a DVB scan table": every kind that is read.
+std::string NoneOfTheFormats() {
+  std::vector<std::string> kinds;
+  for (const FileFormat* format : FileFormats()) {
+    if (!format->Has(Capability::Reads)) continue;
+    const std::string kind = std::string("a ") + format->DisplayName();
+    if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);  // the images are one kind
+  }
+  std::string text = "neither ";
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    if (i > 0) text += i + 1 == kinds.size() ? " nor " : ", ";
+    text += kinds[i];
+  }
+  return text;
+}
 
 // Why bytes of no known format were refused. A file long enough to be a DBM file is told what
 // about its header does not hold; anything shorter is not one of the formats at all.
@@ -41,7 +58,7 @@ std::string WhyUnknown(const std::vector<uint8_t>& bytes) {
       !IsDbmFile(bytes.data(), bytes.size(), &why)) {
     return format_texts::kNotADbmFile + why;
   }
-  return format_texts::kNotAList;
+  return NoneOfTheFormats();
 }
 
 std::string_view AsText(const std::vector<uint8_t>& bytes, size_t limit) {
@@ -51,46 +68,32 @@ std::string_view AsText(const std::vector<uint8_t>& bytes, size_t limit) {
 
 }  // namespace
 
-const InputFormat* RecogniseInput(std::string_view head, uint64_t size) {
-  const InputFormat* best = nullptr;
+const FileFormat* RecogniseInput(std::string_view head, uint64_t size) {
+  const FileFormat* best = nullptr;
   int surest = 0;
-  for (const InputFormat* format : InputFormats()) {
+  for (const FileFormat* format : FileFormats()) {
     const int sureness = format->Recognise(head, size);
     if (sureness > surest) best = format, surest = sureness;
   }
   return best;
 }
 
-const InputFormat* RecogniseInputFile(const std::string& path, std::string* error) {
+const FileFormat* RecogniseInputFile(const std::string& path, std::string* error) {
   std::vector<uint8_t> head;
   uint64_t size = 0;
   if (!ReadFileHead(path, kKindHeadSize, head, size, error)) return nullptr;
   return RecogniseInput(AsText(head, head.size()), size);
 }
 
-const InputFormat* FindInputFormat(std::string_view name) {
-  for (const InputFormat* format : InputFormats()) {
+const FileFormat* FindFileFormat(std::string_view name) {
+  for (const FileFormat* format : FileFormats()) {
     if (name == format->Name()) return format;
   }
   return nullptr;
 }
 
-std::optional<InputResult> ReadInputBytes(const InputFormat& format, const std::string& path,
-                                          std::vector<uint8_t>& bytes) {
-  InputResult r;
-  r.message = file_texts::kInvalidDatabaseFile;
-  try {
-    if (ReadWholeFile(path, bytes, &r.detail, format.LargestFile())) return std::nullopt;
-    r.readable = false;  // "cannot open PATH: ..."
-  } catch (const std::bad_alloc&) {
-    r.message = file_texts::kMemoryIsNotEnough;
-    r.detail = "no memory for the file";
-  }
-  return r;
-}
-
 InputResult ReadInputFile(const std::string& path, InputTarget& target, const InputRequest& request,
-                          Reporter& reporter, const InputFormat** format) {
+                          Reporter& reporter, const FileFormat** format) {
   if (format) *format = nullptr;
   InputResult r;
   r.message = file_texts::kInvalidDatabaseFile;
@@ -100,7 +103,7 @@ InputResult ReadInputFile(const std::string& path, InputTarget& target, const In
     r.readable = false;  // "cannot open PATH: ..."
     return r;
   }
-  const InputFormat* found = RecogniseInput(AsText(head, head.size()), size);
+  const FileFormat* found = RecogniseInput(AsText(head, head.size()), size);
   if (format) *format = found;
   if (found && size > found->LargestFile()) {
     r.detail = std::string("larger than any ") + found->Name() + " file";
@@ -110,16 +113,11 @@ InputResult ReadInputFile(const std::string& path, InputTarget& target, const In
   // Why it is none of them: a file long enough to be a DBM file is told what does not hold. It
   // is read up to the largest binary file (an image).
   std::vector<uint8_t> bytes;
-  if (std::optional<InputResult> failed = ReadInputBytes(CurrentImageInputFormat(), path, bytes)) {
+  if (std::optional<InputResult> failed = ReadInputBytes(CurrentImageFormat(), path, bytes)) {
     return *failed;
   }
   r.detail = WhyUnknown(bytes);
   return r;
-}
-
-InputResult ReadInputFileAs(const InputFormat& format, const std::string& path, InputTarget& target,
-                            const InputRequest& request, Reporter& reporter) {
-  return format.Read(path, target, request, reporter);
 }
 
 }  // namespace tivane

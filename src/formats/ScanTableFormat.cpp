@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The linuxtv DVB-S scan tables. They name no satellite: its position is the first one chosen,
 // or the one the file name ends with ("Hotbird-13.0E").
-#include "formats/ChannelListInput.h"
+#include "formats/ChannelListFormat.h"
 #include "formats/FormatTexts.h"
 #include "db/SatellitePlace.h"
 #include "formats/ScanTable.h"
@@ -9,9 +9,12 @@
 namespace tivane {
 namespace {
 
-class ScanTableInput : public ChannelListInput {
+class ScanTableFileFormat : public ChannelListFormat {
  public:
-  const char* Name() const override { return "scan-table"; }
+  ScanTableFileFormat()
+      : ChannelListFormat({"scan-table", format_texts::kScanTableName,
+                           {format_texts::kScanTableFilter, {"*"}},
+                           Capability::Reads | Capability::ChannelList | Capability::NeedsPosition}) {}
   int Recognise(std::string_view head, uint64_t) const override {
     return LooksLikeScanTable(head) ? 1 : 0;
   }
@@ -33,8 +36,8 @@ class ScanTableInput : public ChannelListInput {
 
 }  // namespace
 
-const InputFormat& ScanTableInputFormat() {
-  static const ScanTableInput format;
+const FileFormat& ScanTableFormat() {
+  static const ScanTableFileFormat format;
   return format;
 }
 

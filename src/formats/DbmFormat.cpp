@@ -3,14 +3,17 @@
 #include "files/DbmLayout.h"
 #include "files/DbmLoad.h"
 #include "files/FileKind.h"
-#include "formats/InputFormat.h"
+#include "formats/FileFormat.h"
+#include "formats/FormatTexts.h"
 
 namespace tivane {
 namespace {
 
-class DbmInput : public InputFormat {
+class DbmFileFormat : public FileFormat {
  public:
-  const char* Name() const override { return "dbm"; }
+  DbmFileFormat()
+      : FileFormat({"dbm", format_texts::kDbmName,
+                    {format_texts::kDbmFilter, {"*.DBM", "*.DB", "*.CL"}}, Capability::Reads}) {}
   // Its tables and a little more.
   uint64_t LargestFile() const override {
     return dbm::kHeaderSize + dbm::kTablesSize + (uint64_t{1} << 20);
@@ -44,8 +47,8 @@ class DbmInput : public InputFormat {
 
 }  // namespace
 
-const InputFormat& DbmInputFormat() {
-  static const DbmInput format;
+const FileFormat& DbmFormat() {
+  static const DbmFileFormat format;
   return format;
 }
 

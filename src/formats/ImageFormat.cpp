@@ -7,7 +7,8 @@
 #include "files/DatabaseImage.h"
 #include "files/FileKind.h"
 #include "files/ImageFile.h"
-#include "formats/InputFormat.h"
+#include "formats/FileFormat.h"
+#include "formats/FormatTexts.h"
 
 namespace tivane {
 namespace {
@@ -19,11 +20,13 @@ bool WholeBodyChecksumMatches(const std::vector<uint8_t>& bytes) {
          header.BodyChecksum();
 }
 
-class ImageInput : public InputFormat {
+class ImageFileFormat : public FileFormat {
  public:
-  ImageInput(FileKind kind, const char* name) : m_kind(kind), m_name(name) {}
+  ImageFileFormat(FileKind kind, const char* name)
+      : FileFormat({name, format_texts::kImageName,
+                    {format_texts::kImageFilter, {"*.bin", "*.bi"}}, Capability::Reads}),
+        m_kind(kind) {}
 
-  const char* Name() const override { return m_name; }
   // At most 255 satellites and 65536 transponders and programs.
   uint64_t LargestFile() const override {
     return kImageHeaderSize + kImageSecondHeaderSize +
@@ -62,23 +65,22 @@ class ImageInput : public InputFormat {
 
  private:
   FileKind m_kind;
-  const char* m_name;
 };
 
 }  // namespace
 
-const InputFormat& CurrentImageInputFormat() {
-  static const ImageInput format(FileKind::ImageCurrent, "image-current");
+const FileFormat& CurrentImageFormat() {
+  static const ImageFileFormat format(FileKind::ImageCurrent, "image-current");
   return format;
 }
 
-const InputFormat& AlternateImageInputFormat() {
-  static const ImageInput format(FileKind::ImageAlternate, "image-alternate");
+const FileFormat& AlternateImageFormat() {
+  static const ImageFileFormat format(FileKind::ImageAlternate, "image-alternate");
   return format;
 }
 
-const InputFormat& ProgramsImageInputFormat() {
-  static const ImageInput format(FileKind::ImagePrograms, "image-programs");
+const FileFormat& ProgramsImageFormat() {
+  static const ImageFileFormat format(FileKind::ImagePrograms, "image-programs");
   return format;
 }
 

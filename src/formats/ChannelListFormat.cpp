@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formats/ChannelListInput.h"
+#include "formats/ChannelListFormat.h"
 
 #include "formats/FormatTexts.h"
 #include "formats/ListMerge.h"
@@ -12,7 +12,20 @@ bool ImportedAnything(const ImportSummary& s) {
          0;
 }
 
-InputResult ChannelListInput::Read(const std::string& path, InputTarget& target,
+std::optional<std::vector<ListSatelliteChoice>> ChannelListFormat::Satellites(
+    std::string_view bytes) const {
+  const ChannelListRead read = Parse(bytes, "", {});
+  if (!read.ok) return std::nullopt;
+  std::vector<ListSatelliteChoice> choices;
+  for (const ListSatellite& s : read.list.satellites) {
+    ListSatelliteChoice c{s.position, s.name, 0, 0};
+    for (const ListTransponder& t : s.transponders) ++(t.dvbS2 ? c.dvbS2 : c.dvbS);
+    choices.push_back(c);
+  }
+  return choices;
+}
+
+InputResult ChannelListFormat::Read(const std::string& path, InputTarget& target,
                                    const InputRequest& request, Reporter& reporter) const {
   std::vector<uint8_t> bytes;
   if (std::optional<InputResult> failed = ReadInputBytes(*this, path, bytes)) return *failed;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One kind of input file: how it is recognised by its content and how it is read into the
-// database. Every format the window and the command line open is one InputFormat in the
-// registry (InputFormats.h).
+// One kind of file: its names, what it can do, how it is recognised by its content, read into
+// the database and, where it can be, written from it. Every format the window and the command
+// line know is one FileFormat in the registry (FileFormats.h); menus, dialogs and the command
+// line's choices are built from it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/Reporter.h"
@@ -60,29 +62,66 @@ struct ListSatelliteChoice {
 // Far more than any channel list holds (the full satellites.xml is 420 KB).
 constexpr uint64_t kLargestList = uint64_t{64} << 20;
 
-class InputFormat {
- public:
-  virtual ~InputFormat() = default;
+// What a format offers; the menus, the import's questions and the command line ask for it with
+// FileFormat::Has. Bits, combined with |.
+struct Capability {
+  enum : unsigned {
+    Reads = 1u << 0,              // opened, imported or converted
+    Writes = 1u << 1,             // written by File > Export and `export --format` (Write)
+    ChannelList = 1u << 2,        // a list that an import merges, rather than a database
+    ChoosesSatellites = 1u << 3,  // names many satellites: the import offers the chooser
+    NeedsPosition = 1u << 4,      // names no satellite: the import asks for its position
+    SdxOptions = 1u << 5,         // takes the SatcoDX lists' import options
+  };
+};
 
-  // The short name the command line shows and takes: "dbm", "sdx", "vdr", ...
-  virtual const char* Name() const = 0;
+// What a format is called and what it offers.
+struct FormatDescription {
+  const char* name;         // the short name the command line shows and takes: "dbm", "vdr", ...
+  const char* displayName;  // what a person calls such a file: "VDR channels.conf", ...
+  FileFilter nameFilter;    // the open and save dialogs' filter for its files
+  unsigned capabilities;    // Capability bits
+  const char* defaultFileName = "";  // the name the save dialog offers (a format that writes)
+};
+
+class FileFormat {
+ public:
+  explicit FileFormat(FormatDescription description) : m_description(std::move(description)) {}
+  virtual ~FileFormat() = default;
+
+  const char* Name() const { return m_description.name; }
+  const char* DisplayName() const { return m_description.displayName; }
+  const FileFilter& NameFilter() const { return m_description.nameFilter; }
+  const char* DefaultFileName() const { return m_description.defaultFileName; }
+  // Whether the format offers every one of the Capability bits in `capabilities`.
+  bool Has(unsigned capabilities) const {
+    return (m_description.capabilities & capabilities) == capabilities;
+  }
+
   // How surely a file of `size` bytes starting with `head` is of this format: 0 not, 1 it
   // looks like one (text lists), 2 it is (its binary layout holds).
-  virtual int Recognise(std::string_view head, uint64_t size) const = 0;
+  virtual int Recognise(std::string_view, uint64_t) const { return 0; }
   // The largest file of the format that is read whole, so that a huge or endless input (a
   // device) is refused before it fills the memory.
   virtual uint64_t LargestFile() const { return kLargestList; }
-  // Whether the format is a channel list that an import merges (rather than a database).
-  virtual bool IsChannelList() const { return false; }
-  // Reads the file at `path` into the target.
+  // Reads the file at `path` into the target (a format that reads).
   [[nodiscard]] virtual InputResult Read(const std::string& path, InputTarget& target,
-                                         const InputRequest& request, Reporter& reporter) const = 0;
+                                         const InputRequest& request, Reporter& reporter) const;
+  // The satellites a file's `bytes` hold, with their transponders, or nothing when they cannot
+  // be read (a format that chooses satellites).
+  [[nodiscard]] virtual std::optional<std::vector<ListSatelliteChoice>> Satellites(
+      std::string_view bytes) const;
+  // The file the database becomes (a format that writes).
+  [[nodiscard]] virtual std::string Write(const ChannelDatabase& db) const;
+
+ private:
+  FormatDescription m_description;
 };
 
 // The whole file at `path` for `format`'s Read; nothing, with the result that says why, when it
 // cannot be read (readable false for a file that cannot be opened or is larger than the
 // format's largest file).
-[[nodiscard]] std::optional<InputResult> ReadInputBytes(const InputFormat& format,
+[[nodiscard]] std::optional<InputResult> ReadInputBytes(const FileFormat& format,
                                                         const std::string& path,
                                                         std::vector<uint8_t>& bytes);
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formats/InputFormats.h"
+#include "formats/FileFormats.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,7 @@ std::string AsString(const std::vector<uint8_t>& bytes) {
 }
 
 std::string NameOf(const std::string& bytes) {
-  const InputFormat* format = RecogniseInput(bytes, bytes.size());
+  const FileFormat* format = RecogniseInput(bytes, bytes.size());
   return format ? format->Name() : "none";
 }
 
@@ -33,7 +35,7 @@ constexpr const char* kSatellitesXml =
     "<transponder frequency=\"10744000\" symbol_rate=\"22000000\" polarization=\"0\"/>\n"
     "</sat>\n</satellites>\n";
 
-TEST(InputFormats, EveryFormatIsRecognisedByItsContent) {
+TEST(FileFormats, EveryFormatIsRecognisedByItsContent) {
   const std::pair<std::string, std::string> cases[] = {
       {"dbm", AsString(testing::DbmBuilder().Build())},
       {"sdx", testing::SdxFileText({{}}, "\n")},
@@ -46,13 +48,73 @@ TEST(InputFormats, EveryFormatIsRecognisedByItsContent) {
   for (const auto& [name, bytes] : cases) EXPECT_EQ(NameOf(bytes), name) << name;
   for (const char* name : {"dbm", "image-current", "image-alternate", "image-programs", "sdx",
                            "satellites-xml", "vdr", "scan-table"}) {
-    ASSERT_NE(FindInputFormat(name), nullptr) << name;
-    EXPECT_STREQ(FindInputFormat(name)->Name(), name);
+    ASSERT_NE(FindFileFormat(name), nullptr) << name;
+    EXPECT_STREQ(FindFileFormat(name)->Name(), name);
   }
-  EXPECT_EQ(FindInputFormat("csv"), nullptr);
+  EXPECT_EQ(FindFileFormat("csv"), nullptr);
 }
 
-TEST(InputFormats, SatcoDXListsByTheirRecords) {
+TEST(FileFormats, EachSaysWhatItOffers) {
+  struct Case {
+    const char* name;
+    const char* displayName;
+    bool writes, channelList, choosesSatellites, needsPosition, sdxOptions;
+  };
+  const Case cases[] = {
+      {"dbm", "DBM file", false, false, false, false, false},
+      {"image-current", "database image", false, false, false, false, false},
+      {"image-alternate", "database image", false, false, false, false, false},
+      {"image-programs", "database image", false, false, false, false, false},
+      {"sdx", "SatcoDX list", false, true, false, false, true},
+      {"satellites-xml", "satellites.xml", true, true, true, false, false},
+      {"vdr", "VDR channels.conf", true, true, true, false, false},
+      {"scan-table", "DVB scan table", false, true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    const FileFormat* format = FindFileFormat(c.name);
+    ASSERT_NE(format, nullptr) << c.name;
+    EXPECT_STREQ(format->DisplayName(), c.displayName);
+    EXPECT_TRUE(format->Has(Capability::Reads)) << c.name;
+    EXPECT_EQ(format->Has(Capability::Writes), c.writes) << c.name;
+    EXPECT_EQ(format->Has(Capability::ChannelList), c.channelList) << c.name;
+    EXPECT_EQ(format->Has(Capability::ChoosesSatellites), c.choosesSatellites) << c.name;
+    EXPECT_EQ(format->Has(Capability::NeedsPosition), c.needsPosition) << c.name;
+    EXPECT_EQ(format->Has(Capability::SdxOptions), c.sdxOptions) << c.name;
+    EXPECT_FALSE(format->NameFilter().patterns.empty()) << c.name;
+  }
+  // Export offers exactly the formats that write, each with the name its save dialog offers.
+  std::vector<std::string> writers, offered;
+  for (const FileFormat* format : FileFormats()) {
+    if (format->Has(Capability::Writes)) writers.push_back(format->Name());
+  }
+  for (const FileFormat* format : WritingFormats()) {
+    offered.push_back(format->Name());
+    EXPECT_NE(std::string(format->DefaultFileName()), "") << format->Name();
+  }
+  std::sort(writers.begin(), writers.end());
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(offered, writers);
+}
+
+TEST(FileFormats, ListsThatChooseSatellitesCountTheirTransponders) {
+  const std::string vdr = std::string(kVdrLine) +
+                          "Two;P:11700:vS1:S19.2E:27500:201:202:0:0:2:1:2:0\n"
+                          "Three;P:12000:hS0:S0.8W:27500:301:302:0:0:3:1:3:0\n";
+  const auto vdrSatellites = FindFileFormat("vdr")->Satellites(vdr);
+  ASSERT_TRUE(vdrSatellites.has_value());
+  ASSERT_EQ(vdrSatellites->size(), 2u);
+  EXPECT_EQ((*vdrSatellites)[0].position, 192);
+  EXPECT_EQ((*vdrSatellites)[0].dvbS, 1);
+  EXPECT_EQ((*vdrSatellites)[0].dvbS2, 1);
+  const auto xmlSatellites = FindFileFormat("satellites-xml")->Satellites(kSatellitesXml);
+  ASSERT_TRUE(xmlSatellites.has_value());
+  ASSERT_EQ(xmlSatellites->size(), 1u);
+  EXPECT_EQ((*xmlSatellites)[0].name, "A");
+  EXPECT_FALSE(FindFileFormat("satellites-xml")->Satellites("<nothing/>").has_value());
+  EXPECT_FALSE(FindFileFormat("sdx")->Satellites(testing::SdxFileText({{}}, "\n")).has_value());
+}
+
+TEST(FileFormats, SatcoDXListsByTheirRecords) {
   const std::string record = testing::SdxRecordText({});
   EXPECT_EQ(NameOf(record), "sdx");
   EXPECT_EQ(NameOf("list of 2026\r\n" + record + "\r\n" + record), "sdx");
@@ -67,7 +129,7 @@ TEST(InputFormats, SatcoDXListsByTheirRecords) {
             nullptr);
 }
 
-TEST(InputFormats, OfAFileReadsOnlyItsStart) {
+TEST(FileFormats, OfAFileReadsOnlyItsStart) {
   testing::TempFolder folder;
   const std::vector<uint8_t> dbm = testing::DbmBuilder().Build();
   const std::string path = folder.Write("x.bin", std::string(dbm.begin(), dbm.end()));
@@ -77,7 +139,7 @@ TEST(InputFormats, OfAFileReadsOnlyItsStart) {
   EXPECT_NE(error.find("none"), std::string::npos);
 }
 
-TEST(InputFormats, ImagesAreRecognisedByTheirMagic) {
+TEST(FileFormats, ImagesAreRecognisedByTheirMagic) {
   const ChannelDatabase db = testing::BuildDatabase(1, 1, 2);
   const std::pair<ImageKind, const char*> cases[] = {{ImageKind::Current, "image-current"},
                                                      {ImageKind::Alternate, "image-alternate"},
@@ -87,13 +149,13 @@ TEST(InputFormats, ImagesAreRecognisedByTheirMagic) {
   }
 }
 
-TEST(InputFormats, ReadingAFileSaysWhyItWasNotRead) {
+TEST(FileFormats, ReadingAFileSaysWhyItWasNotRead) {
   testing::TempFolder folder;
   ChannelDatabase db;
   std::optional<DbmTemplate> dbmTemplate;
   InputTarget target{db, dbmTemplate};
   ScriptedReporter reporter;
-  const InputFormat* format = nullptr;
+  const FileFormat* format = nullptr;
 
   const InputResult missing = ReadInputFile(folder.File("none"), target, {}, reporter, &format);
   EXPECT_FALSE(missing.readable);
@@ -112,7 +174,7 @@ TEST(InputFormats, ReadingAFileSaysWhyItWasNotRead) {
   EXPECT_NE(noPosition.detail.find("give its position"), std::string::npos);
 }
 
-TEST(InputFormats, ChannelListsAreMergedOrReplaceTheLists) {
+TEST(FileFormats, ChannelListsAreMergedOrReplaceTheLists) {
   testing::TempFolder folder;
   ChannelDatabase db = testing::BuildDatabase(2, 2, 2);
   std::optional<DbmTemplate> dbmTemplate;

@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cstdio>
@@ -35,6 +35,34 @@ void WhenExposed(QWidget& window, std::function<void()> action,
       WhenExposed(window, action, deadline);
     }
   });
+}
+
+// The arguments without the options the window's application object takes for itself (Qt's
+// -platform, -style, ...), which only it strips.
+QStringList WithoutQtWindowOptions(const QStringList& arguments) {
+  static const QStringList withValue = {
+      QStringLiteral("platform"),     QStringLiteral("platformpluginpath"),
+      QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+      QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+      QStringLiteral("qwindowicon"),  QStringLiteral("qwindowtitle"),
+      QStringLiteral("title"),        QStringLiteral("display"),
+      QStringLiteral("session"),      QStringLiteral("style"),
+      QStringLiteral("stylesheet")};
+  static const QStringList alone = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                    QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                    QStringLiteral("sync")};
+  QStringList kept;
+  for (int i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    const QString name = QString(argument).remove(QRegularExpression(QStringLiteral("^--?")));
+    const bool option = i > 0 && argument.startsWith(QLatin1Char('-'));
+    if (option && withValue.contains(name)) {
+      ++i;  // its value too
+    } else if (!(option && alone.contains(name))) {
+      kept << argument;
+    }
+  }
+  return kept;
 }
 
 }  // namespace
@@ -85,15 +113,10 @@ StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
 }
 
 int EditorApp::AnswerWithoutDisplay(int& argc, char** argv) {
-  const QStringList answeredAlone = {QStringLiteral("-h"), QStringLiteral("--help"),
-                                     QStringLiteral("-v"), QStringLiteral("--version")};
-  const bool asked = std::any_of(argv + 1, argv + argc, [&](const char* argument) {
-    return answeredAlone.contains(QString::fromLocal8Bit(argument));
-  });
-  if (!asked) return -1;
-  // A core application gives the help text the program's name, and needs no display.
+  // A core application gives the help text the program's name, and needs no display: help,
+  // version and a command line not understood are answered before a window could fail to open.
   QCoreApplication core(argc, argv);
-  return ParseArguments(QCoreApplication::arguments()).exitStatus;
+  return ParseArguments(WithoutQtWindowOptions(QCoreApplication::arguments())).exitStatus;
 }
 
 int EditorApp::Run(QApplication& application, const QStringList& arguments) {

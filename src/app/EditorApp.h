@@ -23,8 +23,9 @@ class EditorApp {
   // The options of `arguments` (the program name first). For --help or a command line that is
   // not understood it prints the usage (and why) and sets exitStatus.
   static StartOptions ParseArguments(const QStringList& arguments);
-  // Answers --help and --version, which need no display, before the window's application object
-  // exists. Returns the exit status when it answered, -1 when the window has to run.
+  // Answers --help, --version and a command line not understood, which need no display, before
+  // the window's application object exists. Returns the exit status when it answered, -1 when
+  // the window has to run.
   static int AnswerWithoutDisplay(int& argc, char** argv);
   // Runs the editor as `arguments` ask; returns the process exit status.
   static int Run(QApplication& application, const QStringList& arguments);

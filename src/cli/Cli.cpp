@@ -13,8 +13,10 @@ namespace {
 void PrintHelp(std::FILE* out) {
   std::fprintf(out,
                "Usage: tivane-cli COMMAND [ARGS...]\n"
-               "       tivane-cli --version | --help\n"
+               "       tivane-cli -V | --version | --help\n"
                "       tivane-cli COMMAND --help\n\n"
+               "Every command takes -q (--quiet): no summaries and no progress; failures still\n"
+               "print. -o is also spelled --output.\n\n"
                "Commands:\n");
   for (const Command& c : Commands()) std::fprintf(out, "  %s\n      e.g. %s\n", c.usage, c.example);
 }
@@ -27,7 +29,7 @@ int RunCli(const std::vector<std::string>& args, Console& io) {
     return kExitUsage;
   }
   const std::string& name = args.front();
-  if (name == "--version") {
+  if (name == "--version" || name == "-V") {
     std::fprintf(io.out, "tivane %s\n", kProgramVersion);
     return kExitOk;
   }
@@ -41,7 +43,7 @@ int RunCli(const std::vector<std::string>& args, Console& io) {
       return c.run(std::vector<std::string>(args.begin() + 1, args.end()), io);
     } catch (const std::bad_alloc&) {
       // A job too large for the memory ends with the editor's message, not an abort.
-      std::fprintf(io.err, "%s\n", file_texts::kMemoryIsNotEnough);
+      PrintError(io, file_texts::kMemoryIsNotEnough);
       return kExitFailed;
     }
   }

@@ -6,12 +6,17 @@
 
 namespace tivane::cli {
 
-Answer CliReporter::Message(std::string_view text, Icon, Buttons buttons) {
+Answer CliReporter::Message(std::string_view text, Icon icon, Buttons buttons) {
   std::string line(text);
   for (char& c : line) {
     if (c == '\n') c = ' ';
   }
-  std::fprintf(m_err, "%s\n", line.c_str());
+  if (icon == Icon::Error || icon == Icon::Warning) {
+    PrintError(m_io, line);
+    m_lastError = line;
+  } else {
+    PrintSummary(m_io, line);
+  }
   return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
 }
 

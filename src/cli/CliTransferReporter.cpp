@@ -43,6 +43,7 @@ Answer CliTransferReporter::Message(std::string_view text, Icon, Buttons buttons
 void CliTransferReporter::SetStatusText(std::string_view text) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_status = std::string(text);
+  if (m_io.quiet) return;  // -q: no progress; the failure is told by the command
   if (m_terminal) {
     DrawBar();
   } else {
@@ -67,6 +68,7 @@ void CliTransferReporter::SetProgressPos(int pos) {
 }
 
 void CliTransferReporter::DrawBar() {
+  if (m_io.quiet) return;
   m_lastDraw = std::chrono::steady_clock::now();
   if (m_upper <= m_lower) {
     std::fprintf(m_io.err, "\r\033[K%s", m_status.c_str());

@@ -9,9 +9,15 @@ namespace tivane::cli {
 namespace {
 
 constexpr int kHelp = 'h';
+constexpr int kQuiet = 'q';
 constexpr int kFirstLong = 256;  // getopt_long's code of specs[i] is kFirstLong + i
 
 bool IsShort(const char* name) { return std::strlen(name) == 2 && name[0] == '-'; }
+
+// The long spelling a short option also answers to, as in other tools: -o is --output.
+const char* LongAliasOf(const char* name) {
+  return std::strcmp(name, "-o") == 0 ? "output" : nullptr;
+}
 
 // The option getopt_long returned `code` for.
 const OptionSpec* SpecOfCode(const std::vector<OptionSpec>& specs, int code) {
@@ -58,18 +64,23 @@ std::optional<int> ParseCommandArgs(const Command& command, const std::vector<st
                                     const std::vector<OptionSpec>& specs, ParsedArgs& parsed,
                                     Console& io) {
   // ':' first: a missing value comes back as ':' instead of a message of getopt's own.
-  std::string shortOptions = ":h";
+  std::string shortOptions = ":hq";
   std::vector<option> longOptions;
   for (size_t i = 0; i < specs.size(); ++i) {
+    const int valueKind = specs[i].takesValue ? required_argument : no_argument;
+    const int code = kFirstLong + static_cast<int>(i);
     if (IsShort(specs[i].name)) {
       shortOptions += specs[i].name[1];
       if (specs[i].takesValue) shortOptions += ':';
+      if (const char* alias = LongAliasOf(specs[i].name)) {
+        longOptions.push_back({alias, valueKind, nullptr, code});
+      }
     } else {
-      longOptions.push_back({specs[i].name + 2, specs[i].takesValue ? required_argument : no_argument,
-                             nullptr, kFirstLong + static_cast<int>(i)});
+      longOptions.push_back({specs[i].name + 2, valueKind, nullptr, code});
     }
   }
   longOptions.push_back({"help", no_argument, nullptr, kHelp});
+  longOptions.push_back({"quiet", no_argument, nullptr, kQuiet});
   longOptions.push_back({nullptr, 0, nullptr, 0});
 
   std::vector<std::string> words = {std::string("tivane-cli ") + command.name};
@@ -87,6 +98,10 @@ std::optional<int> ParseCommandArgs(const Command& command, const std::vector<st
     if (code == kHelp) {
       PrintUsage(command, io.out);
       return kExitOk;
+    }
+    if (code == kQuiet) {
+      io.quiet = true;
+      continue;
     }
     if (code == '?') return UsageError(command, "unknown option " + Given(argv, optind), io);
     const OptionSpec* spec = SpecOfCode(specs, code == ':' ? optopt : code);

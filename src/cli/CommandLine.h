@@ -29,9 +29,10 @@ struct ParsedArgs {
   std::vector<std::string> Values(const std::string& name) const;
 };
 
-// Parses `args` (after the command name) into `parsed`. Returns nothing when the command is to
-// run; otherwise the exit status to end with: 0 after --help or -h printed the command's usage
-// on stdout, 2 after an unknown option, a missing value or an option given twice was reported
+// Parses `args` (after the command name) into `parsed`. Every command also takes -q/--quiet
+// (sets io.quiet), and -o is also spelled --output. Returns nothing when the command is to run;
+// otherwise the exit status to end with: 0 after --help or -h printed the command's usage on
+// stdout, 2 after an unknown option, a missing value or an option given twice was reported
 // on stderr with the usage.
 [[nodiscard]] std::optional<int> ParseCommandArgs(const Command& command,
                                                   const std::vector<std::string>& args,

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/BackupOption.h"
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
 #include "cli/DbmOutput.h"
@@ -19,22 +20,22 @@ extern const Command kConvertCommand;
 namespace {
 
 // The DBM file named by --template, or nothing (with a line on stderr).
-std::optional<DbmTemplate> ReadTemplate(const std::string& path, std::FILE* err) {
+std::optional<DbmTemplate> ReadTemplate(const std::string& path, const Console& io) {
   std::vector<uint8_t> bytes;
   std::string error;
   if (!ReadWholeFile(path, bytes, &error)) {
-    std::fprintf(err, "%s\n", error.c_str());
+    PrintError(io, error);
     return std::nullopt;
   }
   std::string why;
   std::optional<DbmTemplate> t = DbmTemplate::FromBytes(std::move(bytes), &why);
-  if (!t) std::fprintf(err, "%s: Invalid database file! (%s)\n", path.c_str(), why.c_str());
+  if (!t) PrintError(io, path + ": Invalid database file! (" + why + ")");
   return t;
 }
 
 int RunConvert(const std::vector<std::string>& args, Console& io) {
   ParsedArgs parsed;
-  std::vector<OptionSpec> specs = {{"-o", true}, {"--template", true}};
+  std::vector<OptionSpec> specs = {{"-o", true}, {"--template", true}, kNoBackupOption};
   for (const OptionSpec& spec : ImportOptionSpecs()) specs.push_back(spec);
   if (const auto status = ParseCommandArgs(kConvertCommand, args, specs, parsed, io)) {
     return *status;
@@ -48,28 +49,29 @@ int RunConvert(const std::vector<std::string>& args, Console& io) {
   if (out.empty()) return UsageError(kConvertCommand, "-o OUT.DBM is needed", io);
 
   LoadedData data;
-  if (!AppendInputs(inputs, data, io.err, options)) return kExitFailed;
-  if (RefusedProgramsOnly(data, io.err)) return kExitFailed;
+  if (!AppendInputs(inputs, data, io, options)) return kExitFailed;
+  if (RefusedProgramsOnly(data, io)) return kExitFailed;
   if (templatePath) {
-    data.dbmTemplate = ReadTemplate(*templatePath, io.err);
+    data.dbmTemplate = ReadTemplate(*templatePath, io);
     if (!data.dbmTemplate) return kExitFailed;
   }
 
-  return WriteDbmOutput(out, data, io.err);
+  return WriteDbmOutput(out, data, io, BackupOf(parsed));
 }
 
 }  // namespace
 
 extern const Command kConvertCommand = {
     "convert",
-    "tivane-cli convert INPUT... -o OUT.DBM [--template FILE] [--sat POSITION]...\n"
+    "tivane-cli convert INPUT... -o OUT.DBM [--template FILE] [--no-backup] [--sat POSITION]...\n"
     "    [--services-without-pids] [--include-dvbs2] [--encoding NAME]",
     "INPUT is a DBM file, a database image, a SatcoDX list, a satellites.xml, a VDR\n"
     "channels.conf or a DVB scan table, recognised by its content. --sat keeps only the\n"
     "satellites at those positions (19.2E, 0.8W, 30W; a scan table takes the first as its\n"
     "own); --services-without-pids imports SatcoDX programs that carry no PIDs with PIDs\n"
     "8191; --include-dvbs2 imports DVB-S2 transponders too; --encoding names the character\n"
-    "set of the lists' names (utf-8, latin1, cp1252, iso-8859-N).",
+    "set of the lists' names (utf-8, latin1, cp1252, iso-8859-N). -o - writes the file to\n"
+    "standard output.",
     "tivane-cli convert astra.DBM hotbird.bin -o combined.DBM",
     RunConvert,
 };

@@ -5,16 +5,19 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/Console.h"
 #include "cli/InputLoader.h"
+#include "files/Backups.h"
 
 namespace tivane::cli {
 
-// True (with a line on `err`) when the data came from a programs-only image: a DBM file keeps a
+// True (with a line on stderr) when the data came from a programs-only image: a DBM file keeps a
 // program only under its transponder, so the save would drop every one.
-bool RefusedProgramsOnly(const LoadedData& data, std::FILE* err);
+bool RefusedProgramsOnly(const LoadedData& data, const Console& io);
 
-// Saves `data` into `out` as Save does (with the loaded template, if any) and warns on `err`
-// about records that did not fit. Returns the exit status.
-int WriteDbmOutput(const std::string& out, LoadedData& data, std::FILE* err);
+// Saves `data` into `out` as Save does (with the loaded template, if any; keeping a copy of the
+// old file unless `backup` is Skip), or writes the file to `io.out` for "-", and warns about
+// records that did not fit. Returns the exit status.
+int WriteDbmOutput(const std::string& out, LoadedData& data, const Console& io, Backup backup);
 
 }  // namespace tivane::cli

@@ -41,7 +41,7 @@ std::optional<double> ParseAngle(const std::string& text, char positive, char ne
 // The calculator's table for every satellite of the file, tab-separated, with a header line.
 int PrintTable(const std::string& path, double siteLon, double siteLat, Console& io) {
   LoadedData data;
-  if (!AppendInputs({path}, data, io.err)) return kExitFailed;
+  if (!AppendInputs({path}, data, io)) return kExitFailed;
   TableWriter table(io.out, false);
   std::array<std::string, std::size(dish_texts::kColumns)> header;
   std::copy(std::begin(dish_texts::kColumns), std::end(dish_texts::kColumns), header.begin());
@@ -97,7 +97,7 @@ int RunDish(const std::vector<std::string>& args, Console& io) {
   float orientation = 0, elevation = 0;
   if (ComputeDishAngles(*siteLon, *siteLat, *satLon, orientation, elevation) !=
       DishResult::Computed) {
-    std::fprintf(io.err, "%s\n", dish_texts::kNotUsable);
+    PrintError(io, dish_texts::kNotUsable);
     return kExitFailed;
   }
   std::fprintf(io.out, "orientation: %f\nelevation: %f\n", static_cast<double>(orientation),

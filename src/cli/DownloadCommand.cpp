@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "cli/BackupOption.h"
 #include "cli/Command.h"
 #include "cli/TransferRunner.h"
 #include "common/InputBytes.h"
@@ -39,7 +40,7 @@ std::optional<std::string> WhyNotWritable(const std::string& path) {
 
 int RunDownload(const std::vector<std::string>& args, Console& io) {
   std::vector<OptionSpec> specs = kPortOptions;
-  specs.insert(specs.end(), {{"-o", true}, {"--template", true}});
+  specs.insert(specs.end(), {{"-o", true}, {"--template", true}, kNoBackupOption});
   ParsedArgs parsed;
   if (const auto status = ParseCommandArgs(kDownloadCommand, args, specs, parsed, io)) {
     return *status;
@@ -82,24 +83,27 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
   const int status = RunTransfer(link::TransferKind::Download, *port, &db, io);
   if (status != kExitOk) return status;
   const int received = db.SatelliteCount() + db.TransponderCount() + db.TvCount() + db.RadioCount();
-  const DbmSaveResult saved = SaveDbmFile(*out, db, dbmTemplate ? &*dbmTemplate : nullptr);
-  std::fprintf(io.out, "%s\n", saved.message.c_str());
-  const int written = saved.satellitesWritten + saved.transpondersWritten + saved.programsWritten;
-  if (saved.written && written < received) {
-    // More than a DBM file holds: say what did not fit instead of success alone.
-    std::fprintf(io.out,
-                 "%d of the %d records received were left out (the file holds %d satellites, "
-                 "%d transponders and %d programs)\n",
-                 received - written, received, saved.satellitesWritten, saved.transpondersWritten,
-                 saved.programsWritten);
-  }
+  const DbmSaveResult saved =
+      SaveDbmFile(*out, db, dbmTemplate ? &*dbmTemplate : nullptr, BackupOf(parsed));
   if (!saved.written) {
-    std::fprintf(io.err, "tivane-cli download: %s: %s\n", out->c_str(), saved.detail.c_str());
+    // A refused backup carries its reason as the message; it is said once.
+    const bool detailAdds = !saved.detail.empty() && saved.detail != saved.message;
+    PrintError(io, *out + ": " + saved.message + (detailAdds ? " (" + saved.detail + ")" : ""));
     return kExitFailed;
   }
-  std::fprintf(io.err, "%d satellites, %d transponders, %d programs saved to %s\n",
-               saved.satellitesWritten, saved.transpondersWritten, saved.programsWritten,
-               out->c_str());
+  PrintSummary(io, saved.message);
+  const int written = saved.satellitesWritten + saved.transpondersWritten + saved.programsWritten;
+  if (written < received) {
+    // More than a DBM file holds: say what did not fit instead of success alone.
+    PrintError(io, std::to_string(received - written) + " of the " + std::to_string(received) +
+                       " records received were left out (the file holds " +
+                       std::to_string(saved.satellitesWritten) + " satellites, " +
+                       std::to_string(saved.transpondersWritten) + " transponders and " +
+                       std::to_string(saved.programsWritten) + " programs)");
+  }
+  PrintSummary(io, std::to_string(saved.satellitesWritten) + " satellites, " +
+                       std::to_string(saved.transpondersWritten) + " transponders, " +
+                       std::to_string(saved.programsWritten) + " programs saved to " + *out);
   return kExitOk;
 }
 
@@ -107,7 +111,7 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
 
 extern const Command kDownloadCommand = {
     "download",
-    "tivane-cli download (--port DEVICE | --com N) -o OUT.DBM [--template FILE]",
+    "tivane-cli download (--port DEVICE | --com N) -o OUT.DBM [--template FILE] [--no-backup]",
     "",
     "tivane-cli download --com 1 -o receiver.DBM",
     RunDownload,

@@ -26,8 +26,9 @@ int RunDump(const std::vector<std::string>& args, Console& io) {
     return UsageError(kDumpCommand, "give one of --text and --bin", io);
   }
   LoadedData data;
-  if (!AppendInputs(parsed.operands, data, io.err)) return kExitFailed;
+  if (!AppendInputs(parsed.operands, data, io)) return kExitFailed;
   const std::string folder = *parsed.Value("-o");
+  if (!MakeOutputFolder(folder, io)) return kExitFailed;
   const DevExportKey key = parsed.Has("--text") ? DevExportKey::T : DevExportKey::B;
   std::string error;
   const std::vector<std::string> written =
@@ -46,7 +47,7 @@ int RunDump(const std::vector<std::string>& args, Console& io) {
 extern const Command kDumpCommand = {
     "dump",
     "tivane-cli dump INPUT... (--text | --bin) -o FOLDER",
-    "",
+    "Writes four files into FOLDER, so -o - (standard output) is not taken.",
     "tivane-cli dump channels.DBM --text -o dumps/",
     RunDump,
 };

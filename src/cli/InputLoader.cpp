@@ -14,9 +14,9 @@ std::string InputResult::Describe(const std::string& path) const {
   return line;
 }
 
-InputResult AppendInput(const std::string& path, LoadedData& data, std::FILE* err,
+InputResult AppendInput(const std::string& path, LoadedData& data, const Console& io,
                         const ImportOptions& options) {
-  CliReporter reporter(err);
+  CliReporter reporter(io);
   InputTarget target{data.db, data.dbmTemplate};
   InputRequest request;
   request.import = options;
@@ -24,18 +24,18 @@ InputResult AppendInput(const std::string& path, LoadedData& data, std::FILE* er
   InputResult r;
   static_cast<tivane::InputResult&>(r) = ReadInputFile(path, target, request, reporter, &format);
   if (format) r.kind = format->Name();
-  if (r.summary) std::fprintf(err, "%s\n", r.summary->Describe(path).c_str());
+  if (r.summary) PrintSummary(io, r.summary->Describe(path));
   if (r.programsOnly) data.programsOnlyInput = data.programsOnlyInput.value_or(path);
   data.leftOut += r.leftOut;
   return r;
 }
 
-bool AppendInputs(const std::vector<std::string>& paths, LoadedData& data, std::FILE* err,
+bool AppendInputs(const std::vector<std::string>& paths, LoadedData& data, const Console& io,
                   const ImportOptions& options) {
   for (const std::string& path : paths) {
-    const InputResult r = AppendInput(path, data, err, options);
+    const InputResult r = AppendInput(path, data, io, options);
     const std::string line = r.Describe(path);
-    if (!line.empty()) std::fprintf(err, "%s\n", line.c_str());
+    if (!line.empty()) PrintError(io, line);
     if (!r.loaded) return false;
   }
   return true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Console.h"
 #include "db/ChannelDatabase.h"
 #include "files/AppendRecords.h"
 #include "files/DbmTemplate.h"
@@ -20,7 +21,7 @@ struct InputResult : tivane::InputResult {
   std::string kind = "unknown";  // the format's name ("dbm", "sdx", "vdr", ...)
 
   // "PATH: message (detail)", "PATH: detail", or the reason an unreadable file names itself, as
-  // one line for `err`; empty when there is nothing to say.
+  // one line for stderr; empty when there is nothing to say.
   std::string Describe(const std::string& path) const;
 };
 
@@ -36,17 +37,17 @@ struct LoadedData {
 // records are appended without normalising; an image's records are appended after the image was
 // normalised on its own (unless it holds programs only). A DBM file becomes the template. A
 // channel list (SatcoDX, satellites.xml, VDR, scan table) is merged as the window's import adds
-// it, with `options`: its messages and its summary line go to `err`. A list counts as loaded
+// it, with `options`: its messages go to stderr, its summary line too unless -q was given. A list counts as loaded
 // when something of it came into the database and no record of another version ended it; a
 // capacity limit keeps what came before. A file that cannot be read says why.
-[[nodiscard]] InputResult AppendInput(const std::string& path, LoadedData& data, std::FILE* err,
-                                      const ImportOptions& options = {});
+[[nodiscard]] InputResult AppendInput(const std::string& path, LoadedData& data,
+                                      const Console& io, const ImportOptions& options = {});
 
 // Loads every input in order into `data`. An input that is unreadable, refused or gave nothing,
 // or a DBM file whose checksum is wrong (nothing of it loads), stops the loading: its line is
-// printed on `err` and false is returned. Other warnings (an image's checksum) are printed and
+// printed on stderr after "tivane-cli: " and false is returned. Other warnings (an image's checksum) are printed and
 // loading goes on.
 [[nodiscard]] bool AppendInputs(const std::vector<std::string>& paths, LoadedData& data,
-                                std::FILE* err, const ImportOptions& options = {});
+                                const Console& io, const ImportOptions& options = {});
 
 }  // namespace tivane::cli

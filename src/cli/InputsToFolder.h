@@ -19,4 +19,8 @@ namespace tivane::cli {
                                                      const std::vector<const char*>& flags,
                                                      ParsedArgs& parsed, Console& io);
 
+// Makes the output folder and its parents when missing; false (with the reason on stderr)
+// when it cannot be made or is not a folder.
+[[nodiscard]] bool MakeOutputFolder(const std::string& folder, const Console& io);
+
 }  // namespace tivane::cli

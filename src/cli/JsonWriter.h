@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds one JSON document (RFC 8259) for the --json output of the commands, indented by two
-// spaces. Strings are UTF-8: control characters, `"` and `\` are escaped, and a byte that does
-// not start or continue a valid UTF-8 sequence becomes U+FFFD, so the document is always valid.
+// spaces. Strings are UTF-8: `"`, `\` and the C0, DEL and C1 controls are escaped (no name can
+// reach a terminal raw), and a byte that does not start or continue a valid UTF-8 sequence
+// becomes U+FFFD, so the document is always valid.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 // image) of the loaded inputs, written into a folder.
 #include <cstdio>
 
+#include "cli/BackupOption.h"
 #include "cli/CliClock.h"
 #include "cli/CliReporter.h"
 #include "cli/Command.h"
@@ -18,16 +19,21 @@ namespace {
 
 int RunMakeDefault(const std::vector<std::string>& args, Console& io) {
   ParsedArgs parsed;
-  if (const auto status = ParseInputsToFolder(kMakeDefaultCommand, args, {}, parsed, io)) {
+  if (const auto status = ParseInputsToFolder(kMakeDefaultCommand, args, {kNoBackupOption.name}, parsed, io)) {
     return *status;
   }
   LoadedData data;
-  if (!AppendInputs(parsed.operands, data, io.err)) return kExitFailed;
-  CliReporter reporter(io.err);
-  const MakeDefaultResult result =
-      ExportDefaultDatabase(data.db, *parsed.Value("-o"), CliClock(io.err), reporter);
+  if (!AppendInputs(parsed.operands, data, io)) return kExitFailed;
+  const std::string folder = *parsed.Value("-o");
+  if (!MakeOutputFolder(folder, io)) return kExitFailed;
+  CliReporter reporter(io);
+  const MakeDefaultResult result = ExportDefaultDatabase(
+      data.db, folder, CliClock(io.err), reporter, TransponderOrder::AsListed, BackupOf(parsed));
   for (const std::string& path : result.written) std::fprintf(io.out, "%s\n", path.c_str());
-  if (!result.succeeded) std::fprintf(io.err, "%s\n", result.error.c_str());
+  // The reason is printed unless the export's own message was that reason (a refused backup).
+  if (!result.succeeded && !result.error.empty() && result.error != reporter.LastError()) {
+    PrintError(io, result.error);
+  }
   return result.succeeded ? kExitOk : kExitFailed;
 }
 
@@ -35,7 +41,7 @@ int RunMakeDefault(const std::vector<std::string>& args, Console& io) {
 
 extern const Command kMakeDefaultCommand = {
     "make-default",
-    "tivane-cli make-default INPUT... -o FOLDER",
+    "tivane-cli make-default INPUT... -o FOLDER [--no-backup]",
     "",
     "tivane-cli make-default channels.DBM -o firmware/",
     RunMakeDefault,

@@ -54,7 +54,7 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
   }
   const std::string& path = parsed.operands.front();
   LoadedData data;
-  if (!AppendInputs({path}, data, io.err)) return kExitFailed;
+  if (!AppendInputs({path}, data, io)) return kExitFailed;
   ChannelDatabase& db = data.db;
   if (db.Satellites().empty()) {
     // To DVB does nothing without satellites; say so instead of returning silently.

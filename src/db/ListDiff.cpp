@@ -180,38 +180,43 @@ class Differ {
     for (int i = 0; i < static_cast<int>(ra.size()); ++i) {
       const int j = match[i];
       if (j < 0) {
-        Add(which, DiffEntry::Kind::Removed, i, -1, FormatText(texts::kRemoved, name(m_keysA, ra[i]).c_str()));
+        const std::string removed = name(m_keysA, ra[i]);
+        Add({which, DiffEntry::Kind::Removed, i, -1, removed, {},
+             FormatText(texts::kRemoved, removed.c_str())});
         ++counts.removed;
         continue;
       }
       matchedB[j] = true;
-      const std::vector<FieldChange> changes = ChangedFields(ra[i], rb[j], Identities::Ignored);
+      const std::string matched = name(m_keysA, ra[i]);
+      std::vector<FieldChange> changes = ChangedFields(ra[i], rb[j], Identities::Ignored);
       if (!changes.empty()) {
         std::string fields;
         for (const FieldChange& c : changes) {
           if (!fields.empty()) fields += "; ";
           fields += FormatText(texts::kFieldChange, c.field.c_str(), c.before.c_str(), c.after.c_str());
         }
-        Add(which, DiffEntry::Kind::Changed, i, j,
-            FormatText(texts::kChanged, name(m_keysA, ra[i]).c_str(), fields.c_str()));
+        Add({which, DiffEntry::Kind::Changed, i, j, matched, std::move(changes),
+             FormatText(texts::kChanged, matched.c_str(), fields.c_str())});
         ++counts.changed;
       }
       if (!kept[i]) {
-        Add(which, DiffEntry::Kind::Moved, i, j,
-            FormatText(texts::kMoved, name(m_keysA, ra[i]).c_str(), i + 1, j + 1));
+        Add({which, DiffEntry::Kind::Moved, i, j, matched, {},
+             FormatText(texts::kMoved, matched.c_str(), i + 1, j + 1)});
         ++counts.moved;
       }
     }
     for (int j = 0; j < static_cast<int>(rb.size()); ++j) {
       if (matchedB[j]) continue;
-      Add(which, DiffEntry::Kind::Added, -1, j, FormatText(texts::kAdded, name(m_keysB, rb[j]).c_str()));
+      const std::string added = name(m_keysB, rb[j]);
+      Add({which, DiffEntry::Kind::Added, -1, j, added, {},
+           FormatText(texts::kAdded, added.c_str())});
       ++counts.added;
     }
   }
 
  private:
-  void Add(DiffList which, DiffEntry::Kind kind, int rowA, int rowB, std::string text) {
-    m_diff.entries.push_back({which, kind, rowA, rowB, std::move(text)});
+  void Add(DiffEntry entry) {
+    m_diff.entries.push_back(std::move(entry));
   }
 
   Keys m_keysA;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db/ChannelDatabase.h"
+#include "db/FieldChanges.h"
 
 namespace tivane {
 
@@ -21,6 +22,8 @@ struct DiffEntry {
   Kind kind = Kind::Changed;
   int rowA = -1;  // 0-based place in the first list, -1 for an added record
   int rowB = -1;  // 0-based place in the second list, -1 for a removed record
+  std::string name;                  // the record as the text names it, in UTF-8
+  std::vector<FieldChange> changes;  // Changed: the fields that differ
   std::string text;
 };
 

@@ -19,7 +19,7 @@ MakeDefaultFiles MakeDefaultFileNames(const LocalTime& t) {
 
 MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& folder,
                                         const Clock& clock, Reporter& reporter,
-                                        TransponderOrder order) {
+                                        TransponderOrder order, Backup backup) {
   const MakeDefaultFiles names = MakeDefaultFileNames(clock());
   // A programs-only image has no transponders to check its programs against: it goes out as is.
   if (!db.UnlinkedImage()) db.Normalize(order);
@@ -40,11 +40,9 @@ MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& 
     }
   }
   // Files of the same minute are written over: the old ones are kept among the backups first.
-  for (const auto& file : files) {
-    if (!BackUpBeforeOverwrite(file.first, &result.error)) {
-      reporter.Message(result.error, Icon::Error, Buttons::Ok);
-      return result;
-    }
+  if (backup == Backup::Take && !BackUpReplacedFiles(set, &result.error)) {
+    reporter.Message(result.error, Icon::Error, Buttons::Ok);
+    return result;
   }
   if (!set.Commit(&result.error)) {
     reporter.Message(FormatText(export_texts::kCannotCreateFile, folder.c_str()), Icon::Error,

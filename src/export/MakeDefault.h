@@ -8,6 +8,7 @@
 #include "common/LocalTime.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "files/Backups.h"
 
 namespace tivane {
 
@@ -30,9 +31,11 @@ struct MakeDefaultResult {
 // into `folder`, named with the clock's time taken once. The three replace older ones together
 // once all are written. A file that cannot be written is reported ("Can't create file %s.") and
 // ends the export with none of them in place; "Data has been created successfully!" follows only
-// when all three were written.
+// when all three were written. Older files of the same names are kept among the backups first
+// unless `backup` is Skip.
 MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& folder,
                                         const Clock& clock, Reporter& reporter,
-                                        TransponderOrder order = TransponderOrder::AsListed);
+                                        TransponderOrder order = TransponderOrder::AsListed,
+                                        Backup backup = Backup::Take);
 
 }  // namespace tivane

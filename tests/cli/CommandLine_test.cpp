@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CliFixture.h"
+#include "support/SdxBuilder.h"
 
 namespace tivane {
 namespace {
@@ -46,6 +47,52 @@ TEST(CommandLine, OptionsAndOperandsInAnyOrder) {
   EXPECT_FALSE(cli::ParsedArgs{}.Has("--flag"));
 }
 
+TEST(CommandLine, OutputIsAlsoSpelledLongAndEveryCommandTakesQuiet) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> out;
+    bool quiet;
+  };
+  const Case cases[] = {
+      {{"a", "--output", "x"}, "x", false},
+      {{"a", "--output=x", "-q"}, "x", true},
+      {{"--quiet", "a", "-o", "x"}, "x", true},
+      {{"a"}, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    cli::ParsedArgs parsed;
+    std::string err;
+    testing::MemoryStream out, errors;
+    cli::Console io{out.File(), errors.File()};
+    static const cli::Command command = {"try", "tivane-cli try [-o FILE]", "", "", nullptr};
+    EXPECT_FALSE(cli::ParseCommandArgs(command, c.args, {{"-o", true}}, parsed, io).has_value())
+        << errors.Close();
+    EXPECT_EQ(parsed.Value("-o"), c.out);
+    EXPECT_EQ(io.quiet, c.quiet);
+  }
+  cli::ParsedArgs parsed;
+  std::string err;
+  EXPECT_EQ(ParseTry({"-o", "1", "--output", "2"}, parsed, err), 2);
+  EXPECT_NE(err.find("-o is given twice"), std::string::npos) << err;
+}
+
+// -q silences what a job read and wrote; what went wrong still prints.
+TEST(CommandLine, QuietKeepsFailuresAndDropsSummaries) {
+  testing::TempFolder folder;
+  const std::string list = folder.Write("in.sdx", testing::SdxFileText({{}}, "\n"));
+  const std::string out = folder.File("out.DBM");
+  const auto loud = RunCli({"convert", list, "-o", out});
+  EXPECT_EQ(loud.status, 0);
+  EXPECT_NE(loud.err.find("1 records read"), std::string::npos) << loud.err;
+  const auto quiet = RunCli({"convert", list, "-o", out, "-q"});
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.err, "");
+  const auto failed = RunCli({"convert", folder.File("none.DBM"), "-q", "-o", out});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.err, "tivane-cli: cannot open " + folder.File("none.DBM") +
+                            ": No such file or directory\n");
+}
+
 TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
@@ -80,7 +127,7 @@ TEST(Cli, TopLevelWords) {
   // The program is the library behind a thin main.
   const auto program = testing::RunCliProgram({"info", "--help"});
   EXPECT_EQ(program.status, 0);
-  EXPECT_EQ(program.out.rfind("usage: tivane-cli info FILE\n", 0), 0u);
+  EXPECT_EQ(program.out.rfind("usage: tivane-cli info FILE [--json]\n", 0), 0u);
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST(ConvertCommand, FailedJobsNameTheFileAndWriteNothing) {
   for (const Case& c : cases) {
     const auto r = RunCli(c.args);
     EXPECT_EQ(r.status, 1) << c.err;
-    EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("tivane-cli: " + c.err, 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_TRUE(ReadBytes(out).empty());
   }
@@ -146,7 +146,8 @@ TEST(ConvertCommand, WarnsAboutRecordsThatDoNotFit) {
   const std::string out = folder.File("out.DBM");
   const auto r = RunCli({"convert", image, "-o", out});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, out + ": 1 programs did not fit into the file and were left out\n");
+  EXPECT_EQ(r.err,
+            "tivane-cli: " + out + ": 1 programs did not fit into the file and were left out\n");
   const ChannelDatabase back = LoadDbm(out);
   EXPECT_EQ(back.TvCount() + back.RadioCount(), 4000);
 }
@@ -171,9 +172,10 @@ TEST(ConvertCommand, AppendingPastTheSatelliteIdentitiesKeepsEveryLink) {
   const auto r = RunCli(args);
   EXPECT_EQ(r.status, 0) << r.err;
   // 44 found no SatID while appending, 2 more no slot in the file.
-  EXPECT_EQ(r.err, out + ": 46 satellites did not fit into the file and were left out\n" + out +
-                       ": 46 transponders did not fit into the file and were left out\n" + out +
-                       ": 46 programs did not fit into the file and were left out\n");
+  const std::string warning = "tivane-cli: " + out + ": 46 ";
+  EXPECT_EQ(r.err, warning + "satellites did not fit into the file and were left out\n" + warning +
+                       "transponders did not fit into the file and were left out\n" + warning +
+                       "programs did not fit into the file and were left out\n");
   const ChannelDatabase db = LoadDbm(out);
   EXPECT_EQ(db.SatelliteCount(), 254);
   EXPECT_EQ(db.TransponderCount(), 254);
@@ -280,12 +282,13 @@ TEST(ConvertCommand, SdxListsThatGiveNothingFailTheJob) {
     std::string err;
   };
   const Case cases[] = {
-      {empty, "No record of " + empty +
+      {empty, "tivane-cli: No record of " + empty +
                   " was imported: 2 records skipped (no PIDs, a DUMMY name or another "
                   "service type).\n" +
                   Summary(empty, 2, 0, 0, 0, 2, "2 of other services")},
-      {v105, "parse file " + v105 + " error.\n" + Summary(v105, 0, 0, 0, 0, 0)},
-      {cut, Summary(cut, 0, 0, 0, 0, 0) + cut + ": no whole SatcoDX record in the file\n"},
+      {v105, "tivane-cli: parse file " + v105 + " error.\n" + Summary(v105, 0, 0, 0, 0, 0)},
+      {cut, Summary(cut, 0, 0, 0, 0, 0) + "tivane-cli: " + cut +
+                ": no whole SatcoDX record in the file\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
@@ -363,8 +366,9 @@ TEST(ConvertCommand, ScanTableWithoutAPositionFails) {
                                  "\tSYMBOL_RATE = 27500000\n");
   const auto r = RunCli({"convert", table, "-o", folder.File("out.DBM")});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, table + ": the scan table names no satellite: give its position (e.g. 13.0E) "
-                           "or name the file like Hotbird-13.0E\n");
+  EXPECT_EQ(r.err, "tivane-cli: " + table +
+                       ": the scan table names no satellite: give its position (e.g. 13.0E) "
+                       "or name the file like Hotbird-13.0E\n");
 }
 
 TEST(ConvertCommand, RefusesAProgramsOnlyImage) {
@@ -381,8 +385,9 @@ TEST(ConvertCommand, RefusesAProgramsOnlyImage) {
     args.insert(args.end(), {"-o", out});
     const auto r = RunCli(args);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, progs + ": a programs-only image cannot be saved as a DBM file (its "
-                             "programs have no transponders)\n");
+    EXPECT_EQ(r.err, "tivane-cli: " + progs +
+                         ": a programs-only image cannot be saved as a DBM file (its "
+                         "programs have no transponders)\n");
     EXPECT_TRUE(ReadBytes(out).empty());
   }
 }
@@ -391,7 +396,7 @@ TEST(Help, ListsEveryFileCommandWithAnExample) {
   const auto r = RunCli({"--help"});
   EXPECT_EQ(r.status, 0);
   for (const char* text :
-       {"tivane-cli info FILE", "tivane-cli list FILE --table sat|tp|tv|radio [--csv]",
+       {"tivane-cli info FILE", "tivane-cli list FILE --table sat|tp|tv|radio [--csv | --json]",
         "tivane-cli convert INPUT... -o OUT.DBM [--template FILE]", "e.g. tivane-cli info ",
         "e.g. tivane-cli list ", "e.g. tivane-cli convert "}) {
     EXPECT_NE(r.out.find(text), std::string::npos) << text;

@@ -45,5 +45,42 @@ TEST(DiffCommand, ExitsZeroForTheSameChannelsOneForADifferenceAndTwoForTrouble) 
   EXPECT_NE(missing.err.find("none.DBM"), std::string::npos) << missing.err;
 }
 
+TEST(DiffCommand, JsonCountsEveryListAndGivesTheFieldChanges) {
+  TempFolder folder;
+  const ChannelDatabase db = testing::BuildDatabase(2, 6, 20);
+  const std::string a = SaveDbmList(folder, "A.DBM", db);
+  ChannelDatabase changed = db;
+  ProgramRecord p = changed.TvPrograms().front();
+  p.SetLock(1);
+  changed.Replace(ProgramListKind::Tv, changed.TvPrograms().begin(), p);
+  changed.Remove(ProgramListKind::Radio, changed.RadioPrograms().begin());
+  const std::string b = SaveDbmList(folder, "B.DBM", changed);
+
+  const auto r = RunCli({"diff", "--json", a, b});
+  EXPECT_EQ(r.status, 1) << r.err;
+  const std::string zero = "\"added\": 0,\n      \"removed\": 0,\n      \"changed\": 0,\n"
+                           "      \"moved\": 0\n    }";
+  const char* const expected[] = {
+      "{\n  \"a\": \"",
+      "\",\n  \"same\": false,\n  \"counts\": {\n    \"satellites\": {\n      ",
+      "\"tv\": {\n      \"added\": 0,\n      \"removed\": 0,\n      \"changed\": 1,\n",
+      "\"radio\": {\n      \"added\": 0,\n      \"removed\": 1,\n",
+      "      \"list\": \"tv\",\n      \"kind\": \"changed\",\n"
+      "      \"name\": \"TV program \\\"Program 0\\\"",
+      "      \"rowA\": 1,\n      \"rowB\": 1,\n      \"changes\": [\n        {\n"
+      "          \"field\": \"Lock\",\n          \"before\": \"No\",\n"
+      "          \"after\": \"Yes\"\n        }\n      ]\n    }",
+      "      \"list\": \"radio\",\n      \"kind\": \"removed\",\n",
+      "\"rowB\": null\n",
+  };
+  for (const char* part : expected) EXPECT_NE(r.out.find(part), std::string::npos) << part;
+  EXPECT_NE(r.out.find(zero), std::string::npos) << r.out;
+
+  const auto brief = RunCli({"diff", "--json", "--brief", a, a});
+  EXPECT_EQ(brief.status, 0);
+  EXPECT_NE(brief.out.find("\"same\": true,"), std::string::npos) << brief.out;
+  EXPECT_EQ(brief.out.find("differences"), std::string::npos) << brief.out;
+}
+
 }  // namespace
 }  // namespace tivane

@@ -34,7 +34,7 @@ TEST(DishCommand, SatelliteOutOfReach) {
   const auto r = Dish({"--site-lon", "10E", "--site-lat", "50N", "--sat", "80E"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Invalid parameters, satellite can't be enjoyed\n");
+  EXPECT_EQ(r.err, "tivane-cli: Invalid parameters, satellite can't be enjoyed\n");
 }
 
 TEST(DishCommand, TableOfEverySatelliteOfAFile) {

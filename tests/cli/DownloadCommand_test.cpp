@@ -23,9 +23,10 @@ TEST(DownloadCommand, SavesTheReceiversDatabaseAsADbmFile) {
   ASSERT_EQ(run.status, 0) << run.err << sim.Log();
   EXPECT_EQ(run.err,
             "connecting...\ntransfering version\ntransfering num\nbegin transfering data\n"
-            "Transfer over\n2 satellites, 3 transponders, 4 programs saved to " +
+            "Transfer over\nSave data to file successfully!\n"
+            "2 satellites, 3 transponders, 4 programs saved to " +
                 out + "\n");
-  EXPECT_EQ(run.out, "Save data to file successfully!\n");
+  EXPECT_EQ(run.out, "");
 
   ChannelDatabase db;
   std::optional<DbmTemplate> dbmTemplate;
@@ -107,10 +108,12 @@ TEST(DownloadCommand, SaysHowManyRecordsDidNotFitTheFile) {
   const std::string out = sim.PathInFolder("copy.DBM");
   const auto run = RunProgram(TIVANE_CLI_PATH, {"download", "--port", sim.Device(), "-o", out});
   ASSERT_EQ(run.status, 0) << run.err << sim.Log();
-  EXPECT_EQ(run.out,
-            "Save data to file successfully!\n"
-            "1 of the 257 records received were left out (the file holds 254 satellites, 1 "
-            "transponders and 1 programs)\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("Save data to file successfully!\n"
+                         "tivane-cli: 1 of the 257 records received were left out (the file "
+                         "holds 254 satellites, 1 transponders and 1 programs)\n"),
+            std::string::npos)
+      << run.err;
 }
 
 }  // namespace

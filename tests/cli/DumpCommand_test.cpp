@@ -55,15 +55,22 @@ TEST(DumpCommand, SdxInputKeepsItsRadioList) {
   EXPECT_EQ(testing::ReadTestFile(folder.File("12_03_15_10_07_radio.bin")).size(), 104u);
 }
 
-TEST(DumpCommand, FolderThatCannotBeWrittenFailsTheJob) {
+TEST(DumpCommand, MakesAMissingFolderAndFailsOnAFileInTheWay) {
   TempFolder folder;
   const std::string input = folder.Write("in.sdx", testing::SdxFileText({{}}, "\n"));
-  const auto r =
-      RunProgram(TIVANE_CLI_PATH, {"dump", input, "--text", "-o", folder.File("none")}, {kEpoch});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("4 of the 4 files could not be written"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("No such file or directory"), std::string::npos) << r.err;
+  const auto made =
+      RunProgram(TIVANE_CLI_PATH, {"dump", input, "--text", "-o", folder.File("a/b")}, {kEpoch});
+  EXPECT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(made.out.rfind(folder.File("a/b/12_03_15_10_07_sat.txt") + "\n", 0), 0u) << made.out;
+
+  const std::string file = folder.Write("file", "x");
+  const auto blocked =
+      RunProgram(TIVANE_CLI_PATH, {"dump", input, "--text", "-o", file + "/sub"}, {kEpoch});
+  EXPECT_EQ(blocked.status, 1);
+  EXPECT_EQ(blocked.out, "");
+  EXPECT_NE(blocked.err.find("tivane-cli: cannot make the folder " + file + "/sub: Not a directory"),
+            std::string::npos)
+      << blocked.err;
 }
 
 // A programs-only image has no transponders: its programs are written as they are, not dropped

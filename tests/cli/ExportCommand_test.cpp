@@ -62,7 +62,7 @@ TEST(ExportCommand, UsageErrorsAndUnreadableInputs) {
   }
   const auto missing = RunCli({"export", folder.File("none"), "--format", "vdr", "-o", out});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "cannot open " + folder.File("none") + ": No such file or directory\n");
+  EXPECT_EQ(missing.err, "tivane-cli: cannot open " + folder.File("none") + ": No such file or directory\n");
 }
 
 }  // namespace

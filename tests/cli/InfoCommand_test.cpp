@@ -67,8 +67,35 @@ TEST(InfoCommand, DescribesEveryKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto r = RunCli({"info", WriteBytes(folder, "file", c.bytes)});
-    EXPECT_EQ(r.status, 0) << r.err;
+    // A file whose checksum does not match is not what the receiver wrote.
+    const bool mismatch = c.expected.find("checksum: mismatch") != std::string::npos;
+    EXPECT_EQ(r.status, mismatch ? 1 : 0) << r.err;
     EXPECT_EQ(r.out, c.expected);
+  }
+}
+
+TEST(InfoCommand, JsonHoldsTheFactsOfTheText) {
+  TempFolder folder;
+  const std::string good = WriteBytes(folder, "Kanal \"1\".DBM", SmallDbm().Build());
+  const std::string bad = WriteBytes(folder, "bad.DBM", SmallDbm().Build(false));
+  struct Case {
+    std::string path;
+    int status;
+    std::string json;
+  };
+  const Case cases[] = {
+      {good, 0,
+       "{\n  \"file\": \"" + folder.Path() + "/Kanal \\\"1\\\".DBM\",\n  \"kind\": \"dbm\",\n"
+       "  \"checksum\": \"ok\",\n  \"satellites\": 1,\n  \"transponders\": 2,\n  \"tv\": 1,\n"
+       "  \"radio\": 1\n}\n"},
+      {bad, 1,
+       "{\n  \"file\": \"" + bad + "\",\n  \"kind\": \"dbm\",\n  \"checksum\": \"mismatch\",\n"
+       "  \"satellites\": 0,\n  \"transponders\": 0,\n  \"tv\": 0,\n  \"radio\": 0\n}\n"},
+  };
+  for (const Case& c : cases) {
+    const auto r = RunCli({"info", "--json", c.path});
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, c.json);
   }
 }
 
@@ -103,7 +130,7 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
     const auto r = RunCli({"info", c.path});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind(c.errStart, 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("tivane-cli: " + c.errStart, 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
 }

@@ -49,6 +49,7 @@ TEST(JsonWriter, EscapesStringsAndReplacesBytesThatAreNotUtf8) {
       {"say \"hi\" \\ bye", R"("say \"hi\" \\ bye")"},
       {"a\nb\tc\rd", R"("a\nb\tc\rd")"},
       {std::string("\x01\x1f\x7f", 3), R"("\u0001\u001f\u007f")"},
+      {"csi \xC2\x9B nbsp \xC2\xA0", "\"csi \\u009b nbsp \xC2\xA0\""},
       {std::string("nul\0in", 6), R"("nul\u0000in")"},
       {"Z\xC3\xBC"
        "rich \xE2\x82\xAC \xF0\x9F\x93\xBA",

@@ -165,6 +165,26 @@ TEST(ListCommand, NamesAreUtf8AndCannotSplitRowsOrReachTheTerminalRaw) {
   }
 }
 
+// --json: one object per row named by the column titles; names in UTF-8, controls escaped.
+TEST(ListCommand, JsonHasAnObjectPerRowWithTheTableCells) {
+  TempFolder folder;
+  DbmBuilder b = Fixture();
+  b.Satellite(2, MakeSatelliteSlot("Caf\xE9 \"A\"\t\x1B"));
+  const std::string path = WriteBytes(folder, "in.DBM", b.Build());
+  const auto r = RunCli({"list", path, "--table", "sat", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto cells = SatelliteCells(LoadedAsTheWindowDoes(b.Build()).Satellites().front(), 0);
+  std::string first = "{\n  \"file\": \"" + path + "\",\n  \"table\": \"sat\",\n  \"records\": [\n    {\n";
+  for (size_t i = 0; i < cells.size(); ++i) {
+    first += std::string("      \"") + SatelliteColumns()[i].title + "\": \"" + cells[i] + "\"" +
+             (i + 1 < cells.size() ? ",\n" : "\n");
+  }
+  EXPECT_EQ(r.out.rfind(first + "    },\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\"Name\": \"Caf\xC3\xA9 \\\"A\\\"\\t\\u001b\""), std::string::npos) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '{'), 4) << r.out;
+  EXPECT_EQ(RunCli({"list", path, "--table", "sat", "--json", "--csv"}).status, 2);
+}
+
 TEST(ListCommand, ErrorsAndUsage) {
   TempFolder folder;
   const std::string path = WriteBytes(folder, "in.DBM", Fixture().Build());

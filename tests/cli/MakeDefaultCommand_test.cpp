@@ -3,6 +3,7 @@
 
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -62,15 +63,26 @@ TEST(MakeDefaultCommand, NamesCarryTheClockWithoutSourceDateEpoch) {
   EXPECT_EQ(r.out.substr(name + 19, 3), ".c\n");
 }
 
-TEST(MakeDefaultCommand, FileThatCannotBeCreatedFailsTheJob) {
+TEST(MakeDefaultCommand, MakesAMissingFolderAndFailsOnAFileThatCannotBeCreated) {
   TempFolder folder;
   const std::string input = ImageOf(folder, testing::BuildDatabase(1, 1, 1));
-  const std::string missing = folder.File("missing");
-  const auto r = RunProgram(TIVANE_CLI_PATH, {"make-default", input, "-o", missing}, {kEpoch});
+  const std::string missing = folder.File("missing/firmware");
+  const auto made = RunProgram(TIVANE_CLI_PATH, {"make-default", input, "-o", missing}, {kEpoch});
+  EXPECT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(made.out.rfind(missing + "/SAT_TP_120315_1007.c\n", 0), 0u) << made.out;
+
+  // A folder where the first source belongs.
+  const std::string blocked = folder.File("blocked");
+  std::filesystem::create_directories(blocked + "/SAT_TP_120315_1007.c");
+  const auto r = RunProgram(TIVANE_CLI_PATH, {"make-default", input, "-o", blocked}, {kEpoch});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Can't create file " + missing + "/SAT_TP_120315_1007.c.\n" +
-                       "cannot create a file in " + missing + ": No such file or directory\n");
+  EXPECT_EQ(r.err.rfind("tivane-cli: Can't create file " + blocked + "/SAT_TP_120315_1007.c.\n" +
+                            "tivane-cli: ",
+                        0),
+            0u)
+      << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
 }
 
 TEST(MakeDefaultCommand, RefusedInputWritesNothing) {

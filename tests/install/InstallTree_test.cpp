@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "formats/FileFormats.h"
 #include "install/InstallFixture.h"
 #include "support/TempFolder.h"
 
@@ -178,24 +179,36 @@ TEST_F(InstallTree, CopyrightFileAndMetainfoNameTheLicence) {
   EXPECT_NE(metainfo.find("<metadata_license>CC0-1.0</metadata_license>"), std::string::npos);
 }
 
-TEST_F(InstallTree, ProgramsAnswerHelpAndVersionWithoutADisplay) {
+TEST_F(InstallTree, ProgramsAnswerHelpVersionAndBadCommandLinesWithoutADisplay) {
   const std::vector<std::pair<std::string, std::string>> noDisplay = {
       {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
   struct Case {
     const char* program;
-    const char* option;
-    std::string startOfOutput;
+    std::vector<std::string> args;
+    int status;
+    std::string startOfOutput;  // of stdout, or of stderr for a command line not understood
   };
   const Case cases[] = {
-      {"bin/tivane", "--version", "tivane " TIVANE_VERSION "\n"},
-      {"bin/tivane", "--help", "Usage: "},
-      {"bin/tivane-cli", "--version", "tivane " TIVANE_VERSION "\n"},
+      {"bin/tivane", {"--version"}, 0, "tivane " TIVANE_VERSION "\n"},
+      {"bin/tivane", {"--help"}, 0, "Usage: "},
+      {"bin/tivane", {"-platform", "xcb", "--version"}, 0, "tivane " TIVANE_VERSION "\n"},
+      {"bin/tivane", {"--bogus"}, 2, "Unknown option 'bogus'."},
+      {"bin/tivane", {"a.DBM", "b.DBM"}, 2, "Give at most one FILE."},
+      {"bin/tivane", {"--help-all"}, 2, "Unknown option 'help-all'."},
+      {"bin/tivane-cli", {"--version"}, 0, "tivane " TIVANE_VERSION "\n"},
+      {"bin/tivane-cli", {"-V"}, 0, "tivane " TIVANE_VERSION "\n"},
+      {"bin/tivane-stb-sim", {"--version"}, 0, "tivane-stb-sim " TIVANE_VERSION "\n"},
+      {"bin/tivane-stb-sim", {"-V"}, 0, "tivane-stb-sim " TIVANE_VERSION "\n"},
   };
   for (const Case& c : cases) {
-    const ProgramOutput r = RunProgram(Installed(c.program), {c.option}, noDisplay);
-    EXPECT_EQ(r.status, 0) << c.program << " " << c.option << "\n" << r.err;
-    EXPECT_EQ(r.out.substr(0, c.startOfOutput.size()), c.startOfOutput)
-        << c.program << " " << c.option;
+    const ProgramOutput r = RunProgram(Installed(c.program), c.args, noDisplay);
+    const std::string shown = c.program + (" " + c.args.front());
+    EXPECT_EQ(r.status, c.status) << shown << "\n" << r.err;
+    const std::string& output = c.status == 0 ? r.out : r.err;
+    EXPECT_EQ(output.substr(0, c.startOfOutput.size()), c.startOfOutput) << shown << "\n" << output;
+    if (c.status != 0) {
+      EXPECT_NE(r.err.find("Usage: "), std::string::npos) << shown;
+    }
   }
 }
 
@@ -294,6 +307,17 @@ TEST_F(InstallTree, CliPageNamesEveryCommandAndOptionOfTheHelp) {
   }
 }
 
+// info prints the name of the format a file was read as: the page names every one.
+TEST_F(InstallTree, CliPageNamesEveryInputKind) {
+  const std::string page = PlainRoff(ReadTestFile(InstalledPage("tivane-cli.1")));
+  const std::string info = Subsections(page)["info"];
+  ASSERT_FALSE(info.empty());
+  for (const FileFormat* format : FileFormats()) {
+    EXPECT_TRUE(NamesWord(info, format->Name()))
+        << "the info section of tivane-cli.1 does not name the kind " << format->Name();
+  }
+}
+
 TEST_F(InstallTree, WindowAndSimulatorPagesNameEveryOptionOfTheirHelp) {
   const std::vector<std::pair<std::string, std::string>> noDisplay = {
       {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
@@ -326,14 +350,16 @@ TEST_F(InstallTree, BashCompletionOffersCommandsOptionsAndTables) {
     GTEST_SKIP() << "bash-completion is not installed (Debian: bash-completion)";
   }
   const CliHelp parsed = ParseCliHelp(InstalledCliHelp().out);
-  std::set<std::string> firstWords = {"--help", "--version"};
+  std::set<std::string> firstWords = {"--help", "--version", "-V"};
   for (const auto& [command, options] : parsed.commands) firstWords.insert(command);
 
-  // The script completes the words given as its arguments, the last one being typed.
+  // The script completes the words given as its arguments with the program's completion (the
+  // first word names it, _tivane_cli for tivane-cli), the last word being typed.
   const std::string script = std::string("source ") + library + "; source " +
-                             Installed("share/bash-completion/completions/tivane-cli") +
-                             R"(; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*";
-                               COMP_POINT=${#COMP_LINE}; _tivane_cli; printf '%s\n' "${COMPREPLY[@]}")";
+                             Installed("share/bash-completion/completions/") +
+                             R"($1; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*";
+                               COMP_POINT=${#COMP_LINE}; _${1//-/_};
+                               printf '%s\n' "${COMPREPLY[@]}")";
   struct Case {
     std::vector<std::string> words;
     std::set<std::string> offered;
@@ -343,10 +369,15 @@ TEST_F(InstallTree, BashCompletionOffersCommandsOptionsAndTables) {
       {{"tivane-cli", "conv"}, {"convert"}},
       {{"tivane-cli", "list", "a.DBM", "--table", ""}, {"sat", "tp", "tv", "radio"}},
       {{"tivane-cli", "export", "a.DBM", "--format", ""}, {"vdr", "satellites-xml"}},
-      {{"tivane-cli", "list", "a.DBM", "--"}, {"--csv", "--help", "--table"}},
+      {{"tivane-cli", "list", "a.DBM", "--"}, {"--csv", "--help", "--json", "--quiet", "--table"}},
+      {{"tivane-cli", "convert", "a.DBM", "--o"}, {"--output"}},
       {{"tivane-cli", "dish", "--s"}, {"--sat", "--site-lat", "--site-lon"}},
       {{"tivane-cli", "upload", "a.DBM", "--c"}, {"--com"}},
       {{"tivane-cli", "download", "--com", "1"}, {"1"}},
+      {{"tivane", "--se"}, {"--service", "--settings"}},
+      {{"tivane-stb-sim", "--role", ""}, {"upload", "download", "upgrade", "receiver"}},
+      {{"tivane-stb-sim", "--ver"}, {"--version"}},
+      {{"tivane-stb-sim", "--corrupt-"}, {"--corrupt-frame", "--corrupt-times"}},
   };
   const std::string path = Installed("bin") + ":" + std::getenv("PATH");
   for (const Case& c : cases) {

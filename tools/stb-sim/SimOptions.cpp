@@ -42,6 +42,7 @@ enum OptionId {
 
 const option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
     {"role", required_argument, nullptr, kRole},
     {"link", required_argument, nullptr, kLink},
     {"baud", required_argument, nullptr, kBaud},
@@ -148,6 +149,7 @@ std::string* TextTarget(int id, SimOptions& o) {
 
 const char* SimUsage() {
   return "Usage: tivane-stb-sim [OPTIONS]\n"
+         "       tivane-stb-sim -V | --version | --help\n"
          "Plays the receiver on a pseudo-terminal; prints the terminal's path first.\n"
          "  --role upload|download|upgrade|receiver\n"
          "                      what the receiver does (default upload); receiver keeps its\n"
@@ -179,9 +181,10 @@ const char* SimUsage() {
          "Restart the receiver (boot again) with a key press (Enter) or SIGUSR1.\n";
 }
 
-std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, bool& help) {
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
+                                          SimRequest& request) {
   SimOptions o;
-  help = false;
+  request = SimRequest::Run;
   std::vector<std::string> words = args;
   words.insert(words.begin(), "tivane-stb-sim");
   std::vector<char*> argv;
@@ -193,11 +196,11 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
   opterr = 0;  // the reasons are printed below, in this program's words
   for (;;) {
     const int previous = optind > 0 ? optind : 1;  // 0 before the first call
-    const int id = getopt_long(argc, argv.data(), "+h", kOptions, nullptr);
+    const int id = getopt_long(argc, argv.data(), "+hV", kOptions, nullptr);
     if (id == -1) break;
     const std::string given = previous < argc ? words[static_cast<size_t>(previous)] : "";
-    if (id == 'h') {
-      help = true;
+    if (id == 'h' || id == 'V') {
+      request = id == 'h' ? SimRequest::Help : SimRequest::Version;
       return std::nullopt;
     }
     if (id == '?' || id == ':') return Fail("unknown option or missing value: " + given);

@@ -35,8 +35,13 @@ struct SimOptions {
   int alterByte = -1;         // receiver: a download serves this body byte changed (-1: none)
 };
 
-// The options, or nothing after printing why (`help` is set for --help).
-std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, bool& help);
+// What the command line asks for besides playing the receiver.
+enum class SimRequest { Run, Help, Version };
+
+// The options, or nothing: after --help or --version (`request` says which), or after printing
+// why they are wrong.
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
+                                          SimRequest& request);
 const char* SimUsage();
 
 }  // namespace tivane::sim

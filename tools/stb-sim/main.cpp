@@ -15,6 +15,7 @@
 #include "SimOptions.h"
 #include "common/AtomicFile.h"
 #include "common/InputBytes.h"
+#include "common/Version.h"
 #include "files/DatabaseImage.h"
 #include "link/ThreadTiming.h"
 #include "link/TransferImage.h"
@@ -104,11 +105,12 @@ bool LoadOrCreateStore(const std::string& path, std::vector<uint8_t>& image) {
 int main(int argc, char** argv) {
   using namespace tivane::sim;
   link::UsePreciseTimersOnThisThread();  // pacing sleeps end on time, so the line rate holds
-  bool help = false;
-  const auto options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), help);
+  SimRequest request = SimRequest::Run;
+  const auto options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), request);
   if (!options) {
-    if (help) std::fputs(SimUsage(), stdout);
-    return help ? 0 : 2;
+    if (request == SimRequest::Help) std::fputs(SimUsage(), stdout);
+    if (request == SimRequest::Version) std::printf("tivane-stb-sim %s\n", kProgramVersion);
+    return request == SimRequest::Run ? 2 : 0;
   }
   std::vector<uint8_t> image;
   if (options->role == Role::Download) {

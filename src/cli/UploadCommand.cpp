@@ -62,7 +62,7 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
                  path.c_str());
     return kExitFailed;
   }
-  if (RefusedForErrors(db, path, parsed.Has("--force"), io.err)) return kExitFailed;
+  if (RefusedForErrors(db, path, parsed.Has("--force"), io)) return kExitFailed;
   UploadPlan plan;
   plan.verify = parsed.Has("--verify");
   plan.backupFirst = parsed.Has("--backup-first");

@@ -80,5 +80,25 @@ TEST(CheckCommand, FixWritesTheRepairedListAndChecksIt) {
   EXPECT_FALSE(Has(tv.out, "Lost")) << tv.out;
 }
 
+TEST(CheckCommand, JsonHasTheCountsAndEveryFinding) {
+  TempFolder folder;
+  const std::string orphan = ListWithAnOrphan(folder);
+  const auto r = RunCli({"check", orphan, "--json"});
+  EXPECT_EQ(r.status, 1) << r.err;
+  const std::string expected = "{\n  \"file\": \"" + orphan +
+                               "\",\n  \"errors\": 1,\n  \"warnings\": 0,\n  \"notes\": 0,\n"
+                               "  \"findings\": [\n    {\n      \"severity\": \"error\",\n"
+                               "      \"list\": \"tv\",\n      \"row\": 2,\n"
+                               "      \"name\": \"Lost\",\n      \"field\": \"TpID\",\n"
+                               "      \"text\": \"its transponder (TpID 5) is missing\"\n    }\n  ]\n}\n";
+  EXPECT_EQ(r.out, expected);
+
+  const auto fixed = RunCli({"check", orphan, "--json", "--fix", "-o", folder.File("fixed.DBM")});
+  EXPECT_EQ(fixed.status, 0) << fixed.err;
+  EXPECT_TRUE(Has(fixed.out, "\"repaired\": \"Removed 1 program whose transponder or satellite is "
+                             "missing.\",\n  \"findings\": []"))
+      << fixed.out;
+}
+
 }  // namespace
 }  // namespace tivane

@@ -91,7 +91,7 @@ TEST(UploadCommand, AListWithErrorsIsSentOnlyWhenForced) {
   ASSERT_TRUE(sim.Ready());
   const auto refused = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", sim.Device()});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.err.find(dbm + ": check found 1 error; nothing was sent (--force sends it "
+  EXPECT_NE(refused.err.find("tivane-cli: " + dbm + ": check found 1 error; nothing was sent (--force sends it "
                              "anyway)\nerror: TV 1 \"Das Erste\", VidPid: the video PID 101 is "
                              "also the audio PID\n"),
             std::string::npos)

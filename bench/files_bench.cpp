@@ -172,4 +172,3 @@ BENCHMARK(BM_LoadDbmWithImportLog)->Apply(RepeatedPaired);
 BENCHMARK(BM_SaveDbm)->Apply(RepeatedPaired);
 BENCHMARK(BM_SaveDbmInMemory)->Apply(RepeatedPaired);
 BENCHMARK(BM_CliConvertFullDbmAgainstCopy)->Arg(0)->Arg(1)->Apply(RepeatedPaired);
-BENCHMARK_MAIN();

@@ -19,6 +19,11 @@ constexpr bool IsDvbTableByte(unsigned char byte) { return byte >= 0x01 && byte 
 // Whether `text` is valid UTF-8 holding at least one character beyond ASCII.
 [[nodiscard]] bool IsMultiByteUtf8(std::string_view text);
 
+// Decodes UTF-8; an invalid sequence gives `invalid` for its first byte (or nothing when
+// `invalid` is 0).
+[[nodiscard]] std::optional<std::u32string> DecodeUtf8(std::string_view text,
+                                                       char32_t invalid = 0);
+
 // Appends the code point `c` (below 0x110000) as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);
 

@@ -12,6 +12,9 @@ constexpr const char* kOpenNoDevice = "There is no such device.";
 constexpr const char* kOpenPermission =
     "Your user may not use serial ports. Add it to the dialout group: sudo usermod -aG dialout "
     "$USER, then log in again.";
+// Owner, group, mode: a device that the dialout group does not open for this user.
+constexpr const char* kOpenPermissionOwner =
+    "The device belongs to %s:%s with mode %04o, which does not let your user read and write it.";
 constexpr const char* kOpenInUse = "The port is in use by another program.";
 constexpr const char* kOpenNotSerial = "This is not a serial port.";
 // Shown (and put on the status bar) when the other end hung up during a transfer.

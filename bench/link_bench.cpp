@@ -8,12 +8,12 @@
 #include <benchmark/benchmark.h>
 #include <pty.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <vector>
 
 #include "common/AtomicFile.h"
@@ -80,8 +80,8 @@ double DownloadCeilingSeconds(size_t bodySize, int baud) {
   return (link::kVersionAnswerSize + 1 + LineBytes(bodySize)) / (baud / 10.0);
 }
 
-// One byte there and back over a pseudo-terminal between two threads: the least a frame's
-// acknowledgement costs beyond the line rate.
+// One byte there and back over a pseudo-terminal to another process, as the simulator is: the
+// least a frame's acknowledgement costs beyond the line rate.
 double PtyRoundTripSeconds() {
   int master = -1, slave = -1;
   if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return 0;
@@ -90,19 +90,21 @@ double PtyRoundTripSeconds() {
   ::cfmakeraw(&raw);
   ::tcsetattr(slave, TCSANOW, &raw);
   constexpr int kTrips = 2000;
-  std::thread echo([master] {
+  const pid_t echo = ::fork();
+  if (echo == 0) {
     uint8_t byte;
     for (int i = 0; i < kTrips; ++i) {
-      if (::read(master, &byte, 1) != 1 || ::write(master, &byte, 1) != 1) return;
+      if (::read(master, &byte, 1) != 1 || ::write(master, &byte, 1) != 1) break;
     }
-  });
+    ::_exit(0);
+  }
   const auto start = Clock::now();
   uint8_t byte = 0xAA;
   for (int i = 0; i < kTrips; ++i) {
     if (::write(slave, &byte, 1) != 1 || ::read(slave, &byte, 1) != 1) break;
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / kTrips;
-  echo.join();
+  ::waitpid(echo, nullptr, 0);
   ::close(master);
   ::close(slave);
   return seconds;

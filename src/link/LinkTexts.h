@@ -89,5 +89,7 @@ constexpr const char* kBodySizeDiffers = "body: %zu bytes sent, %zu received";
 // How a transfer ended besides its protocol's own failures.
 constexpr const char* kCancelled = "cancelled";
 constexpr const char* kPortNotOpened = "the port could not be opened";
+// Seconds: a wait without a time-out of its own reached the set limit.
+constexpr const char* kFailedSilence = "the receiver stayed silent for %lld s";
 
 }  // namespace tivane::link::text

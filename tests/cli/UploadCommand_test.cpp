@@ -373,5 +373,24 @@ TEST(UploadCommand, CtrlCEndsAnUploadToSeveralReceiversAtOnceAndEachRowSaysCance
   }
 }
 
+TEST(UploadCommand, TimeoutBoundsTheWaitsThatHaveNoTimeOutOfTheirOwn) {
+  testing::TempFolder folder;
+  const std::string dbm = testing::SaveDbmList(folder, "channels.DBM", testing::BuildDatabase(1, 1, 1));
+  testing::PtyPeer silent;  // an adapter whose cable was pulled: it stays, nothing comes
+  const auto start = std::chrono::steady_clock::now();
+  const auto run = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", silent.SlavePath(), "--timeout", "1"});
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 1s);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.substr(run.err.rfind('\n', run.err.size() - 2) + 1),
+            "tivane-cli upload: the receiver stayed silent for 1 s\n")
+      << run.err;
+
+  for (const char* bad : {"0", "-3", "1.5", "x", "86401"}) {
+    const auto refused = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", silent.SlavePath(), "--timeout", bad});
+    EXPECT_EQ(refused.status, 2) << bad;
+    EXPECT_NE(refused.err.find("--timeout takes whole seconds 1-86400"), std::string::npos) << refused.err;
+  }
+}
+
 }  // namespace
 }  // namespace tivane::cli

@@ -38,6 +38,7 @@ template <typename Record, typename Columns, typename Cell, typename Skip, size_
 std::vector<FieldChange> Compare(const Record& a, const Record& b, const Columns& columns,
                                  Cell cell, Skip skip, const NamedBytes (&named)[N]) {
   std::vector<FieldChange> changes;
+  if (a.Bytes() == b.Bytes()) return changes;  // the usual case: no cell is formatted
   for (int column = 1; column < static_cast<int>(columns.size()); ++column) {
     if (skip(column)) continue;
     const std::string before = cell(a, 0, column);

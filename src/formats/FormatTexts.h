@@ -9,6 +9,8 @@ constexpr const char* kWithoutPids = "%d without PIDs";
 constexpr const char* kDvbS2 = "%d DVB-S2";
 constexpr const char* kOtherSatellites = "%d on satellites not chosen";
 constexpr const char* kOtherServices = "%d of other services";
+constexpr const char* kImpossibleTuning =
+    "%d with a frequency outside 2000-13000 MHz or a symbol rate outside 100-70000 kS/s";
 constexpr const char* kReplacedCharacters = "%d characters of names replaced by \"?\"";
 constexpr const char* kLimitReached = "stopped at a capacity limit";
 // The window's import, below its summary: the count of programs left out for want of PIDs, and
@@ -35,6 +37,8 @@ constexpr const char* kSdxName = "SatcoDX list";
 constexpr const char* kSatellitesXmlName = "satellites.xml";
 constexpr const char* kVdrName = "VDR channels.conf";
 constexpr const char* kScanTableName = "DVB scan table";
+constexpr const char* kCsvName = "CSV channel sheet";
+constexpr const char* kHtmlName = "HTML channel list";
 
 // The open and save dialogs.
 constexpr const char* kDbmFilter = "DBM files (*.DBM *.DB *.CL)";
@@ -43,9 +47,16 @@ constexpr const char* kSdxFilter = "SatcoDX lists (*.sdx)";
 constexpr const char* kSatellitesXmlFilter = "satellites.xml (*.xml)";
 constexpr const char* kVdrFilter = "VDR channels.conf (*.conf)";
 constexpr const char* kScanTableFilter = "DVB scan tables (*)";
+constexpr const char* kCsvFilter = "CSV sheets (*.csv)";
+constexpr const char* kHtmlFilter = "HTML pages (*.html *.htm)";
 constexpr const char* kAllFilesFilter = "All Files (*.*)";
 
 // Writing lists.
 constexpr const char* kCannotWrite = "Can't create file %s.";
+constexpr const char* kNamedFromServiceId = "%d programs without a name written as \"Service N\"";
+constexpr const char* kDroppedControlCharacters =
+    "%d control characters left out of names (XML cannot hold them)";
+// The name written for a program that has none: its service id.
+constexpr const char* kServiceName = "Service %u";
 
 }  // namespace tivane::format_texts

@@ -106,31 +106,6 @@ std::string PermissionHint(const std::string& device) {
                     GroupName(st.st_gid).c_str(), static_cast<unsigned>(st.st_mode & 07777));
 }
 
-bool BaudConstant(uint32_t baud, speed_t& out) {
-  switch (baud) {
-    case 9600:
-      out = B9600;
-      return true;
-    case 19200:
-      out = B19200;
-      return true;
-    case 38400:
-      out = B38400;
-      return true;
-    case 57600:
-      out = B57600;
-      return true;
-    case 115200:
-      out = B115200;
-      return true;
-    case 230400:
-      out = B230400;
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 cnComm::cnComm(LinkTiming timing, const EventSignal* cancel)
@@ -163,31 +138,6 @@ bool cnComm::Open(const std::string& device) {
   if (::ioctl(m_fd, TIOCEXCL) != 0) return Fail(OpenFailure::Other);
   m_exclusive = true;
   return true;
-}
-
-bool cnComm::Setup() {
-  if (!IsOpen()) return false;
-  return Purge(PurgeMode::All);
-}
-
-bool cnComm::SetState(uint32_t baud, uint8_t byteSize, uint8_t parity, uint8_t stopBits) {
-  termios t{};
-  if (!IsOpen() || ::tcgetattr(m_fd, &t) != 0) return false;
-  speed_t speed;
-  if (!BaudConstant(baud, speed) || byteSize < 5 || byteSize > 8) return false;
-  ::cfsetispeed(&t, speed);
-  ::cfsetospeed(&t, speed);
-  static constexpr tcflag_t kSizes[] = {CS5, CS6, CS7, CS8};
-  t.c_cflag = (t.c_cflag & ~CSIZE) | kSizes[byteSize - 5];
-  t.c_cflag &= ~(PARENB | PARODD);
-  if (parity == 1) t.c_cflag |= PARENB | PARODD;
-  if (parity == 2) t.c_cflag |= PARENB;
-  if (stopBits == 2) {
-    t.c_cflag |= CSTOPB;
-  } else {
-    t.c_cflag &= ~CSTOPB;
-  }
-  return ::tcsetattr(m_fd, TCSANOW, &t) == 0;
 }
 
 bool cnComm::ApplyLineSettings() {
@@ -223,12 +173,6 @@ void cnComm::Close() {
   m_lineLost = false;
   m_wakeBytes = 0;
   m_received.clear();
-}
-
-size_t cnComm::BytesWaiting() const {
-  int waiting = 0;
-  if (m_fd < 0 || ::ioctl(m_fd, FIONREAD, &waiting) != 0 || waiting < 0) waiting = 0;
-  return m_received.size() + static_cast<size_t>(waiting);
 }
 
 bool cnComm::IsInterrupted() const {

@@ -3,6 +3,7 @@
 // optionally backing up each receiver's own list first and reading the list back afterwards.
 #include <cstdio>
 
+#include "cli/CheckOutput.h"
 #include "cli/Command.h"
 #include "cli/InputLoader.h"
 #include "cli/ParallelUploads.h"
@@ -15,8 +16,8 @@ extern const Command kUploadCommand;
 namespace {
 
 const std::vector<OptionSpec> kUploadOptions = {
-    {"--port", true, true},     {"--com", true, true},      {"--verify", false},
-    {"--backup-first", false}, {"--timeout", true}};
+    {"--port", true, true},    {"--com", true, true}, {"--verify", false},
+    {"--backup-first", false}, {"--force", false},     {"--timeout", true}};
 
 // Every port named by --port and --com, in the order given per option.
 std::optional<std::vector<link::PortName>> PortsOf(const ParsedArgs& parsed, Console& io) {
@@ -62,6 +63,7 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
                  path.c_str());
     return kExitFailed;
   }
+  if (RefusedForErrors(db, path, parsed.Has("--force"), io)) return kExitFailed;
   link::UploadPlan plan;
   plan.verify = parsed.Has("--verify");
   plan.backupFirst = parsed.Has("--backup-first");
@@ -73,14 +75,22 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
 
 extern const Command kUploadCommand = {
     "upload",
-    "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first]\n"
+    "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first] [--force]
+"
     "                  [--timeout SECONDS]",
-    "Several ports program several receivers at once: a progress line per port, then a table\n"
-    "of port, result, time, check and the reason of a failure; exit 0 only when every receiver\n"
-    "succeeded. --backup-first downloads each receiver's image into the backups folder before\n"
-    "sending; --verify reads it back afterwards and compares it byte for byte (exit 1 when the\n"
-    "receiver holds anything else). --timeout SECONDS ends the waits that have no time-out of\n"
-    "their own (the greeting, the handshake) after SECONDS.",
+    "Several ports program several receivers at once: a progress line per port, then a table
+"
+    "of port, result, time, check and the reason of a failure; exit 0 only when every receiver
+"
+    "succeeded. --backup-first downloads each receiver's image into the backups folder before
+"
+    "sending; --verify reads it back afterwards and compares it byte for byte (exit 1 when the
+"
+    "receiver holds anything else). A list in which check finds errors is not sent unless
+"
+    "--force is given. --timeout SECONDS ends the waits that have no time-out of their own (the
+"
+    "greeting, the handshake) after SECONDS.",
     "tivane-cli upload channels.DBM --com 1 --verify",
     RunUpload,
 };

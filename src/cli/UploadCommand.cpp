@@ -75,21 +75,14 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
 
 extern const Command kUploadCommand = {
     "upload",
-    "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first] [--force]
-"
+    "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first] [--force]\n"
     "                  [--timeout SECONDS]",
-    "Several ports program several receivers at once: a progress line per port, then a table
-"
-    "of port, result, time, check and the reason of a failure; exit 0 only when every receiver
-"
-    "succeeded. --backup-first downloads each receiver's image into the backups folder before
-"
-    "sending; --verify reads it back afterwards and compares it byte for byte (exit 1 when the
-"
-    "receiver holds anything else). A list in which check finds errors is not sent unless
-"
-    "--force is given. --timeout SECONDS ends the waits that have no time-out of their own (the
-"
+    "Several ports program several receivers at once: a progress line per port, then a table\n"
+    "of port, result, time, check and the reason of a failure; exit 0 only when every receiver\n"
+    "succeeded. --backup-first downloads each receiver's image into the backups folder before\n"
+    "sending; --verify reads it back afterwards and compares it byte for byte (exit 1 when the\n"
+    "receiver holds anything else). A list in which check finds errors is not sent unless\n"
+    "--force is given. --timeout SECONDS ends the waits that have no time-out of their own (the\n"
     "greeting, the handshake) after SECONDS.",
     "tivane-cli upload channels.DBM --com 1 --verify",
     RunUpload,

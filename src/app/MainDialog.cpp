@@ -100,9 +100,8 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     m_settings->SetLastFolder(QString::fromStdString(dialog), QString::fromStdString(folder));
   };
   m_fileMenu = std::make_unique<FileMenuCommands>(*this, std::move(fileOptions));
-  m_edits = std::make_unique<EditCommands>(
-      *this, EditViews{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel});
   const EditViews views{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel};
+  m_edits = std::make_unique<EditCommands>(*this, views);
   m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_list);
   // After the edit commands' own handler has moved the records.
   connect(m_list, &DragListCtrl::RowsDropped, this, [this](const QList<int>& rows) {
@@ -381,13 +380,6 @@ void MainDialog::CreateStatusBar() {
   }
   m_progress = new CProgressBar(bar, 100, 5000, true);
   bar->addWidget(m_progress, 1);
-  bar->installEventFilter(this);
-}
-
-bool MainDialog::eventFilter(QObject* watched, QEvent* event) {
-  // Every repaint of the status bar shows the current counts.
-  if (watched == statusBar() && event->type() == QEvent::Paint) RefreshCounts();
-  return QMainWindow::eventFilter(watched, event);
 }
 
 CommandState MainDialog::CurrentCommandState() const {
@@ -475,6 +467,7 @@ void MainDialog::RunCommand(int id) {
   }
   UpdateAddedCommands();
   UpdateTitle();  // the command may have changed the data or the current file
+  RefreshCounts();
 }
 
 void MainDialog::RecordStep(const std::string& name) {
@@ -697,6 +690,12 @@ void MainDialog::SetTreeWidth(int width) {
   m_treePage->setFixedWidth(clamped);
 }
 
+std::array<std::pair<const QAbstractItemModel*, const char*>, 3> MainDialog::KeptTables() const {
+  return {{{&m_satelliteModel, "satellites"},
+           {&m_transponderModel, "transponders"},
+           {&m_programModel, "programs"}}};
+}
+
 void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   m_settings = std::move(settings);
   m_transfers->SetVerifyAfterUpload(m_settings->VerifyAfterUpload());
@@ -706,11 +705,9 @@ void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   m_restoredTreeWidth = m_settings->SplitterState().toInt();
   const QString port = m_settings->ComPort();
   if (!port.isEmpty()) m_transfers->SetPort(PortFromLabel(port.toStdString()));
-  const QAbstractItemModel* tables[] = {&m_satelliteModel, &m_transponderModel, &m_programModel};
-  const char* names[] = {"satellites", "transponders", "programs"};
-  for (int t = 0; t < 3; ++t) {
-    const QList<int> widths = m_settings->ColumnWidths(QString::fromLatin1(names[t]));
-    if (!widths.isEmpty()) m_columnWidths[tables[t]] = widths;
+  for (const auto& [table, name] : KeptTables()) {
+    const QList<int> widths = m_settings->ColumnWidths(QString::fromLatin1(name));
+    if (!widths.isEmpty()) m_columnWidths[table] = widths;
   }
   UpdateAddedCommands();
 }
@@ -848,12 +845,10 @@ void MainDialog::closeEvent(QCloseEvent* event) {
     m_safety->EndCleanly();
     m_settings->SetWindowGeometry(saveGeometry());
     m_settings->SetSplitterState(QByteArray::number(m_treePage->width()));
-    const QAbstractItemModel* tables[] = {&m_satelliteModel, &m_transponderModel, &m_programModel};
-    const char* names[] = {"satellites", "transponders", "programs"};
-    for (int t = 0; t < 3; ++t) {
-      const auto kept = m_columnWidths.find(tables[t]);
+    for (const auto& [table, name] : KeptTables()) {
+      const auto kept = m_columnWidths.find(table);
       if (kept != m_columnWidths.end()) {
-        m_settings->SetColumnWidths(QString::fromLatin1(names[t]), kept->second);
+        m_settings->SetColumnWidths(QString::fromLatin1(name), kept->second);
       }
     }
     m_settings->Sync();

@@ -90,6 +90,17 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   };
+  CreateCommandGroups();
+  CreateShortcuts();
+  // "All Prog" and "Satellite" are there from the start, so a list can be built from nothing.
+  RebuildTree();
+  UpdateCommands();
+  UpdateTransferButtons();
+  RefreshCounts();
+  FitToScreen();
+}
+
+FileCommandOptions MainDialog::FileOptions() {
   FileCommandOptions fileOptions;
   fileOptions.clock = [this] { return m_clock(); };
   fileOptions.pause = [this](int milliseconds) { m_wait(milliseconds); };
@@ -99,7 +110,11 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   fileOptions.rememberFolder = [this](const std::string& dialog, const std::string& folder) {
     m_settings->SetLastFolder(QString::fromStdString(dialog), QString::fromStdString(folder));
   };
-  m_fileMenu = std::make_unique<FileMenuCommands>(*this, std::move(fileOptions));
+  return fileOptions;
+}
+
+void MainDialog::CreateCommandGroups() {
+  m_fileMenu = std::make_unique<FileMenuCommands>(*this, FileOptions());
   const EditViews views{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel};
   m_edits = std::make_unique<EditCommands>(*this, views);
   m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_list);
@@ -114,16 +129,6 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   m_find = std::make_unique<FindCommands>(*this, views, m_filterBar);
   m_settings = EditorSettings::Temporary();  // until UseSettings names the real ones
   CreateTreeContextMenu();
-  // Return edits the selected record, in the list and in the tree.
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-    auto* edit = new QShortcut(QKeySequence(key), this);
-    connect(edit, &QShortcut::activated, this, [this] {
-      if (m_tree->hasFocus() || !m_list->selectionModel() ||
-          m_list->selectionModel()->hasSelection()) {
-        RunCommand(kCmdEdit);
-      }
-    });
-  }
   m_service = std::make_unique<ServiceCommands>(*this, [this] { return m_clock(); });
   m_safety = std::make_unique<SafetyCommands>(
       *this, m_fileMenu->Files(), [this](const DiffEntry& entry) { ShowDifference(entry); });
@@ -146,7 +151,19 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
       fileMenu, beforeSort);
   m_devKeys =
       std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
+}
 
+void MainDialog::CreateShortcuts() {
+  // Return edits the selected record, in the list and in the tree.
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* edit = new QShortcut(QKeySequence(key), this);
+    connect(edit, &QShortcut::activated, this, [this] {
+      if (m_tree->hasFocus() || !m_list->selectionModel() ||
+          m_list->selectionModel()->hasSelection()) {
+        RunCommand(kCmdEdit);
+      }
+    });
+  }
   // Enter does nothing; Escape runs the close path like the close box and Exit, once a shown
   // filter is closed (wherever the focus is).
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -157,13 +174,6 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
       close();
     }
   });
-
-  // "All Prog" and "Satellite" are there from the start, so a list can be built from nothing.
-  RebuildTree();
-  UpdateCommands();
-  UpdateTransferButtons();
-  RefreshCounts();
-  FitToScreen();
 }
 
 void MainDialog::FitToScreen() {

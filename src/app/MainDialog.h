@@ -140,6 +140,11 @@ class MainDialog : public QMainWindow, public CommandWindow {
   // The selected rows of the shown program table; empty when the list shows no programs.
   std::vector<ProgramNode> SelectedPrograms() const;
   void CreateMenus();
+  // The command groups behind CommandWindow, in the order they depend on each other.
+  void CreateCommandGroups();
+  FileCommandOptions FileOptions();
+  // Return and Enter edit, Escape closes the filter or the window.
+  void CreateShortcuts();
   // Caps the minimum and the first size at the screen's available size.
   void FitToScreen();
   void CreateToolBar();

@@ -91,9 +91,9 @@ CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
     if (m_options.pause) m_options.pause(kLoadOverPauseMs);
   }
   ShowIfAny(r.message, Icon::None);
+  // Cleared for the event loop to paint once the command is over: no forced paint at the end.
   m_reporter.SetStatusText("");
   m_reporter.SetProgressPos(0);
-  m_reporter.RepaintNow();
   return r.loaded ? CommandOutcome::Changed : CommandOutcome::Unchanged;
 }
 

@@ -17,18 +17,22 @@ const FileFormat& SdxFormat();
 const FileFormat& SatellitesXmlFormat();
 const FileFormat& VdrFormat();
 const FileFormat& ScanTableFormat();
+const FileFormat& CsvFormat();
+const FileFormat& HtmlFormat();
 
 const std::vector<const FileFormat*>& FileFormats() {
   static const std::vector<const FileFormat*> formats = {
       &DbmFormat(),           &CurrentImageFormat(), &AlternateImageFormat(),
       &ProgramsImageFormat(), &SdxFormat(),          &SatellitesXmlFormat(),
-      &VdrFormat(),           &ScanTableFormat(),
+      &VdrFormat(),           &ScanTableFormat(),    &CsvFormat(),
+      &HtmlFormat(),
   };
   return formats;
 }
 
 const std::vector<const FileFormat*>& WritingFormats() {
-  static const std::vector<const FileFormat*> formats = {&VdrFormat(), &SatellitesXmlFormat()};
+  static const std::vector<const FileFormat*> formats = {&VdrFormat(), &SatellitesXmlFormat(),
+                                                          &HtmlFormat(), &CsvFormat()};
   return formats;
 }
 

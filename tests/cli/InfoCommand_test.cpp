@@ -116,7 +116,7 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
       {text,
        text +
            ": Invalid database file! (neither a DBM file, a database image, a SatcoDX list, a "
-           "satellites.xml, a VDR channels.conf nor a DVB scan table)\n"},
+           "satellites.xml, a VDR channels.conf, a DVB scan table nor a CSV channel sheet)\n"},
       {image, image + ": Invalid database file! (layout version 3 where 1 belongs)\n"},
       {badLength, badLength + ": Invalid database file! (not a DBM file: DataLength 785251 is "
                               "not between 785252 and 785252)\n"},

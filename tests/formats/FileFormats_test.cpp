@@ -42,39 +42,42 @@ TEST(FileFormats, EveryFormatIsRecognisedByItsContent) {
       {"satellites-xml", kSatellitesXml},
       {"vdr", std::string(":group\n") + kVdrLine},
       {"scan-table", std::string("# Kestrel\n") + kScanTable},
+      {"csv", "Position,Frequency,Polarisation,Service ID,Name\r\n19.2E,11494,H,1,One\r\n"},
       {"none", "hello"},
       {"none", ""},
   };
   for (const auto& [name, bytes] : cases) EXPECT_EQ(NameOf(bytes), name) << name;
   for (const char* name : {"dbm", "image-current", "image-alternate", "image-programs", "sdx",
-                           "satellites-xml", "vdr", "scan-table"}) {
+                           "satellites-xml", "vdr", "scan-table", "csv", "html"}) {
     ASSERT_NE(FindFileFormat(name), nullptr) << name;
     EXPECT_STREQ(FindFileFormat(name)->Name(), name);
   }
-  EXPECT_EQ(FindFileFormat("csv"), nullptr);
+  EXPECT_EQ(FindFileFormat("xls"), nullptr);
 }
 
 TEST(FileFormats, EachSaysWhatItOffers) {
   struct Case {
     const char* name;
     const char* displayName;
-    bool writes, channelList, choosesSatellites, needsPosition, sdxOptions;
+    bool reads, writes, channelList, choosesSatellites, needsPosition, sdxOptions;
   };
   const Case cases[] = {
-      {"dbm", "DBM file", false, false, false, false, false},
-      {"image-current", "database image", false, false, false, false, false},
-      {"image-alternate", "database image", false, false, false, false, false},
-      {"image-programs", "database image", false, false, false, false, false},
-      {"sdx", "SatcoDX list", false, true, false, false, true},
-      {"satellites-xml", "satellites.xml", true, true, true, false, false},
-      {"vdr", "VDR channels.conf", true, true, true, false, false},
-      {"scan-table", "DVB scan table", false, true, false, true, false},
+      {"dbm", "DBM file", true, false, false, false, false, false},
+      {"image-current", "database image", true, false, false, false, false, false},
+      {"image-alternate", "database image", true, false, false, false, false, false},
+      {"image-programs", "database image", true, false, false, false, false, false},
+      {"sdx", "SatcoDX list", true, false, true, false, false, true},
+      {"satellites-xml", "satellites.xml", true, true, true, true, false, false},
+      {"vdr", "VDR channels.conf", true, true, true, true, false, false},
+      {"scan-table", "DVB scan table", true, false, true, false, true, false},
+      {"csv", "CSV channel sheet", true, true, true, false, false, false},
+      {"html", "HTML channel list", false, true, false, false, false, false},
   };
   for (const Case& c : cases) {
     const FileFormat* format = FindFileFormat(c.name);
     ASSERT_NE(format, nullptr) << c.name;
     EXPECT_STREQ(format->DisplayName(), c.displayName);
-    EXPECT_TRUE(format->Has(Capability::Reads)) << c.name;
+    EXPECT_EQ(format->Has(Capability::Reads), c.reads) << c.name;
     EXPECT_EQ(format->Has(Capability::Writes), c.writes) << c.name;
     EXPECT_EQ(format->Has(Capability::ChannelList), c.channelList) << c.name;
     EXPECT_EQ(format->Has(Capability::ChoosesSatellites), c.choosesSatellites) << c.name;

@@ -761,12 +761,15 @@ void MainDialog::OpenFileAtStart(const std::string& path) {
   std::error_code error;
   std::string full = std::filesystem::absolute(path, error).string();
   if (error) full = path;
-  // A channel list (a file manager opens .sdx lists with the editor) is imported.
-  const FileFormat* format = RecogniseInputFile(full);
+  // Read once. A channel list (a file manager opens .sdx lists with the editor) is imported.
+  RecognisedInput input = ReadAndRecognise(full);
+  const FileFormat* format = input.format;
   if (format && format->Has(Capability::ChannelList)) {
-    m_importExport->ImportFile(*format, full);
+    std::optional<std::vector<uint8_t>> bytes;
+    if (!input.failed) bytes = std::move(input.bytes);  // else the import says why it fails
+    m_importExport->ImportFile(*format, {full, std::move(bytes)});
   } else {
-    m_fileMenu->OpenFileAtStart(full);
+    m_fileMenu->OpenFileAtStart(full, std::move(input));
   }
   // Opened data, as File > Open makes it: the history starts from it, and it is a recent file.
   m_history->StartAfresh();

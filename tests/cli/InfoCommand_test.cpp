@@ -7,6 +7,7 @@
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
 #include "support/ImageBuilder.h"
+#include "support/PipedInput.h"
 
 namespace tivane {
 namespace {
@@ -133,6 +134,14 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
     EXPECT_EQ(r.err.rfind("tivane-cli: " + c.errStart, 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+}
+
+TEST(InfoCommand, ReadsStandardInputOnce) {
+  const std::vector<uint8_t> dbm = SmallDbm().Build();
+  testing::PipedStandardInput piped(std::string(dbm.begin(), dbm.end()));
+  const auto r = RunCli({"info", "-"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("kind: dbm\nchecksum: ok\n", 0), 0u) << r.out;
 }
 
 TEST(InfoCommand, UsageErrors) {

@@ -142,16 +142,18 @@ bool QtReporter::WithinInterval() const {
 }
 
 void QtReporter::MoveBar() {
-  if (m_pendingPos) m_progress->SetProgressPos(*m_pendingPos);
+  if (!m_pendingPos) return;
+  // A progress bar would repaint itself at once as it moves: the pane is painted whole instead,
+  // at once by Repaint(Paint::Now) or else by the event loop.
+  m_progress->setUpdatesEnabled(false);
+  m_progress->SetProgressPos(*m_pendingPos);
+  m_progress->setUpdatesEnabled(true);
   m_pendingPos.reset();
 }
 
 void QtReporter::Repaint(Paint paint) {
   m_late->stop();
-  // The bar would paint itself as it moves; the pane is painted whole just after.
-  m_progress->setUpdatesEnabled(false);
   MoveBar();
-  m_progress->setUpdatesEnabled(true);
   m_repaintPending = false;
   m_onlyPosChanged = true;
   m_lastRepaint = m_clock();

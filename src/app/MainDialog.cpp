@@ -24,6 +24,7 @@
 #include "app/AppTexts.h"
 #include "app/ArrangeCommands.h"
 #include "app/BulkCommands.h"
+#include "app/ColumnWidths.h"
 #include "app/DevKeyFilter.h"
 #include "app/EditorSettings.h"
 #include "app/FindCommands.h"
@@ -694,15 +695,9 @@ void MainDialog::ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, i
   if (m_list->model() != model) m_list->setModel(model);
   m_fillingTable = true;
   const QList<int>& kept = m_columnWidths[model];
-  const QFontMetrics metrics = m_list->fontMetrics();
-  const int space = metrics.horizontalAdvance(QLatin1Char(' '));
   for (int c = 0; c < columns; ++c) {
-    const ColumnSpec& spec = specs[c];
-    const int width = spec.fixedPixels != 0
-                          ? spec.fixedPixels
-                          : metrics.horizontalAdvance(QString::fromLatin1(spec.measuredText)) +
-                                spec.extraSpaces * space;
-    m_list->horizontalHeader()->resizeSection(c, c < kept.size() ? kept[c] : width);
+    m_list->horizontalHeader()->resizeSection(
+        c, c < kept.size() ? kept[c] : ColumnWidth(specs[c], m_list));
   }
   m_fillingTable = false;
   UpdateAddedCommands();

@@ -28,32 +28,32 @@ std::array<std::string, Columns> RowOf(const Record& r, int row, CellFn cell) {
 
 const std::array<ColumnSpec, kSatelliteColumnCount>& SatelliteColumns() {
   static const std::array<ColumnSpec, kSatelliteColumnCount> columns = {{
-      {"No.", "No.", 2, 0},
-      {"Name", "Name", 12, 0},
+      {"No.", "No.", 2, 0, "0000"},
+      {"Name", "Name", 12, 0, "XXXXXXXXXXXXXXXX"},  // 16 characters
       {"LNBType", "LNBType", 4, 0},
-      {"LNBFreqLow", "LNBFreqLow", 2, 0},
-      {"LNBFreqHigh", "LNBFreqHigh", 2, 0},
+      {"LNBFreqLow", "LNBFreqLow", 2, 0, "00000"},
+      {"LNBFreqHigh", "LNBFreqHigh", 2, 0, "00000"},
       {"Reserved", "Reserved", 2, 0},
       {"22kHz", "22kHz", 2, 0},
       {"DiSEqC", "DiSEqC", 4, 0},
       {"DisEqC1.2", "DisEqC1.2", 2, 0},
       {"Direction", "Direction", 2, 0},
-      {"Angle", "Angle", 2, 0},
-      {"Position", "Position", 2, 0},
+      {"Angle", "Angle", 2, 0, "0000"},
+      {"Position", "Position", 2, 0, "000"},
   }};
   return columns;
 }
 
 const std::array<ColumnSpec, kTransponderColumnCount>& TransponderColumns() {
   static const std::array<ColumnSpec, kTransponderColumnCount> columns = {{
-      {"No.", "No.", 2, 0},
-      {"Freq.", "Freq.", 6, 0},
-      {"S.Rate", "S.Rate", 1, 0},
-      {"T.ID", "T.ID", 1, 0},
-      {"N.ID", "N.ID", 1, 0},
+      {"No.", "No.", 2, 0, "0000"},
+      {"Freq.", "Freq.", 6, 0, "00000"},
+      {"S.Rate", "S.Rate", 1, 0, "00000"},
+      {"T.ID", "T.ID", 1, 0, "00000"},
+      {"N.ID", "N.ID", 1, 0, "00000"},
       {"P.Rate", "P.Rate", 1, 0},
-      {"D.Freq", "D.Freq", 1, 0},
-      {"D.S.Rate", "D.S.Rate", 1, 0},
+      {"D.Freq", "D.Freq", 1, 0, "00000"},
+      {"D.S.Rate", "D.S.Rate", 1, 0, "00000"},
       {"POL.", "POL.", 1, 0},
   }};
   return columns;
@@ -61,20 +61,20 @@ const std::array<ColumnSpec, kTransponderColumnCount>& TransponderColumns() {
 
 const std::array<ColumnSpec, kProgramColumnCount>& ProgramColumns() {
   static const std::array<ColumnSpec, kProgramColumnCount> columns = {{
-      {"No.", "No.", 2, 0},
-      {"SatID", "SatNO", 2, 0},
-      {"TpID", "TpNO", 2, 0},
-      {"Service ID", "LocalID", 2, 0},
+      {"No.", "No.", 2, 0, "0000"},
+      {"SatID", "SatNO", 2, 0, "000"},
+      {"TpID", "TpNO", 2, 0, "00000"},
+      {"Service ID", "LocalID", 2, 0, "00000"},
       {"ProgName", "ProgName", 0, 100},
-      {"PmtPid", "PmtPid", 2, 0},
-      {"VidPid", "VidPid", 2, 0},
-      {"AudPid", "AudPid", 2, 0},
-      {"PcrPid", "PcrPid", 2, 0},
-      {"AC3Pid", "AC3Pid", 2, 0},
+      {"PmtPid", "PmtPid", 2, 0, "00000"},
+      {"VidPid", "VidPid", 2, 0, "00000"},
+      {"AudPid", "AudPid", 2, 0, "00000"},
+      {"PcrPid", "PcrPid", 2, 0, "00000"},
+      {"AC3Pid", "AC3Pid", 2, 0, "00000"},
       {"FreeCA", "FreeCA", 3, 0},
       {"CAdes", "CAdes", 2, 0},
       {"EncryptSystem", "EncryptSystem", 2, 0},
-      {"Favourite", "Favourite", 2, 0},
+      {"Favourite", "Favourite", 2, 0, "00000000"},  // the eight groups' flags
       {"Lock", "Lock", 2, 0},
       {"Skip", "Skip", 2, 0},
       {"TTXStatus", "TTXStatus", 2, 0},

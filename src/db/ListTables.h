@@ -12,12 +12,14 @@
 namespace tivane {
 
 // Width of a column in the list's font: W(measured text) + extraSpaces * W(" "), or a fixed
-// number of pixels when fixedPixels is not 0.
+// number of pixels when fixedPixels is not 0; never narrower than the widest value a cell of the
+// column shows (`widestValue`, when given) with the cell's margins.
 struct ColumnSpec {
   const char* title;
   const char* measuredText;
   int extraSpaces;
   int fixedPixels;
+  const char* widestValue = nullptr;
 };
 
 constexpr int kSatelliteColumnCount = 12;

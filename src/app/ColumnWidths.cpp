@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ColumnWidths.h"
+
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace tivane {
+
+int ColumnWidth(const ColumnSpec& spec, const QTableView* list) {
+  const QFontMetrics metrics = list->fontMetrics();
+  const int rule = spec.fixedPixels != 0
+                       ? spec.fixedPixels
+                       : metrics.horizontalAdvance(QString::fromLatin1(spec.measuredText)) +
+                             spec.extraSpaces * metrics.horizontalAdvance(QLatin1Char(' '));
+  if (!spec.widestValue) return rule;
+  // A cell draws its text inside the focus frame's margin on both sides, right of the grid line.
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  const int widest =
+      metrics.horizontalAdvance(QString::fromLatin1(spec.widestValue)) + 2 * margin + 1;
+  return std::max(rule, widest);
+}
+
+}  // namespace tivane

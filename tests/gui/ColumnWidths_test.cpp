@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ColumnWidths.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTableView>
+
+#include <string>
+
+namespace tivane {
+namespace {
+
+const ColumnSpec& Spec(const ColumnSpec* specs, int count, const std::string& title) {
+  for (int c = 0; c < count; ++c) {
+    if (title == specs[c].title) return specs[c];
+  }
+  ADD_FAILURE() << "no column " << title;
+  return specs[0];
+}
+
+// The widest values real lists put into these columns are shown whole, in the list's font at
+// the scales a person uses.
+TEST(ColumnWidths, TheWidestValuesOfRealListsFitAtEveryScale) {
+  struct Case {
+    const char* table;
+    const char* column;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"programs", "No.", "4000"},          {"programs", "Service ID", "65535"},
+      {"programs", "Favourite", "11111111"}, {"programs", "TpID", "3000"},
+      {"programs", "VidPid", "8191"},       {"transponders", "No.", "3000"},
+      {"transponders", "S.Rate", "27500"},  {"transponders", "Freq.", "12551"},
+      {"transponders", "T.ID", "65535"},    {"satellites", "Name", "Eutelsat 16A (16"},
+      {"satellites", "Name", "Astra 1 (19.2E)"}, {"satellites", "LNBFreqHigh", "10600"},
+  };
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    QTableView list;
+    QFont font = list.font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    list.setFont(font);
+    const QFontMetrics metrics(font);
+    // A cell draws its text inside the focus frame's margin on both sides.
+    const int margins =
+        2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    for (const Case& c : cases) {
+      const std::string table = c.table;
+      const ColumnSpec& spec =
+          table == "programs"       ? Spec(ProgramColumns().data(), kProgramColumnCount, c.column)
+          : table == "transponders" ? Spec(TransponderColumns().data(), kTransponderColumnCount,
+                                           c.column)
+                                    : Spec(SatelliteColumns().data(), kSatelliteColumnCount,
+                                           c.column);
+      EXPECT_GE(ColumnWidth(spec, &list),
+                metrics.horizontalAdvance(QString::fromLatin1(c.value)) + margins)
+          << c.table << " " << c.column << " " << c.value << " at " << scale;
+    }
+  }
+}
+
+// Columns whose title is wider than their values keep the designed rule.
+TEST(ColumnWidths, TheTitleRuleStaysWhereItIsWider) {
+  QTableView list;
+  const QFontMetrics metrics = list.fontMetrics();
+  const ColumnSpec& lnb = Spec(SatelliteColumns().data(), kSatelliteColumnCount, "LNBFreqLow");
+  EXPECT_EQ(ColumnWidth(lnb, &list),
+            metrics.horizontalAdvance(QStringLiteral("LNBFreqLow")) +
+                2 * metrics.horizontalAdvance(QLatin1Char(' ')));
+  const ColumnSpec& name = Spec(ProgramColumns().data(), kProgramColumnCount, "ProgName");
+  EXPECT_EQ(ColumnWidth(name, &list), 100);
+}
+
+}  // namespace
+}  // namespace tivane

@@ -21,6 +21,21 @@ QString FileNameOf(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).fileName();
 }
 
+// The copies with their counts, where a copy can be read.
+std::vector<BackupRow> BackupRows(const std::vector<BackupEntry>& copies, Reporter& reporter) {
+  std::vector<BackupRow> rows;
+  for (const BackupEntry& entry : copies) {
+    ChannelDatabase copy;
+    BackupRow row{entry, std::nullopt};
+    if (ReadAnyList(entry.path, copy, reporter).empty()) {
+      row.counts = std::array<int, 3>{copy.SatelliteCount(), copy.TransponderCount(),
+                                      copy.TvCount() + copy.RadioCount()};
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace
 
 SafetyCommands::SafetyCommands(CommandWindow& window, FileCommands& files, ShowDifference show,
@@ -35,7 +50,8 @@ void SafetyCommands::RestoreBackup() {
   const std::string receiver = m_portLabel ? ReceiverBackupName(m_portLabel()) : std::string();
   const std::vector<BackupEntry> receiverCopies =
       receiver.empty() ? std::vector<BackupEntry>() : ListBackups(DefaultBackupFolder(), receiver);
-  if (current.empty() && receiverCopies.empty()) {
+  const std::vector<BackupRow> all = BackupRows(ListBackups(DefaultBackupFolder()), reporter);
+  if (current.empty() && all.empty()) {
     reporter.Message(app_texts::kNoCurrentFileToRestore, Icon::Info, Buttons::Ok);
     return;
   }
@@ -44,22 +60,13 @@ void SafetyCommands::RestoreBackup() {
   std::vector<BackupEntry> copies =
       current.empty() ? std::vector<BackupEntry>() : ListBackups(DefaultBackupFolder(), name.toStdString());
   copies.insert(copies.end(), receiverCopies.begin(), receiverCopies.end());
-  std::vector<BackupRow> rows;
-  for (const BackupEntry& entry : copies) {
-    ChannelDatabase copy;
-    BackupRow row{entry, std::nullopt};
-    if (ReadAnyList(entry.path, copy, reporter).empty()) {
-      row.counts = std::array<int, 3>{copy.SatelliteCount(), copy.TransponderCount(),
-                                      copy.TvCount() + copy.RadioCount()};
-    }
-    rows.push_back(row);
-  }
-  if (rows.empty()) {
+  const std::vector<BackupRow> rows = BackupRows(copies, reporter);
+  if (all.empty()) {
     reporter.Message(QString::fromLatin1(app_texts::kNoBackupsOf).arg(name).toStdString(),
                      Icon::Info, Buttons::Ok);
     return;
   }
-  RestoreBackupDialog dialog(name, rows, m_window.DialogParent());
+  RestoreBackupDialog dialog(name, rows, all, m_window.DialogParent());
   dialog.exec();
   const std::optional<std::string> chosen = dialog.Chosen();
   if (!chosen || m_files.RestoreBackup(*chosen) != CommandOutcome::Changed) return;

@@ -17,7 +17,10 @@ constexpr char kShowInList[] = "Show in list";
 constexpr char kRestoreCaption[] = "Restore backup of %1";
 constexpr char kRestoreButton[] = "Restore";
 constexpr char kNoBackups[] = "There is no backup of %1 in %2.";
-constexpr char kBackupColumns[] = "Time|Size|Satellites|Transponders|Programs";
+constexpr char kBackupColumns[] = "Time|Size|Satellites|Transponders|Programs|File";
+// Restore backup: every copy kept instead of the current file's; a receiver's image by its port.
+constexpr char kAllBackups[] = "&All backups";
+constexpr char kReceiverCopy[] = "receiver on %1";
 
 // A name edit holding a character that the name's character set cannot hold.
 constexpr const char* kNameCharacterSet =

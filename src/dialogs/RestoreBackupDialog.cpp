@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/RestoreBackupDialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DialogTexts.h"
+#include "files/ReceiverBackup.h"
 
 namespace tivane {
 namespace {
@@ -23,23 +25,31 @@ QString TimeText(const LocalTime& t) {
       .arg(t.second, 2, 10, QChar('0'));
 }
 
+// The file a copy was taken of, or the receiver's port for a receiver's image.
+QString SourceText(const BackupEntry& entry) {
+  if (const std::optional<std::string> port = ReceiverBackupPort(entry.fileName)) {
+    return QString::fromLatin1(dialog_texts::kReceiverCopy).arg(QString::fromStdString(*port));
+  }
+  return QString::fromStdString(entry.fileName);
+}
+
 }  // namespace
 
 RestoreBackupDialog::RestoreBackupDialog(const QString& fileName,
-                                         const std::vector<BackupRow>& rows, QWidget* parent)
-    : QDialog(parent), m_backups(rows), m_rows(new QTreeWidget(this)) {
+                                         const std::vector<BackupRow>& rows,
+                                         const std::vector<BackupRow>& allRows, QWidget* parent)
+    : QDialog(parent),
+      m_backups(rows),
+      m_allBackups(allRows),
+      m_rows(new QTreeWidget(this)),
+      m_all(new QCheckBox(QString::fromLatin1(dialog_texts::kAllBackups), this)) {
   setWindowTitle(QString::fromLatin1(dialog_texts::kRestoreCaption).arg(fileName));
   m_rows->setObjectName(QStringLiteral("backups"));
   m_rows->setRootIsDecorated(false);
   m_rows->setHeaderLabels(QString::fromLatin1(dialog_texts::kBackupColumns).split('|'));
-  for (const BackupRow& row : rows) {
-    QStringList cells{TimeText(row.entry.time), QString::number(row.entry.size)};
-    for (int i = 0; i < 3; ++i) {
-      cells << (row.counts ? QString::number((*row.counts)[static_cast<size_t>(i)]) : QString("-"));
-    }
-    auto* item = new QTreeWidgetItem(m_rows, cells);
-    item->setToolTip(0, QString::fromStdString(row.entry.path));
-  }
+  m_all->setEnabled(!m_allBackups.empty());
+  m_all->setChecked(m_backups.empty() && !m_allBackups.empty());
+  ShowRows(m_all->isChecked());
   m_rows->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   // Wide enough for every column, so that no count hides behind a sideways scroll.
   int columnsWidth = 0;
@@ -56,21 +66,39 @@ RestoreBackupDialog::RestoreBackupDialog(const QString& fileName,
   restore->setEnabled(false);
   connect(m_rows, &QTreeWidget::currentItemChanged, this,
           [restore](QTreeWidgetItem* current) { restore->setEnabled(current != nullptr); });
+  restore->setEnabled(m_rows->currentItem() != nullptr);
   connect(m_rows, &QTreeWidget::itemActivated, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+  connect(m_all, &QCheckBox::toggled, this, &RestoreBackupDialog::ShowRows);
+
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_all);
   layout->addWidget(m_rows);
   layout->addWidget(buttons);
-  if (!rows.empty()) m_rows->setCurrentItem(m_rows->topLevelItem(0));
+}
+
+void RestoreBackupDialog::ShowRows(bool all) {
+  m_shown = all ? m_allBackups : m_backups;
+  m_rows->clear();
+  for (const BackupRow& row : m_shown) {
+    QStringList cells{TimeText(row.entry.time), QString::number(row.entry.size)};
+    for (int i = 0; i < 3; ++i) {
+      cells << (row.counts ? QString::number((*row.counts)[static_cast<size_t>(i)]) : QString("-"));
+    }
+    cells << SourceText(row.entry);
+    auto* item = new QTreeWidgetItem(m_rows, cells);
+    item->setToolTip(0, QString::fromStdString(row.entry.path));
+  }
+  if (!m_shown.empty()) m_rows->setCurrentItem(m_rows->topLevelItem(0));
 }
 
 std::optional<std::string> RestoreBackupDialog::Chosen() const {
   if (result() != QDialog::Accepted) return std::nullopt;
   const int row = m_rows->indexOfTopLevelItem(m_rows->currentItem());
   if (row < 0) return std::nullopt;
-  return m_backups[static_cast<size_t>(row)].entry.path;
+  return m_shown[static_cast<size_t>(row)].entry.path;
 }
 
 }  // namespace tivane

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lists the copies kept of the current file (time, size, counts) and lets one be chosen.
+// Lists the copies kept of the current file (time, size, counts, file name) and lets one be
+// chosen; "All backups" lists every copy kept, of any file and of the receivers on any port.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "files/Backups.h"
 
+class QCheckBox;
 class QTreeWidget;
 
 namespace tivane {
@@ -24,16 +26,24 @@ class RestoreBackupDialog : public QDialog {
   Q_OBJECT
 
  public:
+  // `rows` are the current file's copies, `allRows` every copy kept (shown at once when there is
+  // no copy of the current file).
   RestoreBackupDialog(const QString& fileName, const std::vector<BackupRow>& rows,
-                      QWidget* parent = nullptr);
+                      const std::vector<BackupRow>& allRows = {}, QWidget* parent = nullptr);
 
   QTreeWidget* Rows() const { return m_rows; }
+  QCheckBox* AllBackups() const { return m_all; }
   // The copy chosen, once the dialog was accepted.
   std::optional<std::string> Chosen() const;
 
  private:
+  void ShowRows(bool all);
+
   std::vector<BackupRow> m_backups;
+  std::vector<BackupRow> m_allBackups;
+  std::vector<BackupRow> m_shown;
   QTreeWidget* m_rows;
+  QCheckBox* m_all;
 };
 
 }  // namespace tivane

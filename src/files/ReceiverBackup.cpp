@@ -15,6 +15,16 @@ std::string ReceiverBackupName(const std::string& portLabel) {
   return "receiver-" + name + ".bin";
 }
 
+std::optional<std::string> ReceiverBackupPort(const std::string& fileName) {
+  const std::string prefix = "receiver-";
+  const std::string suffix = ".bin";
+  if (fileName.size() <= prefix.size() + suffix.size() || fileName.rfind(prefix, 0) != 0 ||
+      fileName.compare(fileName.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    return std::nullopt;
+  }
+  return fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size());
+}
+
 bool SaveReceiverBackup(const std::vector<uint8_t>& image, const std::string& portLabel,
                         std::string& path, std::string& why) {
   path = AddBackupCopy(DefaultBackupFolder(), ReceiverBackupName(portLabel), image, SystemClock(),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace tivane {
 
 // The name the backups of the receiver on `portLabel` carry, e.g. "receiver-ttyUSB0.bin".
 std::string ReceiverBackupName(const std::string& portLabel);
+
+// The port that a backup's file name names for a receiver's image ("ttyUSB0" of
+// "receiver-ttyUSB0.bin"), or nothing for the copy of a file.
+std::optional<std::string> ReceiverBackupPort(const std::string& fileName);
 
 // Saves the downloaded `image` (header and body) among the backups under that name, the newest
 // kept as for any file. `path` is where it went; false, with the reason in `why`, when it could

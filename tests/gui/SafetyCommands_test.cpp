@@ -8,10 +8,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QProcess>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -136,6 +138,43 @@ TEST_F(SafetyCommandsTest, RestoreBackupOffersTheImagesKeptOfTheReceiverOnThePor
   window->RunCommand(kCmdRestoreBackup);  // no file is current: the receiver's copies still are
   EXPECT_TRUE(answer.Opened());
   EXPECT_EQ(window->Database().Satellites(), link::AsSentToReceiver(receiver).Satellites());
+  EXPECT_EQ(window->Database().TvCount() + window->Database().RadioCount(), 8);
+  EXPECT_TRUE(window->Database().Modified());
+}
+
+TEST_F(SafetyCommandsTest, AllBackupsListsEveryCopyKeptAndOpensAnyOfThem) {
+  // A receiver's image from another port, and a copy of another file.
+  window->Transfers().SetPort(link::PortFromComIndex(0));
+  std::string kept, why;
+  ASSERT_TRUE(SaveReceiverBackup(link::BuildTransferImage(testing::BuildDatabase(2, 3, 8)),
+                                 "/dev/ttyUSB3", kept, why))
+      << why;
+  const std::string other = SaveList(folder.File("OTHER.DBM"), testing::BuildDatabase(1, 2, 5));
+  ChannelDatabase changed = testing::BuildDatabase(1, 2, 5);
+  MakeEdits(changed);
+  std::string error;
+  ASSERT_TRUE(BackUpBeforeOverwrite(other, &error)) << error;
+
+  // The current file has no copy of its own: every copy is shown at once.
+  window->OpenFileAtStart(SaveList(folder.File("A.DBM"), testing::BuildDatabase(1, 1, 1)));
+  std::vector<std::string> sources;
+  DialogAnswer<RestoreBackupDialog> answer([&sources](RestoreBackupDialog& dialog) {
+    EXPECT_TRUE(dialog.AllBackups()->isChecked());
+    QTreeWidget* rows = dialog.Rows();
+    EXPECT_EQ(rows->headerItem()->text(5).toStdString(), "File");
+    for (int r = 0; r < rows->topLevelItemCount(); ++r) {
+      sources.push_back(rows->topLevelItem(r)->text(5).toStdString());
+    }
+    const auto found = rows->findItems("receiver on ttyUSB3", Qt::MatchExactly, 5);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0]->text(4).toStdString(), "8");
+    rows->setCurrentItem(found[0]);
+    dialog.accept();
+  });
+  window->RunCommand(kCmdRestoreBackup);
+  EXPECT_TRUE(answer.Opened());
+  std::sort(sources.begin(), sources.end());
+  EXPECT_EQ(sources, (std::vector<std::string>{"OTHER.DBM", "receiver on ttyUSB3"}));
   EXPECT_EQ(window->Database().TvCount() + window->Database().RadioCount(), 8);
   EXPECT_TRUE(window->Database().Modified());
 }

@@ -115,4 +115,3 @@ void BM_SaveFrequencySort3000OnOneSatellite(benchmark::State& state) {
 BENCHMARK(BM_NormalizeLargestDbm)->Apply(RepeatedPaired);
 BENCHMARK(BM_Move1000Programs)->Apply(RepeatedPaired);
 BENCHMARK(BM_SaveFrequencySort3000OnOneSatellite)->Arg(0)->Arg(1)->Apply(RepeatedPaired);
-BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving a full DBM file (254 satellites, 3000 transponders, 4000 programs), each
 // against plain reads and writes of the same 785,258 bytes in the same run, and
-// `tivane-cli convert` of that file against `cp`.
+// `tivane-cli convert` of that file against `cp`, and `tivane-cli diff` against `cmp -l`.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -123,8 +123,9 @@ void BM_SaveDbmInMemory(benchmark::State& state) {
       });
 }
 
-// Runs a program to its end with its output thrown away; false when it failed.
-bool Run(std::vector<std::string> args) {
+// Runs a program to its end with its output thrown away; false when it failed (an exit status
+// above `highestGood`).
+bool Run(std::vector<std::string> args, int highestGood = 0) {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -137,7 +138,7 @@ bool Run(std::vector<std::string> args) {
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+         WEXITSTATUS(status) <= highestGood;
 }
 
 // `tivane-cli convert full.DBM -o out.DBM` into a new file (the save syncs it to the disk)
@@ -165,6 +166,51 @@ void BM_CliConvertFullDbmAgainstCopy(benchmark::State& state) {
   if (!ran) state.SkipWithError("a program failed");
 }
 
+// The full file with every tenth program renamed, every seventh removed and the first 500 moved
+// to the end: a diff with each kind of entry.
+std::string WriteChangedCopy(const Fixture& f) {
+  tivane::ChannelDatabase db;
+  std::optional<tivane::DbmTemplate> t;
+  if (!tivane::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t).Loaded()) std::abort();
+  for (tivane::ProgramListKind kind :
+       {tivane::ProgramListKind::Tv, tivane::ProgramListKind::Radio}) {
+    int i = 0;
+    for (auto it = db.Programs(kind).begin(); it != db.Programs(kind).end(); ++i) {
+      const auto next = std::next(it);
+      if (i % 7 == 3) {
+        db.Remove(kind, it);
+      } else if (i % 10 == 0) {
+        tivane::ProgramRecord r = *it;
+        r.SetProgName("Renamed " + std::to_string(i));
+        db.Replace(kind, it, r);
+      } else if (i < 500) {
+        db.MoveBefore(kind, it, db.Programs(kind).end());
+      }
+      it = next;
+    }
+  }
+  const std::string path = f.folder.File("changed.DBM");
+  if (!tivane::SaveDbmFile(path, db, &*t).written) std::abort();
+  return path;
+}
+
+// `tivane-cli diff` of the full file and a changed copy against `cmp -l` of the same two files,
+// each a whole process.
+void BM_CliDiffOfTwoFullDbmsAgainstCmp(benchmark::State& state) {
+  Fixture& f = Full();
+  const std::string changed = WriteChangedCopy(f);
+  bool ran = true;
+  TimePaired(
+      state, [] {},
+      [&] {
+        ran = Run({TIVANE_CLI_PATH, "diff", f.path, changed}, 1) && ran;
+      },
+      [&] {
+        ran = Run({"/usr/bin/cmp", "-l", f.path, changed}, 1) && ran;
+      });
+  if (!ran) state.SkipWithError("a program failed");
+}
+
 }  // namespace
 
 BENCHMARK(BM_LoadDbm)->Apply(RepeatedPaired);
@@ -172,4 +218,4 @@ BENCHMARK(BM_LoadDbmWithImportLog)->Apply(RepeatedPaired);
 BENCHMARK(BM_SaveDbm)->Apply(RepeatedPaired);
 BENCHMARK(BM_SaveDbmInMemory)->Apply(RepeatedPaired);
 BENCHMARK(BM_CliConvertFullDbmAgainstCopy)->Arg(0)->Arg(1)->Apply(RepeatedPaired);
-BENCHMARK_MAIN();
+BENCHMARK(BM_CliDiffOfTwoFullDbmsAgainstCmp)->Apply(RepeatedPaired);

@@ -116,4 +116,3 @@ BENCHMARK(BM_VdrIntoDatabase)->Arg(1)->Arg(4)->Arg(16)->Apply(Repeated);
 BENCHMARK(BM_RealSatellitesXmlIntoDatabase)->Apply(Repeated);
 BENCHMARK(BM_RealVdrIntoDatabase)->Apply(Repeated);
 
-BENCHMARK_MAIN();

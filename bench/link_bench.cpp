@@ -119,4 +119,3 @@ BENCHMARK(BM_UploadUnpaced)
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -62,4 +62,3 @@ BENCHMARK(EightReceiversAgainstOne)->UseManualTime()->Iterations(1)->Unit(benchm
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -4,24 +4,19 @@
 // and into one that holds the list's satellites and transponders, against a scan of the same
 // bytes for record markers; and the peak memory of `tivane-cli info` on a 100 MB list.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ChildPeak.h"
 #include "Repeated.h"
 #include "formats/sdx/SdxFile.h"
 #include "formats/sdx/SdxRecord.h"
 #include "support/ScriptedReporter.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -104,26 +99,12 @@ void BM_SdxImportIntoKnownSatellitesAndTransponders(benchmark::State& state) {
   Import(state, list, known);
 }
 
-// Runs `tivane-cli info PATH` to its end and gives its peak resident memory in MB (-1: it
+// Runs `tivane-cli info PATH` to its end and gives its own peak resident memory in MB (-1: it
 // failed).
-double CliInfoPeakMb(const std::string& path) {
-  const std::string cli = TIVANE_CLI_PATH;
-  std::vector<char*> argv = {const_cast<char*>(cli.c_str()), const_cast<char*>("info"),
-                             const_cast<char*>(path.c_str()), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return -1;
-  }
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+double CliInfoPeakMb(const tivane::testing::TempFolder& folder, const std::string& path) {
+  const tivane::bench::ChildRun run =
+      tivane::bench::RunMeasured({TIVANE_CLI_PATH, "info", path}, folder.File("info.out"));
+  return run.succeeded ? run.peakMb : -1;
 }
 
 // A list of about `megabytes` MB: every record usable (the program limit ends the reading) or
@@ -151,10 +132,12 @@ void BM_CliInfoPeakMemoryOf100MbList(benchmark::State& state) {
   const std::string small =
       folder.Write("one.sdx", tivane::testing::SdxFileText(ListRecords(1), "\r\n"));
   double peak = 0;
-  for (auto _ : state) peak = CliInfoPeakMb(path);
+  for (auto _ : state) peak = CliInfoPeakMb(folder, path);
+  const double floor = CliInfoPeakMb(folder, small);
   state.counters["peak_MB"] = peak;
-  state.counters["baseline_peak_MB"] = CliInfoPeakMb(small);
-  if (peak < 0) state.SkipWithError("tivane-cli could not be run");
+  state.counters["baseline_peak_MB"] = floor;
+  state.counters["ratio"] = floor > 0 ? peak / floor : 0;
+  if (peak < 0 || floor < 0) state.SkipWithError("tivane-cli could not be run");
 }
 
 }  // namespace
@@ -166,4 +149,3 @@ BENCHMARK(BM_SdxImportIntoKnownSatellitesAndTransponders)
     ->Arg(4000)
     ->Apply(RepeatedPaired);
 BENCHMARK(BM_CliInfoPeakMemoryOf100MbList)->Arg(1)->Arg(0)->Iterations(1)->Apply(Repeated);
-BENCHMARK_MAIN();

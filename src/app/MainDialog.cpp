@@ -128,6 +128,7 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   m_safety = std::make_unique<SafetyCommands>(
       *this, m_fileMenu->Files(), [this](const DiffEntry& entry) { ShowDifference(entry); });
   m_safety->SetUndoPosition([this] { return static_cast<int>(m_history->History().StepCount()); });
+  m_safety->SetPortLabel([this] { return m_transfers->Port().label; });
   auto* recovery = new QTimer(this);
   connect(recovery, &QTimer::timeout, this, [this] { m_safety->KeepRecoveryCopy(); });
   recovery->start(kRecoveryIntervalMs);

@@ -11,6 +11,7 @@
 #include "dialogs/CompareDialog.h"
 #include "dialogs/RestoreBackupDialog.h"
 #include "files/Backups.h"
+#include "files/ReceiverBackup.h"
 #include "session/FileCommands.h"
 
 namespace tivane {
@@ -31,13 +32,20 @@ void SafetyCommands::RestoreBackup() {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
   const std::string& current = m_files.CurrentFileName();
-  if (current.empty()) {
+  const std::string receiver = m_portLabel ? ReceiverBackupName(m_portLabel()) : std::string();
+  const std::vector<BackupEntry> receiverCopies =
+      receiver.empty() ? std::vector<BackupEntry>() : ListBackups(DefaultBackupFolder(), receiver);
+  if (current.empty() && receiverCopies.empty()) {
     reporter.Message(app_texts::kNoCurrentFileToRestore, Icon::Info, Buttons::Ok);
     return;
   }
-  const QString name = FileNameOf(current);
+  const QString name =
+      current.empty() ? QString::fromStdString(receiver) : FileNameOf(current);
+  std::vector<BackupEntry> copies =
+      current.empty() ? std::vector<BackupEntry>() : ListBackups(DefaultBackupFolder(), name.toStdString());
+  copies.insert(copies.end(), receiverCopies.begin(), receiverCopies.end());
   std::vector<BackupRow> rows;
-  for (const BackupEntry& entry : ListBackups(DefaultBackupFolder(), name.toStdString())) {
+  for (const BackupEntry& entry : copies) {
     ChannelDatabase copy;
     BackupRow row{entry, std::nullopt};
     if (ReadAnyList(entry.path, copy, reporter).empty()) {

@@ -20,13 +20,17 @@ class SafetyCommands {
   using ShowDifference = std::function<void(const DiffEntry&)>;
   // The undo position a recovery copy records.
   using UndoPosition = std::function<int()>;
+  // The label of the port the transfers use, whose receiver backups Restore backup offers.
+  using PortLabel = std::function<std::string()>;
 
   SafetyCommands(CommandWindow& window, FileCommands& files, ShowDifference show,
                  std::string recoveryFolder = DefaultRecoveryFolder());
 
   void SetUndoPosition(UndoPosition position) { m_undoPosition = std::move(position); }
+  void SetPortLabel(PortLabel label) { m_portLabel = std::move(label); }
 
-  // File > Restore backup...: the copies of the current file; the chosen one becomes the data.
+  // File > Restore backup...: the copies of the current file and the images kept of the
+  // receiver on the transfers' port; the chosen one becomes the data.
   void RestoreBackup();
   // File > Compare with file...: what differs from another file, a difference shown on demand.
   void CompareWithFile();
@@ -49,6 +53,7 @@ class SafetyCommands {
   FileCommands& m_files;
   ShowDifference m_show;
   UndoPosition m_undoPosition;
+  PortLabel m_portLabel;
   RecoveryStore m_store;
   std::vector<uint8_t> m_lastCopy;  // what the store holds of this editor's own work
   bool m_copyFailureShown = false;

@@ -28,13 +28,4 @@ constexpr const char* kTransferFailed = "Transfer failed.";
 // Make Default: the folder that receives the three files.
 constexpr const char* kMakeDefaultFolderCaption = "Make Default: choose the folder for the files";
 
-// To DVB with "Back up the receiver before upload" and "Verify after upload".
-constexpr const char* kReceiverBackedUp = "The receiver's list was backed up to %1.";
-constexpr const char* kReceiverListUnreadable =
-    "The receiver's list could not be read; nothing was sent.";
-constexpr const char* kReceiverBackupFailed =
-    "The receiver's list could not be backed up (%1); nothing was sent.";
-constexpr const char* kReadBackFailed =
-    "The list could not be read back from the receiver for the check.";
-
 }  // namespace tivane::service_texts

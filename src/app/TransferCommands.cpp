@@ -2,16 +2,13 @@
 #include "app/TransferCommands.h"
 
 #include <QEventLoop>
-#include <QString>
 
 #include <chrono>
 
 #include "app/CommandWindow.h"
 #include "app/ServiceTexts.h"
-#include "db/ReadBackCheck.h"
 #include "dialogs/ComPortDialog.h"
-#include "files/ReceiverBackup.h"
-#include "link/TransferImage.h"
+#include "link/LinkTexts.h"
 
 namespace tivane {
 
@@ -49,54 +46,10 @@ void TransferCommands::SetTiming(link::LinkTiming timing) {
 
 void TransferCommands::ToDvb() {
   if (m_running || m_window.Database().Satellites().empty()) return;
-  if (m_reporter.Message(service_texts::kToDvbPrompt, Icon::Question, Buttons::YesNo) !=
+  if (m_reporter.Message(service_texts::kToDvbPrompt, Icon::Question, Buttons::YesNo) ==
       Answer::Yes) {
-    return;
-  }
-  m_readBackPending = m_verifyAfterUpload;
-  m_uploadPending = m_backUpBeforeUpload;
-  if (m_backUpBeforeUpload) {
-    Start(link::TransferKind::Download, Purpose::ReceiverBackup);
-  } else {
     Start(link::TransferKind::Upload);
   }
-}
-
-bool TransferCommands::ContinueToDvb(Purpose finished) {
-  switch (finished) {
-    case Purpose::ReceiverBackup: {
-      if (!m_uploadPending) return false;
-      m_uploadPending = false;
-      std::string path;
-      std::string why;
-      if (!SaveReceiverBackup(m_working, m_port.label, path, why)) {
-        m_readBackPending = false;
-        m_reporter.Message(
-            QString::fromLatin1(service_texts::kReceiverBackupFailed)
-                .arg(QString::fromStdString(why))
-                .toStdString(),
-            Icon::Error, Buttons::Ok);
-        return false;
-      }
-      m_window.Report().SetStatusText(QString::fromLatin1(service_texts::kReceiverBackedUp)
-                                          .arg(QString::fromStdString(path))
-                                          .toStdString());
-      Start(link::TransferKind::Upload);
-      return true;
-    }
-    case Purpose::Transfer:
-      if (!m_readBackPending) return false;
-      m_readBackPending = false;
-      m_sent = link::AsSentToReceiver(m_working);
-      Start(link::TransferKind::Download, Purpose::ReadBack);
-      return true;
-    case Purpose::ReadBack: {
-      const ReadBackResult check = CompareReadBack(m_sent, m_working);
-      m_reporter.Message(check.Report(), check.same ? Icon::Info : Icon::Warning, Buttons::Ok);
-      return false;
-    }
-  }
-  return false;
 }
 
 void TransferCommands::FromDvb() {
@@ -117,20 +70,19 @@ void TransferCommands::UpgradeSw() {
   }
 }
 
-void TransferCommands::Start(link::TransferKind kind, Purpose purpose) {
+void TransferCommands::Start(link::TransferKind kind) {
   // A cancel of the previous session may still be resetting its events.
   m_session->WaitUntilIdle();
-  m_purpose = purpose;
   ChannelDatabase* database = nullptr;
   if (kind != link::TransferKind::Upgrade) {
-    // A download that only reads the receiver's list gets a list of its own.
-    m_working = purpose == Purpose::Transfer ? m_window.Database() : ChannelDatabase();
+    m_working = m_window.Database();
     database = &m_working;
   }
   m_running = true;
   m_cancelRequested = false;
   m_window.SetTransferring(true);
-  if (!m_session->Start(kind, m_port, database, m_window.Order())) {
+  const link::UploadPlan plan{m_backUpBeforeUpload, m_verifyAfterUpload};
+  if (!m_session->Start(kind, m_port, database, m_window.Order(), plan)) {
     Finish();
     return;
   }
@@ -138,7 +90,6 @@ void TransferCommands::Start(link::TransferKind kind, Purpose purpose) {
 }
 
 void TransferCommands::TakeBackDatabase() {
-  if (m_purpose != Purpose::Transfer) return;  // the receiver's list is only read
   m_window.Database() = m_working;
   m_window.RebuildTree();
 }
@@ -152,23 +103,16 @@ void TransferCommands::PollSessionEnd() {
 
 void TransferCommands::Finish() {
   m_endPoll.stop();
-  const bool completed = m_session->LastOutcome().result.completed;
-  if (completed && !m_cancelRequested && ContinueToDvb(m_purpose)) return;
-  if (!completed && !m_cancelRequested && m_purpose == Purpose::ReceiverBackup) {
-    m_reporter.Message(service_texts::kReceiverListUnreadable, Icon::Error, Buttons::Ok);
-  }
-  if (!completed && m_purpose == Purpose::ReadBack) {
-    m_reporter.Message(service_texts::kReadBackFailed, Icon::Warning, Buttons::Ok);
-  }
-  m_uploadPending = m_readBackPending = false;
+  const link::TransferResult result = m_session->LastOutcome().result;
   m_running = false;
-  if (!completed) {
+  if (!result.completed) {
     // Not the last step's text at a part-filled bar: the pane says it did not complete.
     Reporter& report = m_window.Report();
     report.SetStatusText(m_cancelRequested ? service_texts::kTransferCancelled
                                            : service_texts::kTransferFailed);
     report.SetProgressPos(0);
     m_outcomeShown = true;
+    if (result.lineLost) m_reporter.Message(link::text::kLineLost, Icon::Error, Buttons::Ok);
   }
   m_window.SetTransferring(false);
 }

@@ -60,19 +60,12 @@ class TransferCommands : public QObject {
   link::TransferOutcome LastOutcome() const { return m_session->LastOutcome(); }
 
  private:
-  // What a session is for: a transfer of the window's data, or a download that only reads the
-  // receiver's list (its backup before an upload, or the read-back check after one).
-  enum class Purpose { Transfer, ReceiverBackup, ReadBack };
-
-  void Start(link::TransferKind kind, Purpose purpose = Purpose::Transfer);
-  // After a completed session of a To DVB with options: starts the next step; false when the
-  // To DVB is over.
-  bool ContinueToDvb(Purpose finished);
+  void Start(link::TransferKind kind);
   void CreateSession();
   // The worker asks for the tree: take its copy of the database back and rebuild.
   void TakeBackDatabase();
   // The session has ended: the window is idle again, and the status pane says how it ended
-  // when it did not complete.
+  // when it did not complete (a lost line also in a message).
   void Finish();
   void PollSessionEnd();
 
@@ -81,12 +74,8 @@ class TransferCommands : public QObject {
   link::LinkTiming m_timing;
   link::PortName m_port = link::PortFromComIndex(0);
   ChannelDatabase m_working;  // the worker's database while a session runs
-  Purpose m_purpose = Purpose::Transfer;
   bool m_verifyAfterUpload = false;
   bool m_backUpBeforeUpload = false;
-  bool m_uploadPending = false;    // the upload follows the receiver's backup
-  bool m_readBackPending = false;  // the read-back follows the upload
-  ChannelDatabase m_sent;          // what the upload gave the receiver
   bool m_running = false;
   bool m_cancelRequested = false;  // by the person, during the running session
   bool m_outcomeShown = false;     // the status pane shows "cancelled" or "failed"

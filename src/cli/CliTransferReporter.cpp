@@ -32,13 +32,19 @@ void CliTransferReporter::EndBar() {
   m_barShown = false;
 }
 
-Answer CliTransferReporter::Message(std::string_view text, Icon, Buttons buttons) {
+void CliTransferReporter::PrintLine(std::string_view text) {
   std::lock_guard<std::mutex> lock(m_mutex);
   EndBar();
   std::fprintf(m_io.err, "%.*s\n", static_cast<int>(text.size()), text.data());
   std::fflush(m_io.err);
+}
+
+Answer CliTransferReporter::Message(std::string_view text, Icon, Buttons buttons) {
+  PrintLine(text);
   return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
 }
+
+void CliTransferReporter::Note(std::string_view text) { PrintLine(text); }
 
 void CliTransferReporter::SetStatusText(std::string_view text) {
   std::lock_guard<std::mutex> lock(m_mutex);

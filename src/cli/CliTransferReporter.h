@@ -22,6 +22,7 @@ class CliTransferReporter : public Reporter {
 
   Answer Message(std::string_view text, Icon icon, Buttons buttons) override;
   void SetStatusText(std::string_view text) override;
+  void Note(std::string_view text) override;
   void SetProgressRange(int lower, int upper, int step) override;
   void SetProgressPos(int pos) override;
   void RepaintNow() override {}
@@ -30,6 +31,8 @@ class CliTransferReporter : public Reporter {
   std::optional<std::string> ChooseSaveFile(const FileDialogSpec&) override { return std::nullopt; }
 
  private:
+  // Ends a drawn bar and prints `text` on a line of its own.
+  void PrintLine(std::string_view text);
   void DrawBar();
   void EndBar();
 

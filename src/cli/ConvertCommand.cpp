@@ -70,7 +70,8 @@ extern const Command kConvertCommand = {
     "satellites at those positions (19.2E, 0.8W, 30W; a scan table takes the first as its\n"
     "own); --services-without-pids imports SatcoDX programs that carry no PIDs with PIDs\n"
     "8191; --include-dvbs2 imports DVB-S2 transponders too; --encoding names the character\n"
-    "set of the lists' names (utf-8, latin1, cp1252, iso-8859-N).",
+    "set of the lists' names (utf-8, latin1, cp1252, iso-8859-N). -o - writes the file to\n"
+    "standard output.",
     "tivane-cli convert astra.DBM hotbird.bin -o combined.DBM",
     RunConvert,
 };

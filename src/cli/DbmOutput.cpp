@@ -3,7 +3,10 @@
 
 #include "cli/CliTexts.h"
 #include "cli/Command.h"
+#include "cli/OutputStream.h"
+#include "common/InputBytes.h"
 #include "files/DbmSave.h"
+#include "files/FileTexts.h"
 
 namespace tivane::cli {
 namespace {
@@ -15,6 +18,16 @@ void WarnLeftOut(const Console& io, const std::string& out, int count, const cha
   }
 }
 
+// The file written to standard output, as the result of a save.
+DbmSaveResult WriteDbmToStream(LoadedData& data, std::FILE* stream) {
+  DbmSaveResult r;
+  const std::vector<uint8_t> bytes =
+      DbmFileBytes(data.db, data.dbmTemplate ? &*data.dbmTemplate : nullptr, &r);
+  r.written = WriteToStream(stream, bytes.data(), bytes.size(), &r.detail);
+  r.message = r.written ? file_texts::kSaveSucceeded : file_texts::kSaveFailed;
+  return r;
+}
+
 }  // namespace
 
 bool RefusedProgramsOnly(const LoadedData& data, const Console& io) {
@@ -24,9 +37,10 @@ bool RefusedProgramsOnly(const LoadedData& data, const Console& io) {
 }
 
 int WriteDbmOutput(const std::string& out, LoadedData& data, const Console& io, Backup backup) {
-  ChannelDatabase& db = data.db;
   const DbmSaveResult r =
-      SaveDbmFile(out, db, data.dbmTemplate ? &*data.dbmTemplate : nullptr, backup);
+      IsStandardStream(out)
+          ? WriteDbmToStream(data, io.out)
+          : SaveDbmFile(out, data.db, data.dbmTemplate ? &*data.dbmTemplate : nullptr, backup);
   if (!r.written) {
     // A refused backup carries its reason as the message; it is said once.
     const bool detailAdds = !r.detail.empty() && r.detail != r.message;

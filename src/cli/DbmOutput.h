@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/Console.h"
 #include "cli/InputLoader.h"
 #include "files/Backups.h"
 
@@ -15,8 +16,8 @@ namespace tivane::cli {
 bool RefusedProgramsOnly(const LoadedData& data, const Console& io);
 
 // Saves `data` into `out` as Save does (with the loaded template, if any; keeping a copy of the
-// old file unless `backup` is Skip) and warns about records that did not fit. Returns the exit
-// status.
+// old file unless `backup` is Skip), or writes the file to `io.out` for "-", and warns about
+// records that did not fit. Returns the exit status.
 int WriteDbmOutput(const std::string& out, LoadedData& data, const Console& io, Backup backup);
 
 }  // namespace tivane::cli

@@ -47,7 +47,7 @@ int RunDump(const std::vector<std::string>& args, Console& io) {
 extern const Command kDumpCommand = {
     "dump",
     "tivane-cli dump INPUT... (--text | --bin) -o FOLDER",
-    "",
+    "Writes four files into FOLDER, so -o - (standard output) is not taken.",
     "tivane-cli dump channels.DBM --text -o dumps/",
     RunDump,
 };

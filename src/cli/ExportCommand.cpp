@@ -7,7 +7,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ImportArgs.h"
 #include "cli/InputLoader.h"
-#include "common/AtomicFile.h"
+#include "cli/OutputStream.h"
 #include "formats/FileFormats.h"
 
 namespace tivane::cli {
@@ -57,7 +57,7 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   // Programs find their transponders and satellites by identity, as in a saved file.
   if (!data.db.UnlinkedImage()) data.db.Normalize(TransponderOrder::AsListed);
   std::string error;
-  if (!WriteFileAtomically(out, format->Write(data.db), &error)) {
+  if (!WriteOutput(out, format->Write(data.db), io.out, &error)) {
     PrintError(io, error);
     return kExitFailed;
   }
@@ -71,7 +71,8 @@ extern const Command kExportCommand = {
     "tivane-cli export INPUT... --format vdr|satellites-xml -o OUT [--sat POSITION]...\n"
     "    [--services-without-pids] [--include-dvbs2] [--encoding NAME]",
     "Reads the inputs as convert does and writes them as a VDR channels.conf (UTF-8 names; what\n"
-    "the database does not hold as VDR's defaults) or as a satellites.xml.",
+    "the database does not hold as VDR's defaults) or as a satellites.xml. -o - writes it to\n"
+    "standard output.",
     "tivane-cli export channels.DBM --format vdr -o channels.conf",
     RunExport,
 };

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "common/InputBytes.h"
+
 namespace tivane::cli {
 
 std::optional<int> ParseInputsToFolder(const Command& command,
@@ -14,6 +16,10 @@ std::optional<int> ParseInputsToFolder(const Command& command,
   if (const auto status = ParseCommandArgs(command, args, specs, parsed, io)) return status;
   if (parsed.operands.empty()) return UsageError(command, "no input file given", io);
   if (!parsed.Has("-o")) return UsageError(command, "-o FOLDER is needed", io);
+  // Several files go into the folder: there is no one stream to write them to.
+  if (IsStandardStream(*parsed.Value("-o"))) {
+    return UsageError(command, "-o names a folder here; - (standard output) is not one", io);
+  }
   return std::nullopt;
 }
 

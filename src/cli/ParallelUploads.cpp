@@ -6,19 +6,20 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
+
+#include "link/LinkTexts.h"
+#include "link/TransferSession.h"
 
 namespace tivane::cli {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kBarWidth = 20;
+constexpr int kRedrawMs = 200;  // the progress lines; the end of a session is not waited for
 
 // What one port's transfers show: the latest status and progress, and every message.
 class PortReporter : public Reporter {
@@ -27,6 +28,10 @@ class PortReporter : public Reporter {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_messages += std::string(text) + "\n";
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+  }
+  void Note(std::string_view text) override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_messages += std::string(text) + "\n";
   }
   void SetStatusText(std::string_view text) override {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -81,73 +86,48 @@ class PortReporter : public Reporter {
   int m_reported = 0;
 };
 
+// One receiver's upload: its session runs the plan on a worker of its own.
 struct PortJob {
+  explicit PortJob(link::PortName p) : port(std::move(p)) {}
   link::PortName port;
   PortReporter reporter;
-  std::mutex mutex;
-  link::TransferSession* session = nullptr;  // the transfer running now, for a cancel
-  UploadOutcome outcome;
-  std::string notes;  // what the steps said
+  ChannelDatabase database;  // the session's copy, normalised by the upload
+  link::TransferSession session{reporter};
   double seconds = 0;
-  std::atomic<bool> done{false};
+  bool ended = false;
 };
 
-void RunJob(PortJob& job, const ChannelDatabase& database, const UploadPlan& plan,
-            const std::atomic<bool>& cancelled) {
-  const auto start = Clock::now();
-  const TransferStep step = [&](link::TransferKind kind, ChannelDatabase* db) {
-    link::TransferSession session(job.reporter);
-    {
-      std::lock_guard<std::mutex> lock(job.mutex);
-      if (cancelled) return kExitInterrupted;
-      job.session = &session;
-      session.Start(kind, job.port, db);
-    }
-    session.WaitUntilIdle();
-    {
-      std::lock_guard<std::mutex> lock(job.mutex);
-      job.session = nullptr;
-    }
-    if (cancelled) return kExitInterrupted;
-    const link::TransferOutcome outcome = session.LastOutcome();
-    return outcome.portOpened && outcome.result.completed ? 0 : 1;
-  };
-  char* buffer = nullptr;
-  size_t size = 0;
-  std::FILE* notes = open_memstream(&buffer, &size);
-  job.outcome = UploadToReceiver(database, plan, job.port.label, step, notes ? notes : stderr);
-  if (notes) {
-    std::fclose(notes);
-    job.notes.assign(buffer, size);
-    std::free(buffer);
-  }
-  job.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  job.done = true;
+const char* ResultText(const link::TransferOutcome& o) {
+  if (o.result.completed) return "ok";
+  if (o.result.cancelled) return "cancelled";
+  return o.verified == false ? "differs" : "failed";
 }
 
-const char* ResultText(const UploadOutcome& o) {
-  if (o.status == 0) return "ok";
-  if (o.status == kExitInterrupted) return "cancelled";
-  return o.failure == "read-back" && o.checked ? "differs" : "failed";
+// Every line of `text` under the port's name.
+void PrintLines(std::FILE* to, const std::string& port, const std::string& text) {
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find('\n', at);
+    std::fprintf(to, "%s: %s\n", port.c_str(),
+                 text.substr(at, end == std::string::npos ? end : end - at).c_str());
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
 }
 
 }  // namespace
 
 int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::PortName>& ports,
-                      const UploadPlan& plan, Console& io) {
+                      const link::UploadPlan& plan, Console& io) {
   // As for one transfer: the signals are taken by this thread alone and become cancels.
   StopSignals stop;
-
+  const auto start = Clock::now();
   std::vector<std::unique_ptr<PortJob>> jobs;
-  std::atomic<bool> cancelled{false};
-  std::vector<std::thread> threads;
   for (const link::PortName& port : ports) {
-    jobs.push_back(std::make_unique<PortJob>());
-    jobs.back()->port = port;
-  }
-  for (auto& job : jobs) {
-    threads.emplace_back(RunJob, std::ref(*job), std::cref(database), std::cref(plan),
-                         std::cref(cancelled));
+    jobs.push_back(std::make_unique<PortJob>(port));
+    jobs.back()->database = database;
+    jobs.back()->session.Start(link::TransferKind::Upload, port, &jobs.back()->database,
+                               TransponderOrder::AsListed, plan);
   }
 
   const bool terminal = ::isatty(fileno(io.err)) == 1;
@@ -168,47 +148,39 @@ int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::P
     }
     std::fflush(io.err);
   };
-  const auto allDone = [&] {
-    return std::all_of(jobs.begin(), jobs.end(), [](const auto& j) { return j->done.load(); });
-  };
-  while (!allDone()) {
-    if (stop.Wait(200)) {
-      cancelled = true;
-      for (auto& job : jobs) {
-        std::lock_guard<std::mutex> lock(job->mutex);
-        if (job->session) job->session->CancelTransfer();
+  // Each session's end is waited for, not polled: the last one ends the loop at once.
+  for (;;) {
+    std::vector<int> running;
+    for (auto& job : jobs) {
+      if (!job->ended && !job->session.IsTransferring()) {
+        job->ended = true;
+        job->seconds = std::chrono::duration<double>(Clock::now() - start).count();
       }
+      if (!job->ended) running.push_back(job->session.EndedDescriptor());
+    }
+    if (running.empty()) break;
+    if (stop.WaitFor(running, kRedrawMs) == StopSignals::Woken::Stop) {
+      for (auto& job : jobs) job->session.CancelTransfer();
     }
     draw();
   }
-  for (std::thread& t : threads) t.join();
+  for (auto& job : jobs) job->session.WaitUntilIdle();
   draw();
 
-  for (const auto& job : jobs) {
-    for (const std::string& text : {job->reporter.Messages(), job->notes}) {
-      size_t at = 0;
-      while (at < text.size()) {
-        const size_t end = text.find('\n', at);
-        const std::string line = text.substr(at, end == std::string::npos ? end : end - at);
-        // The steps' notes name their port already.
-        if (line.rfind(job->port.label + ":", 0) == 0) {
-          std::fprintf(io.err, "%s\n", line.c_str());
-        } else {
-          std::fprintf(io.err, "%s: %s\n", job->port.label.c_str(), line.c_str());
-        }
-        if (end == std::string::npos) break;
-        at = end + 1;
-      }
-    }
-  }
-  std::fprintf(io.out, "%-24s %-10s %8s  %s\n", "port", "result", "time", "verified");
+  for (const auto& job : jobs) PrintLines(io.err, job->port.label, job->reporter.Messages());
+  std::fprintf(io.out, "%-24s %-10s %8s  %-8s  %s\n", "port", "result", "time", "verified",
+               "reason");
   bool allOk = true;
+  bool cancelled = false;
   for (const auto& job : jobs) {
-    const UploadOutcome& o = job->outcome;
-    allOk = allOk && o.status == 0;
-    const char* verified = !plan.verify ? "-" : o.checked ? (o.verified ? "yes" : "no") : "-";
-    std::fprintf(io.out, "%-24s %-10s %7.1fs  %s\n", job->port.label.c_str(), ResultText(o),
-                 job->seconds, verified);
+    const link::TransferOutcome o = job->session.LastOutcome();
+    allOk = allOk && o.result.completed;
+    cancelled = cancelled || o.result.cancelled;
+    const char* verified = !o.verified ? "-" : *o.verified ? "yes" : "no";
+    const std::string reason = o.result.completed ? "-" : o.portOpened ? o.result.failure
+                                                                       : link::text::kPortNotOpened;
+    std::fprintf(io.out, "%-24s %-10s %7.1fs  %-8s  %s\n", job->port.label.c_str(), ResultText(o),
+                 job->seconds, verified, reason.c_str());
   }
   std::fflush(io.out);
   if (cancelled) return kExitInterrupted;

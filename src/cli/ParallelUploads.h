@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "cli/Console.h"
-#include "cli/ReceiverUpload.h"
+#include "db/ChannelDatabase.h"
+#include "link/UploadPlan.h"
 #include "link/cnComm.h"
 
 namespace tivane::cli {
 
-// Runs the plan on every port at once; one receiver failing does not stop the others. Returns
-// 0 when all succeeded, 130 after Ctrl-C or SIGTERM (every transfer is cancelled), 1 otherwise.
+// Runs the plan on every port at once; one receiver failing does not stop the others. The table
+// names the cause of each failure. Returns 0 when all succeeded, 130 after Ctrl-C or SIGTERM
+// (every transfer is cancelled), 1 otherwise.
 int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::PortName>& ports,
-                      const UploadPlan& plan, Console& io);
+                      const link::UploadPlan& plan, Console& io);
 
 }  // namespace tivane::cli

@@ -8,6 +8,7 @@
 #include "cli/CommandLine.h"
 #include "cli/DbmOutput.h"
 #include "cli/InputLoader.h"
+#include "common/InputBytes.h"
 #include "db/ApplyOrder.h"
 #include "formats/ImportOptions.h"
 
@@ -39,7 +40,11 @@ int RunReorder(const std::vector<std::string>& args, Console& io) {
   if (RefusedProgramsOnly(data, io)) return kExitFailed;
   const OrderSummary summary = ApplyOrder(data.db, like.db);
   const int status = WriteDbmOutput(out, data, io, BackupOf(parsed));
-  if (status == kExitOk && !io.quiet) std::fprintf(io.out, "%s\n", OrderSummaryText(summary).c_str());
+  // The file itself may be what standard output carries.
+  std::FILE* summaryTo = IsStandardStream(out) ? io.err : io.out;
+  if (status == kExitOk && !io.quiet) {
+    std::fprintf(summaryTo, "%s\n", OrderSummaryText(summary).c_str());
+  }
   return status;
 }
 
@@ -52,7 +57,8 @@ extern const Command kReorderCommand = {
     "matched by service id with stream and network id, then by service id on the same\n"
     "transponder (same polarisation, symbol rates within 10 %, frequencies at most 2 MHz or half\n"
     "the symbol rate apart; the nearest), then by name; the others follow in their order.\n"
-    "Every program REFERENCE names counts, DVB-S2 and SatcoDX services without PIDs too.",
+    "Every program REFERENCE names counts, DVB-S2 and SatcoDX services without PIDs too.\n"
+    "-o - writes the file to standard output, and the summary to standard error.",
     "tivane-cli reorder new-scan.DBM --like my-order.DBM -o sorted.DBM",
     RunReorder,
 };

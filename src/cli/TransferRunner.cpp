@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/TransferRunner.h"
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -36,44 +40,52 @@ StopSignals::StopSignals() {
   sigaddset(&m_stop, SIGINT);
   sigaddset(&m_stop, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &m_stop, &m_previous);
+  m_signals = ::signalfd(-1, &m_stop, SFD_CLOEXEC | SFD_NONBLOCK);
 }
 
-StopSignals::~StopSignals() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+StopSignals::~StopSignals() {
+  if (m_signals >= 0) ::close(m_signals);
+  pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+}
 
-bool StopSignals::Wait(int milliseconds) {
-  const timespec tick{milliseconds / 1000, (milliseconds % 1000) * 1000L * 1000L};
-  const int signal = sigtimedwait(&m_stop, nullptr, &tick);
-  return signal == SIGINT || signal == SIGTERM;
+StopSignals::Woken StopSignals::WaitFor(const std::vector<int>& descriptors, int milliseconds) {
+  std::vector<pollfd> fds = {{m_signals, POLLIN, 0}};
+  for (const int fd : descriptors) fds.push_back({fd, POLLIN, 0});
+  int n;
+  do {
+    n = ::poll(fds.data(), fds.size(), milliseconds);
+  } while (n < 0 && errno == EINTR);
+  if (fds[0].revents & POLLIN) {
+    signalfd_siginfo info{};
+    [[maybe_unused]] const ssize_t got = ::read(m_signals, &info, sizeof info);
+    return Woken::Stop;
+  }
+  return n > 0 ? Woken::Ready : Woken::Timeout;
 }
 
 int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelDatabase* database,
-                Console& io, const std::string& softwareFile) {
+                Console& io, const std::string& softwareFile, link::UploadPlan plan) {
   // Ctrl-C and SIGTERM are taken here, not by a handler: they become the session's cancel.
   StopSignals stop;
 
   const bool upgrade = kind == link::TransferKind::Upgrade;
   CliTransferReporter reporter(io, upgrade ? "bytes" : "blocks", upgrade ? 1 : 256, softwareFile);
-  bool interrupted = false;
-  {
-    link::TransferSession session(reporter);
-    session.Start(kind, port, database);
-    while (session.IsTransferring()) {
-      if (stop.Wait(100)) {
-        interrupted = true;
-        session.CancelTransfer();
-      }
-    }
-    session.WaitUntilIdle();  // the port is closed once this returns
-    const link::TransferOutcome outcome = session.LastOutcome();
-    if (interrupted) return kExitInterrupted;
-    if (!outcome.portOpened) return kExitFailed;
-    if (!outcome.result.completed && !outcome.result.failure.empty()) {
-      static const char* const kNames[] = {"upload", "download", "upgrade"};
-      std::fprintf(io.err, "tivane-cli %s: %s\n", kNames[static_cast<int>(kind)],
-                   outcome.result.failure.c_str());
-    }
-    return outcome.result.completed ? kExitOk : kExitFailed;
+  link::TransferSession session(reporter);
+  session.Start(kind, port, database, TransponderOrder::AsListed, plan);
+  // Ends the moment the worker has (a cancel included): nothing is polled meanwhile.
+  while (stop.WaitFor({session.EndedDescriptor()}, -1) == StopSignals::Woken::Stop) {
+    session.CancelTransfer();
   }
+  session.WaitUntilIdle();  // the port is closed once this returns
+  const link::TransferOutcome outcome = session.LastOutcome();
+  if (!outcome.portOpened) return kExitFailed;  // the open failure has been shown
+  if (!outcome.result.completed && !outcome.result.failure.empty()) {
+    static const char* const kNames[] = {"upload", "download", "upgrade"};
+    std::fprintf(io.err, "tivane-cli %s: %s\n", kNames[static_cast<int>(kind)],
+                 outcome.result.failure.c_str());
+  }
+  if (outcome.result.cancelled) return kExitInterrupted;
+  return outcome.result.completed ? kExitOk : kExitFailed;
 }
 
 }  // namespace tivane::cli

@@ -35,18 +35,21 @@ class StopSignals {
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
 
-  // Waits up to `milliseconds` for Ctrl-C or SIGTERM; true when one came.
-  bool Wait(int milliseconds);
+  enum class Woken { Stop, Ready, Timeout };
+  // Waits until Ctrl-C or SIGTERM comes (Stop, which wins), one of `descriptors` is readable
+  // (Ready) or `milliseconds` have passed (-1: no time-out).
+  Woken WaitFor(const std::vector<int>& descriptors, int milliseconds);
 
  private:
   sigset_t m_stop;
   sigset_t m_previous;
+  int m_signals = -1;  // a signalfd for the two
 };
 
 // Runs one session to its end and returns the exit status: 0 when the transfer completed,
-// 1 when it failed (after saying what failed), 130 when Ctrl-C or SIGTERM cancelled it.
-// `softwareFile` answers Upgrade SW's dialog.
+// 1 when it failed (its cause on the last line), 130 when Ctrl-C or SIGTERM cancelled it (the
+// last line says "cancelled"). `softwareFile` answers Upgrade SW's dialog; an upload runs `plan`.
 int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelDatabase* database,
-                Console& io, const std::string& softwareFile = {});
+                Console& io, const std::string& softwareFile = {}, link::UploadPlan plan = {});
 
 }  // namespace tivane::cli

@@ -6,7 +6,6 @@
 #include "cli/Command.h"
 #include "cli/InputLoader.h"
 #include "cli/ParallelUploads.h"
-#include "cli/ReceiverUpload.h"
 #include "cli/TransferRunner.h"
 
 namespace tivane::cli {
@@ -60,16 +59,11 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
                  path.c_str());
     return kExitFailed;
   }
-  UploadPlan plan;
+  link::UploadPlan plan;
   plan.verify = parsed.Has("--verify");
   plan.backupFirst = parsed.Has("--backup-first");
   if (ports->size() > 1) return UploadToReceivers(db, *ports, plan, io);
-  const link::PortName& port = ports->front();
-  if (!plan.verify && !plan.backupFirst) return RunTransfer(link::TransferKind::Upload, port, &db, io);
-  const TransferStep step = [&](link::TransferKind kind, ChannelDatabase* database) {
-    return RunTransfer(kind, port, database, io);
-  };
-  return UploadToReceiver(db, plan, port.label, step, io.err).status;
+  return RunTransfer(link::TransferKind::Upload, ports->front(), &db, io, {}, plan);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <set>
@@ -19,17 +20,10 @@ namespace {
 constexpr const char* kTempPrefix = ".tivane-";
 constexpr size_t kTempSuffixSize = 6;
 constexpr time_t kStaleAge = 24 * 60 * 60;
-constexpr int kMaxLinkDepth = 40;
 
 bool Fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
   return false;
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Closes `fd` and removes `name` (when it has one) without changing errno.
@@ -123,7 +117,40 @@ bool WriteAll(int fd, const void* data, size_t size) {
     }
     written += static_cast<size_t>(n);
   }
-  return fsync(fd) == 0;
+  return true;
+}
+
+// Opens a FIFO, terminal or character device as it is and writes `bytes` into it. Nothing is
+// created, renamed or truncated.
+bool WriteStream(const OutputTarget& target, const std::string& bytes) {
+  const int fd = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  // What turned into a regular file since it was staged is no stream to write over.
+  if (fstat(fd, &info) != 0 || S_ISREG(info.st_mode)) {
+    close(fd);
+    errno = EEXIST;
+    return false;
+  }
+  const bool written = WriteAll(fd, bytes.data(), bytes.size());
+  const int saved = errno;
+  close(fd);
+  errno = saved;
+  return written;
+}
+
+// The umask, read without changing it: setting it, even for a moment, would give files that
+// other threads create meanwhile the wrong mode. 022 when the system does not show it.
+mode_t ProcessUmask() {
+  std::FILE* status = std::fopen("/proc/self/status", "re");
+  unsigned mask = 022;
+  if (!status) return mask;
+  char line[256];
+  while (std::fgets(line, sizeof line, status)) {
+    if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+  }
+  std::fclose(status);
+  return static_cast<mode_t>(mask & 0777);
 }
 
 void SyncFolder(const std::string& folder) {
@@ -140,20 +167,6 @@ std::string PathInFolder(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-std::string ResolveLinkTarget(const std::string& path) {
-  std::string current = path;
-  for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
-    struct stat info;
-    if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
-    std::vector<char> link(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
-    const ssize_t n = readlink(current.c_str(), link.data(), link.size());
-    if (n < 0 || static_cast<size_t>(n) >= link.size()) return current;
-    const std::string to(link.data(), static_cast<size_t>(n));
-    current = !to.empty() && to[0] == '/' ? to : FolderOf(current) + "/" + to;
-  }
-  return current;
-}
-
 AtomicFileSet::~AtomicFileSet() {
   for (const Staged& s : m_staged) Discard(s.fd, s.tempName);
 }
@@ -168,18 +181,25 @@ bool AtomicFileSet::Fail(std::string* error, const std::string& what) {
 
 bool AtomicFileSet::Stage(const std::string& path, const void* data, size_t size,
                           std::string* error) {
-  const std::string target = m_links == LinkPolicy::WriteTarget ? ResolveLinkTarget(path) : path;
-  const std::string folder = FolderOf(target);
-  const mode_t umaskNow = umask(0);
-  umask(umaskNow);
-  mode_t mode = 0666 & ~umaskNow;
-  struct stat existing;
-  const bool exists = lstat(target.c_str(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) {
-    errno = EISDIR;
-    return Fail(error, "cannot replace " + target);
+  Staged staged;
+  std::string refused;
+  if (!FindOutputTarget(path, m_links, staged.target, &refused)) {
+    const int saved = errno;
+    Fail(nullptr, "");
+    if (error) *error = refused;
+    errno = saved;
+    return false;
   }
-  if (exists && S_ISREG(existing.st_mode)) {
+  if (staged.target.kind == OutputTarget::Kind::Stream) {
+    staged.streamBytes.assign(static_cast<const char*>(data), size);
+    m_staged.push_back(std::move(staged));
+    return true;
+  }
+  const std::string& target = staged.target.path;
+  const std::string folder = FolderOf(target);
+  mode_t mode = 0666 & ~ProcessUmask();
+  struct stat existing;
+  if (staged.target.exists && lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
     // A file the user may not write in place is not theirs to replace either.
     if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
       return Fail(error, "cannot write " + target);
@@ -188,11 +208,9 @@ bool AtomicFileSet::Stage(const std::string& path, const void* data, size_t size
   }
   RemoveStaleTemporaries(folder);
 
-  Staged staged;
-  staged.target = target;
   staged.fd = OpenTemporary(folder, mode, staged.tempName);
   if (staged.fd < 0) return Fail(error, "cannot create a file in " + folder);
-  if (fchmod(staged.fd, mode) != 0 || !WriteAll(staged.fd, data, size)) {
+  if (fchmod(staged.fd, mode) != 0 || !WriteAll(staged.fd, data, size) || fsync(staged.fd) != 0) {
     Discard(staged.fd, staged.tempName);
     return Fail(error, "cannot write " + target);
   }
@@ -200,21 +218,40 @@ bool AtomicFileSet::Stage(const std::string& path, const void* data, size_t size
   return true;
 }
 
+std::vector<std::string> AtomicFileSet::ReplacedFiles() const {
+  std::vector<std::string> replaced;
+  for (const Staged& s : m_staged) {
+    if (s.target.kind == OutputTarget::Kind::File && s.target.exists) {
+      replaced.push_back(s.target.path);
+    }
+  }
+  return replaced;
+}
+
 bool AtomicFileSet::Commit(std::string* error) {
   // Every file gets its name first, so that nothing is renamed while another could still fail.
   for (Staged& s : m_staged) {
-    if (s.tempName.empty() && !LinkUnnamed(s.fd, FolderOf(s.target), s.tempName)) {
-      return Fail(error, "cannot create a file in " + FolderOf(s.target));
+    if (s.target.kind == OutputTarget::Kind::File && s.tempName.empty() &&
+        !LinkUnnamed(s.fd, FolderOf(s.target.path), s.tempName)) {
+      return Fail(error, "cannot create a file in " + FolderOf(s.target.path));
+    }
+  }
+  // Streams cannot be taken back: they are written before any file is replaced.
+  for (const Staged& s : m_staged) {
+    if (s.target.kind == OutputTarget::Kind::Stream && !WriteStream(s.target, s.streamBytes)) {
+      return Fail(error, "cannot write " + s.target.path);
     }
   }
   std::set<std::string> folders;
   while (!m_staged.empty()) {
     Staged& s = m_staged.front();
-    if (rename(s.tempName.c_str(), s.target.c_str()) != 0) {
-      return Fail(error, "cannot replace " + s.target);
+    if (s.target.kind == OutputTarget::Kind::File) {
+      if (rename(s.tempName.c_str(), s.target.path.c_str()) != 0) {
+        return Fail(error, "cannot replace " + s.target.path);
+      }
+      close(s.fd);
+      folders.insert(FolderOf(s.target.path));
     }
-    close(s.fd);
-    folders.insert(FolderOf(s.target));
     m_staged.erase(m_staged.begin());
   }
   for (const std::string& folder : folders) SyncFolder(folder);

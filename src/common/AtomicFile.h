@@ -7,21 +7,20 @@
 #include <string>
 #include <vector>
 
-namespace tivane {
+#include "common/OutputTarget.h"
 
-// What a write does when the path given is a symbolic link.
-enum class LinkPolicy {
-  WriteTarget,  // the file the link points to is replaced; the link stays (a user's save)
-  ReplaceLink,  // the link itself is replaced by the new file; its target is never touched
-};
+namespace tivane {
 
 // Files written as one set: each is staged beside its target in full, and Commit puts them all
 // in place, so a kill or a full disk leaves the old files or the new ones, never a mix.
 //
-// A target the user could not write in place is refused ("Permission denied"), a replaced file
-// keeps its permission bits. Staged data is held in an unnamed file (O_TMPFILE) where the file
-// system allows, otherwise in a ".tivane-XXXXXX" file; such leftovers of a killed run, older
-// than a day and of this user, are removed at the next write into their folder. After the
+// Only a regular file (or a name not taken yet) is replaced: a FIFO, terminal or character
+// device is written straight through at Commit, anything else is refused when staged (see
+// OutputTarget.h). A target the user could not write in place is refused ("Permission
+// denied"), a replaced file keeps its permission bits, a new one gets 0666 less the umask.
+// Staged data is held in an unnamed file (O_TMPFILE) where the file system allows, otherwise in
+// a ".tivane-XXXXXX" file; such leftovers of a killed run, older than a day and of this user,
+// are removed at the next write into their folder. After the
 // renames the folders are flushed to disk too.
 class AtomicFileSet {
  public:
@@ -38,14 +37,18 @@ class AtomicFileSet {
                            std::string* error = nullptr) {
     return Stage(path, text.data(), text.size(), error);
   }
-  // Renames every staged file over its target, in the order staged.
+  // Renames every staged file over its target, in the order staged, after writing the streams.
   [[nodiscard]] bool Commit(std::string* error = nullptr);
+
+  // The existing regular files Commit replaces (to be backed up once staging has succeeded).
+  [[nodiscard]] std::vector<std::string> ReplacedFiles() const;
 
  private:
   struct Staged {
-    std::string target;
+    OutputTarget target;
     std::string tempName;  // empty while the file has no name (O_TMPFILE)
     int fd = -1;
+    std::string streamBytes;  // what a stream gets at Commit
   };
   bool Fail(std::string* error, const std::string& what);
 
@@ -67,9 +70,5 @@ class AtomicFileSet {
 // `name` inside `folder`, with one slash between them ("out/" and "out" give "out/name"; an
 // empty folder is the current one).
 [[nodiscard]] std::string PathInFolder(const std::string& folder, const std::string& name);
-
-// The file a path names once every symbolic link on its last part is followed (the path itself
-// when it is no link or does not exist yet).
-[[nodiscard]] std::string ResolveLinkTarget(const std::string& path);
 
 }  // namespace tivane

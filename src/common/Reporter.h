@@ -35,6 +35,9 @@ class Reporter {
   // Shows a message box and returns the button chosen.
   virtual Answer Message(std::string_view text, Icon icon, Buttons buttons) = 0;
   virtual void SetStatusText(std::string_view text) = 0;
+  // A line worth keeping that needs no answer (where a backup went): the window shows it on the
+  // status bar, the command line prints it as a line of its own.
+  virtual void Note(std::string_view text) { SetStatusText(text); }
   virtual void SetProgressRange(int lower, int upper, int step) = 0;
   virtual void SetProgressPos(int pos) = 0;
   // Lets the person see the status and progress now (long work on the caller's thread).

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "common/TextFormat.h"
 #include "db/DvbCharsets.h"
 
 namespace tivane {
@@ -166,6 +167,26 @@ std::string DvbNameToUtf8(std::string_view name) {
   for (char byte : name) {
     const char32_t c = CharacterOf(static_cast<uint8_t>(byte), charset);
     AppendUtf8(out, c ? c : U'\uFFFD');
+  }
+  return out;
+}
+
+std::string DvbNameForReport(std::string_view name) {
+  const auto escaped = [](uint8_t byte) { return FormatText("\\x%02X", byte); };
+  const DvbCharset* charset = nullptr;
+  std::string out;
+  if (!name.empty() && IsDvbTableByte(static_cast<uint8_t>(name[0]))) {
+    charset = CharsetOfTableByte(static_cast<uint8_t>(name[0]));
+    out = escaped(static_cast<uint8_t>(name[0]));
+    name.remove_prefix(1);
+  }
+  for (char byte : name) {
+    const char32_t c = CharacterOf(static_cast<uint8_t>(byte), charset);
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+      out += escaped(static_cast<uint8_t>(byte));
+    } else {
+      AppendUtf8(out, c);
+    }
   }
   return out;
 }

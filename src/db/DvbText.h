@@ -23,6 +23,10 @@ void AppendUtf8(std::string& out, char32_t c);
 // byte this program does not know shows the rest as ISO 8859-1.
 [[nodiscard]] std::string DvbNameToUtf8(std::string_view name);
 
+// The name as a report shows it, so that two names that differ never read alike: the text as
+// DvbNameToUtf8 gives it, with the table byte and every control character written as \xNN.
+[[nodiscard]] std::string DvbNameForReport(std::string_view name);
+
 // The UTF-8 `text` written as a name with the table byte `tableByte` (0: ISO 8859-1, no byte);
 // nothing when a character does not fit that character set or the text is not UTF-8.
 [[nodiscard]] std::optional<std::string> Utf8ToDvbName(std::string_view text, uint8_t tableByte);

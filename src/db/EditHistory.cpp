@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace tivane {
@@ -17,8 +19,41 @@ typename List::const_iterator NodeAt(const List& list, size_t index) {
   return std::prev(list.end(), static_cast<long>(list.size() - index));
 }
 
-// Compares `list` with `copy`: when they differ, the patch keeps the differing stretch of
-// `copy`, and `copy` takes that stretch of `list` in its place.
+// When `now` holds the records of `before` in another order, the order that gives `before` from
+// `now` (before[j] == now[order[j]]); empty otherwise. Equal records keep their sequence.
+template <typename Record>
+std::vector<uint16_t> ReorderingOf(const std::vector<Record>& before,
+                                   const std::vector<Record>& now) {
+  if (before.size() != now.size() || now.size() > UINT16_MAX + size_t{1}) return {};
+  auto bytesOf = [](const Record& r) {
+    return std::string_view(reinterpret_cast<const char*>(r.Bytes().data()), r.Bytes().size());
+  };
+  // Where each record stands in `now`, the positions of equal records in sequence.
+  std::unordered_map<std::string_view, std::vector<uint16_t>> positions;
+  positions.reserve(now.size());
+  for (size_t i = now.size(); i-- > 0;) {
+    positions[bytesOf(now[i])].push_back(static_cast<uint16_t>(i));
+  }
+  std::vector<uint16_t> order;
+  order.reserve(before.size());
+  for (const Record& record : before) {
+    const auto found = positions.find(bytesOf(record));
+    if (found == positions.end() || found->second.empty()) return {};
+    order.push_back(found->second.back());
+    found->second.pop_back();
+  }
+  return order;
+}
+
+std::vector<uint16_t> Inverse(const std::vector<uint16_t>& order) {
+  std::vector<uint16_t> inverse(order.size());
+  for (size_t j = 0; j < order.size(); ++j) inverse[order[j]] = static_cast<uint16_t>(j);
+  return inverse;
+}
+
+// Compares `list` with `copy`: when they differ, the patch keeps what gives the differing
+// stretch of `copy` back (its order, or its records), and `copy` takes that stretch of `list`
+// in its place.
 template <typename Patch, typename List, typename Record>
 bool TakeChange(const List& list, std::vector<Record>& copy, Patch& patch) {
   const size_t size = list.size();
@@ -41,18 +76,42 @@ bool TakeChange(const List& list, std::vector<Record>& copy, Patch& patch) {
   patch.keptTail = tail;
   const auto copyFirst = copy.begin() + static_cast<long>(first);
   const auto copyLast = copy.end() - static_cast<long>(tail);
-  patch.other.assign(copyFirst, copyLast);
+  std::vector<Record> before(copyFirst, copyLast);
   std::vector<Record> changed(it, std::next(it, static_cast<long>(size - first - tail)));
+  patch.order = ReorderingOf(before, changed);
+  if (patch.order.empty()) patch.other = std::move(before);
   copy.insert(copy.erase(copyFirst, copyLast), changed.begin(), changed.end());
   return true;
 }
 
+// Puts the patch's stretch of `copy` and of the live list in the order the patch keeps, and
+// makes the patch keep the order that gives the stretch back. The list's nodes are moved, not
+// made afresh.
+template <typename Patch, typename List, typename Record, typename MoveBefore>
+void Reorder(Patch& patch, std::vector<Record>& copy, const List& list, MoveBefore moveBefore) {
+  const auto copyFirst = copy.begin() + static_cast<long>(patch.first);
+  std::vector<Record> current(copyFirst, copyFirst + static_cast<long>(patch.order.size()));
+  std::vector<typename List::const_iterator> nodes;
+  nodes.reserve(current.size());
+  auto node = NodeAt(list, patch.first);
+  for (size_t i = 0; i < current.size(); ++i, ++node) nodes.push_back(node);
+  const auto end = node;  // the first node after the stretch
+  for (size_t j = 0; j < patch.order.size(); ++j) {
+    copyFirst[static_cast<long>(j)] = current[patch.order[j]];
+    moveBefore(nodes[patch.order[j]], end);
+  }
+  patch.order = Inverse(patch.order);
+}
+
 // Swaps the patch's stretch with the one in `copy` and writes the result into the live list:
-// `remove(node)` drops a node, `insertBefore(record, node)` adds one.
-template <typename Patch, typename List, typename Record, typename Remove, typename InsertBefore>
+// `remove(node)` drops a node, `insertBefore(record, node)` adds one, `moveBefore(node, node)`
+// moves one.
+template <typename Patch, typename List, typename Record, typename Remove, typename InsertBefore,
+          typename MoveBefore>
 void SwapStretch(Patch& patch, std::vector<Record>& copy, const List& list, Remove remove,
-                 InsertBefore insertBefore) {
+                 InsertBefore insertBefore, MoveBefore moveBefore) {
   if (!patch.changed) return;
+  if (!patch.order.empty()) return Reorder(patch, copy, list, moveBefore);
   const auto copyFirst = copy.begin() + static_cast<long>(patch.first);
   const auto copyLast = copy.end() - static_cast<long>(patch.keptTail);
   std::vector<Record> replaced(copyFirst, copyLast);
@@ -76,6 +135,11 @@ bool StartsWith(const List& list, const std::vector<Record>& copy) {
 template <typename Record>
 size_t BytesOf(const std::vector<Record>& records) {
   return records.capacity() * sizeof(Record);
+}
+
+template <typename Patch>
+size_t BytesOfPatch(const Patch& patch) {
+  return BytesOf(patch.other) + BytesOf(patch.order);
 }
 
 }  // namespace
@@ -128,7 +192,8 @@ bool EditHistory::ExtendsCurrent(const ChannelDatabase& db) const {
 }
 
 bool EditHistory::Holds(const ChannelDatabase& db) const {
-  return ExtendsCurrent(db) && db.SatelliteCount() == static_cast<int>(m_current.satellites.size()) &&
+  return ExtendsCurrent(db) &&
+         db.SatelliteCount() == static_cast<int>(m_current.satellites.size()) &&
          db.TransponderCount() == static_cast<int>(m_current.transponders.size()) &&
          db.TvCount() == static_cast<int>(m_current.programs[0].size()) &&
          db.RadioCount() == static_cast<int>(m_current.programs[1].size()) &&
@@ -166,13 +231,15 @@ void EditHistory::Swap(Step& step, ChannelDatabase& db) {
       [&db](SatelliteNode node) { db.Remove(node); },
       [&db](const SatelliteRecord& r, SatelliteNode at) {
         db.MoveBefore(db.AppendSatellite(r), at);
-      });
+      },
+      [&db](SatelliteNode node, SatelliteNode at) { db.MoveBefore(node, at); });
   SwapStretch(
       step.transponders, m_current.transponders, db.Transponders(),
       [&db](TransponderNode node) { db.Remove(node); },
       [&db](const TransponderRecord& r, TransponderNode at) {
         db.MoveBefore(db.AppendTransponder(r), at);
-      });
+      },
+      [&db](TransponderNode node, TransponderNode at) { db.MoveBefore(node, at); });
   for (int k = 0; k < 2; ++k) {
     const ProgramListKind kind = kProgramKinds[k];
     SwapStretch(
@@ -180,7 +247,8 @@ void EditHistory::Swap(Step& step, ChannelDatabase& db) {
         [&db, kind](ProgramNode node) { db.Remove(kind, node); },
         [&db, kind](const ProgramRecord& r, ProgramNode at) {
           db.MoveBefore(kind, db.AppendProgram(kind, r), at);
-        });
+        },
+        [&db, kind](ProgramNode node, ProgramNode at) { db.MoveBefore(kind, node, at); });
   }
   if (step.unlinkedChanged) {
     m_current.unlinkedImage = !m_current.unlinkedImage;
@@ -192,9 +260,9 @@ size_t EditHistory::MemoryBytes() const {
   size_t bytes = BytesOf(m_current.satellites) + BytesOf(m_current.transponders) +
                  BytesOf(m_current.programs[0]) + BytesOf(m_current.programs[1]);
   for (const Step& step : m_steps) {
-    bytes += sizeof(Step) + step.name.capacity() + BytesOf(step.satellites.other) +
-             BytesOf(step.transponders.other) + BytesOf(step.programs[0].other) +
-             BytesOf(step.programs[1].other) +
+    bytes += sizeof(Step) + step.name.capacity() + BytesOfPatch(step.satellites) +
+             BytesOfPatch(step.transponders) + BytesOfPatch(step.programs[0]) +
+             BytesOfPatch(step.programs[1]) +
              (step.before.treePath.capacity() + step.before.rows.capacity() +
               step.after.treePath.capacity() + step.after.rows.capacity()) *
                  sizeof(int);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -70,13 +71,17 @@ class EditHistory {
   size_t MemoryBytes() const;
 
  private:
-  // A changed stretch of one list: records [first, size - keptTail) are swapped with `other`.
+  // A changed stretch of one list: records [first, size - keptTail) are swapped with the other
+  // version's. A stretch whose records were only put in another order (a sort, a move) keeps
+  // that order, 2 bytes a record: the other version's record j is this version's order[j].
+  // Otherwise it keeps the other version's records.
   template <typename Record>
   struct ListPatch {
     bool changed = false;
     size_t first = 0;
     size_t keptTail = 0;
     std::vector<Record> other;
+    std::vector<uint16_t> order;
   };
   struct Step {
     std::string name;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include "common/TextFormat.h"
@@ -42,6 +43,24 @@ std::vector<Carrier> CarriersOf(const ChannelDatabase& db) {
   return carriers;
 }
 
+// What a record is, as numbers two lists can share: a satellite's eastward position; a
+// transponder's satellite position, frequency, polarisation and symbol rate; a program's
+// transponder key and service id.
+struct RecordKey {
+  static constexpr int32_t kUnknownSatellite = -1;    // a transponder of no satellite listed
+  static constexpr int32_t kUnknownTransponder = -2;  // a program of no transponder listed
+  int32_t satellite = kUnknownSatellite;
+  uint32_t frequency = 0;
+  uint32_t symbolRate = 0;
+  int32_t polarisation = 0;
+  int32_t service = -1;  // programs only
+
+  friend bool operator<(const RecordKey& x, const RecordKey& y) {
+    return std::tie(x.satellite, x.frequency, x.symbolRate, x.polarisation, x.service) <
+           std::tie(y.satellite, y.frequency, y.symbolRate, y.polarisation, y.service);
+  }
+};
+
 // What a database's records are, as keys that two lists can share, and how to name them.
 class Keys {
  public:
@@ -55,25 +74,26 @@ class Keys {
  private:
   void Build(const ChannelDatabase& db, const ChannelDatabase* other = nullptr,
              const Keys* otherKeys = nullptr) {
-    for (const SatelliteRecord& s : db.Satellites()) {
-      m_satelliteKey.emplace(s.SatID(), Key(s));
-      m_satelliteName.emplace(s.SatID(), PositionName(s));
-    }
+    for (const SatelliteRecord& s : db.Satellites()) m_satellites.emplace(s.SatID(), &s);
     if (other) AdoptTransponderKeys(db, *other, *otherKeys);
     for (const TransponderRecord& t : db.Transponders()) {
       m_transponderKey.emplace(t.TpID(), Key(t));
-      m_transponderName.emplace(t.TpID(), TransponderName(t) + ", " + Find(m_satelliteName, t.SatID()));
+      m_transponders.emplace(t.TpID(), &t);
     }
   }
 
-  std::string OwnKey(const TransponderRecord& t) const {
-    return Find(m_satelliteKey, t.SatID()) +
-           FormatText("/%u/%u/%u", static_cast<unsigned>(t.Freq()), t.Polarisation(),
-                      static_cast<unsigned>(t.SymbolRate()));
+  RecordKey OwnKey(const TransponderRecord& t) const {
+    RecordKey key;
+    const auto satellite = m_satellites.find(t.SatID());
+    if (satellite != m_satellites.end()) key.satellite = EastwardPosition(*satellite->second);
+    key.frequency = t.Freq();
+    key.symbolRate = t.SymbolRate();
+    key.polarisation = t.Polarisation();
+    return key;
   }
 
   void AdoptTransponderKeys(const ChannelDatabase& db, const ChannelDatabase& other,
-                           const Keys& otherKeys) {
+                            const Keys& otherKeys) {
     const std::vector<int> match = MatchCarriers(CarriersOf(other), CarriersOf(db));
     std::vector<const TransponderRecord*> others;
     for (const TransponderRecord& t : other.Transponders()) others.push_back(&t);
@@ -84,56 +104,78 @@ class Keys {
     }
   }
 
+  // "(19.2E)" parts: the satellite's position, "?" for one not listed.
+  std::string SatellitePlaceName(uint8_t satId) const {
+    const auto it = m_satellites.find(satId);
+    return it == m_satellites.end() ? std::string("?") : PositionName(*it->second);
+  }
+  std::string TransponderPlaceName(uint16_t tpId) const {
+    const auto it = m_transponders.find(tpId);
+    if (it == m_transponders.end()) return "?";
+    return TransponderName(*it->second) + ", " + SatellitePlaceName(it->second->SatID());
+  }
+
  public:
-  std::string Key(const SatelliteRecord& s) const { return FormatText("%d", EastwardPosition(s)); }
-  std::string Key(const TransponderRecord& t) const {
-    std::string own = OwnKey(t);
+  RecordKey Key(const SatelliteRecord& s) const {
+    RecordKey key;
+    key.satellite = EastwardPosition(s);
+    return key;
+  }
+  RecordKey Key(const TransponderRecord& t) const {
+    const RecordKey own = OwnKey(t);
     const auto adopted = m_adopted.find(own);
     return adopted == m_adopted.end() ? own : adopted->second;
   }
-  std::string Key(const ProgramRecord& p) const {
-    return Find(m_transponderKey, p.TpID()) + FormatText("/%u", p.ServiceID());
+  RecordKey Key(const ProgramRecord& p) const {
+    const auto transponder = m_transponderKey.find(p.TpID());
+    RecordKey key;
+    if (transponder == m_transponderKey.end()) {
+      key.satellite = RecordKey::kUnknownTransponder;
+    } else {
+      key = transponder->second;
+    }
+    key.service = p.ServiceID();
+    return key;
   }
 
   std::string Name(const SatelliteRecord& s) const {
-    return FormatText("satellite \"%s\" (%s)", DvbNameToUtf8(s.Name()).c_str(),
-                      PositionName(s).c_str());
+    return "satellite \"" + DvbNameToUtf8(s.Name()) + "\" (" + PositionName(s) + ")";
   }
   std::string Name(const TransponderRecord& t) const {
-    return FormatText("transponder %s on %s", TransponderName(t).c_str(),
-                      Find(m_satelliteName, t.SatID()).c_str());
+    return "transponder " + TransponderName(t) + " on " + SatellitePlaceName(t.SatID());
   }
   std::string Name(const ProgramRecord& p, const char* kind) const {
-    return FormatText("%s \"%s\" (service %u on %s)", kind, DvbNameToUtf8(p.ProgName()).c_str(),
-                      p.ServiceID(), Find(m_transponderName, p.TpID()).c_str());
+    return kind + (" \"" + DvbNameToUtf8(p.ProgName()) + "\" (service ") +
+           std::to_string(p.ServiceID()) + " on " + TransponderPlaceName(p.TpID()) + ")";
   }
 
  private:
-  template <typename Map, typename Id>
-  static std::string Find(const Map& map, Id id) {
-    const auto it = map.find(id);
-    return it == map.end() ? std::string("?") : it->second;
-  }
-
   // The first record of an identity wins, as the receiver's own lookups do.
-  std::unordered_map<uint8_t, std::string> m_satelliteKey;
-  std::unordered_map<uint8_t, std::string> m_satelliteName;
-  std::unordered_map<uint16_t, std::string> m_transponderKey;
-  std::unordered_map<uint16_t, std::string> m_transponderName;
-  std::unordered_map<std::string, std::string> m_adopted;  // own key: the other list's key
+  std::unordered_map<uint8_t, const SatelliteRecord*> m_satellites;
+  std::unordered_map<uint16_t, const TransponderRecord*> m_transponders;
+  std::unordered_map<uint16_t, RecordKey> m_transponderKey;
+  std::map<RecordKey, RecordKey> m_adopted;  // own key: the other list's key
 };
 
 // For each place of `a`, the place of the same record in `b` or -1; records with the same key
 // pair up in list order.
-std::vector<int> Match(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  std::map<std::string, std::vector<int>> places;
-  for (int i = static_cast<int>(b.size()) - 1; i >= 0; --i) places[b[i]].push_back(i);
+std::vector<int> Match(const std::vector<RecordKey>& a, const std::vector<RecordKey>& b) {
+  // The places of `b` by key, those of one key in list order; `taken` counts, at the first
+  // place of each key, how many of its places are matched already.
+  std::vector<int> byKey(b.size());
+  for (size_t j = 0; j < b.size(); ++j) byKey[j] = static_cast<int>(j);
+  std::stable_sort(byKey.begin(), byKey.end(), [&b](int x, int y) { return b[x] < b[y]; });
+  std::vector<int> taken(b.size(), 0);
   std::vector<int> match(a.size(), -1);
   for (size_t i = 0; i < a.size(); ++i) {
-    auto it = places.find(a[i]);
-    if (it == places.end() || it->second.empty()) continue;
-    match[i] = it->second.back();
-    it->second.pop_back();
+    const auto first = std::lower_bound(byKey.begin(), byKey.end(), a[i],
+                                        [&b](int j, const RecordKey& key) { return b[j] < key; });
+    if (first == byKey.end()) continue;
+    const size_t start = static_cast<size_t>(first - byKey.begin());
+    const size_t next = start + static_cast<size_t>(taken[start]);
+    if (next >= byKey.size() || a[i] < b[byKey[next]] || b[byKey[next]] < a[i]) continue;
+    match[i] = byKey[next];
+    ++taken[start];
   }
   return match;
 }
@@ -141,7 +183,7 @@ std::vector<int> Match(const std::vector<std::string>& a, const std::vector<std:
 // The places of `a` whose records keep their order: a longest increasing run of matched places
 // in `b`. Every other matched record counts as moved.
 std::vector<bool> InOrder(const std::vector<int>& match) {
-  std::vector<int> tails;        // index into `match` of the smallest tail of each run length
+  std::vector<int> tails;  // index into `match` of the smallest tail of each run length
   std::vector<int> before(match.size(), -1);
   for (int i = 0; i < static_cast<int>(match.size()); ++i) {
     if (match[i] < 0) continue;
@@ -168,8 +210,10 @@ class Differ {
   void Compare(DiffList which, const List& a, const List& b, NameFn name) {
     const std::vector<typename List::value_type> ra(a.begin(), a.end());
     const std::vector<typename List::value_type> rb(b.begin(), b.end());
-    std::vector<std::string> keysA;
-    std::vector<std::string> keysB;
+    std::vector<RecordKey> keysA;
+    std::vector<RecordKey> keysB;
+    keysA.reserve(ra.size());
+    keysB.reserve(rb.size());
     for (const auto& r : ra) keysA.push_back(m_keysA.Key(r));
     for (const auto& r : rb) keysB.push_back(m_keysB.Key(r));
     const std::vector<int> match = Match(keysA, keysB);
@@ -181,26 +225,38 @@ class Differ {
       const int j = match[i];
       if (j < 0) {
         const std::string removed = name(m_keysA, ra[i]);
-        Add({which, DiffEntry::Kind::Removed, i, -1, removed, {},
+        Add({which,
+             DiffEntry::Kind::Removed,
+             i,
+             -1,
+             removed,
+             {},
              FormatText(texts::kRemoved, removed.c_str())});
         ++counts.removed;
         continue;
       }
       matchedB[j] = true;
-      const std::string matched = name(m_keysA, ra[i]);
       std::vector<FieldChange> changes = ChangedFields(ra[i], rb[j], Identities::Ignored);
+      if (changes.empty() && kept[i]) continue;
+      const std::string matched = name(m_keysA, ra[i]);  // named only when reported
       if (!changes.empty()) {
         std::string fields;
         for (const FieldChange& c : changes) {
           if (!fields.empty()) fields += "; ";
-          fields += FormatText(texts::kFieldChange, c.field.c_str(), c.before.c_str(), c.after.c_str());
+          fields +=
+              FormatText(texts::kFieldChange, c.field.c_str(), c.before.c_str(), c.after.c_str());
         }
         Add({which, DiffEntry::Kind::Changed, i, j, matched, std::move(changes),
              FormatText(texts::kChanged, matched.c_str(), fields.c_str())});
         ++counts.changed;
       }
       if (!kept[i]) {
-        Add({which, DiffEntry::Kind::Moved, i, j, matched, {},
+        Add({which,
+             DiffEntry::Kind::Moved,
+             i,
+             j,
+             matched,
+             {},
              FormatText(texts::kMoved, matched.c_str(), i + 1, j + 1)});
         ++counts.moved;
       }
@@ -208,16 +264,19 @@ class Differ {
     for (int j = 0; j < static_cast<int>(rb.size()); ++j) {
       if (matchedB[j]) continue;
       const std::string added = name(m_keysB, rb[j]);
-      Add({which, DiffEntry::Kind::Added, -1, j, added, {},
+      Add({which,
+           DiffEntry::Kind::Added,
+           -1,
+           j,
+           added,
+           {},
            FormatText(texts::kAdded, added.c_str())});
       ++counts.added;
     }
   }
 
  private:
-  void Add(DiffEntry entry) {
-    m_diff.entries.push_back(std::move(entry));
-  }
+  void Add(DiffEntry entry) { m_diff.entries.push_back(std::move(entry)); }
 
   Keys m_keysA;
   Keys m_keysB;
@@ -239,7 +298,8 @@ std::string ListDiff::Report(bool brief) const {
   }
   for (int which = 0; which < kDiffListCount; ++which) {
     const DiffCounts& c = counts[which];
-    report += FormatText(texts::kCounts, ListTitle(which), c.added, c.removed, c.changed, c.moved) + "\n";
+    report +=
+        FormatText(texts::kCounts, ListTitle(which), c.added, c.removed, c.changed, c.moved) + "\n";
   }
   if (Same()) report += std::string(texts::kSame) + "\n";
   return report;
@@ -252,10 +312,12 @@ ListDiff DiffLists(const ChannelDatabase& a, const ChannelDatabase& b) {
                  [](const Keys& k, const SatelliteRecord& r) { return k.Name(r); });
   differ.Compare(DiffList::Transponders, a.Transponders(), b.Transponders(),
                  [](const Keys& k, const TransponderRecord& r) { return k.Name(r); });
-  differ.Compare(DiffList::TvPrograms, a.TvPrograms(), b.TvPrograms(),
-                 [](const Keys& k, const ProgramRecord& r) { return k.Name(r, texts::kTvProgram); });
-  differ.Compare(DiffList::RadioPrograms, a.RadioPrograms(), b.RadioPrograms(),
-                 [](const Keys& k, const ProgramRecord& r) { return k.Name(r, texts::kRadioProgram); });
+  differ.Compare(
+      DiffList::TvPrograms, a.TvPrograms(), b.TvPrograms(),
+      [](const Keys& k, const ProgramRecord& r) { return k.Name(r, texts::kTvProgram); });
+  differ.Compare(
+      DiffList::RadioPrograms, a.RadioPrograms(), b.RadioPrograms(),
+      [](const Keys& k, const ProgramRecord& r) { return k.Name(r, texts::kRadioProgram); });
   return diff;
 }
 

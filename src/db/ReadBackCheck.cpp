@@ -18,22 +18,15 @@ std::string Label(const char* kind, int number, const std::string& name) {
   return FormatText("%s %d \"%s\"", kind, number, name.c_str());
 }
 
-std::string NameOf(const SatelliteRecord& r) { return DvbNameToUtf8(r.Name()); }
+std::string NameOf(const SatelliteRecord& r) { return DvbNameForReport(r.Name()); }
 std::string NameOf(const TransponderRecord& r) { return TransponderName(r); }
-std::string NameOf(const ProgramRecord& r) { return DvbNameToUtf8(r.ProgName()); }
+std::string NameOf(const ProgramRecord& r) { return DvbNameForReport(r.ProgName()); }
 
 class Collector {
  public:
   explicit Collector(ReadBackResult& result) : m_result(result) {}
 
-  void Add(std::string line) {
-    m_result.same = false;
-    if (static_cast<int>(m_result.differences.size()) < kReadBackDifferencesListed) {
-      m_result.differences.push_back(std::move(line));
-    } else {
-      ++m_result.moreDifferences;
-    }
-  }
+  void Add(std::string line) { m_result.Add(std::move(line)); }
 
   template <typename List>
   void CompareList(const List& sent, const List& received, const char* plural,
@@ -62,6 +55,15 @@ class Collector {
 };
 
 }  // namespace
+
+void ReadBackResult::Add(std::string line) {
+  same = false;
+  if (static_cast<int>(differences.size()) < kReadBackDifferencesListed) {
+    differences.push_back(std::move(line));
+  } else {
+    ++moreDifferences;
+  }
+}
 
 std::string ReadBackResult::Report() const {
   if (same) return texts::kVerified;

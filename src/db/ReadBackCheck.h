@@ -9,16 +9,18 @@
 
 namespace tivane {
 
+constexpr int kReadBackDifferencesListed = 10;
+
 struct ReadBackResult {
   bool same = true;
   // The first differences, e.g. `TV program 812 "ZDF HD": AudPid 6120 sent, 6121 received`.
   std::vector<std::string> differences;
   int moreDifferences = 0;  // beyond those listed
+  // Notes one more difference: listed while fewer than kReadBackDifferencesListed are.
+  void Add(std::string line);
   // The verdict and the listed differences, one per line.
   std::string Report() const;
 };
-
-constexpr int kReadBackDifferencesListed = 10;
 
 // Lists in order, records at the same place; every byte counts, identities included.
 ReadBackResult CompareReadBack(const ChannelDatabase& sent, const ChannelDatabase& received);

@@ -40,11 +40,9 @@ MakeDefaultResult ExportDefaultDatabase(ChannelDatabase& db, const std::string& 
     }
   }
   // Files of the same minute are written over: the old ones are kept among the backups first.
-  for (const auto& file : files) {
-    if (backup == Backup::Take && !BackUpBeforeOverwrite(file.first, &result.error)) {
-      reporter.Message(result.error, Icon::Error, Buttons::Ok);
-      return result;
-    }
+  if (backup == Backup::Take && !BackUpReplacedFiles(set, &result.error)) {
+    reporter.Message(result.error, Icon::Error, Buttons::Ok);
+    return result;
   }
   if (!set.Commit(&result.error)) {
     reporter.Message(FormatText(export_texts::kCannotCreateFile, folder.c_str()), Icon::Error,

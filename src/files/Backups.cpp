@@ -140,6 +140,13 @@ bool BackUpBeforeOverwrite(const std::string& target, const Clock& clock,
   return true;
 }
 
+bool BackUpReplacedFiles(const AtomicFileSet& set, std::string* error) {
+  for (const std::string& file : set.ReplacedFiles()) {
+    if (!BackUpBeforeOverwrite(file, error)) return false;
+  }
+  return true;
+}
+
 std::vector<BackupEntry> ListBackups(const std::string& folder, const std::string& fileName) {
   std::vector<BackupEntry> found;
   std::error_code ec;

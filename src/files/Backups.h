@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/AtomicFile.h"
 #include "common/LocalTime.h"
 
 namespace tivane {
@@ -36,6 +37,10 @@ struct BackupEntry {
 [[nodiscard]] inline bool BackUpBeforeOverwrite(const std::string& target, std::string* error) {
   return BackUpBeforeOverwrite(target, SystemClock(), DefaultBackupFolder(), error);
 }
+
+// BackUpBeforeOverwrite for every file `set` replaces, into the default folder; called once the
+// set is staged, so that a write that cannot be done takes no copy.
+[[nodiscard]] bool BackUpReplacedFiles(const AtomicFileSet& set, std::string* error);
 
 // A path in `folder` for a new copy of a file named `fileName`, taken now; the folder is made
 // when missing. Empty, with the reason in `error`, when it cannot be.

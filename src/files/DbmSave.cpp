@@ -122,21 +122,29 @@ void WriteSlotTables(const ChannelDatabase& db, DbmTemplate& dbmTemplate, DbmSav
   }
 }
 
-DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db, DbmTemplate* dbmTemplate,
-                          Backup backup) {
+std::vector<uint8_t> DbmFileBytes(ChannelDatabase& db, DbmTemplate* dbmTemplate,
+                                  DbmSaveResult* counts) {
   std::optional<DbmTemplate> blank;
   if (!dbmTemplate) blank = DbmTemplate::Blank();
   DbmTemplate& target = dbmTemplate ? *dbmTemplate : *blank;
-  DbmSaveResult r;
   PrepareForDbmSave(db);
-  WriteSlotTables(db, target, &r);
-  const std::vector<uint8_t>& bytes = target.Bytes();
-  if (backup == Backup::Take && !BackUpBeforeOverwrite(path, &r.detail)) {
+  WriteSlotTables(db, target, counts);
+  return target.Bytes();
+}
+
+DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db, DbmTemplate* dbmTemplate,
+                          Backup backup) {
+  DbmSaveResult r;
+  const std::vector<uint8_t> bytes = DbmFileBytes(db, dbmTemplate, &r);
+  // The old file is kept among the backups once the new one is known to be written in full.
+  AtomicFileSet set;
+  const bool staged = set.Stage(path, bytes.data(), bytes.size(), &r.detail);
+  if (staged && backup == Backup::Take && !BackUpReplacedFiles(set, &r.detail)) {
     r.message = r.detail;
     r.icon = Icon::Error;
     return r;
   }
-  r.written = WriteFileAtomically(path, bytes.data(), bytes.size(), &r.detail);
+  r.written = staged && set.Commit(&r.detail);
   r.message = r.written ? file_texts::kSaveSucceeded : file_texts::kSaveFailed;
   r.icon = r.written ? Icon::Info : Icon::Error;
   return r;

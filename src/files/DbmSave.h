@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
@@ -36,9 +37,13 @@ void PrepareForDbmSave(ChannelDatabase& db);
 // links only to them, stay out of the file (they stay in the database).
 void WriteSlotTables(const ChannelDatabase& db, DbmTemplate& dbmTemplate, DbmSaveResult* counts);
 
-// PrepareForDbmSave, WriteSlotTables, then replaces `path` atomically with the whole template,
-// after keeping a copy of the old file unless `backup` is Skip. Without a template (null) a
-// blank one is used.
+// PrepareForDbmSave and WriteSlotTables into the template (a blank one when null): the bytes of
+// the file.
+[[nodiscard]] std::vector<uint8_t> DbmFileBytes(ChannelDatabase& db, DbmTemplate* dbmTemplate,
+                                                DbmSaveResult* counts);
+
+// DbmFileBytes, then replaces `path` atomically with the whole template, after keeping a copy
+// of the old file unless `backup` is Skip. Without a template (null) a blank one is used.
 [[nodiscard]] DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db,
                                         DbmTemplate* dbmTemplate, Backup backup = Backup::Take);
 

@@ -57,12 +57,16 @@ std::optional<ImageLoadResult> DecodeBlocks(ImageKind kind, const ImageCounts& c
 ImageLoadResult LoadCurrent(const ImageHeader& header, const uint8_t* data, size_t size,
                             ChannelDatabase& db) {
   constexpr ImageKind kind = ImageKind::Current;
-  if (header.LayoutVersion() != kLayoutVersionCurrentFile) {
-    return Refused(kind, WrongLayout(header.LayoutVersion(), kLayoutVersionCurrentFile));
+  // Layout version 0 is the image as the receiver sends it (a receiver's backup): its programs
+  // are TV or radio by position, as a download files them.
+  const uint16_t layout = header.LayoutVersion();
+  if (layout != kLayoutVersionCurrentFile && layout != kLayoutVersionUpload) {
+    return Refused(kind, WrongLayout(layout, kLayoutVersionCurrentFile));
   }
+  const ProgramFiling filing =
+      layout == kLayoutVersionUpload ? ProgramFiling::ByPosition : ProgramFiling::ByRadioFlag;
   const ImageCounts counts = CountsOf(header);
-  if (auto refused = DecodeBlocks(kind, counts, data, size, kImageHeaderSize,
-                                  ProgramFiling::ByRadioFlag, db)) {
+  if (auto refused = DecodeBlocks(kind, counts, data, size, kImageHeaderSize, filing, db)) {
     return *refused;
   }
   const uint64_t blocks = *RecordBlocksSize(counts);

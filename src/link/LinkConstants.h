@@ -29,6 +29,8 @@ constexpr uint8_t kLoaderAnswer = 0x47;
 
 constexpr size_t kHeaderFrameSize = 32;
 constexpr size_t kBlockSize = 256;
+// Frames a body of `bytes` takes: full blocks, and the remainder in a last, shorter one.
+constexpr size_t BlockCount(size_t bytes) { return (bytes + kBlockSize - 1) / kBlockSize; }
 
 // Greeting search: first read and further single-byte reads.
 constexpr size_t kUploadGreetingFirstRead = 4;

@@ -55,16 +55,36 @@ constexpr const char* kNoAnswer = "no answer from the receiver";
 constexpr const char* kFailedGreeting = "the receiver's greeting did not come";
 constexpr const char* kFailedHandshake = "the receiver answered the handshake with a wrong byte";
 constexpr const char* kFailedSoftwareType = "the receiver refused the software type";
-constexpr const char* kFailedHeaderAck = "the header was not acknowledged";
 constexpr const char* kFailedConnection = "connection request: ";
 constexpr const char* kFailedVersion = "version: ";
-constexpr const char* kFailedHeaderFrame = "the header did not come intact after 3 attempts";
 constexpr const char* kFailedNoDatabase = "the header does not describe a database";
 constexpr const char* kFailedBodyChecksum = "the received body does not match its checksum";
 constexpr const char* kFailedRecords = "the received records could not be read";
 constexpr const char* kFailedIdentities = "the received records hold identities no receiver gives";
 constexpr const char* kFailedLoaderGreeting = "the loader's greeting did not come";
-constexpr const char* kBlockNotAcknowledged = "was not acknowledged after";
-constexpr const char* kBlockNotIntact = "did not come intact after";
+// A frame ("the header", "block 2 of 5") that failed every attempt.
+constexpr const char* kFrameNotAcknowledged = "was not acknowledged after";
+constexpr const char* kFrameNotIntact = "did not come intact after";
+
+// To DVB with the receiver backed up first and the list read back afterwards.
+constexpr const char* kReceiverBackedUp = "The receiver's list was backed up to %s.";
+constexpr const char* kReceiverListUnreadable =
+    "The receiver's list could not be read; nothing was sent.";
+constexpr const char* kReceiverBackupFailed =
+    "The receiver's list could not be backed up (%s); nothing was sent.";
+constexpr const char* kReadBackFailed =
+    "The list could not be read back from the receiver for the check.";
+// The command line's last line when a step of it failed: the step's own failure in brackets.
+constexpr const char* kFailedBackupRead =
+    "the receiver's list could not be read for its backup (%s); nothing was sent";
+constexpr const char* kFailedReadBack = "the list could not be read back for the check (%s)";
+constexpr const char* kFailedCheck = "the receiver does not hold what was sent";
+// Read-back differences that lie outside the records.
+constexpr const char* kBodyByteDiffers = "body byte %zu: 0x%02X sent, 0x%02X received";
+constexpr const char* kBodySizeDiffers = "body: %zu bytes sent, %zu received";
+
+// How a transfer ended besides its protocol's own failures.
+constexpr const char* kCancelled = "cancelled";
+constexpr const char* kPortNotOpened = "the port could not be opened";
 
 }  // namespace tivane::link::text

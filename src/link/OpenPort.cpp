@@ -6,7 +6,7 @@
 namespace tivane::link {
 
 std::unique_ptr<cnComm> OpenPort(const PortName& port, Reporter& reporter,
-                                 const CancelSignal& cancel, LinkTiming timing) {
+                                 const EventSignal& cancel, LinkTiming timing) {
   auto comm = std::make_unique<cnComm>(timing, &cancel);
   if (!port.valid) {
     reporter.Message(OpenFailedMessage(port, OpenFailure::NoDevice), Icon::Error, Buttons::Ok);

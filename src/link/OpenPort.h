@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "common/Reporter.h"
-#include "link/CancelSignal.h"
+#include "link/EventSignal.h"
 #include "link/cnComm.h"
 
 namespace tivane::link {
 
 // The open port, or nothing after the failure message (with its reason) was shown.
 std::unique_ptr<cnComm> OpenPort(const PortName& port, Reporter& reporter,
-                                 const CancelSignal& cancel, LinkTiming timing = {});
+                                 const EventSignal& cancel, LinkTiming timing = {});
 
 }  // namespace tivane::link

@@ -7,6 +7,8 @@
 
 namespace tivane::link {
 
+// "the header was not acknowledged after 3 attempts"
+std::string FrameFailure(const std::string& frame, const char* what, int attempts);
 // "block 812 of 1857 was not acknowledged after 3 attempts"; `block` counts from 1.
 std::string BlockFailure(size_t block, size_t blocks, const char* what, int attempts);
 

@@ -7,7 +7,7 @@
 #include "link/OpenPort.h"
 #include "link/ThreadTiming.h"
 #include "link/UpgradeSoftware.h"
-#include "link/UploadDatabase.h"
+#include "link/UploadPlan.h"
 
 namespace tivane::link {
 
@@ -27,57 +27,80 @@ void TransferSession::SetRebuildTreeHandler(std::function<void()> handler) {
   m_rebuildTree = std::move(handler);
 }
 
+void TransferSession::SetTransferEndHandler(std::function<void(const TransferReport&)> handler) {
+  m_transferEnd = std::move(handler);
+}
+
 void TransferSession::JoinFinishedWorker() {
   if (m_worker.joinable()) m_worker.join();
 }
 
 bool TransferSession::Start(TransferKind kind, const PortName& port, ChannelDatabase* database,
-                            TransponderOrder order) {
+                            TransponderOrder order, UploadPlan plan) {
   if (m_transferring) return false;
   if (kind != TransferKind::Upgrade && !database) return false;
   JoinFinishedWorker();
-  m_cancel.Clear();       // a cancel of the last transfer does not reach this one
+  m_cancel.Clear();  // a cancel of the last transfer does not reach this one
+  m_ended.Clear();
   m_transferring = true;  // before the worker can ask for it
-  m_worker = std::thread(&TransferSession::RunWorker, this, kind, port, database, order);
+  m_worker = std::thread(&TransferSession::RunWorker, this, kind, port, database, order, plan);
   return true;
 }
 
-void TransferSession::ReportLostLine(const cnComm& comm, const TransferResult& result) {
-  if (result.completed || !comm.IsLineLost()) return;
-  m_reporter.SetStatusText(text::kLineLost);
-  m_reporter.Message(text::kLineLost, Icon::Error, Buttons::Ok);
+TransferResult TransferSession::RunOnPort(TransferKind kind, const PortName& port,
+                                          TransponderOrder order, const Procedure& procedure,
+                                          TransferOutcome& outcome) {
+  TransferResult result{1, false, text::kPortNotOpened};
+  if (std::unique_ptr<cnComm> comm = OpenPort(port, m_reporter, m_cancel, m_timing)) {
+    if (!outcome.portOpened && m_buttons) m_buttons(true);
+    outcome.portOpened = true;
+    LinkPrimitives link(*comm, m_timing);
+    TransferContext context{*comm, link, m_reporter, m_rebuildTree, order};
+    result = procedure(context);
+    // The protocol names the step that failed; a lost line or a cancel is the true cause.
+    if (!result.completed && m_cancel.IsRaised()) {
+      result.cancelled = true;
+      result.failure = text::kCancelled;
+    } else if (!result.completed && comm->IsLineLost()) {
+      result.lineLost = true;
+      result.failure = text::kLineLost;
+    }
+  }  // the port is closed here, before anything else is told
+  if (m_transferEnd) m_transferEnd({port.label, kind, result});
+  return result;
 }
 
 void TransferSession::RunWorker(TransferKind kind, PortName port, ChannelDatabase* database,
-                                TransponderOrder order) {
+                                TransponderOrder order, UploadPlan plan) {
   UsePreciseTimersOnThisThread();  // the 1 ms pause after each block lasts 1 ms
   TransferOutcome outcome;
-  std::unique_ptr<cnComm> comm = OpenPort(port, m_reporter, m_cancel, m_timing);
-  if (comm) {
-    outcome.portOpened = true;
-    if (m_buttons) m_buttons(true);
-    LinkPrimitives link(*comm, m_timing);
-    TransferContext context{*comm, link, m_reporter, m_rebuildTree, order};
-    switch (kind) {
-      case TransferKind::Upload:
-        outcome.result = UploadDatabase(context, *database);
-        break;
-      case TransferKind::Download:
-        outcome.result = DownloadDatabase(context, *database);
-        break;
-      case TransferKind::Upgrade:
-        outcome.result = UpgradeSoftware(context);
-        break;
+  const PortRunner run = [&](TransferKind step, const Procedure& procedure) {
+    return RunOnPort(step, port, order, procedure, outcome);
+  };
+  switch (kind) {
+    case TransferKind::Upload: {
+      UploadPlanResult planned = RunUploadPlan(plan, run, *database, port.label, m_reporter);
+      outcome.result = std::move(planned.result);
+      outcome.backupPath = std::move(planned.backupPath);
+      outcome.verified = planned.verified;
+      break;
     }
-    ReportLostLine(*comm, outcome.result);
-    comm.reset();  // the port is closed before the busy marker is cleared
+    case TransferKind::Download:
+      outcome.result = run(kind, [database](TransferContext& c) {
+        return DownloadDatabase(c, *database);
+      });
+      break;
+    case TransferKind::Upgrade:
+      outcome.result = run(kind, [](TransferContext& c) { return UpgradeSoftware(c); });
+      break;
   }
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_outcome = outcome;
     m_transferring = false;
   }
-  m_ended.notify_all();
+  m_endedCondition.notify_all();
+  m_ended.Raise();
   if (!outcome.portOpened) return;  // the buttons were never changed
   if (kind == TransferKind::Download && m_rebuildTree) m_rebuildTree();
   if (m_buttons) m_buttons(false);
@@ -88,7 +111,7 @@ void TransferSession::CancelTransfer() { m_cancel.Raise(); }
 void TransferSession::WaitUntilIdle() {
   {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_ended.wait(lock, [this] { return !m_transferring; });
+    m_endedCondition.wait(lock, [this] { return !m_transferring; });
   }
   JoinFinishedWorker();
 }

@@ -20,16 +20,26 @@
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "link/LinkTiming.h"
-#include "link/CancelSignal.h"
+#include "link/EventSignal.h"
 #include "link/TransferContext.h"
+#include "link/UploadPlan.h"
 #include "link/cnComm.h"
 
 namespace tivane::link {
 
-enum class TransferKind { Upload, Download, Upgrade };
-
 struct TransferOutcome {
   bool portOpened = false;
+  // The whole session: for To DVB with a plan, completed only when every step was.
+  TransferResult result;
+  std::string backupPath;        // To DVB: where the receiver's image went before the upload
+  std::optional<bool> verified;  // To DVB: the read-back check ran, and what it found
+};
+
+// One transfer on the port, as it ended: every step of a plan is one. The one place where a
+// transfer's port, direction, bytes, counts, result and cause are known together.
+struct TransferReport {
+  std::string port;  // the port's label ("COM1", "/dev/ttyUSB0")
+  TransferKind kind;
   TransferResult result;
 };
 
@@ -46,37 +56,47 @@ class TransferSession {
   void SetButtonStateHandler(std::function<void(bool transferring)> handler);
   // Called on the worker when the views must show the database again.
   void SetRebuildTreeHandler(std::function<void()> handler);
+  // Called on the worker after each transfer on the port, however it ended.
+  void SetTransferEndHandler(std::function<void(const TransferReport&)> handler);
 
   // Starts the worker (marked busy before it runs); false, starting nothing, while one runs
   // (a cancelled one included, until its port is closed).
-  // `database` may be null for Upgrade SW; its transponders are normalised in `order`.
+  // `database` may be null for Upgrade SW; its transponders are normalised in `order`. An
+  // upload runs `plan`: the port is opened and closed again for each of its steps.
   bool Start(TransferKind kind, const PortName& port, ChannelDatabase* database,
-             TransponderOrder order = TransponderOrder::AsListed);
+             TransponderOrder order = TransponderOrder::AsListed, UploadPlan plan = {});
   bool IsTransferring() const { return m_transferring; }
   // Raises the cancel signal, which ends every wait of the running transfer; returns at once.
   void CancelTransfer();
   // Blocks until the worker has finished and closed its port.
   void WaitUntilIdle();
+  // Readable from the moment the worker has finished (until the next Start), for a caller that
+  // waits for more than the session at once.
+  int EndedDescriptor() const { return m_ended.Descriptor(); }
   // How the last finished session ended.
   TransferOutcome LastOutcome() const;
 
  private:
   void RunWorker(TransferKind kind, PortName port, ChannelDatabase* database,
-                 TransponderOrder order);
+                 TransponderOrder order, UploadPlan plan);
+  // Opens the port, runs `procedure` on it and closes it again; the buttons turn busy with the
+  // first port that opens.
+  TransferResult RunOnPort(TransferKind kind, const PortName& port, TransponderOrder order,
+                           const Procedure& procedure, TransferOutcome& outcome);
   void JoinFinishedWorker();
-  // The lost-line message, when the other end hung up before the transfer was done.
-  void ReportLostLine(const cnComm& comm, const TransferResult& result);
 
   Reporter& m_reporter;
   LinkTiming m_timing;
-  CancelSignal m_cancel;
+  EventSignal m_cancel;
   std::function<void(bool)> m_buttons;
   std::function<void()> m_rebuildTree;
+  std::function<void(const TransferReport&)> m_transferEnd;
 
   std::atomic<bool> m_transferring{false};
   std::thread m_worker;
   mutable std::mutex m_mutex;
-  std::condition_variable m_ended;
+  std::condition_variable m_endedCondition;
+  EventSignal m_ended;
   TransferOutcome m_outcome;
 };
 

@@ -47,7 +47,7 @@ TransferResult UpgradeSoftware(TransferContext& context) {
   // written a moment ago, before it has left, and the loader would never start.
   context.port.Purge(PurgeMode::Input);
   if (!context.link.SendFrame(header.data(), header.size(), kAck, kNak, 1, kNoTimeout)) {
-    return {1, false, text::kFailedHeaderAck};
+    return {1, false, FrameFailure("the header", text::kFrameNotAcknowledged, 1)};
   }
   size_t position = headerBytes;
   reporter.SetProgressPos(static_cast<int>(position));
@@ -59,7 +59,7 @@ TransferResult UpgradeSoftware(TransferContext& context) {
                                 kUploadFrameTimeoutMs)) {
       const size_t block = (position - headerBytes) / kBlockSize + 1;
       return {1, false,
-              BlockFailure(block, blocks, text::kBlockNotAcknowledged, kFrameAttempts)};
+              BlockFailure(block, blocks, text::kFrameNotAcknowledged, kFrameAttempts)};
     }
     position += chunk;
     reporter.SetProgressPos(static_cast<int>(position));
@@ -68,7 +68,9 @@ TransferResult UpgradeSoftware(TransferContext& context) {
   reporter.SetStatusText(text::kTransferFinished);
   reporter.RepaintNow();
   reporter.Message(text::kDoNotTurnOffUntilStarted, Icon::Warning, Buttons::Ok);
-  return {0, true, {}};
+  TransferResult sent{0, true, {}};
+  sent.bytes = length;
+  return sent;
 }
 
 }  // namespace tivane::link

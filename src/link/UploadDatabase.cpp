@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/UploadDatabase.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "link/LinkTexts.h"
@@ -51,39 +52,35 @@ TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& databas
   }
 
   const size_t size = image.size() - kHeaderFrameSize;
-  const size_t fullBlocks = size / kBlockSize;
-  const size_t remainder = size % kBlockSize;
-  const int blocks = static_cast<int>(fullBlocks + (remainder ? 1 : 0));
+  const size_t blocks = BlockCount(size);
   reporter.SetStatusText(text::kBeginTransfering);
-  reporter.SetProgressRange(0, blocks, 1);
+  reporter.SetProgressRange(0, static_cast<int>(blocks), 1);
 
   if (!link.SendFrame(image.data(), kHeaderFrameSize, kAck, kNak, kFrameAttempts,
                       kUploadFrameTimeoutMs)) {
     reporter.Message(text::kSendHeaderFailed, Icon::None, Buttons::Ok);
-    return {0, false, std::string(text::kFailedHeaderAck) + " after 3 attempts"};
+    return {0, false, FrameFailure("the header", text::kFrameNotAcknowledged, kFrameAttempts)};
   }
   link.PauseAfterAnswer(kBlockPauseMs);
-  for (size_t i = 0; i < fullBlocks; ++i) {
-    if (!link.SendFrame(body + i * kBlockSize, kBlockSize, kAck, kNak, kFrameAttempts,
+  for (size_t i = 0; i < blocks; ++i) {
+    const size_t length = std::min(kBlockSize, size - i * kBlockSize);
+    if (!link.SendFrame(body + i * kBlockSize, length, kAck, kNak, kFrameAttempts,
                         kUploadFrameTimeoutMs)) {
-      return {0, false, BlockFailure(i + 1, blocks, text::kBlockNotAcknowledged, kFrameAttempts)};
+      return {0, false, BlockFailure(i + 1, blocks, text::kFrameNotAcknowledged, kFrameAttempts)};
     }
+    // The position of the block just sent; a full block is followed by the pause, the shorter
+    // last one is not.
     reporter.SetProgressPos(static_cast<int>(i));
-    link.PauseAfterAnswer(kBlockPauseMs);
-  }
-  if (remainder) {
-    if (!link.SendFrame(body + fullBlocks * kBlockSize, remainder, kAck, kNak, kFrameAttempts,
-                        kUploadFrameTimeoutMs)) {
-      return {0, false,
-              BlockFailure(fullBlocks + 1, blocks, text::kBlockNotAcknowledged, kFrameAttempts)};
-    }
-    reporter.SetProgressPos(static_cast<int>(fullBlocks));
+    if (length == kBlockSize) link.PauseAfterAnswer(kBlockPauseMs);
   }
 
   reporter.SetStatusText(text::kTransferOverUpload);
   reporter.RepaintNow();
   reporter.Message(text::kDoNotTurnOff, Icon::Warning, Buttons::Ok);
-  return {0, true, {}};
+  TransferResult sent{0, true, {}};
+  sent.bytes = image.size();
+  sent.counts = CountsOf(ImageHeader::FromBytes(image.data()));
+  return sent;
 }
 
 }  // namespace tivane::link

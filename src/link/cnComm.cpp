@@ -89,7 +89,7 @@ bool BaudConstant(uint32_t baud, speed_t& out) {
 
 }  // namespace
 
-cnComm::cnComm(LinkTiming timing, const CancelSignal* cancel)
+cnComm::cnComm(LinkTiming timing, const EventSignal* cancel)
     : m_timing(timing), m_cancel(cancel) {}
 
 cnComm::~cnComm() { Close(); }

@@ -10,7 +10,7 @@
 #include <deque>
 #include <string>
 
-#include "link/CancelSignal.h"
+#include "link/EventSignal.h"
 #include "link/LinkPort.h"
 #include "link/LinkTiming.h"
 
@@ -22,7 +22,7 @@ enum class OpenFailure { None, NoDevice, Permission, InUse, NotSerial, Other };
 class cnComm : public LinkPort {
  public:
   // `cancel` (may be null) ends every wait of the port while raised.
-  explicit cnComm(LinkTiming timing = {}, const CancelSignal* cancel = nullptr);
+  explicit cnComm(LinkTiming timing = {}, const EventSignal* cancel = nullptr);
   ~cnComm() override;
   cnComm(const cnComm&) = delete;
   cnComm& operator=(const cnComm&) = delete;
@@ -64,7 +64,7 @@ class cnComm : public LinkPort {
   void ClearLineErrors();
 
   LinkTiming m_timing;
-  const CancelSignal* m_cancel;
+  const EventSignal* m_cancel;
   int m_fd = -1;
   bool m_exclusive = false;  // TIOCEXCL set by this object, to be cleared on close
   bool m_lineLost = false;

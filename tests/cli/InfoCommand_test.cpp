@@ -102,7 +102,7 @@ TEST(InfoCommand, JsonHoldsTheFactsOfTheText) {
 TEST(InfoCommand, RefusedFilesFailWithOneLine) {
   TempFolder folder;
   ImageSpec wrongLayout;
-  wrongLayout.layoutVersion = 0;
+  wrongLayout.layoutVersion = 3;
   struct Case {
     std::string path;
     std::string errStart;
@@ -117,7 +117,7 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
        text +
            ": Invalid database file! (neither a DBM file, a database image, a SatcoDX list, a "
            "satellites.xml, a VDR channels.conf nor a DVB scan table)\n"},
-      {image, image + ": Invalid database file! (layout version 0 where 1 belongs)\n"},
+      {image, image + ": Invalid database file! (layout version 3 where 1 belongs)\n"},
       {badLength, badLength + ": Invalid database file! (not a DBM file: DataLength 785251 is "
                               "not between 785252 and 785252)\n"},
       {folder.File("missing"),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "common/InputBytes.h"
 #include "db/ByteOrder.h"
 #include "files/DatabaseImage.h"
@@ -20,11 +22,15 @@ using namespace std::chrono_literals;
 using testing::RunProgram;
 using testing::SimProcess;
 
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
 std::vector<uint8_t> Saved(SimProcess& sim) {
   EXPECT_EQ(sim.WaitForExit(10s), 0) << sim.Log();
-  std::string bytes;
-  EXPECT_TRUE(ReadWholeFile(sim.SavePath(), bytes));
-  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+  return ReadBytes(sim.SavePath());
 }
 
 TEST(UploadCommand, SendsADbmFilesDatabase) {
@@ -119,7 +125,7 @@ TEST(UploadCommand, VerifyReadsTheListBackAndNamesTheFirstDifference) {
   ASSERT_TRUE(good.Ready());
   const auto verified = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", good.Device(), "--verify"});
   EXPECT_EQ(verified.status, 0) << verified.err << good.Log();
-  EXPECT_NE(verified.err.find(": Verified: the receiver holds exactly what was sent.\n"),
+  EXPECT_NE(verified.err.find("\nVerified: the receiver holds exactly what was sent.\n"),
             std::string::npos)
       << verified.err;
 
@@ -142,16 +148,35 @@ TEST(UploadCommand, BackupFirstKeepsTheReceiversOldList) {
   SimProcess sim(TIVANE_SIM_PATH, StoredReceiver(folder.File("store.bin")));
   ASSERT_TRUE(sim.Ready());
   ASSERT_EQ(RunProgram(TIVANE_CLI_PATH, {"upload", first, "--port", sim.Device()}, env).status, 0);
+  const std::vector<uint8_t> firstStore = ReadBytes(folder.File("store.bin"));
 
   const auto run = RunProgram(TIVANE_CLI_PATH, {"upload", second, "--port", sim.Device(), "--backup-first"}, env);
   EXPECT_EQ(run.status, 0) << run.err << sim.Log();
   const std::vector<BackupEntry> kept = ListBackups(folder.File("data") + "/tivane/backups");
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0].fileName.rfind("receiver-", 0), 0u) << kept[0].fileName;
-  EXPECT_NE(run.err.find("the receiver's list was backed up to " + kept[0].path), std::string::npos);
-  // The copy holds what the receiver had: the first list.
+  EXPECT_NE(run.err.find("The receiver's list was backed up to " + kept[0].path + ".\n"),
+            std::string::npos)
+      << run.err;
+  // The copy holds what the receiver had, every byte of it: the first list.
+  EXPECT_EQ(ReadBytes(kept[0].path), firstStore);
   const auto same = RunProgram(TIVANE_CLI_PATH, {"diff", "--brief", kept[0].path, first}, env);
   EXPECT_EQ(same.status, 0) << same.out << same.err;
+  const auto listed = RunProgram(TIVANE_CLI_PATH, {"backups"}, env);
+  EXPECT_NE(listed.out.find("\t1/2/5\t" + kept[0].fileName + "\t" + kept[0].path + "\n"),
+            std::string::npos)
+      << listed.out;
+
+  // Uploaded back as it is, it gives the receiver its old image again, byte for byte.
+  const auto restored = RunProgram(TIVANE_CLI_PATH, {"upload", kept[0].path, "--port", sim.Device()}, env);
+  EXPECT_EQ(restored.status, 0) << restored.err << sim.Log();
+  // The simulator stores the image once it has acknowledged the last block.
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (ReadBytes(folder.File("store.bin")) != firstStore &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_EQ(ReadBytes(folder.File("store.bin")), firstStore) << sim.Log();
 }
 
 TEST(UploadCommand, SeveralReceiversAtOnceAndOneFaultyDoesNotStopTheOthers) {

@@ -3,7 +3,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -245,6 +249,36 @@ TEST(AtomicFile, AFullDiskNamesItsReason) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadTestFile(path), "old");
   EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"out.bin"}));
+}
+
+// Makes every later umask() call of this process kill it, so that a write that sets the umask,
+// even for a moment, shows.
+bool ForbidUmask() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_umask, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Saves run on several threads at once (uploads to several receivers): the umask, shared by
+// all of them, is read and never set.
+TEST(AtomicFile, NewFilesTakeTheUmaskWithoutSettingIt) {
+  TempFolder folder;
+  const std::string path = folder.File("new.DBM");
+  const int status = InChild(
+      [&] {
+        umask(027);
+        if (!ForbidUmask()) return 3;
+        if (!WriteFileAtomically(path, std::string("new"))) return 1;
+        return ModeOf(path) == 0640 ? 0 : 2;
+      },
+      false);
+  EXPECT_EQ(status, 0) << "a child killed for calling umask() ends with -1";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,58 @@ TEST(EditHistory, HoldsOnlyTheChangedRecordsOfAStep) {
   db.Replace(ProgramListKind::Tv, TvAt(db, 1800), r);
   ASSERT_TRUE(history.Commit(db, "Lock program", {}, {}));
   EXPECT_LT(history.MemoryBytes() - base, 1024u);
+}
+
+TEST(EditHistory, AReorderingStepIsUndoneAndRedoneWithTheSameNodes) {
+  const struct {
+    const char* name;
+    std::vector<const char*> names;
+    std::vector<int> order;  // the new list as positions of the old one
+  } cases[] = {
+      {"reversed", {"A", "B", "C", "D", "E", "F"}, {5, 4, 3, 2, 1, 0}},
+      {"first to last", {"A", "B", "C", "D", "E", "F"}, {1, 2, 3, 4, 5, 0}},
+      {"two swapped in the middle", {"A", "B", "C", "D", "E", "F"}, {0, 1, 3, 2, 4, 5}},
+      // Equal records: the contents come back, whichever of the twins stands where.
+      {"twins crossed", {"A", "Twin", "Twin", "B", "C", "Twin"}, {2, 1, 0, 5, 4, 3}},
+  };
+  for (const auto& c : cases) {
+    ChannelDatabase db;
+    for (const char* name : c.names) db.AppendProgram(ProgramListKind::Tv, MakeProgram(0, 0, name));
+    const std::vector<ProgramNode> nodes = AllNodes(db.TvPrograms());
+    const bool distinct =
+        std::set<std::string>(c.names.begin(), c.names.end()).size() == c.names.size();
+    EditHistory history;
+    history.Reset(db);
+    const Contents before(db);
+    for (int position : c.order) {
+      db.MoveBefore(ProgramListKind::Tv, nodes[position], db.TvPrograms().end());
+    }
+    const Contents after(db);
+    const std::vector<ProgramNode> nodesAfter = AllNodes(db.TvPrograms());
+    ASSERT_TRUE(history.Commit(db, c.name, {}, {})) << c.name;
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_TRUE(history.Undo(db));
+      EXPECT_TRUE(Contents(db) == before) << c.name;
+      if (distinct) {
+        EXPECT_EQ(AllNodes(db.TvPrograms()), nodes) << c.name;
+      }
+      ASSERT_TRUE(history.Redo(db));
+      EXPECT_TRUE(Contents(db) == after) << c.name;
+      if (distinct) {
+        EXPECT_EQ(AllNodes(db.TvPrograms()), nodesAfter) << c.name;
+      }
+    }
+  }
+}
+
+TEST(EditHistory, ASortOfTheFullListHoldsTwoBytesARecord) {
+  ChannelDatabase db = testing::BuildDatabase(60, 2000, 4000);
+  EditHistory history;
+  history.Reset(db);
+  const size_t base = history.MemoryBytes();
+  SortPrograms(db, ProgramListKind::Tv, AllNodes(db.TvPrograms()), ProgramSortKey::Name);
+  ASSERT_TRUE(history.Commit(db, "Sort", {}, {}));
+  EXPECT_LE(history.MemoryBytes() - base, 1024u + 2 * static_cast<size_t>(db.TvCount()));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(ReadBackCheck, NamesTheRecordAndFieldThatDiffer) {
          t.SetTpID(77);
          db.Replace(db.Transponders().begin(), t);
        },
-       "transponder 1 \"10700 Hor\": byte 4 0x00 sent, 0x4D received"},
+       "transponder 1 \"10700 Hor\": TpID 0000 sent, 004D received"},
       {"a missing radio program",
        [](ChannelDatabase& db) {
          db.Remove(ProgramListKind::Radio, std::prev(db.RadioPrograms().end()));

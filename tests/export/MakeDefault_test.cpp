@@ -84,7 +84,7 @@ TEST(MakeDefault, FileThatCannotBeCreatedIsReportedAndEndsTheExport) {
     ASSERT_EQ(messages.size(), 1u) << c.blocked;
     EXPECT_EQ(messages[0].text, "Can't create file " + folder.File(c.blocked) + ".");
     EXPECT_EQ(messages[0].icon, Icon::Error);
-    EXPECT_EQ(r.error, "cannot replace " + folder.File(c.blocked) + ": Is a directory");
+    EXPECT_EQ(r.error, "cannot write " + folder.File(c.blocked) + ": it is a folder");
     // Nothing but the blocking folder: no file of the set went into place.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),

@@ -48,8 +48,8 @@ std::vector<RefusalCase> RefusalCases() {
       {"one byte longer than BodySize + 32", Resized(good, good.size() + 1)},
       {"one byte shorter than BodySize + 32", Resized(good, good.size() - 1)},
       {"unknown Magic", spec(ImageKind::Current, [](ImageSpec& s) { s.magic = 0x00310000; })},
-      {"current with layout version 0",
-       spec(ImageKind::Current, [](ImageSpec& s) { s.layoutVersion = 0; })},
+      {"current with layout version 2",
+       spec(ImageKind::Current, [](ImageSpec& s) { s.layoutVersion = 2; })},
       {"current with layout version 4",
        spec(ImageKind::Current, [](ImageSpec& s) { s.layoutVersion = 4; })},
       {"alternate with layout version 1",
@@ -181,6 +181,24 @@ TEST(ImageFile, ProgramsAreFiledByTheirRadioFlagInFileOrder) {
     EXPECT_EQ(db.TvPrograms(), (ProgramList{tv1, tv2}));
     EXPECT_EQ(db.RadioPrograms(), ProgramList{radio});
   }
+}
+
+TEST(ImageFile, TheReceiversOwnLayoutFilesProgramsByPosition) {
+  // Layout version 0 is what a receiver sends (its backups keep it): the first TvCount
+  // programs are TV whatever their Radio flag says, as a download reads them.
+  ProgramRecord flaggedRadio = PatternRecord<ProgramRecord>(6);
+  flaggedRadio.SetRadio(1);
+  ProgramRecord unflagged = PatternRecord<ProgramRecord>(7);
+  unflagged.SetRadio(0);
+  ImageSpec spec;
+  spec.layoutVersion = kLayoutVersionUpload;
+  spec.programs = {flaggedRadio, unflagged};
+  spec.counts = ImageCounts{0, 0, 1, 1};
+  ChannelDatabase db;
+  const ImageLoadResult r = Load(BuildImage(spec), db);
+  ASSERT_TRUE(r.loaded) << r.detail;
+  EXPECT_EQ(db.TvPrograms(), ProgramList{flaggedRadio});
+  EXPECT_EQ(db.RadioPrograms(), ProgramList{unflagged});
 }
 
 TEST(ImageFile, ProgramsOnlyImageFilesByPositionAndSetsUnlinkedImage) {

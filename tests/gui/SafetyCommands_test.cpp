@@ -19,10 +19,13 @@
 #include "MainWindowFixture.h"
 #include "app/CommandTable.h"
 #include "app/HistoryCommands.h"
+#include "app/TransferCommands.h"
 #include "dialogs/CompareDialog.h"
 #include "dialogs/RestoreBackupDialog.h"
 #include "files/Backups.h"
 #include "files/DbmSave.h"
+#include "files/ReceiverBackup.h"
+#include "link/TransferImage.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
@@ -115,6 +118,26 @@ TEST_F(SafetyCommandsTest, RestoreBackupOffersTheCopiesOfTheCurrentFileAndRestor
   EXPECT_EQ(window->History().UndoText(), "&Undo Restore backup");
   window->RunCommand(kCmdUndo);
   EXPECT_EQ(window->Database().TvCount(), savedTv);
+}
+
+TEST_F(SafetyCommandsTest, RestoreBackupOffersTheImagesKeptOfTheReceiverOnThePort) {
+  // What "Back up the receiver before upload" keeps: the receiver's image as it sent it.
+  window->Transfers().SetPort(link::PortFromDevice("/dev/ttyUSB3"));
+  const ChannelDatabase receiver = testing::BuildDatabase(2, 3, 8);
+  std::string kept, why;
+  ASSERT_TRUE(SaveReceiverBackup(link::BuildTransferImage(receiver), "/dev/ttyUSB3", kept, why)) << why;
+
+  DialogAnswer<RestoreBackupDialog> answer([](RestoreBackupDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Restore backup of receiver-ttyUSB3.bin");
+    ASSERT_EQ(dialog.Rows()->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.Rows()->topLevelItem(0)->text(4), "8");
+    dialog.accept();
+  });
+  window->RunCommand(kCmdRestoreBackup);  // no file is current: the receiver's copies still are
+  EXPECT_TRUE(answer.Opened());
+  EXPECT_EQ(window->Database().Satellites(), link::AsSentToReceiver(receiver).Satellites());
+  EXPECT_EQ(window->Database().TvCount() + window->Database().RadioCount(), 8);
+  EXPECT_TRUE(window->Database().Modified());
 }
 
 TEST_F(SafetyCommandsTest, CompareWithFileShowsTheDifferencesAndSelectsTheChosenRow) {

@@ -355,7 +355,8 @@ TEST_F(TransferCommandsTest, AReceiverListThatCannotBeReadForTheBackupSaysNothin
 
   window->RunCommand(kCmdBackUpBeforeUpload);
   std::vector<std::string> faulty = receiver;
-  faulty.insert(faulty.end(), {"--alter-byte", "1"});  // the first satellite takes the second's id
+  // The header comes with a bad checksum every time: the receiver's list cannot be read.
+  faulty.insert(faulty.end(), {"--corrupt-frame", "1", "--corrupt-times", "3"});
   SimProcess sim(TIVANE_SIM_PATH, faulty);
   ASSERT_TRUE(sim.Ready()) << sim.Log();
   LoadDatabase(BuildDatabase(2, 4, 9));
@@ -365,7 +366,7 @@ TEST_F(TransferCommandsTest, AReceiverListThatCannotBeReadForTheBackupSaysNothin
   window->RunCommand(kCmdToDvb);
   ASSERT_TRUE(WaitForIdle(60s)) << sim.Log();
   ASSERT_FALSE(reporter.MessageTexts().empty());
-  EXPECT_EQ(reporter.MessageTexts().back(), service_texts::kReceiverListUnreadable) << sim.Log();
+  EXPECT_EQ(reporter.MessageTexts().back(), link::text::kReceiverListUnreadable) << sim.Log();
   EXPECT_EQ(reporter.StatusTexts().back(), service_texts::kTransferFailed);
   std::vector<uint8_t> after;
   ASSERT_TRUE(ReadWholeFile(store, after));

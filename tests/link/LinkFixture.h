@@ -24,7 +24,7 @@ class LinkFixture : public ::testing::Test {
   }
 
   testing::PtyPeer peer;
-  CancelSignal cancel;
+  EventSignal cancel;
   cnComm port{LinkTiming{kScale}, &cancel};
   LinkPrimitives link{port, LinkTiming{kScale}};
 };

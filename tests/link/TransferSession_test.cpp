@@ -196,8 +196,8 @@ TEST(TransferSession, DestroyingARunningSessionCancelsIt) {
 }
 
 // Every wait of the three transfers, ended by the other end hanging up or by a cancel: the
-// session ends within 200 ms with its failure result, says so when the line was lost, has
-// closed its port, and has not spun meanwhile.
+// session ends within 200 ms with its failure result, names the lost line or the cancel as the
+// cause, has closed its port, and has not spun meanwhile.
 enum class Phase {
   UploadGreeting,
   UploadGreetingSearch,
@@ -346,12 +346,13 @@ TEST_P(TransferPhaseTest, EndsAtOnceWithItsFailureAndThePortClosed) {
   const TransferOutcome outcome = session.LastOutcome();
   EXPECT_FALSE(outcome.result.completed);
   EXPECT_EQ(outcome.result.code, c.code);
-  const std::vector<std::string> messages = reporter.MessageTexts();
-  const bool saysLost = !messages.empty() && messages.back() == text::kLineLost;
-  EXPECT_EQ(saysLost, end == End::MasterCloses);
-  if (end == End::MasterCloses) {
-    EXPECT_EQ(LastStatus(reporter), text::kLineLost);
-  }
+  // The true cause replaces the step's own failure ("...a wrong byte", "...after 3 attempts");
+  // the front end says it once, as its last word, so the session itself shows nothing of it.
+  EXPECT_EQ(outcome.result.failure, end == End::MasterCloses ? text::kLineLost : text::kCancelled);
+  EXPECT_EQ(outcome.result.lineLost, end == End::MasterCloses);
+  EXPECT_EQ(outcome.result.cancelled, end == End::Cancel);
+  for (const std::string& status : reporter.StatusTexts()) EXPECT_NE(status, text::kLineLost);
+  for (const std::string& message : reporter.MessageTexts()) EXPECT_NE(message, text::kLineLost);
   EXPECT_EQ(testing::OpenDescriptorsOn(device), 0);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "link/CancelSignal.h"
+#include "link/EventSignal.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -10,23 +10,23 @@
 
 namespace tivane::link {
 
-CancelSignal::CancelSignal() : m_fd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+EventSignal::EventSignal() : m_fd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
   if (m_fd < 0) throw std::bad_alloc();  // out of descriptors: nothing could wait on it
 }
 
-CancelSignal::~CancelSignal() { ::close(m_fd); }
+EventSignal::~EventSignal() { ::close(m_fd); }
 
-void CancelSignal::Raise() const {
+void EventSignal::Raise() const {
   const uint64_t one = 1;
   [[maybe_unused]] const ssize_t n = ::write(m_fd, &one, sizeof one);
 }
 
-void CancelSignal::Clear() const {
+void EventSignal::Clear() const {
   uint64_t count = 0;
   [[maybe_unused]] const ssize_t n = ::read(m_fd, &count, sizeof count);
 }
 
-bool CancelSignal::IsRaised() const {
+bool EventSignal::IsRaised() const {
   pollfd p{m_fd, POLLIN, 0};
   return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
 }

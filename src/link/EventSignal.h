@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A transfer's cancel request: an eventfd that every wait of the port polls together with the
-// port. Raising it once makes every later wait fail at once until it is cleared for the next
-// transfer.
+// A request that waits poll for, as an eventfd: a transfer's cancel, which every wait of the
+// port polls together with the port, or the end of a session's worker. Once raised it stays
+// readable, so that every later wait sees it, until it is cleared.
 #pragma once
 
 namespace tivane::link {
 
-class CancelSignal {
+class EventSignal {
  public:
-  CancelSignal();
-  ~CancelSignal();
-  CancelSignal(const CancelSignal&) = delete;
-  CancelSignal& operator=(const CancelSignal&) = delete;
+  EventSignal();
+  ~EventSignal();
+  EventSignal(const EventSignal&) = delete;
+  EventSignal& operator=(const EventSignal&) = delete;
 
   // Only write(2): safe from any thread and from a signal handler.
   void Raise() const;

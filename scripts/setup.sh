@@ -9,7 +9,9 @@ shift
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   # what the install and package tests check the installed files and the .deb with
-  desktop-file-utils appstream shared-mime-info groff-base bash-completion dpkg-dev file)
+  desktop-file-utils appstream shared-mime-info groff-base bash-completion dpkg-dev file
+  # what the print test reads the written PDF back with
+  poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -9,8 +9,12 @@
 #include "app/HistoryCommands.h"
 #include "app/ListSelection.h"
 #include "app/NavigationTree.h"
+#include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "db/ApplyOrder.h"
+#include "dialogs/SheetTakeDialog.h"
+#include "formats/CsvChannelList.h"
+#include "formats/FileFormat.h"
 #include "db/StepNames.h"
 #include "ui/DragListCtrl.h"
 
@@ -25,6 +29,11 @@ ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
         QString::fromUtf8(FormatText(app_texts::kMoveToLabel, rowCount).c_str()), current, 1,
         rowCount, 1, &ok);
     return ok ? std::optional<int>(position) : std::nullopt;
+  };
+  m_askTake = [this]() -> std::optional<SheetTake> {
+    SheetTakeDialog dialog(m_window.DialogParent());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Take();
   };
 }
 
@@ -98,6 +107,12 @@ void ArrangeCommands::ApplyOrderFromFile() {
   const std::optional<std::vector<std::string>> files =
       reporter.ChooseOpenFiles(AnyListDialog(app_texts::kApplyOrderTitle));
   if (!files || files->empty()) return;
+  const InputBytes bytes = ReadInputOnce(files->front(), kLargestList);
+  const std::string_view text(reinterpret_cast<const char*>(bytes.bytes.data()), bytes.bytes.size());
+  if (bytes.Read() && LooksLikeChannelSheet(text)) {
+    ApplySheet(text);
+    return;
+  }
   ChannelDatabase reference;
   const std::string why = ReadAnyList(files->front(), reference, reporter, EveryProgram());
   if (!why.empty()) {
@@ -108,6 +123,20 @@ void ArrangeCommands::ApplyOrderFromFile() {
   m_history.NameStep(app_texts::kStepApplyOrder);
   m_window.ShowSelectedList();
   reporter.Message(OrderSummaryText(summary), Icon::Info, Buttons::Ok);
+}
+
+void ArrangeCommands::ApplySheet(std::string_view text) {
+  Reporter& reporter = m_window.Report();
+  const std::optional<SheetTake> take = m_askTake();
+  if (!take) return;
+  const SheetApplied applied = ApplyChannelSheet(m_window.Database(), text, *take);
+  if (!applied.error.empty()) {
+    reporter.Message(applied.error, Icon::Warning, Buttons::Ok);
+    return;
+  }
+  m_history.NameStep(app_texts::kStepApplyOrder);
+  m_window.ShowSelectedList();
+  reporter.Message(SheetEditSummaryText(applied.summary), Icon::Info, Buttons::Ok);
 }
 
 }  // namespace tivane

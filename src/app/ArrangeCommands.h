@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "app/EditCommands.h"
 #include "db/RowMoves.h"
 #include "db/RowSort.h"
+#include "db/SheetEdits.h"
 
 namespace tivane {
 
@@ -18,6 +20,8 @@ class ArrangeCommands {
  public:
   // Asks for the position of Move to (1 to rowCount); nothing when cancelled.
   using PositionAsker = std::function<std::optional<int>(int current, int rowCount)>;
+  // Asks what a CSV sheet's rows are taken for besides their order; nothing when cancelled.
+  using TakeAsker = std::function<std::optional<SheetTake>()>;
 
   ArrangeCommands(CommandWindow& window, const EditViews& views, EditCommands& edits,
                   HistoryCommands& history);
@@ -30,6 +34,7 @@ class ArrangeCommands {
   void ApplyOrderFromFile();
 
   void SetPositionAsker(PositionAsker asker) { m_askPosition = std::move(asker); }
+  void SetTakeAsker(TakeAsker asker) { m_askTake = std::move(asker); }
 
  private:
   bool CanArrange() const;
@@ -37,12 +42,15 @@ class ArrangeCommands {
   void AfterSort(bool moved, const char* stepName, bool rebuildTree);
   // Runs the drops of a move of the selected `rows` as one named step.
   void RunDrops(const std::vector<RowDrop>& drops, const std::vector<int>& rows);
+  // Apply order from a CSV sheet: its rows by identity, and what the person asks to take.
+  void ApplySheet(std::string_view text);
 
   CommandWindow& m_window;
   EditViews m_views;
   EditCommands& m_edits;
   HistoryCommands& m_history;
   PositionAsker m_askPosition;
+  TakeAsker m_askTake;
 };
 
 }  // namespace tivane

@@ -33,6 +33,10 @@ void FileMenuCommands::OpenBinFile() {
 
 void FileMenuCommands::OpenFileAtStart(const std::string& path) { After(m_files->OpenFile(path)); }
 
+void FileMenuCommands::OpenFileAtStart(const std::string& path, RecognisedInput input) {
+  After(m_files->OpenFile(path, std::move(input)));
+}
+
 void FileMenuCommands::Save() {
   if (!m_window.IsTransferring()) After(m_files->Save());
 }

@@ -27,6 +27,7 @@ class FileMenuCommands {
   void OpenBinFile();
   // Opens a file named at start-up the way Open DBM File or Open Bin File would, by its content.
   void OpenFileAtStart(const std::string& path);
+  void OpenFileAtStart(const std::string& path, RecognisedInput input);
   void Save();
   void SaveAs();
   void ToggleSortTransponders();

@@ -76,17 +76,16 @@ void ImportExportMenus::Import(const FileFormat& format) {
   if (m_window.IsTransferring()) return;
   const auto files = m_window.Report().ChooseOpenFiles(ListImportDialog(format, WorkingFolder()));
   if (!files || files->empty()) return;
-  ImportFile(format, files->front());
+  ImportFile(format, {files->front(), std::nullopt});
 }
 
-void ImportExportMenus::ImportFile(const FileFormat& format, const std::string& path) {
+void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
   std::optional<ImportOptions> options = m_questions.options(format);
   if (!options) return;
   if (format.Has(Capability::ChoosesSatellites)) {
-    const auto satellites = ListSatellites(format, path);
-    // A list that cannot be read is refused by the import itself with its reason.
+    const auto satellites = ListSatellites(format, source);
     if (satellites && satellites->size() > 1) {
       const std::optional<std::vector<int>> chosen = m_questions.satellites(*satellites);
       if (!chosen) return;
@@ -94,11 +93,12 @@ void ImportExportMenus::ImportFile(const FileFormat& format, const std::string& 
       if (chosen->empty()) return;
     }
   } else if (format.Has(Capability::NeedsPosition)) {
-    const std::optional<int> position = m_questions.scanPosition(PositionInFileName(path));
+    const std::optional<int> position = m_questions.scanPosition(PositionInFileName(source.path));
     if (!position) return;
     options->positions = {*position};
   }
-  if (!ImportListFile(m_window.Database(), m_noTemplate, format, path, *options, reporter)) return;
+  if (!ImportListFile(m_window.Database(), m_noTemplate, format, std::move(source), *options,
+                      reporter)) return;
   m_window.RecordStep(FormatText(app_texts::kStepImportList, format.DisplayName()));
   m_window.ClearList();
   m_window.RebuildTree();

@@ -38,8 +38,9 @@ class ImportExportMenus {
 
   // Runs the import of one list in `format` (a channel list).
   void Import(const FileFormat& format);
-  // The same for the list at `path` (a file named at start): from the options on.
-  void ImportFile(const FileFormat& format, const std::string& path);
+  // The same for the list `source` (a file named at start, or the one chosen): from the options
+  // on.
+  void ImportFile(const FileFormat& format, ListSource source);
   // Writes the data in `format` (one that writes) to the file the person chooses.
   void Export(const FileFormat& format);
 

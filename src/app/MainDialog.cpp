@@ -31,6 +31,8 @@
 #include "app/EditCommands.h"
 #include "app/FileMenuCommands.h"
 #include "app/ImportExportMenus.h"
+#include "app/ListSelection.h"
+#include "app/PrintCommands.h"
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
 #include "app/SafetyCommands.h"
@@ -138,8 +140,12 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   // File > Import and Export go before the separator above Sort Transponder.
   QMenu* fileMenu = m_menuOf[kCmdSortTransponder];
   const QList<QAction*> fileEntries = fileMenu->actions();
-  m_importExport = std::make_unique<ImportExportMenus>(
-      *this, fileMenu, fileEntries[fileEntries.indexOf(m_menuActions[kCmdSortTransponder]) - 1]);
+  QAction* beforeSort = fileEntries[fileEntries.indexOf(m_menuActions[kCmdSortTransponder]) - 1];
+  m_importExport = std::make_unique<ImportExportMenus>(*this, fileMenu, beforeSort);
+  m_print = std::make_unique<PrintCommands>(
+      *this, PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
+                                   [this] { return SelectedPrograms(); }},
+      fileMenu, beforeSort);
   m_devKeys =
       std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
 
@@ -755,12 +761,15 @@ void MainDialog::OpenFileAtStart(const std::string& path) {
   std::error_code error;
   std::string full = std::filesystem::absolute(path, error).string();
   if (error) full = path;
-  // A channel list (a file manager opens .sdx lists with the editor) is imported.
-  const FileFormat* format = RecogniseInputFile(full);
+  // Read once. A channel list (a file manager opens .sdx lists with the editor) is imported.
+  RecognisedInput input = ReadAndRecognise(full);
+  const FileFormat* format = input.format;
   if (format && format->Has(Capability::ChannelList)) {
-    m_importExport->ImportFile(*format, full);
+    std::optional<std::vector<uint8_t>> bytes;
+    if (!input.failed) bytes = std::move(input.bytes);  // else the import says why it fails
+    m_importExport->ImportFile(*format, {full, std::move(bytes)});
   } else {
-    m_fileMenu->OpenFileAtStart(full);
+    m_fileMenu->OpenFileAtStart(full, std::move(input));
   }
   // Opened data, as File > Open makes it: the history starts from it, and it is a recent file.
   m_history->StartAfresh();
@@ -786,6 +795,11 @@ bool MainDialog::OfferRecoveredWork() {
   if (!m_safety->OfferRecoveredWork()) return false;
   m_history->StartAfresh();  // the recovered data is where undoing stops
   return true;
+}
+
+std::vector<ProgramNode> MainDialog::SelectedPrograms() const {
+  if (m_list->model() != &m_programModel) return {};
+  return NodesOfRows(m_programModel, SelectedListRows(m_list));
 }
 
 void MainDialog::ShowDifference(const DiffEntry& entry) {

@@ -42,6 +42,7 @@ class FilterBar;
 class FindCommands;
 class HistoryCommands;
 class ImportExportMenus;
+class PrintCommands;
 class FileMenuCommands;
 class FlatToolBar;
 class NavigationTree;
@@ -122,6 +123,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   // Shows the table and selects the row that a difference of the current list is about.
   void ShowDifference(const DiffEntry& entry);
   ImportExportMenus& ImportExport() { return *m_importExport; }
+  PrintCommands& Printing() { return *m_print; }
 
  public slots:
   // Carries out command `id` (menu entries whose rule says disabled cannot be triggered).
@@ -135,6 +137,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The selected rows of the shown program table; empty when the list shows no programs.
+  std::vector<ProgramNode> SelectedPrograms() const;
   void CreateMenus();
   // Caps the minimum and the first size at the screen's available size.
   void FitToScreen();
@@ -196,6 +200,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<ServiceCommands> m_service;
   std::unique_ptr<SafetyCommands> m_safety;
   std::unique_ptr<ImportExportMenus> m_importExport;
+  std::unique_ptr<PrintCommands> m_print;
   std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.
   std::unique_ptr<TransferCommands> m_transfers;

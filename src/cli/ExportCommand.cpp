@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tivane-cli export: the merged inputs written as a VDR channels.conf or a satellites.xml.
+// tivane-cli export: the merged inputs written in a format that writes (VDR channels.conf,
+// satellites.xml, an HTML page for a customer, a CSV sheet for a spreadsheet).
 #include <cstdio>
 #include <string>
 
@@ -68,11 +69,13 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
 
 extern const Command kExportCommand = {
     "export",
-    "tivane-cli export INPUT... --format vdr|satellites-xml -o OUT [--sat POSITION]...\n"
+    "tivane-cli export INPUT... --format vdr|satellites-xml|html|csv -o OUT [--sat POSITION]...\n"
     "    [--services-without-pids] [--include-dvbs2] [--encoding NAME]",
     "Reads the inputs as convert does and writes them as a VDR channels.conf (UTF-8 names; what\n"
-    "the database does not hold as VDR's defaults) or as a satellites.xml. -o - writes it to\n"
-    "standard output.",
+    "the database does not hold as VDR's defaults), as a satellites.xml, as one HTML page for a\n"
+    "customer (the TV and radio lists and the satellites' settings) or as a CSV sheet for a\n"
+    "spreadsheet (one row a program, identity columns first), which reorder --like takes back.\n"
+    "-o - writes it to standard output.",
     "tivane-cli export channels.DBM --format vdr -o channels.conf",
     RunExport,
 };

@@ -26,7 +26,7 @@ int RunInfo(const std::vector<std::string>& args, Console& io) {
   // file to describe.
   const bool described = r.loaded || data.dbmTemplate.has_value();
   if (!described) {
-    PrintError(io, r.Describe(path));
+    PrintError(io, DescribeInput(r, path));
     return kExitFailed;
   }
   const ChannelDatabase& db = data.db;
@@ -36,7 +36,7 @@ int RunInfo(const std::vector<std::string>& args, Console& io) {
     JsonWriter json;
     json.BeginObject()
         .Member("file", path)
-        .Member("kind", r.kind)
+        .Member("kind", r.format->Name())
         .Member("checksum", checksum)
         .Member("satellites", db.SatelliteCount())
         .Member("transponders", db.TransponderCount())
@@ -47,7 +47,7 @@ int RunInfo(const std::vector<std::string>& args, Console& io) {
   } else {
     std::fprintf(io.out,
                  "kind: %s\nchecksum: %s\nsatellites: %d\ntransponders: %d\ntv: %d\nradio: %d\n",
-                 r.kind.c_str(), checksum, db.SatelliteCount(), db.TransponderCount(),
+                 r.format->Name(), checksum, db.SatelliteCount(), db.TransponderCount(),
                  db.TvCount(), db.RadioCount());
     printed = std::fflush(io.out) == 0;
   }

@@ -6,11 +6,11 @@
 
 namespace tivane::cli {
 
-std::string InputResult::Describe(const std::string& path) const {
-  if (!readable) return detail;  // "cannot open PATH: ..."
-  if (message.empty()) return detail.empty() ? std::string() : path + ": " + detail;
-  std::string line = path + ": " + message;
-  if (!detail.empty()) line += " (" + detail + ")";
+std::string DescribeInput(const InputResult& r, const std::string& path) {
+  if (!r.readable) return r.detail;  // "cannot open PATH: ..."
+  if (r.message.empty()) return r.detail.empty() ? std::string() : path + ": " + r.detail;
+  std::string line = path + ": " + r.message;
+  if (!r.detail.empty()) line += " (" + r.detail + ")";
   return line;
 }
 
@@ -20,10 +20,7 @@ InputResult AppendInput(const std::string& path, LoadedData& data, const Console
   InputTarget target{data.db, data.dbmTemplate};
   InputRequest request;
   request.import = options;
-  const FileFormat* format = nullptr;
-  InputResult r;
-  static_cast<tivane::InputResult&>(r) = ReadInputFile(path, target, request, reporter, &format);
-  if (format) r.kind = format->Name();
+  const InputResult r = ReadInputFile(path, target, request, reporter);
   if (r.summary) PrintSummary(io, r.summary->Describe(path));
   if (r.programsOnly) data.programsOnlyInput = data.programsOnlyInput.value_or(path);
   data.leftOut += r.leftOut;
@@ -34,7 +31,7 @@ bool AppendInputs(const std::vector<std::string>& paths, LoadedData& data, const
                   const ImportOptions& options) {
   for (const std::string& path : paths) {
     const InputResult r = AppendInput(path, data, io, options);
-    const std::string line = r.Describe(path);
+    const std::string line = DescribeInput(r, path);
     if (!line.empty()) PrintError(io, line);
     if (!r.loaded) return false;
   }

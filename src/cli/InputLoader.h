@@ -16,14 +16,9 @@
 
 namespace tivane::cli {
 
-// What loading one input did, with the name of the format it was read as.
-struct InputResult : tivane::InputResult {
-  std::string kind = "unknown";  // the format's name ("dbm", "sdx", "vdr", ...)
-
-  // "PATH: message (detail)", "PATH: detail", or the reason an unreadable file names itself, as
-  // one line for stderr; empty when there is nothing to say.
-  std::string Describe(const std::string& path) const;
-};
+// "PATH: message (detail)", "PATH: detail", or the reason an unreadable file names itself, as
+// one line for stderr; empty when there is nothing to say.
+[[nodiscard]] std::string DescribeInput(const InputResult& r, const std::string& path);
 
 // The database the inputs are loaded into, with the template of the DBM file last loaded.
 struct LoadedData {

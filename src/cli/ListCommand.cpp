@@ -85,7 +85,7 @@ int RunList(const std::vector<std::string>& args, Console& io) {
 
   LoadedData data;
   const InputResult r = AppendInput(path, data, io);
-  const std::string line = r.Describe(path);
+  const std::string line = DescribeInput(r, path);
   if (!line.empty()) PrintError(io, line);
   if (!r.loaded) return kExitFailed;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tivane-cli reorder: puts the programs of one list into the order of another and saves it.
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/BackupOption.h"
@@ -10,6 +12,8 @@
 #include "cli/InputLoader.h"
 #include "common/InputBytes.h"
 #include "db/ApplyOrder.h"
+#include "formats/CsvChannelList.h"
+#include "formats/FileFormat.h"
 #include "formats/ImportOptions.h"
 
 namespace tivane::cli {
@@ -18,10 +22,40 @@ extern const Command kReorderCommand;
 
 namespace {
 
+// "names,flags,favourites" (any of them) as what a sheet's rows are taken for.
+std::optional<SheetTake> ParseTake(const std::string& list) {
+  SheetTake take;
+  size_t start = 0;
+  while (start <= list.size()) {
+    const size_t comma = std::min(list.find(',', start), list.size());
+    const std::string item = list.substr(start, comma - start);
+    if (item == "names") {
+      take.names = true;
+    } else if (item == "flags") {
+      take.flags = true;
+    } else if (item == "favourites") {
+      take.favourites = true;
+    } else {
+      return std::nullopt;
+    }
+    start = comma + 1;
+  }
+  return take;
+}
+
+// Applies a channel sheet's rows; nothing when `bytes` are not such a sheet.
+std::optional<SheetApplied> ApplySheet(ChannelDatabase& db, const std::vector<uint8_t>& bytes,
+                                       const SheetTake& take) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!LooksLikeChannelSheet(text)) return std::nullopt;
+  return ApplyChannelSheet(db, text, take);
+}
+
 int RunReorder(const std::vector<std::string>& args, Console& io) {
   ParsedArgs parsed;
   if (const auto status =
-          ParseCommandArgs(kReorderCommand, args, {{"--like", true}, {"-o", true}, kNoBackupOption},
+          ParseCommandArgs(kReorderCommand, args,
+                           {{"--like", true}, {"-o", true}, {"--take", true}, kNoBackupOption},
                            parsed, io)) {
     return *status;
   }
@@ -30,21 +64,40 @@ int RunReorder(const std::vector<std::string>& args, Console& io) {
   if (parsed.operands.size() != 1) return UsageError(kReorderCommand, "give one INPUT", io);
   if (reference.empty()) return UsageError(kReorderCommand, "--like REFERENCE is needed", io);
   if (out.empty()) return UsageError(kReorderCommand, "-o OUT.DBM is needed", io);
+  std::optional<SheetTake> take = SheetTake{};
+  if (const auto list = parsed.Value("--take")) take = ParseTake(*list);
+  if (!take) {
+    return UsageError(kReorderCommand, "--take takes names, flags and favourites, comma-separated",
+                      io);
+  }
 
   LoadedData data;
-  LoadedData like;
-  if (!AppendInputs({parsed.operands[0]}, data, io) ||
-      !AppendInputs({reference}, like, io, EveryProgram())) {
+  if (!AppendInputs({parsed.operands[0]}, data, io)) return kExitFailed;
+  if (RefusedProgramsOnly(data, io)) return kExitFailed;
+  const InputBytes sheet = ReadInputOnce(reference, kLargestList);
+  if (!sheet.Read()) {
+    PrintError(io, sheet.error);
     return kExitFailed;
   }
-  if (RefusedProgramsOnly(data, io)) return kExitFailed;
-  const OrderSummary summary = ApplyOrder(data.db, like.db);
+  std::string report;
+  if (const std::optional<SheetApplied> applied = ApplySheet(data.db, sheet.bytes, *take)) {
+    if (!applied->error.empty()) {
+      PrintError(io, reference + ": " + applied->error);
+      return kExitFailed;
+    }
+    report = SheetEditSummaryText(applied->summary);
+  } else {
+    if (parsed.Value("--take")) {
+      return UsageError(kReorderCommand, "--take needs a CSV sheet as REFERENCE", io);
+    }
+    LoadedData like;
+    if (!AppendInputs({reference}, like, io, EveryProgram())) return kExitFailed;
+    report = OrderSummaryText(ApplyOrder(data.db, like.db));
+  }
   const int status = WriteDbmOutput(out, data, io, BackupOf(parsed));
   // The file itself may be what standard output carries.
   std::FILE* summaryTo = IsStandardStream(out) ? io.err : io.out;
-  if (status == kExitOk && !io.quiet) {
-    std::fprintf(summaryTo, "%s\n", OrderSummaryText(summary).c_str());
-  }
+  if (status == kExitOk && !io.quiet) std::fprintf(summaryTo, "%s\n", report.c_str());
   return status;
 }
 
@@ -52,12 +105,17 @@ int RunReorder(const std::vector<std::string>& args, Console& io) {
 
 extern const Command kReorderCommand = {
     "reorder",
-    "tivane-cli reorder INPUT --like REFERENCE -o OUT.DBM [--no-backup]",
+    "tivane-cli reorder INPUT --like REFERENCE -o OUT.DBM [--take names,flags,favourites]\n"
+    "    [--no-backup]",
     "Moves the programs of INPUT into the order of REFERENCE (any list the command line reads):\n"
     "matched by service id with stream and network id, then by service id on the same\n"
     "transponder (same polarisation, symbol rates within 10 %, frequencies at most 2 MHz or half\n"
     "the symbol rate apart; the nearest), then by name; the others follow in their order.\n"
     "Every program REFERENCE names counts, DVB-S2 and SatcoDX services without PIDs too.\n"
+    "A CSV sheet (export --format csv, edited in a spreadsheet) matches its rows by identity\n"
+    "only (position, transponder, service id) and --take also takes its names, its lock, skip\n"
+    "and scrambled flags, or its favourite groups; rows that match nothing or twice, or carry a\n"
+    "value the receiver cannot hold, are named by line and skipped.\n"
     "-o - writes the file to standard output, and the summary to standard error.",
     "tivane-cli reorder new-scan.DBM --like my-order.DBM -o sorted.DBM",
     RunReorder,

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/TableWriter.h"
 
-#include <cstdlib>
-
+#include "common/Csv.h"
 #include "common/Latin1.h"
 
 namespace tivane::cli {
@@ -43,39 +42,11 @@ void AppendTabCell(std::string& line, const std::string& cell) {
   }
 }
 
-bool IsNumber(const std::string& cell) {
-  char* end = nullptr;
-  std::strtod(cell.c_str(), &end);
-  return !cell.empty() && end == cell.c_str() + cell.size();
-}
-
-// An RFC 4180 cell in UTF-8, quoted when it holds a separator, a quote or a control. A text
-// that a spreadsheet would take for a formula gets a leading ' so that it shows as text.
-void AppendCsvCell(std::string& line, const std::string& cell) {
-  std::string text;
-  if (!cell.empty() && std::string("=+-@").find(cell[0]) != std::string::npos && !IsNumber(cell)) {
-    text = "'";
-  }
-  text += Latin1ToUtf8(cell);
-  bool quote = false;
-  for (const char c : cell) quote = quote || c == ',' || c == '"' || IsControl(static_cast<unsigned char>(c));
-  if (!quote) {
-    line += text;
-    return;
-  }
-  line += '"';
-  for (const char c : text) {
-    if (c == '"') line += '"';
-    line += c;
-  }
-  line += '"';
-}
-
 }  // namespace
 
 void TableWriter::AppendCell(std::string& line, const std::string& cell) const {
   if (m_csv) {
-    AppendCsvCell(line, cell);
+    AppendCsvCell(line, Latin1ToUtf8(cell));
   } else {
     AppendTabCell(line, cell);
   }

@@ -1,124 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/AtomicFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <set>
+#include <map>
+
+#include "common/SetJournal.h"
+#include "common/TemporaryFile.h"
 
 namespace tivane {
 namespace {
 
-constexpr const char* kTempPrefix = ".tivane-";
-constexpr size_t kTempSuffixSize = 6;
-constexpr time_t kStaleAge = 24 * 60 * 60;
+void (*g_commitStepHook)(CommitStep) = nullptr;
+
+void Reached(CommitStep step) {
+  if (g_commitStepHook) g_commitStepHook(step);
+}
 
 bool Fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
   return false;
 }
 
-// Closes `fd` and removes `name` (when it has one) without changing errno.
-void Discard(int fd, const std::string& name) {
-  const int saved = errno;
-  if (fd >= 0) close(fd);
-  if (!name.empty()) unlink(name.c_str());
-  errno = saved;
-}
-
-bool IsOurTemporaryName(const char* name) {
-  const size_t prefix = std::strlen(kTempPrefix);
-  if (std::strncmp(name, kTempPrefix, prefix) != 0) return false;
-  if (std::strlen(name) != prefix + kTempSuffixSize) return false;
-  return std::all_of(name + prefix, name + prefix + kTempSuffixSize,
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
-// Removes temporaries a killed write of this user left in `folder` more than a day ago.
-void RemoveStaleTemporaries(const std::string& folder) {
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return;
-  const time_t now = std::time(nullptr);
-  while (const dirent* entry = readdir(dir)) {
-    if (!IsOurTemporaryName(entry->d_name)) continue;
-    struct stat info;
-    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(info.st_mode) && info.st_uid == geteuid() && now - info.st_mtime > kStaleAge) {
-      unlinkat(dirfd(dir), entry->d_name, 0);
-    }
-  }
-  closedir(dir);
-}
-
-// A fresh ".tivane-XXXXXX" name in `folder`; `attempt` makes each try differ.
-std::string TemporaryName(const std::string& folder, unsigned attempt) {
-  static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  unsigned long long seed = static_cast<unsigned long long>(now.tv_nsec) ^
-                            (static_cast<unsigned long long>(getpid()) << 20) ^
-                            (static_cast<unsigned long long>(attempt) * 0x9E3779B97F4A7C15ull);
-  std::string name = folder + "/" + kTempPrefix;
-  for (size_t i = 0; i < kTempSuffixSize; ++i) {
-    name += kDigits[seed % 62];
-    seed /= 62;
-  }
-  return name;
-}
-
-// Gives the unnamed file `fd` a temporary name in `folder`.
-bool LinkUnnamed(int fd, const std::string& folder, std::string& name) {
-  const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    name = TemporaryName(folder, attempt);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-    if (errno != EEXIST) break;
-  }
-  name.clear();
-  return false;
-}
-
-// An unnamed file in `folder` when the system offers one and it can be named later through
-// /proc, otherwise a named temporary (`name` set).
-int OpenTemporary(const std::string& folder, mode_t mode, std::string& name) {
-  name.clear();
-#ifdef O_TMPFILE
-  if (access("/proc/self/fd", X_OK) == 0) {
-    const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    if (fd >= 0) return fd;
-  }
-#endif
-  std::string pattern = folder + "/" + kTempPrefix + std::string(kTempSuffixSize, 'X');
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const int fd = mkostemp(buffer.data(), O_CLOEXEC);
-  if (fd >= 0) name = buffer.data();
-  return fd;
-}
-
-bool WriteAll(int fd, const void* data, size_t size) {
-  const auto* bytes = static_cast<const uint8_t*>(data);
-  size_t written = 0;
-  while (written < size) {
-    const ssize_t n = write(fd, bytes + written, size - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) {
-      errno = EIO;
-      return false;
-    }
-    written += static_cast<size_t>(n);
-  }
-  return true;
-}
+std::string BaseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // Opens a FIFO, terminal or character device as it is and writes `bytes` into it. Nothing is
 // created, renamed or truncated.
@@ -153,13 +62,6 @@ mode_t ProcessUmask() {
   return static_cast<mode_t>(mask & 0777);
 }
 
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);  // some file systems cannot; the renames are done either way
-  close(fd);
-}
-
 }  // namespace
 
 std::string PathInFolder(const std::string& folder, const std::string& name) {
@@ -167,15 +69,23 @@ std::string PathInFolder(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-AtomicFileSet::~AtomicFileSet() {
-  for (const Staged& s : m_staged) Discard(s.fd, s.tempName);
+void SetCommitStepHook(void (*hook)(CommitStep)) { g_commitStepHook = hook; }
+
+AtomicFileSet::~AtomicFileSet() { Discard(); }
+
+void AtomicFileSet::Discard() {
+  const int saved = errno;
+  for (const Staged& s : m_staged) {
+    if (!s.tempName.empty()) unlinkat(s.folderFd, s.tempName.c_str(), 0);
+    if (s.fd >= 0) close(s.fd);
+    if (s.folderFd >= 0) close(s.folderFd);
+  }
+  m_staged.clear();
+  errno = saved;
 }
 
 bool AtomicFileSet::Fail(std::string* error, const std::string& what) {
-  const int saved = errno;
-  for (const Staged& s : m_staged) Discard(s.fd, s.tempName);
-  m_staged.clear();
-  errno = saved;
+  Discard();
   return tivane::Fail(error, what);
 }
 
@@ -184,10 +94,8 @@ bool AtomicFileSet::Stage(const std::string& path, const void* data, size_t size
   Staged staged;
   std::string refused;
   if (!FindOutputTarget(path, m_links, staged.target, &refused)) {
-    const int saved = errno;
-    Fail(nullptr, "");
+    Discard();
     if (error) *error = refused;
-    errno = saved;
     return false;
   }
   if (staged.target.kind == OutputTarget::Kind::Stream) {
@@ -195,7 +103,7 @@ bool AtomicFileSet::Stage(const std::string& path, const void* data, size_t size
     m_staged.push_back(std::move(staged));
     return true;
   }
-  const std::string& target = staged.target.path;
+  const std::string target = staged.target.path;
   const std::string folder = FolderOf(target);
   mode_t mode = 0666 & ~ProcessUmask();
   struct stat existing;
@@ -206,15 +114,18 @@ bool AtomicFileSet::Stage(const std::string& path, const void* data, size_t size
     }
     mode = existing.st_mode & 07777;
   }
-  RemoveStaleTemporaries(folder);
-
-  staged.fd = OpenTemporary(folder, mode, staged.tempName);
-  if (staged.fd < 0) return Fail(error, "cannot create a file in " + folder);
-  if (fchmod(staged.fd, mode) != 0 || !WriteAll(staged.fd, data, size) || fsync(staged.fd) != 0) {
-    Discard(staged.fd, staged.tempName);
+  staged.folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (staged.folderFd < 0) return Fail(error, "cannot create a file in " + folder);
+  // What a killed write left here is finished or cleared first.
+  FinishInterruptedSet(staged.folderFd);
+  RemoveLeftoverTemporaries(staged.folderFd);
+  staged.fd = OpenTemporaryFile(staged.folderFd, mode, staged.tempName);
+  m_staged.push_back(std::move(staged));
+  const int fd = m_staged.back().fd;
+  if (fd < 0) return Fail(error, "cannot create a file in " + folder);
+  if (fchmod(fd, mode) != 0 || !WriteAll(fd, data, size) || fsync(fd) != 0) {
     return Fail(error, "cannot write " + target);
   }
-  m_staged.push_back(std::move(staged));
   return true;
 }
 
@@ -230,31 +141,55 @@ std::vector<std::string> AtomicFileSet::ReplacedFiles() const {
 
 bool AtomicFileSet::Commit(std::string* error) {
   // Every file gets its name first, so that nothing is renamed while another could still fail.
+  std::map<std::string, std::vector<SetJournalEntry>> sets;  // by folder
   for (Staged& s : m_staged) {
-    if (s.target.kind == OutputTarget::Kind::File && s.tempName.empty() &&
-        !LinkUnnamed(s.fd, FolderOf(s.target.path), s.tempName)) {
+    if (s.target.kind != OutputTarget::Kind::File) continue;
+    if (s.tempName.empty() && !NameTemporaryFile(s.folderFd, s.fd, s.tempName)) {
       return Fail(error, "cannot create a file in " + FolderOf(s.target.path));
     }
+    sets[FolderOf(s.target.path)].push_back({s.tempName, BaseName(s.target.path)});
   }
+  Reached(CommitStep::NamesGiven);
   // Streams cannot be taken back: they are written before any file is replaced.
   for (const Staged& s : m_staged) {
     if (s.target.kind == OutputTarget::Kind::Stream && !WriteStream(s.target, s.streamBytes)) {
       return Fail(error, "cannot write " + s.target.path);
     }
   }
-  std::set<std::string> folders;
-  while (!m_staged.empty()) {
-    Staged& s = m_staged.front();
-    if (s.target.kind == OutputTarget::Kind::File) {
-      if (rename(s.tempName.c_str(), s.target.path.c_str()) != 0) {
-        return Fail(error, "cannot replace " + s.target.path);
-      }
-      close(s.fd);
-      folders.insert(FolderOf(s.target.path));
+  // Several files for one folder go in through its journal: a kill among the renames leaves
+  // it for the next write there to finish the set.
+  std::map<std::string, std::pair<int, int>> journals;  // folder: its descriptor, the journal's
+  for (const Staged& s : m_staged) {
+    const std::string folder = FolderOf(s.target.path);
+    if (s.target.kind != OutputTarget::Kind::File || sets[folder].size() < 2 ||
+        journals.count(folder) != 0) {
+      continue;
     }
-    m_staged.erase(m_staged.begin());
+    const int journal = WriteSetJournal(s.folderFd, sets[folder]);
+    if (journal < 0) {
+      for (const auto& [name, fds] : journals) RemoveSetJournal(fds.first, fds.second);
+      return Fail(error, "cannot write a journal in " + folder);
+    }
+    journals[folder] = {s.folderFd, journal};
   }
-  for (const std::string& folder : folders) SyncFolder(folder);
+  if (!journals.empty()) Reached(CommitStep::JournalWritten);
+  for (Staged& s : m_staged) {
+    if (s.target.kind != OutputTarget::Kind::File) continue;
+    if (renameat(s.folderFd, s.tempName.c_str(), s.folderFd, BaseName(s.target.path).c_str()) !=
+        0) {
+      for (const auto& [name, fds] : journals) RemoveSetJournal(fds.first, fds.second);
+      return Fail(error, "cannot replace " + s.target.path);
+    }
+    s.tempName.clear();
+    Reached(CommitStep::Renamed);
+  }
+  for (const Staged& s : m_staged) {
+    if (s.folderFd >= 0) fsync(s.folderFd);  // some file systems cannot; the renames are done
+  }
+  Reached(CommitStep::FoldersSynced);
+  for (const auto& [name, fds] : journals) RemoveSetJournal(fds.first, fds.second);
+  if (!journals.empty()) Reached(CommitStep::JournalRemoved);
+  Discard();
   return true;
 }
 

@@ -11,6 +11,17 @@
 
 namespace tivane {
 
+// The steps of a commit, for tests that stop a write at each of them.
+enum class CommitStep {
+  NamesGiven,      // every staged file has its temporary name
+  JournalWritten,  // the journals of folders that get several files are in place
+  Renamed,         // one more file took its name (once per file)
+  FoldersSynced,
+  JournalRemoved,
+};
+// Calls `hook` at every step of every commit; nullptr for none. For tests only.
+void SetCommitStepHook(void (*hook)(CommitStep));
+
 // Files written as one set: each is staged beside its target in full, and Commit puts them all
 // in place, so a kill or a full disk leaves the old files or the new ones, never a mix.
 //
@@ -18,10 +29,12 @@ namespace tivane {
 // device is written straight through at Commit, anything else is refused when staged (see
 // OutputTarget.h). A target the user could not write in place is refused ("Permission
 // denied"), a replaced file keeps its permission bits, a new one gets 0666 less the umask.
+//
 // Staged data is held in an unnamed file (O_TMPFILE) where the file system allows, otherwise in
-// a ".tivane-XXXXXX" file; such leftovers of a killed run, older than a day and of this user,
-// are removed at the next write into their folder. After the
-// renames the folders are flushed to disk too.
+// a ".tivane-XXXXXX" file that its writer holds locked (TemporaryFile.h). Several files for one
+// folder go into place through the folder's journal (SetJournal.h). Every write into a folder
+// first finishes a set a kill interrupted there and removes the temporaries of this user that
+// no live writer holds. After the renames the folders are flushed to disk too.
 class AtomicFileSet {
  public:
   explicit AtomicFileSet(LinkPolicy links = LinkPolicy::WriteTarget) : m_links(links) {}
@@ -46,10 +59,13 @@ class AtomicFileSet {
  private:
   struct Staged {
     OutputTarget target;
+    int folderFd = -1;     // the target's folder (files only)
     std::string tempName;  // empty while the file has no name (O_TMPFILE)
     int fd = -1;
     std::string streamBytes;  // what a stream gets at Commit
   };
+  // Removes whatever was staged and not put in place, keeping errno.
+  void Discard();
   bool Fail(std::string* error, const std::string& what);
 
   LinkPolicy m_links;

@@ -11,8 +11,8 @@
 #include <system_error>
 #include <tuple>
 
-#include "common/AtomicFile.h"
 #include "common/InputBytes.h"
+#include "common/PrivateFolder.h"
 #include "common/TextFormat.h"
 #include "files/FileTexts.h"
 
@@ -81,15 +81,52 @@ auto Newness(const BackupEntry& e) {
                          e.time.second, e.sequence);
 }
 
-bool MakeFolder(const std::string& folder, std::string* error) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) {
-    if (error) *error = ec.message();
-    return false;
+// The copies of `fileName` in `folder`, newest first (all copies when it is empty).
+std::vector<BackupEntry> CopiesIn(const PrivateFolder& folder, const std::string& fileName) {
+  std::vector<BackupEntry> found;
+  for (const std::string& name : folder.FileNames()) {
+    BackupEntry entry;
+    if (!ParseBackupName(name, entry)) continue;
+    if (!fileName.empty() && entry.fileName != fileName) continue;
+    entry.path = folder.Path() + "/" + name;
+    entry.size = folder.FileSize(name).value_or(0);
+    found.push_back(entry);
   }
-  chmod(folder.c_str(), 0700);
-  return true;
+  std::sort(found.begin(), found.end(),
+            [](const BackupEntry& a, const BackupEntry& b) { return Newness(a) > Newness(b); });
+  return found;
+}
+
+std::string NameIn(const BackupEntry& entry) { return fs::path(entry.path).filename().string(); }
+
+// Whether the newest copy of `fileName` holds `bytes` already.
+bool NewestCopyHolds(const PrivateFolder& folder, const std::string& fileName,
+                     const std::vector<uint8_t>& bytes) {
+  const std::vector<BackupEntry> copies = CopiesIn(folder, fileName);
+  std::vector<uint8_t> newest;
+  return !copies.empty() && copies.front().size == bytes.size() &&
+         folder.ReadFile(NameIn(copies.front()), newest, bytes.size(), nullptr) && newest == bytes;
+}
+
+// A new copy of `fileName` holding `bytes`, under a name no file of the folder has: the next
+// sequence number when the name of this second is taken (by a planted link too).
+std::string AddCopy(PrivateFolder& folder, const std::string& fileName,
+                    const std::vector<uint8_t>& bytes, const Clock& clock, std::string* error) {
+  const auto [stem, extension] = SplitExtension(fileName);
+  const std::string stamp = Stamp(clock());
+  for (int sequence = 1; sequence < 10000; ++sequence) {
+    const std::string name = stem + "." + stamp +
+                             (sequence == 1 ? "" : "-" + std::to_string(sequence)) + extension;
+    if (folder.CreateFile(name, bytes.data(), bytes.size(), error)) return folder.Path() + "/" + name;
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
+// Removes all but the newest kBackupsKept copies of `fileName`.
+void Prune(PrivateFolder& folder, const std::string& fileName) {
+  const std::vector<BackupEntry> kept = CopiesIn(folder, fileName);
+  for (size_t i = kBackupsKept; i < kept.size(); ++i) folder.Remove(NameIn(kept[i]));
 }
 
 }  // namespace
@@ -101,42 +138,34 @@ std::string DefaultBackupFolder() {
   return std::string(home && *home ? home : ".") + "/.local/share/tivane/backups";
 }
 
-std::string NewBackupPath(const std::string& folder, const std::string& fileName,
-                          const Clock& clock, std::string* error) {
-  if (!MakeFolder(folder, error)) return {};
-  const auto [stem, extension] = SplitExtension(fileName);
-  const std::string stamp = Stamp(clock());
-  std::string path = folder + "/" + stem + "." + stamp + extension;
-  std::error_code ec;
-  for (int sequence = 2; fs::exists(path, ec); ++sequence) {
-    path = folder + "/" + stem + "." + stamp + "-" + std::to_string(sequence) + extension;
-  }
-  return path;
-}
-
-void PruneBackups(const std::string& folder, const std::string& fileName) {
-  const std::vector<BackupEntry> kept = ListBackups(folder, fileName);
-  std::error_code ec;
-  for (size_t i = kBackupsKept; i < kept.size(); ++i) fs::remove(kept[i].path, ec);
+std::string AddBackupCopy(const std::string& folder, const std::string& fileName,
+                          const std::vector<uint8_t>& bytes, const Clock& clock,
+                          std::string* error) {
+  std::optional<PrivateFolder> backups = PrivateFolder::Open(folder, true, error);
+  if (!backups) return {};
+  const std::string copy = AddCopy(*backups, fileName, bytes, clock, error);
+  if (!copy.empty()) Prune(*backups, fileName);
+  return copy;
 }
 
 bool BackUpBeforeOverwrite(const std::string& target, const Clock& clock,
                            const std::string& folder, std::string* error) {
-  std::error_code ec;
-  if (!fs::exists(target, ec)) return true;
+  struct stat info;
+  if (lstat(target.c_str(), &info) != 0 && errno == ENOENT) return true;
   std::string why;
   const auto fail = [&](const std::string& reason) {
     if (error) *error = FormatText(file_texts::kBackupFailed, target.c_str(), reason.c_str());
     return false;
   };
-  std::string bytes;
+  std::vector<uint8_t> bytes;
   if (!ReadWholeFile(target, bytes, &why)) return fail(why);
+  std::optional<PrivateFolder> backups = PrivateFolder::Open(folder, true, &why);
+  if (!backups) return fail(why);
   const std::string fileName = fs::path(target).filename().string();
-  const std::string copy = NewBackupPath(folder, fileName, clock, &why);
-  if (copy.empty()) return fail(why);
-  if (!WriteFileAtomically(copy, bytes, &why)) return fail(why);
-  chmod(copy.c_str(), 0600);
-  PruneBackups(folder, fileName);
+  // Saving the same file again keeps the older versions instead of copies of one.
+  if (NewestCopyHolds(*backups, fileName, bytes)) return true;
+  if (AddCopy(*backups, fileName, bytes, clock, &why).empty()) return fail(why);
+  Prune(*backups, fileName);
   return true;
 }
 
@@ -148,20 +177,8 @@ bool BackUpReplacedFiles(const AtomicFileSet& set, std::string* error) {
 }
 
 std::vector<BackupEntry> ListBackups(const std::string& folder, const std::string& fileName) {
-  std::vector<BackupEntry> found;
-  std::error_code ec;
-  for (const auto& item : fs::directory_iterator(folder, ec)) {
-    if (!item.is_regular_file(ec)) continue;
-    BackupEntry entry;
-    if (!ParseBackupName(item.path().filename().string(), entry)) continue;
-    if (!fileName.empty() && entry.fileName != fileName) continue;
-    entry.path = item.path().string();
-    entry.size = item.file_size(ec);
-    found.push_back(entry);
-  }
-  std::sort(found.begin(), found.end(),
-            [](const BackupEntry& a, const BackupEntry& b) { return Newness(a) > Newness(b); });
-  return found;
+  const std::optional<PrivateFolder> backups = PrivateFolder::Open(folder, false, nullptr);
+  return backups ? CopiesIn(*backups, fileName) : std::vector<BackupEntry>{};
 }
 
 }  // namespace tivane

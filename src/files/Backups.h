@@ -30,7 +30,8 @@ struct BackupEntry {
 
 // Copies an existing `target` into `folder` as NAME.YYYYMMDD-hhmmss.EXT before it is written
 // over, then keeps the newest kBackupsKept copies of that file name. A missing target needs no
-// copy. False, with the reason in `error`, when the copy could not be made: the caller must not
+// copy, nor one whose bytes the newest copy of its name holds already. The folder is private
+// (PrivateFolder.h): one that is a link, another user's or writable by others is refused. False, with the reason in `error`, when the copy could not be made: the caller must not
 // write then.
 [[nodiscard]] bool BackUpBeforeOverwrite(const std::string& target, const Clock& clock,
                                          const std::string& folder, std::string* error);
@@ -42,12 +43,12 @@ struct BackupEntry {
 // set is staged, so that a write that cannot be done takes no copy.
 [[nodiscard]] bool BackUpReplacedFiles(const AtomicFileSet& set, std::string* error);
 
-// A path in `folder` for a new copy of a file named `fileName`, taken now; the folder is made
-// when missing. Empty, with the reason in `error`, when it cannot be.
-std::string NewBackupPath(const std::string& folder, const std::string& fileName,
-                          const Clock& clock, std::string* error);
-// Removes all but the newest kBackupsKept copies of `fileName`.
-void PruneBackups(const std::string& folder, const std::string& fileName);
+// Puts `bytes` into `folder` as a new copy of a file named `fileName` taken now, then keeps the
+// newest kBackupsKept copies of that name. The copy's path; empty, with the reason in `error`,
+// when it could not be made.
+std::string AddBackupCopy(const std::string& folder, const std::string& fileName,
+                          const std::vector<uint8_t>& bytes, const Clock& clock,
+                          std::string* error);
 
 // The copies in `folder`, newest first; only those of `fileName` unless it is empty.
 std::vector<BackupEntry> ListBackups(const std::string& folder, const std::string& fileName = {});

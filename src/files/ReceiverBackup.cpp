@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "common/AtomicFile.h"
 #include "files/Backups.h"
 
 namespace tivane {
@@ -18,13 +17,9 @@ std::string ReceiverBackupName(const std::string& portLabel) {
 
 bool SaveReceiverBackup(const std::vector<uint8_t>& image, const std::string& portLabel,
                         std::string& path, std::string& why) {
-  const std::string folder = DefaultBackupFolder();
-  const std::string name = ReceiverBackupName(portLabel);
-  path = NewBackupPath(folder, name, SystemClock(), &why);
-  if (path.empty()) return false;
-  if (!WriteFileAtomically(path, image.data(), image.size(), &why)) return false;
-  PruneBackups(folder, name);
-  return true;
+  path = AddBackupCopy(DefaultBackupFolder(), ReceiverBackupName(portLabel), image, SystemClock(),
+                       &why);
+  return !path.empty();
 }
 
 }  // namespace tivane

@@ -25,10 +25,9 @@ std::optional<std::vector<ListSatelliteChoice>> ChannelListFormat::Satellites(
   return choices;
 }
 
-InputResult ChannelListFormat::Read(const std::string& path, InputTarget& target,
-                                   const InputRequest& request, Reporter& reporter) const {
-  std::vector<uint8_t> bytes;
-  if (std::optional<InputResult> failed = ReadInputBytes(*this, path, bytes)) return *failed;
+InputResult ChannelListFormat::ReadBytes(std::vector<uint8_t> bytes, const std::string& path,
+                                        InputTarget& target, const InputRequest& request,
+                                        Reporter& reporter) const {
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const ChannelListRead read = Parse(text, path, request.import);
   InputResult r;

@@ -22,13 +22,15 @@ class DbmFileFormat : public FileFormat {
     const auto* bytes = reinterpret_cast<const uint8_t*>(head.data());
     return DetectFileKind(bytes, head.size(), size) == FileKind::Dbm ? 2 : 0;
   }
+  // A file that cannot be read leaves no template behind.
   InputResult Read(const std::string& path, InputTarget& target, const InputRequest& request,
-                   Reporter&) const override {
-    std::vector<uint8_t> bytes;
-    if (std::optional<InputResult> failed = ReadInputBytes(*this, path, bytes)) {
-      target.dbmTemplate.reset();
-      return *failed;
-    }
+                   Reporter& reporter) const override {
+    InputResult r = FileFormat::Read(path, target, request, reporter);
+    if (!r.readable) target.dbmTemplate.reset();
+    return r;
+  }
+  InputResult ReadBytes(std::vector<uint8_t> bytes, const std::string&, InputTarget& target,
+                        const InputRequest& request, Reporter&) const override {
     DbmLoadOptions options;
     options.logFolder = request.logFolder;
     options.progress = request.progress;

@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/FileFormat.h"
 
-#include <new>
-
 #include "common/InputBytes.h"
 #include "files/FileTexts.h"
 
 namespace tivane {
 
-InputResult FileFormat::Read(const std::string&, InputTarget&, const InputRequest&,
-                             Reporter&) const {
+InputResult FileFormat::ReadBytes(std::vector<uint8_t>, const std::string&, InputTarget&,
+                                  const InputRequest&, Reporter&) const {
   InputResult r;
   r.message = file_texts::kInvalidDatabaseFile;
   r.detail = std::string(DisplayName()) + " files are written, not read";
   return r;
+}
+
+InputResult FileFormat::Read(const std::string& path, InputTarget& target,
+                             const InputRequest& request, Reporter& reporter) const {
+  std::vector<uint8_t> bytes;
+  if (std::optional<InputResult> failed = ReadInputBytes(path, LargestFile(), bytes)) {
+    return *failed;
+  }
+  return ReadBytes(std::move(bytes), path, target, request, reporter);
 }
 
 std::optional<std::vector<ListSatelliteChoice>> FileFormat::Satellites(std::string_view) const {
@@ -22,16 +29,21 @@ std::optional<std::vector<ListSatelliteChoice>> FileFormat::Satellites(std::stri
 
 std::string FileFormat::Write(const ChannelDatabase&) const { return {}; }
 
-std::optional<InputResult> ReadInputBytes(const FileFormat& format, const std::string& path,
+std::optional<InputResult> ReadInputBytes(const std::string& path, uint64_t maxSize,
                                           std::vector<uint8_t>& bytes) {
+  InputBytes input = ReadInputOnce(path, maxSize);
+  if (input.Read()) {
+    bytes = std::move(input.bytes);
+    return std::nullopt;
+  }
   InputResult r;
   r.message = file_texts::kInvalidDatabaseFile;
-  try {
-    if (ReadWholeFile(path, bytes, &r.detail, format.LargestFile())) return std::nullopt;
-    r.readable = false;  // "cannot open PATH: ..."
-  } catch (const std::bad_alloc&) {
+  if (input.outcome == InputBytes::Outcome::NoMemory) {
     r.message = file_texts::kMemoryIsNotEnough;
     r.detail = "no memory for the file";
+  } else {
+    r.readable = false;  // "cannot open PATH: ..."
+    r.detail = input.error;
   }
   return r;
 }

@@ -22,6 +22,8 @@
 
 namespace tivane {
 
+class FileFormat;
+
 // Where a file is read into.
 struct InputTarget {
   ChannelDatabase& db;
@@ -49,6 +51,7 @@ struct InputResult {
   std::optional<ImportSummary> summary;  // a channel list's counts
   bool programsOnly = false;             // a programs-only image: its programs are unlinked
   LeftOutRecords leftOut;  // added records that found no free identity (see AppendRecords)
+  const FileFormat* format = nullptr;  // what the file was read as; nullptr: none of the formats
 };
 
 // One satellite of a list, as the satellite chooser offers it.
@@ -104,7 +107,12 @@ class FileFormat {
   // The largest file of the format that is read whole, so that a huge or endless input (a
   // device) is refused before it fills the memory.
   virtual uint64_t LargestFile() const { return kLargestList; }
-  // Reads the file at `path` into the target (a format that reads).
+  // Reads `bytes`, the whole file `path` names, into the target (a format that reads).
+  [[nodiscard]] virtual InputResult ReadBytes(std::vector<uint8_t> bytes, const std::string& path,
+                                              InputTarget& target, const InputRequest& request,
+                                              Reporter& reporter) const;
+  // Reads the file at `path` as this format, whatever its content: once into memory, bounded by
+  // LargestFile, then as ReadBytes does.
   [[nodiscard]] virtual InputResult Read(const std::string& path, InputTarget& target,
                                          const InputRequest& request, Reporter& reporter) const;
   // The satellites a file's `bytes` hold, with their transponders, or nothing when they cannot
@@ -118,11 +126,10 @@ class FileFormat {
   FormatDescription m_description;
 };
 
-// The whole file at `path` for `format`'s Read; nothing, with the result that says why, when it
-// cannot be read (readable false for a file that cannot be opened or is larger than the
-// format's largest file).
-[[nodiscard]] std::optional<InputResult> ReadInputBytes(const FileFormat& format,
-                                                        const std::string& path,
+// The whole input at `path` ("-": standard input), at most `maxSize` bytes; nothing, with the
+// result that says why, when it cannot be read (readable false for an input that cannot be
+// opened or read or is larger than `maxSize`).
+[[nodiscard]] std::optional<InputResult> ReadInputBytes(const std::string& path, uint64_t maxSize,
                                                         std::vector<uint8_t>& bytes);
 
 }  // namespace tivane

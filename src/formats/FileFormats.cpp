@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/FileFormats.h"
 
+#include <algorithm>
+
 #include "common/InputBytes.h"
 #include "files/DbmLayout.h"
 #include "files/DbmTemplate.h"
@@ -17,18 +19,22 @@ const FileFormat& SdxFormat();
 const FileFormat& SatellitesXmlFormat();
 const FileFormat& VdrFormat();
 const FileFormat& ScanTableFormat();
+const FileFormat& CsvFormat();
+const FileFormat& HtmlFormat();
 
 const std::vector<const FileFormat*>& FileFormats() {
   static const std::vector<const FileFormat*> formats = {
       &DbmFormat(),           &CurrentImageFormat(), &AlternateImageFormat(),
       &ProgramsImageFormat(), &SdxFormat(),          &SatellitesXmlFormat(),
-      &VdrFormat(),           &ScanTableFormat(),
+      &VdrFormat(),           &ScanTableFormat(),    &CsvFormat(),
+      &HtmlFormat(),
   };
   return formats;
 }
 
 const std::vector<const FileFormat*>& WritingFormats() {
-  static const std::vector<const FileFormat*> formats = {&VdrFormat(), &SatellitesXmlFormat()};
+  static const std::vector<const FileFormat*> formats = {&VdrFormat(), &SatellitesXmlFormat(),
+                                                          &HtmlFormat(), &CsvFormat()};
   return formats;
 }
 
@@ -78,13 +84,6 @@ const FileFormat* RecogniseInput(std::string_view head, uint64_t size) {
   return best;
 }
 
-const FileFormat* RecogniseInputFile(const std::string& path, std::string* error) {
-  std::vector<uint8_t> head;
-  uint64_t size = 0;
-  if (!ReadFileHead(path, kKindHeadSize, head, size, error)) return nullptr;
-  return RecogniseInput(AsText(head, head.size()), size);
-}
-
 const FileFormat* FindFileFormat(std::string_view name) {
   for (const FileFormat* format : FileFormats()) {
     if (name == format->Name()) return format;
@@ -92,32 +91,47 @@ const FileFormat* FindFileFormat(std::string_view name) {
   return nullptr;
 }
 
-InputResult ReadInputFile(const std::string& path, InputTarget& target, const InputRequest& request,
-                          Reporter& reporter, const FileFormat** format) {
-  if (format) *format = nullptr;
+uint64_t LargestInput() {
+  uint64_t largest = 0;
+  for (const FileFormat* format : FileFormats()) largest = std::max(largest, format->LargestFile());
+  return largest;
+}
+
+RecognisedInput ReadAndRecognise(const std::string& path) {
+  RecognisedInput input;
+  input.failed = ReadInputBytes(path, LargestInput(), input.bytes);
+  if (input.failed) return input;
+  input.format = RecogniseInput(AsText(input.bytes, kKindHeadSize), input.bytes.size());
+  if (!input.format) {
+    input.failed = InputResult();
+    input.failed->detail = WhyUnknown(input.bytes);
+  } else if (input.bytes.size() > input.format->LargestFile()) {
+    input.failed = InputResult();
+    input.failed->detail = std::string("larger than any ") + input.format->Name() + " file";
+  }
+  if (input.failed) {
+    input.failed->message = file_texts::kInvalidDatabaseFile;
+    input.failed->format = input.format;
+  }
+  return input;
+}
+
+InputResult ReadRecognised(RecognisedInput input, const std::string& path, InputTarget& target,
+                           const InputRequest& request, Reporter& reporter, unsigned refused) {
+  if (input.failed) return *input.failed;
   InputResult r;
-  r.message = file_texts::kInvalidDatabaseFile;
-  std::vector<uint8_t> head;
-  uint64_t size = 0;
-  if (!ReadFileHead(path, kKindHeadSize, head, size, &r.detail)) {
-    r.readable = false;  // "cannot open PATH: ..."
-    return r;
+  if (refused != 0 && input.format->Has(refused)) {
+    r.message = file_texts::kInvalidDatabaseFile;
+  } else {
+    r = input.format->ReadBytes(std::move(input.bytes), path, target, request, reporter);
   }
-  const FileFormat* found = RecogniseInput(AsText(head, head.size()), size);
-  if (format) *format = found;
-  if (found && size > found->LargestFile()) {
-    r.detail = std::string("larger than any ") + found->Name() + " file";
-    return r;
-  }
-  if (found) return found->Read(path, target, request, reporter);
-  // Why it is none of them: a file long enough to be a DBM file is told what does not hold. It
-  // is read up to the largest binary file (an image).
-  std::vector<uint8_t> bytes;
-  if (std::optional<InputResult> failed = ReadInputBytes(CurrentImageFormat(), path, bytes)) {
-    return *failed;
-  }
-  r.detail = WhyUnknown(bytes);
+  r.format = input.format;
   return r;
+}
+
+InputResult ReadInputFile(const std::string& path, InputTarget& target, const InputRequest& request,
+                          Reporter& reporter, unsigned refused) {
+  return ReadRecognised(ReadAndRecognise(path), path, target, request, reporter, refused);
 }
 
 }  // namespace tivane

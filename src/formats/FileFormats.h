@@ -25,17 +25,30 @@ const FileFormat& CurrentImageFormat();
 
 // The format of a file of `size` bytes starting with `head`, or nullptr.
 [[nodiscard]] const FileFormat* RecogniseInput(std::string_view head, uint64_t size);
-// The format of the file at `path` from its first bytes, or nullptr (with `error` set when the
-// file cannot be read).
-[[nodiscard]] const FileFormat* RecogniseInputFile(const std::string& path,
-                                                   std::string* error = nullptr);
 // The format of that name, or nullptr.
 [[nodiscard]] const FileFormat* FindFileFormat(std::string_view name);
 
-// Reads `path` with the format its content shows. `format` is set to that format (nullptr when
-// none fits: the result then says why).
+// The largest input any format reads whole.
+[[nodiscard]] uint64_t LargestInput();
+
+// The one way to open a file of any kind: reads `path` ("-": standard input) once into memory,
+// at most LargestInput bytes, and reads it with the format its content shows. The result names
+// that format (nullptr when none fits; the result then says why). A format with the `refused`
+// Capability bits is not read: the file is refused as "Invalid database file!".
 [[nodiscard]] InputResult ReadInputFile(const std::string& path, InputTarget& target,
                                         const InputRequest& request, Reporter& reporter,
-                                        const FileFormat** format = nullptr);
+                                        unsigned refused = 0);
+
+// ReadInputFile in two steps, for a caller that decides by the format what to do with the
+// bytes (the window imports a channel list named at start and opens anything else).
+struct RecognisedInput {
+  std::vector<uint8_t> bytes;          // the whole input
+  const FileFormat* format = nullptr;  // what the content shows; nullptr: none of the formats
+  std::optional<InputResult> failed;   // why it is not read: unreadable, too large or unknown
+};
+[[nodiscard]] RecognisedInput ReadAndRecognise(const std::string& path);
+[[nodiscard]] InputResult ReadRecognised(RecognisedInput input, const std::string& path,
+                                         InputTarget& target, const InputRequest& request,
+                                         Reporter& reporter, unsigned refused = 0);
 
 }  // namespace tivane

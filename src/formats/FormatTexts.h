@@ -35,6 +35,8 @@ constexpr const char* kSdxName = "SatcoDX list";
 constexpr const char* kSatellitesXmlName = "satellites.xml";
 constexpr const char* kVdrName = "VDR channels.conf";
 constexpr const char* kScanTableName = "DVB scan table";
+constexpr const char* kCsvName = "CSV channel sheet";
+constexpr const char* kHtmlName = "HTML channel list";
 
 // The open and save dialogs.
 constexpr const char* kDbmFilter = "DBM files (*.DBM *.DB *.CL)";
@@ -43,6 +45,8 @@ constexpr const char* kSdxFilter = "SatcoDX lists (*.sdx)";
 constexpr const char* kSatellitesXmlFilter = "satellites.xml (*.xml)";
 constexpr const char* kVdrFilter = "VDR channels.conf (*.conf)";
 constexpr const char* kScanTableFilter = "DVB scan tables (*)";
+constexpr const char* kCsvFilter = "CSV sheets (*.csv)";
+constexpr const char* kHtmlFilter = "HTML pages (*.html *.htm)";
 constexpr const char* kAllFilesFilter = "All Files (*.*)";
 
 // Writing lists.

@@ -37,10 +37,8 @@ class ImageFileFormat : public FileFormat {
     const auto* bytes = reinterpret_cast<const uint8_t*>(head.data());
     return DetectFileKind(bytes, head.size(), size) == m_kind ? 2 : 0;
   }
-  InputResult Read(const std::string& path, InputTarget& target, const InputRequest& request,
-                   Reporter&) const override {
-    std::vector<uint8_t> bytes;
-    if (std::optional<InputResult> failed = ReadInputBytes(*this, path, bytes)) return *failed;
+  InputResult ReadBytes(std::vector<uint8_t> bytes, const std::string&, InputTarget& target,
+                        const InputRequest& request, Reporter&) const override {
     ChannelDatabase image;
     ChannelDatabase& into = request.replace ? target.db : image;
     const ImageLoadResult load = LoadImageBytes(bytes.data(), bytes.size(), into);

@@ -15,15 +15,24 @@ class SdxFileFormat : public FileFormat {
   int Recognise(std::string_view head, uint64_t) const override {
     return HoldsSdxRecords(head) ? 1 : 0;
   }
-  // Read in chunks and ended by the program limit, a list of any length fits in memory.
-  uint64_t LargestFile() const override { return UINT64_MAX; }
   // A list that stopped at a record of another version, or gave nothing, is not loaded; what
   // it merged before stays.
-  // The list is read in chunks, however long it is.
+  // Imported as chosen, the list is read in chunks, however long it is; a file that cannot be
+  // read says so ("SatDX file %s not found.").
   InputResult Read(const std::string& path, InputTarget& target, const InputRequest& request,
                    Reporter& reporter) const override {
     if (request.replace) target.db.Clear();
-    const SdxFileResult sdx = ReadSdxFile(target.db, path, reporter, request.import);
+    return ResultOf(ReadSdxFile(target.db, path, reporter, request.import));
+  }
+  InputResult ReadBytes(std::vector<uint8_t> bytes, const std::string& path, InputTarget& target,
+                        const InputRequest& request, Reporter& reporter) const override {
+    if (request.replace) target.db.Clear();
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return ResultOf(ImportSdxData(target.db, text, path, reporter, request.import));
+  }
+
+ private:
+  static InputResult ResultOf(const SdxFileResult& sdx) {
     InputResult r;
     if (!sdx.opened) {
       r.readable = false;  // the import said why

@@ -76,32 +76,36 @@ CommandOutcome FileCommands::OpenDbmFile() {
   return outcome;
 }
 
-CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
-  m_currentFileName = path;
+InputRequest FileCommands::LoadRequest(bool replace) {
   InputRequest request;
   request.replace = replace;
-  request.logFolder = m_options.workingFolder;
+  request.logFolder = m_options.workingFolder;  // a DBM file's import log
   request.progress = [this](int pos) { m_reporter.SetProgressPos(pos); };
-  const InputResult r = Read(DbmFormat(), path, request);
-  m_currentFileIsDbm = m_template.has_value();
-  if (r.loaded) {
+  request.order = Order();  // an image's, normalised unless it holds programs only
+  return request;
+}
+
+CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
+  m_currentFileName = path;
+  InputTarget target{m_db, m_template};
+  return Loaded(DbmFormat().Read(path, target, LoadRequest(replace), m_reporter), true);
+}
+
+CommandOutcome FileCommands::Loaded(const InputResult& r, bool dbm) {
+  m_currentFileIsDbm = dbm && m_template.has_value();
+  if (dbm && r.loaded) {
     m_reporter.SetStatusText(file_texts::kLoadDataOver);
     m_reporter.SetProgressPos(100);
     m_reporter.RepaintNow();
     if (m_options.pause) m_options.pause(kLoadOverPauseMs);
   }
   ShowIfAny(r.message, Icon::None);
-  m_reporter.SetStatusText("");
-  m_reporter.SetProgressPos(0);
-  m_reporter.RepaintNow();
+  if (dbm) {
+    m_reporter.SetStatusText("");
+    m_reporter.SetProgressPos(0);
+    m_reporter.RepaintNow();
+  }
   return r.loaded ? CommandOutcome::Changed : CommandOutcome::Unchanged;
-}
-
-InputResult FileCommands::Read(const FileFormat& format, const std::string& path,
-                               InputRequest request) {
-  request.order = Order();
-  InputTarget target{m_db, m_template};
-  return format.Read(path, target, request, m_reporter);
 }
 
 CommandOutcome FileCommands::OpenBinFile() {
@@ -114,33 +118,31 @@ CommandOutcome FileCommands::OpenBinFile() {
     return CommandOutcome::Cancelled;
   }
   // The image reader tells the three variants apart by their Magic and refuses anything else.
-  return LoadImage(files->front(), CurrentImageFormat());
+  return LoadImage(files->front());
 }
 
-CommandOutcome FileCommands::LoadImage(const std::string& path, const FileFormat& format) {
+CommandOutcome FileCommands::LoadImage(const std::string& path) {
   m_currentFileName = path;
-  m_currentFileIsDbm = false;
-  InputRequest request;
-  request.replace = true;  // the image's lists, normalised unless it holds programs only
-  const InputResult r = Read(format, path, request);
-  ShowIfAny(r.message, Icon::None);
-  return r.loaded ? CommandOutcome::Changed : CommandOutcome::Unchanged;
+  InputTarget target{m_db, m_template};
+  return Loaded(CurrentImageFormat().Read(path, target, LoadRequest(true), m_reporter), false);
 }
 
 CommandOutcome FileCommands::OpenFile(const std::string& path) {
-  std::string error;
-  const FileFormat* format = RecogniseInputFile(path, &error);
-  if (format == &DbmFormat()) return LoadDbm(path, true);
-  if (format && !format->Has(Capability::ChannelList)) return LoadImage(path, *format);
-  if (!error.empty()) {
+  return OpenFile(path, ReadAndRecognise(path));
+}
+
+CommandOutcome FileCommands::OpenFile(const std::string& path, RecognisedInput input) {
+  InputTarget target{m_db, m_template};
+  // A channel list is refused here (File > Import takes it).
+  const InputResult r = ReadRecognised(std::move(input), path, target, LoadRequest(true),
+                                       m_reporter, Capability::ChannelList);
+  if (!r.readable) {
     // "cannot open PATH: reason": a mistyped name is not a damaged file.
-    m_reporter.Message(error, Icon::Warning, Buttons::Ok);
+    m_reporter.Message(r.detail, Icon::Warning, Buttons::Ok);
     return CommandOutcome::Unchanged;
   }
   m_currentFileName = path;
-  m_currentFileIsDbm = false;
-  ShowIfAny(file_texts::kInvalidDatabaseFile, Icon::None);
-  return CommandOutcome::Unchanged;
+  return Loaded(r, r.format == &DbmFormat());
 }
 
 bool FileCommands::SaveTo(const std::string& path) {

@@ -12,7 +12,7 @@
 #include "db/ChannelDatabase.h"
 #include "files/DbmTemplate.h"
 #include "files/RecoveryFile.h"
-#include "formats/FileFormat.h"
+#include "formats/FileFormats.h"
 
 namespace tivane {
 
@@ -75,6 +75,8 @@ class FileCommands {
   // a file that cannot be opened is named with the reason (warning icon) and does not become
   // current.
   CommandOutcome OpenFile(const std::string& path);
+  // The same for the file at `path` read and recognised already.
+  CommandOutcome OpenFile(const std::string& path, RecognisedInput input);
   // Save: into the current file, or Save As when that file is not a DBM file.
   CommandOutcome Save();
   // Save As: the dialog with the default name, then the save; the written file becomes current.
@@ -95,10 +97,13 @@ class FileCommands {
   // Where `dialog` starts, and the folder of `path` remembered for it.
   std::string DialogFolder(const char* dialog) const;
   void RememberFolder(const char* dialog, const std::string& path);
+  // How a file is read into the data: `replace` or add, with the DBM log and progress.
+  InputRequest LoadRequest(bool replace);
   CommandOutcome LoadDbm(const std::string& path, bool replace);
-  CommandOutcome LoadImage(const std::string& path, const FileFormat& format);
-  // Reads `path` as `format` into the database and the template.
-  InputResult Read(const FileFormat& format, const std::string& path, InputRequest request);
+  CommandOutcome LoadImage(const std::string& path);
+  // After a DBM file (`dbm`) or an image was read: the current file's kind, the "Load data
+  // over" moment of a DBM file and the message.
+  CommandOutcome Loaded(const InputResult& r, bool dbm);
   // Saves to `path` and reports; true when written.
   bool SaveTo(const std::string& path);
   void ShowIfAny(const std::string& message, Icon icon);

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "common/AtomicFile.h"
-#include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "formats/FormatTexts.h"
 #include "formats/sdx/SdxTexts.h"
@@ -17,15 +16,21 @@ std::string FileName(const std::string& path) { return path.substr(path.find_las
 }  // namespace
 
 std::optional<std::vector<ListSatelliteChoice>> ListSatellites(const FileFormat& format,
-                                                               const std::string& path) {
-  std::string text;
-  if (!ReadWholeFile(path, text)) return std::nullopt;
-  return format.Satellites(text);
+                                                               ListSource& source) {
+  if (!source.bytes) {
+    std::vector<uint8_t> bytes;
+    // A list that cannot be read is refused by the import with its reason.
+    if (ReadInputBytes(source.path, format.LargestFile(), bytes)) return std::nullopt;
+    source.bytes = std::move(bytes);
+  }
+  const std::vector<uint8_t>& bytes = *source.bytes;
+  return format.Satellites(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate,
-                    const FileFormat& format, const std::string& path,
-                    const ImportOptions& options, Reporter& reporter) {
+                    const FileFormat& format, ListSource source, const ImportOptions& options,
+                    Reporter& reporter) {
   InputRequest request;
   request.import = options;
   request.import.summaryShown = true;
@@ -36,7 +41,10 @@ bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate
     request.replace = answer == Answer::No;
   }
   InputTarget target{db, dbmTemplate};
-  const InputResult r = format.Read(path, target, request, reporter);
+  const std::string& path = source.path;
+  const InputResult r =
+      source.bytes ? format.ReadBytes(std::move(*source.bytes), path, target, request, reporter)
+                   : format.Read(path, target, request, reporter);
   const std::string name = FileName(path);
   std::string text = r.summary ? r.summary->Describe(name)
                                : name + ": " + (r.detail.empty() ? r.message : r.detail);

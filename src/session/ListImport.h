@@ -15,18 +15,25 @@
 
 namespace tivane {
 
-// The satellites of the list at `path` in `format` (one that chooses satellites), or nothing
-// when it cannot be read.
-[[nodiscard]] std::optional<std::vector<ListSatelliteChoice>> ListSatellites(
-    const FileFormat& format, const std::string& path);
+// A list to import: its file and, once read, its bytes, so that the satellite chooser and the
+// import read it once.
+struct ListSource {
+  std::string path;
+  std::optional<std::vector<uint8_t>> bytes;  // nothing: not read yet
+};
 
-// Imports `path` as `format` with `options`. When the database holds satellites, asks whether to
+// The satellites of the list in `format` (one that chooses satellites), or nothing when it
+// cannot be read. Reads the file into `source` unless it was read.
+[[nodiscard]] std::optional<std::vector<ListSatelliteChoice>> ListSatellites(
+    const FileFormat& format, ListSource& source);
+
+// Imports `source` as `format` with `options` (its bytes when read, the file otherwise). When the database holds satellites, asks whether to
 // add to it (Yes), replace it (No) or stop (Cancel: false, nothing changes). Ends with one
 // message: the summary line, or why the file was not read. True unless cancelled (the views
 // are then shown again); the database is marked modified when the list was imported or
 // replaced it.
 [[nodiscard]] bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate,
-                                  const FileFormat& format, const std::string& path,
+                                  const FileFormat& format, ListSource source,
                                   const ImportOptions& options, Reporter& reporter);
 
 // The open and save dialogs of the imports and exports.

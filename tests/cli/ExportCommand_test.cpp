@@ -35,13 +35,40 @@ TEST(ExportCommand, WritesTheMergedInputsAsVdrOrSatellitesXml) {
             std::string::npos);
 }
 
+TEST(ExportCommand, WritesAPageForTheCustomerAndASheetForASpreadsheet) {
+  TempFolder folder;
+  const std::string list = folder.Write("channels.conf", kChannels);
+  const std::string html = folder.File("list.html");
+  auto r = RunCli({"export", list, "--format", "html", "-o", html});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string page = testing::ReadTestFile(html);
+  EXPECT_NE(page.find("<h1>Channel list</h1>"), std::string::npos);
+  EXPECT_NE(page.find("1 satellite, 2 transponders, 1 TV program, 1 radio program"),
+            std::string::npos);
+  EXPECT_NE(page.find("<td>Tivane Eins</td>"), std::string::npos);
+
+  const std::string csv = folder.File("list.csv");
+  r = RunCli({"export", list, "--format", "csv", "-o", csv});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string sheet = testing::ReadTestFile(csv);
+  EXPECT_EQ(sheet.substr(sheet.find("\r\n") + 2),
+            "19.2E,11494,H,28006,1,Tivane Eins,TV,0,0,0,0,0,0,0,0,0,0,0,101,103,101,8191,8191,"
+            "8191,22000,19.2E\r\n"
+            "19.2E,12188,V,12007,1,Radio Sieben,radio,0,0,0,0,0,0,0,0,0,0,0,8191,201,8191,8191,"
+            "8191,8191,27500,19.2E\r\n");
+  // The sheet is a list the command line reads like any other.
+  r = RunCli({"info", csv});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("kind: csv"), std::string::npos);
+}
+
 TEST(ExportCommand, UsageErrorsAndUnreadableInputs) {
   TempFolder folder;
   const std::string list = folder.Write("channels.conf", kChannels);
   const std::string out = folder.File("out");
   const std::vector<std::vector<std::string>> usage = {
       {"export", list, "-o", out},
-      {"export", list, "--format", "csv", "-o", out},
+      {"export", list, "--format", "xls", "-o", out},
       {"export", list, "--format", "vdr"},
       {"export", "--format", "vdr", "-o", out},
       {"export", list, "--format", "vdr", "-o", out, "--sat", "19.2"},
@@ -49,7 +76,7 @@ TEST(ExportCommand, UsageErrorsAndUnreadableInputs) {
   for (const auto& args : usage) {
     const auto r = RunCli(args);
     EXPECT_EQ(r.status, 2) << args.back();
-    EXPECT_NE(r.err.find("usage: tivane-cli export INPUT... --format vdr|satellites-xml -o OUT"),
+    EXPECT_NE(r.err.find("usage: tivane-cli export INPUT... --format vdr|satellites-xml|html|csv -o OUT"),
               std::string::npos);
   }
   // A missing format names every format that writes, and so does the usage line.
@@ -57,7 +84,9 @@ TEST(ExportCommand, UsageErrorsAndUnreadableInputs) {
   const std::string usageLine = noFormat.err.substr(noFormat.err.find("usage: "));
   for (const FileFormat* format : WritingFormats()) {
     const std::string name = format->Name();
-    EXPECT_NE(noFormat.err.find("--format " + name + " "), std::string::npos) << name;
+    const size_t at = noFormat.err.find("--format " + name);
+    ASSERT_NE(at, std::string::npos) << name;
+    EXPECT_NE(std::string(" ,").find(noFormat.err[at + 9 + name.size()]), std::string::npos) << name;
     EXPECT_NE(usageLine.find(name), std::string::npos) << name;
   }
   const auto missing = RunCli({"export", folder.File("none"), "--format", "vdr", "-o", out});

@@ -7,6 +7,7 @@
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
 #include "support/ImageBuilder.h"
+#include "support/PipedInput.h"
 
 namespace tivane {
 namespace {
@@ -116,7 +117,7 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
       {text,
        text +
            ": Invalid database file! (neither a DBM file, a database image, a SatcoDX list, a "
-           "satellites.xml, a VDR channels.conf nor a DVB scan table)\n"},
+           "satellites.xml, a VDR channels.conf, a DVB scan table nor a CSV channel sheet)\n"},
       {image, image + ": Invalid database file! (layout version 3 where 1 belongs)\n"},
       {badLength, badLength + ": Invalid database file! (not a DBM file: DataLength 785251 is "
                               "not between 785252 and 785252)\n"},
@@ -133,6 +134,14 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
     EXPECT_EQ(r.err.rfind("tivane-cli: " + c.errStart, 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+}
+
+TEST(InfoCommand, ReadsStandardInputOnce) {
+  const std::vector<uint8_t> dbm = SmallDbm().Build();
+  testing::PipedStandardInput piped(std::string(dbm.begin(), dbm.end()));
+  const auto r = RunCli({"info", "-"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("kind: dbm\nchecksum: ok\n", 0), 0u) << r.out;
 }
 
 TEST(InfoCommand, UsageErrors) {

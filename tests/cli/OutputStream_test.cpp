@@ -62,15 +62,15 @@ mode_t TypeOf(const std::string& path) {
 }
 
 // Makes `path` the kind of the case; false where the system does not let the tests make it.
-bool Make(Kind kind, const TempFolder& folder, const std::string& path) {
+bool Make(Kind kind, const TempFolder& folder, const std::string& path, const std::string& old) {
   switch (kind) {
     case Kind::Regular:
-      return !folder.Write(path.substr(folder.Path().size() + 1), "old").empty();
+      return !folder.Write(path.substr(folder.Path().size() + 1), old).empty();
     case Kind::Missing:
     case Kind::Dash:
       return true;
     case Kind::LinkToRegular:
-      folder.Write("real", "old");
+      folder.Write("real", old);
       return symlink("real", path.c_str()) == 0;
     case Kind::CharDevice:
       return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
@@ -144,7 +144,9 @@ TEST(OutputTargets, OnlyRegularFilesAreReplacedAndDevicesAreWrittenThrough) {
       const std::string path = c.kind == Kind::Dash ? "-"
                                : command.takesFolder ? folder.File("SAT_TP_120315_1007.c")
                                                      : folder.File("out");
-      if (!Make(c.kind, folder, path)) {
+      // Each old file differs, so that each is backed up (an unchanged copy is not kept twice).
+      const std::string old = std::string("old ") + command.name + " " + c.name;
+      if (!Make(c.kind, folder, path, old)) {
         std::printf("skipped %s: cannot be made here\n", c.name);
         continue;
       }
@@ -174,7 +176,7 @@ TEST(OutputTargets, OnlyRegularFilesAreReplacedAndDevicesAreWrittenThrough) {
       }
       if (c.kind == Kind::LinkToRegular || c.kind == Kind::Regular) {
         const std::string file = c.kind == Kind::Regular ? path : folder.File("real");
-        EXPECT_NE(testing::ReadTestFile(file), "old");
+        EXPECT_NE(testing::ReadTestFile(file), old);
       }
       if (c.kind == Kind::LinkToCharDevice) {
         EXPECT_EQ(TypeOf(folder.File("node")), static_cast<mode_t>(S_IFCHR));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "files/DbmLoad.h"
 #include "files/DbmSave.h"
 #include "support/DatabaseBuilder.h"
+#include "support/ProgramRun.h"
 #include "support/SdxBuilder.h"
 
 namespace tivane {
@@ -81,6 +84,108 @@ TEST(ReorderCommand, AReferenceWithoutPidsGivesItsOrder) {
   EXPECT_EQ(TvServiceIds(result), (std::vector<uint16_t>{1, 2}));
 }
 
+// A sheet of `db` edited as a person would: three names changed and the fifth TV row moved up
+// to the second place.
+std::string EditedSheet(const TempFolder& folder, const std::string& dbm) {
+  const std::string csv = folder.File("sheet.csv");
+  const auto exported = RunCli({"export", dbm, "--format", "csv", "-o", csv});
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  std::vector<std::string> lines;
+  std::istringstream text(testing::ReadTestFile(csv));
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  const auto rename = [&](size_t row, const std::string& from, const std::string& to) {
+    const size_t at = lines[row].find(from);
+    ASSERT_NE(at, std::string::npos) << lines[row];
+    lines[row].replace(at, from.size(), to);
+  };
+  rename(1, ",Program 0,", ",Erstes Programm,");
+  rename(3, ",Program 2,", ",\"Zwei, drei\",");
+  rename(7, ",Program 6,", ",'=Sechs,");  // typed as text, as a spreadsheet needs it
+  const std::string moved = lines[5];
+  lines.erase(lines.begin() + 5);
+  lines.insert(lines.begin() + 2, moved);
+  std::string edited;
+  for (const std::string& line : lines) edited += line + "\n";
+  return folder.Write("edited.csv", edited);
+}
+
+ChannelDatabase LoadedDbm(const std::string& path) {
+  ChannelDatabase db;
+  std::optional<DbmTemplate> dbmTemplate;
+  EXPECT_TRUE(LoadDbmFile(path, DbmLoadMode::Replace, db, dbmTemplate).Loaded());
+  return db;
+}
+
+TEST(ReorderCommand, ASheetGivesBackExactlyItsEditedNamesAndOrder) {
+  TempFolder folder;
+  const std::string input = SaveDbmList(folder, "in.DBM", testing::BuildDatabase(2, 4, 12));
+  const std::string sheet = EditedSheet(folder, input);
+  const std::string out = folder.File("out.DBM");
+  const auto run = RunCli({"reorder", input, "--like", sheet, "--take", "names", "-o", out});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "rows 12: 1 reordered, 3 renamed, 0 flagged, 0 favourites changed, 0 skipped\n");
+  const auto diff = RunCli({"diff", input, out});
+  EXPECT_EQ(diff.status, 1);
+  EXPECT_NE(diff.out.find("ProgName Program 0 -> Erstes Programm"), std::string::npos) << diff.out;
+  EXPECT_NE(diff.out.find("ProgName Program 2 -> Zwei, drei"), std::string::npos);
+  EXPECT_NE(diff.out.find("ProgName Program 6 -> =Sechs"), std::string::npos);
+  EXPECT_NE(diff.out.find("TV programs: 0 added, 0 removed, 3 changed, 1 moved"), std::string::npos);
+  EXPECT_NE(diff.out.find("radio programs: 0 added, 0 removed, 0 changed, 0 moved"), std::string::npos);
+
+  // Without --take the names stay; only the order is taken.
+  const auto orderOnly = RunCli({"reorder", input, "--like", sheet, "-o", folder.File("o2.DBM")});
+  ASSERT_EQ(orderOnly.status, 0) << orderOnly.err;
+  EXPECT_NE(orderOnly.out.find("1 reordered, 0 renamed"), std::string::npos);
+}
+
+TEST(ReorderCommand, ASheetSavedByLibreOfficeComesBackTheSame) {
+  if (std::system("command -v soffice >/dev/null") != 0) {
+    GTEST_SKIP() << "soffice (LibreOffice) is not installed";
+  }
+  TempFolder folder;
+  const std::string input = SaveDbmList(folder, "in.DBM", testing::BuildDatabase(2, 4, 12));
+  const std::string sheet = EditedSheet(folder, input);
+  // Through LibreOffice's own CSV dialect: open the sheet, save it as a spreadsheet, and save
+  // that again as CSV.
+  const std::string profile = "-env:UserInstallation=file://" + folder.File("profile");
+  for (const auto& [to, file] : {std::pair{"xlsx", sheet}, std::pair{"csv", folder.File("lo/edited.xlsx")}}) {
+    const std::string outdir = folder.File(std::string(to) == "xlsx" ? "lo" : "lo2");
+    const auto converted = testing::RunProgram(
+        "/usr/bin/env", {"soffice", profile, "--headless", "--convert-to", to, "--outdir", outdir, file});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+  }
+  const std::string out = folder.File("out.DBM");
+  const auto run = RunCli(
+      {"reorder", input, "--like", folder.File("lo2/edited.csv"), "--take", "names", "-o", out});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "rows 12: 1 reordered, 3 renamed, 0 flagged, 0 favourites changed, 0 skipped\n");
+  const auto direct = folder.File("direct.DBM");
+  ASSERT_EQ(RunCli({"reorder", input, "--like", sheet, "--take", "names", "-o", direct}).status, 0);
+  EXPECT_EQ(RunCli({"diff", direct, out}).status, 0);
+}
+
+TEST(ReorderCommand, SheetRowsThatCannotBeTakenAreNamedAndSkipped) {
+  TempFolder folder;
+  const std::string input = SaveDbmList(folder, "in.DBM", testing::BuildDatabase(1, 2, 4));
+  const std::string sheet = folder.Write(
+      "rows.csv",
+      "position,frequency,polarisation,service id,name,fav 9\n"
+      "0.0E,10700,H,2,Two,0\n"
+      "45.0E,10700,H,1,Nowhere,0\n"
+      "0.0E,10700,H,2,Again,0\n"
+      "0.0E,10700,H,1,One,1\n");
+  const std::string out = folder.File("out.DBM");
+  const auto run = RunCli({"reorder", input, "--like", sheet, "--take", "names,favourites", "-o", out});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "rows 4: 1 reordered, 1 renamed, 0 flagged, 0 favourites changed, 3 skipped\n"
+            "line 3: matches no program\n"
+            "line 4: names the same program as line 2\n"
+            "line 5: favourite group 9: the receiver has groups 1 to 8\n");
+  const ChannelDatabase result = LoadedDbm(out);
+  EXPECT_EQ(result.TvPrograms().front().ProgName(), "Two");
+}
+
 TEST(ReorderCommand, UsageAndInputErrors) {
   TempFolder folder;
   const std::string input = SaveDbmList(folder, "in.DBM", testing::BuildDatabase(1, 2, 4));
@@ -95,6 +200,8 @@ TEST(ReorderCommand, UsageAndInputErrors) {
       {{"reorder", "--like", input, "-o", out}, 2},
       {{"reorder", input, input, "--like", input, "-o", out}, 2},
       {{"reorder", input, "--like", folder.File("none.DBM"), "-o", out}, 1},
+      {{"reorder", input, "--like", input, "--take", "names", "-o", out}, 2},
+      {{"reorder", input, "--like", input, "--take", "colours", "-o", out}, 2},
   };
   for (const Case& c : cases) {
     const auto run = RunCli(c.args);

@@ -8,11 +8,13 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -176,17 +178,18 @@ TEST(AtomicFile, RefusesFilesTheUserCouldNotWriteInPlace) {
   EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"others.DBM", "readonly.DBM"}));
 }
 
-TEST(AtomicFile, StaleTemporariesOfAKilledWriteAreRemovedAfterADay) {
+TEST(AtomicFile, TemporariesNoLiveWriterHoldsAreRemovedWhateverTheirAge) {
   TempFolder folder;
-  const timespec old[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 25 * 3600, 0}};
-  for (const char* name : {".tivane-a1B2c3", ".tivane-young1", ".tivane-toolong1", "keep.txt"}) {
-    const std::string path = folder.Write(name, "x");
-    if (std::string(name) != ".tivane-young1") {
-      ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
-    }
+  for (const char* name : {".tivane-a1B2c3", ".tivane-young1", ".tivane-toolong1", "keep.txt",
+                           ".tivane-held01"}) {
+    folder.Write(name, "x");
   }
+  // A writer at work holds its temporary locked.
+  const int held = open(folder.File(".tivane-held01").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
   ASSERT_TRUE(WriteFileAtomically(folder.File("out.DBM"), std::string("new")));
-  EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{".tivane-toolong1", ".tivane-young1",
+  close(held);
+  EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{".tivane-held01", ".tivane-toolong1",
                                                             "keep.txt", "out.DBM"}));
 }
 
@@ -249,6 +252,54 @@ TEST(AtomicFile, AFullDiskNamesItsReason) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadTestFile(path), "old");
   EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"out.bin"}));
+}
+
+int g_stopAtStep = -1;  // the step of a commit at which the child is killed
+int g_stepsReached = 0;
+
+void KillAtStep(CommitStep) {
+  if (g_stepsReached++ == g_stopAtStep) kill(getpid(), SIGKILL);
+}
+
+// A kill at any step of a set's commit leaves what the next write into the folder turns into
+// the whole old set or the whole new one, with no temporary and no journal left over.
+TEST(AtomicFile, TheNextWriteFinishesASetAKillInterrupted) {
+  struct Case {
+    const char* step;
+    bool newSet;  // after the next write: the new set (else the old one)
+  };
+  // Steps in the order they come: names given, journal written, three renames, folder synced,
+  // journal removed.
+  const Case cases[] = {{"names given", false}, {"journal written", true},
+                        {"first rename", true}, {"second rename", true},
+                        {"third rename", true}, {"folder synced", true},
+                        {"journal removed", true}};
+  const char* names[] = {"SAT_TP.c", "PROG.c", "PROG.bin"};
+  for (int step = 0; step < static_cast<int>(std::size(cases)); ++step) {
+    SCOPED_TRACE(cases[step].step);
+    TempFolder folder;
+    for (const char* name : names) folder.Write(name, std::string("old ") + name);
+    const pid_t child = fork();
+    if (child == 0) {
+      g_stopAtStep = step;
+      SetCommitStepHook(KillAtStep);
+      AtomicFileSet set;
+      for (const char* name : names) {
+        if (!set.Stage(folder.File(name), std::string("new ") + name)) _exit(1);
+      }
+      _exit(set.Commit() ? 2 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended with " << WEXITSTATUS(status);
+    ASSERT_TRUE(WriteFileAtomically(folder.File("next.txt"), std::string("next")));
+    for (const char* name : names) {
+      EXPECT_EQ(ReadTestFile(folder.File(name)),
+                std::string(cases[step].newSet ? "new " : "old ") + name);
+    }
+    EXPECT_EQ(Names(folder.Path()),
+              (std::vector<std::string>{"PROG.bin", "PROG.c", "SAT_TP.c", "next.txt"}));
+  }
 }
 
 // Makes every later umask() call of this process kill it, so that a write that sets the umask,

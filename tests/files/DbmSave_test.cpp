@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "common/InputBytes.h"
 #include "files/DbmLayout.h"
@@ -284,6 +289,41 @@ TEST(DbmSave, WritingOverAFileKeepsACopyOfItFirst) {
   EXPECT_EQ(r.message.rfind("Could not back up " + other + " before writing over it: ", 0), 0u)
       << r.message;
   EXPECT_EQ(testing::ReadTestFile(other), "keep me");
+}
+
+// A save that cannot be written takes no backup: twenty-two refused saves on a full disk leave
+// the twenty older versions of the file as they were.
+TEST(DbmSave, RefusedSavesKeepTheOlderVersions) {
+  TempFolder folder;
+  testing::ScopedEnv data("XDG_DATA_HOME", folder.File("data"));
+  const std::string path = folder.File("keep.DBM");
+  for (int version = 0; version < kBackupsKept; ++version) {
+    folder.Write("keep.DBM", "version " + std::to_string(version));
+    ChannelDatabase db = BuildDatabase(1, 1, 1);
+    ASSERT_TRUE(SaveDbmFile(path, db, nullptr).written);
+  }
+  const std::vector<BackupEntry> before = ListBackups(DefaultBackupFolder(), "keep.DBM");
+  ASSERT_EQ(before.size(), static_cast<size_t>(kBackupsKept));
+  folder.Write("keep.DBM", "the current list");
+  const pid_t child = fork();
+  if (child == 0) {
+    // A file size limit fails the write as a full disk does; the small copies still fit.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    for (int attempt = 0; attempt < 22; ++attempt) {
+      ChannelDatabase db = BuildDatabase(1, 1, 1);
+      if (SaveDbmFile(path, db, nullptr).written) _exit(1);
+    }
+    _exit(0);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0);
+  const std::vector<BackupEntry> after = ListBackups(DefaultBackupFolder(), "keep.DBM");
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].path, before[i].path);
+  EXPECT_EQ(testing::ReadTestFile(path), "the current list");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "formats/FileFormats.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -42,39 +43,42 @@ TEST(FileFormats, EveryFormatIsRecognisedByItsContent) {
       {"satellites-xml", kSatellitesXml},
       {"vdr", std::string(":group\n") + kVdrLine},
       {"scan-table", std::string("# Kestrel\n") + kScanTable},
+      {"csv", "Position,Frequency,Polarisation,Service ID,Name\r\n19.2E,11494,H,1,One\r\n"},
       {"none", "hello"},
       {"none", ""},
   };
   for (const auto& [name, bytes] : cases) EXPECT_EQ(NameOf(bytes), name) << name;
   for (const char* name : {"dbm", "image-current", "image-alternate", "image-programs", "sdx",
-                           "satellites-xml", "vdr", "scan-table"}) {
+                           "satellites-xml", "vdr", "scan-table", "csv", "html"}) {
     ASSERT_NE(FindFileFormat(name), nullptr) << name;
     EXPECT_STREQ(FindFileFormat(name)->Name(), name);
   }
-  EXPECT_EQ(FindFileFormat("csv"), nullptr);
+  EXPECT_EQ(FindFileFormat("xls"), nullptr);
 }
 
 TEST(FileFormats, EachSaysWhatItOffers) {
   struct Case {
     const char* name;
     const char* displayName;
-    bool writes, channelList, choosesSatellites, needsPosition, sdxOptions;
+    bool reads, writes, channelList, choosesSatellites, needsPosition, sdxOptions;
   };
   const Case cases[] = {
-      {"dbm", "DBM file", false, false, false, false, false},
-      {"image-current", "database image", false, false, false, false, false},
-      {"image-alternate", "database image", false, false, false, false, false},
-      {"image-programs", "database image", false, false, false, false, false},
-      {"sdx", "SatcoDX list", false, true, false, false, true},
-      {"satellites-xml", "satellites.xml", true, true, true, false, false},
-      {"vdr", "VDR channels.conf", true, true, true, false, false},
-      {"scan-table", "DVB scan table", false, true, false, true, false},
+      {"dbm", "DBM file", true, false, false, false, false, false},
+      {"image-current", "database image", true, false, false, false, false, false},
+      {"image-alternate", "database image", true, false, false, false, false, false},
+      {"image-programs", "database image", true, false, false, false, false, false},
+      {"sdx", "SatcoDX list", true, false, true, false, false, true},
+      {"satellites-xml", "satellites.xml", true, true, true, true, false, false},
+      {"vdr", "VDR channels.conf", true, true, true, true, false, false},
+      {"scan-table", "DVB scan table", true, false, true, false, true, false},
+      {"csv", "CSV channel sheet", true, true, true, false, false, false},
+      {"html", "HTML channel list", false, true, false, false, false, false},
   };
   for (const Case& c : cases) {
     const FileFormat* format = FindFileFormat(c.name);
     ASSERT_NE(format, nullptr) << c.name;
     EXPECT_STREQ(format->DisplayName(), c.displayName);
-    EXPECT_TRUE(format->Has(Capability::Reads)) << c.name;
+    EXPECT_EQ(format->Has(Capability::Reads), c.reads) << c.name;
     EXPECT_EQ(format->Has(Capability::Writes), c.writes) << c.name;
     EXPECT_EQ(format->Has(Capability::ChannelList), c.channelList) << c.name;
     EXPECT_EQ(format->Has(Capability::ChoosesSatellites), c.choosesSatellites) << c.name;
@@ -123,20 +127,45 @@ TEST(FileFormats, SatcoDXListsByTheirRecords) {
   EXPECT_EQ(NameOf("satcodx103"), "none");
 
   testing::TempFolder folder;
-  EXPECT_STREQ(
-      RecogniseInputFile(folder.Write("list.txt", std::string(1000, ' ') + record))->Name(), "sdx");
-  EXPECT_EQ(RecogniseInputFile(folder.Write("late.txt", std::string(kKindHeadSize, ' ') + record)),
-            nullptr);
+  // Only the start of a file is looked at.
+  const RecognisedInput early =
+      ReadAndRecognise(folder.Write("list.txt", std::string(1000, ' ') + record));
+  EXPECT_STREQ(early.format->Name(), "sdx");
+  EXPECT_FALSE(early.failed.has_value());
+  const RecognisedInput late =
+      ReadAndRecognise(folder.Write("late.txt", std::string(kKindHeadSize, ' ') + record));
+  EXPECT_EQ(late.format, nullptr);
+  ASSERT_TRUE(late.failed.has_value());
+  EXPECT_EQ(late.failed->message, "Invalid database file!");
 }
 
-TEST(FileFormats, OfAFileReadsOnlyItsStart) {
+TEST(FileFormats, AFileIsReadOnceAndRecognisedFromItsBytes) {
   testing::TempFolder folder;
   const std::vector<uint8_t> dbm = testing::DbmBuilder().Build();
   const std::string path = folder.Write("x.bin", std::string(dbm.begin(), dbm.end()));
-  EXPECT_STREQ(RecogniseInputFile(path)->Name(), "dbm");
-  std::string error;
-  EXPECT_EQ(RecogniseInputFile(folder.File("none"), &error), nullptr);
-  EXPECT_NE(error.find("none"), std::string::npos);
+  RecognisedInput input = ReadAndRecognise(path);
+  EXPECT_STREQ(input.format->Name(), "dbm");
+  EXPECT_EQ(input.bytes, dbm);
+  // Reading goes on from the bytes: the file is not opened again.
+  std::filesystem::remove(path);
+  ChannelDatabase db;
+  std::optional<DbmTemplate> dbmTemplate;
+  InputTarget target{db, dbmTemplate};
+  ScriptedReporter reporter;
+  const InputResult r = ReadRecognised(std::move(input), path, target, {}, reporter);
+  EXPECT_TRUE(r.loaded);
+  EXPECT_EQ(r.format, &DbmFormat());
+  // A refused kind is recognised but not read.
+  const InputResult refused = ReadRecognised(ReadAndRecognise(folder.Write("t", kScanTable)), "t",
+                                             target, {}, reporter, Capability::ChannelList);
+  EXPECT_STREQ(refused.format->Name(), "scan-table");
+  EXPECT_FALSE(refused.loaded);
+  EXPECT_EQ(refused.message, "Invalid database file!");
+
+  const RecognisedInput missing = ReadAndRecognise(folder.File("none"));
+  ASSERT_TRUE(missing.failed.has_value());
+  EXPECT_FALSE(missing.failed->readable);
+  EXPECT_NE(missing.failed->detail.find("none"), std::string::npos);
 }
 
 TEST(FileFormats, ImagesAreRecognisedByTheirMagic) {
@@ -155,21 +184,19 @@ TEST(FileFormats, ReadingAFileSaysWhyItWasNotRead) {
   std::optional<DbmTemplate> dbmTemplate;
   InputTarget target{db, dbmTemplate};
   ScriptedReporter reporter;
-  const FileFormat* format = nullptr;
-
-  const InputResult missing = ReadInputFile(folder.File("none"), target, {}, reporter, &format);
+  const InputResult missing = ReadInputFile(folder.File("none"), target, {}, reporter);
   EXPECT_FALSE(missing.readable);
   EXPECT_EQ(missing.detail.rfind("cannot open ", 0), 0u) << missing.detail;
 
   const InputResult text =
-      ReadInputFile(folder.Write("notes.txt", "hello"), target, {}, reporter, &format);
-  EXPECT_EQ(format, nullptr);
+      ReadInputFile(folder.Write("notes.txt", "hello"), target, {}, reporter);
+  EXPECT_EQ(text.format, nullptr);
   EXPECT_FALSE(text.loaded);
   EXPECT_EQ(text.message, "Invalid database file!");
 
   const InputResult noPosition =
-      ReadInputFile(folder.Write("table", kScanTable), target, {}, reporter, &format);
-  EXPECT_STREQ(format->Name(), "scan-table");
+      ReadInputFile(folder.Write("table", kScanTable), target, {}, reporter);
+  EXPECT_STREQ(noPosition.format->Name(), "scan-table");
   EXPECT_FALSE(noPosition.loaded);
   EXPECT_NE(noPosition.detail.find("give its position"), std::string::npos);
 }

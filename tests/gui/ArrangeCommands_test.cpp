@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 
 #include "MainWindowFixture.h"
 #include "app/CommandTable.h"
 #include "app/HistoryCommands.h"
+#include "dialogs/SheetTakeDialog.h"
 #include "files/DbmSave.h"
 #include "support/DatabaseBuilder.h"
 #include "support/TempFolder.h"
@@ -151,6 +153,56 @@ TEST_F(ApplyOrderReferenceTest, ApplyOrderTakesAChannelListAsItsReference) {
   reporter.QueueFiles({folder.Write("notes.txt", "no list")});
   window->Arrange().ApplyOrderFromFile();
   EXPECT_EQ(reporter.Messages().back().icon, Icon::Warning);
+}
+
+// A sheet from a spreadsheet: its rows' order, and the names only when asked for.
+TEST_F(ApplyOrderReferenceTest, ASheetGivesItsOrderAndWhatIsTakenAsOneStep) {
+  ChannelDatabase& db = window->Database();
+  db.AppendSatellite(testing::MakeSatellite(0, "Kestrel", 192));
+  db.AppendTransponder(testing::MakeTransponder(0, 0, 11494000, 22000, 0));
+  db.AppendProgram(ProgramListKind::Tv, testing::MakeProgram(0, 0, "Second", 2));
+  db.AppendProgram(ProgramListKind::Tv, testing::MakeProgram(0, 0, "First", 1));
+  window->RebuildTree();
+  testing::TempFolder folder;
+  const std::string sheet = folder.Write("edits.csv",
+                                         "position,frequency,polarisation,service id,name\r\n"
+                                         "19.2E,11494,H,1,Erstes\r\n"
+                                         "19.2E,11494,H,2,Zweites\r\n"
+                                         "19.2E,11494,H,3,Nobody\r\n");
+  bool asked = false;
+  window->Arrange().SetTakeAsker([&]() -> std::optional<SheetTake> {
+    asked = true;
+    return SheetTake{true, false, false};
+  });
+  reporter.QueueFiles({sheet});
+  window->RunCommand(kCmdApplyOrder);
+  EXPECT_TRUE(asked);
+  ASSERT_EQ(db.TvCount(), 2);
+  EXPECT_EQ(db.TvPrograms().front().ProgName(), "Erstes");
+  EXPECT_EQ(db.TvPrograms().back().ProgName(), "Zweites");
+  EXPECT_EQ(reporter.MessageTexts().back(),
+            "rows 3: 1 reordered, 2 renamed, 0 flagged, 0 favourites changed, 1 skipped\n"
+            "line 4: matches no program");
+  EXPECT_EQ(window->MenuAction(kCmdUndo)->text().toStdString(), "&Undo Apply order from file");
+  window->RunCommand(kCmdUndo);
+  EXPECT_EQ(db.TvPrograms().front().ProgName(), "Second");
+  EXPECT_EQ(db.TvPrograms().back().ProgName(), "First");
+
+  // Cancelled at the question: nothing changes.
+  window->Arrange().SetTakeAsker([] { return std::optional<SheetTake>(); });
+  reporter.QueueFiles({sheet});
+  window->RunCommand(kCmdApplyOrder);
+  EXPECT_EQ(db.TvPrograms().front().ProgName(), "Second");
+}
+
+TEST(SheetTakeDialog, TakesOnlyWhatIsTicked) {
+  SheetTakeDialog dialog;
+  const SheetTake none = dialog.Take();
+  EXPECT_FALSE(none.names || none.flags || none.favourites);
+  dialog.FlagsBox()->setChecked(true);
+  const SheetTake flags = dialog.Take();
+  EXPECT_TRUE(flags.flags);
+  EXPECT_FALSE(flags.names || flags.favourites);
 }
 
 }  // namespace

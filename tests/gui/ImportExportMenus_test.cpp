@@ -57,9 +57,11 @@ TEST_F(ImportExportMenusTest, FileMenuHoldsTheImportsAndExports) {
     auto& texts = import ? imports : exports;
     for (QAction* entry : action->menu()->actions()) texts.push_back(entry->text().toStdString());
   }
-  EXPECT_EQ(imports, (std::vector<std::string>{"SatcoDX list...", "satellites.xml...",
-                                               "VDR channels.conf...", "DVB scan table..."}));
-  EXPECT_EQ(exports, (std::vector<std::string>{"VDR channels.conf...", "satellites.xml..."}));
+  EXPECT_EQ(imports,
+            (std::vector<std::string>{"SatcoDX list...", "satellites.xml...", "VDR channels.conf...",
+                                      "DVB scan table...", "CSV channel sheet..."}));
+  EXPECT_EQ(exports, (std::vector<std::string>{"VDR channels.conf...", "satellites.xml...",
+                                               "HTML channel list...", "CSV channel sheet..."}));
 }
 
 TEST_F(ImportExportMenusTest, SatellitesXmlThroughTheChooserEndsWithOneSummary) {

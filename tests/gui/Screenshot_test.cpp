@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main window with a demonstration database into the PNG that
 // TIVANE_SCREENSHOT names, and a filtered list with its context menu open into the PNG that
-// TIVANE_FILTER_SCREENSHOT names; run by scripts/screenshot.sh, skipped in normal test runs.
+// TIVANE_FILTER_SCREENSHOT names, and the printed channel list into the PDF that
+// TIVANE_PRINT_PDF names; run by scripts/screenshot.sh, skipped in normal test runs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -16,6 +18,7 @@
 
 #include "app/BulkCommands.h"
 #include "app/MainDialog.h"
+#include "app/SheetPrinting.h"
 #include "ui/FilterBar.h"
 #include "app/NavigationTree.h"
 #include "support/DatabaseBuilder.h"
@@ -82,6 +85,18 @@ TEST(Screenshot, DISABLED_RendersTheMainWindow) {
   window.Tree()->setCurrentIndex(found.first());
   QApplication::processEvents();
   ASSERT_TRUE(window.grab().save(QString::fromLocal8Bit(path), "PNG"));
+}
+
+TEST(Screenshot, DISABLED_WritesThePrintedChannelList) {
+  const char* path = std::getenv("TIVANE_PRINT_PDF");
+  ASSERT_NE(path, nullptr) << "set TIVANE_PRINT_PDF to the PDF to write";
+  ChannelDatabase db;
+  FillDemonstration(db);
+  SheetHeading heading{"demo.DBM", "2026-12-26 10:00"};
+  const QByteArray pdf = SheetPdf(BuildChannelSheet(db), heading, QPageSize::A4);
+  QFile file(QString::fromLocal8Bit(path));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(pdf), pdf.size());
 }
 
 TEST(Screenshot, DISABLED_RendersAFilteredListWithItsContextMenu) {

@@ -407,6 +407,7 @@ TEST_F(InstallTree, CliPageNamesEveryInputKind) {
   const std::string info = Subsections(page)["info"];
   ASSERT_FALSE(info.empty());
   for (const FileFormat* format : FileFormats()) {
+    if (!format->Has(Capability::Reads)) continue;
     EXPECT_TRUE(NamesWord(info, format->Name()))
         << "the info section of tivane-cli.1 does not name the kind " << format->Name();
   }

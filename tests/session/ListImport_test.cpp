@@ -20,8 +20,9 @@ constexpr const char* kChannels =
 
 TEST(ListImport, TheChooserOffersEverySatelliteWithItsTransponders) {
   testing::TempFolder folder;
-  const auto satellites =
-      ListSatellites(*FindFileFormat("vdr"), folder.Write("channels.conf", kChannels));
+  ListSource source{folder.Write("channels.conf", kChannels), std::nullopt};
+  const auto satellites = ListSatellites(*FindFileFormat("vdr"), source);
+  EXPECT_TRUE(source.bytes.has_value());  // kept for the import
   ASSERT_TRUE(satellites.has_value());
   ASSERT_EQ(satellites->size(), 2u);
   EXPECT_EQ((*satellites)[0].position, 192);
@@ -29,7 +30,8 @@ TEST(ListImport, TheChooserOffersEverySatelliteWithItsTransponders) {
   EXPECT_EQ((*satellites)[0].dvbS, 1);
   EXPECT_EQ((*satellites)[0].dvbS2, 1);
   EXPECT_EQ((*satellites)[1].position, -8);
-  EXPECT_FALSE(ListSatellites(*FindFileFormat("vdr"), folder.File("none")).has_value());
+  ListSource missing{folder.File("none"), std::nullopt};
+  EXPECT_FALSE(ListSatellites(*FindFileFormat("vdr"), missing).has_value());
 }
 
 TEST(ListImport, ImportAsksAddOrReplaceAndEndsWithTheSummary) {
@@ -48,7 +50,8 @@ TEST(ListImport, ImportAsksAddOrReplaceAndEndsWithTheSummary) {
     reporter.QueueAnswer(c.answer);
     ImportOptions options;
     options.includeDvbS2 = true;
-    EXPECT_EQ(ImportListFile(db, dbmTemplate, *FindFileFormat("vdr"), path, options, reporter),
+    EXPECT_EQ(ImportListFile(db, dbmTemplate, *FindFileFormat("vdr"), {path, std::nullopt}, options,
+                             reporter),
               c.changed);
     EXPECT_EQ(db.SatelliteCount(), c.satellites);
     EXPECT_EQ(db.Modified(), c.changed);
@@ -68,7 +71,7 @@ TEST(ListImport, AListThatCannotBeReadSaysWhy) {
   std::optional<DbmTemplate> dbmTemplate;
   ScriptedReporter reporter;
   (void)ImportListFile(db, dbmTemplate, *FindFileFormat("satellites-xml"),
-                       folder.Write("sats.xml", "<nothing/>"), {}, reporter);
+                       {folder.Write("sats.xml", "<nothing/>"), std::nullopt}, {}, reporter);
   EXPECT_EQ(reporter.MessageTexts(),
             std::vector<std::string>{"sats.xml: not a satellites.xml: no <sat> element"});
   EXPECT_FALSE(db.Modified());

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PrintCommands.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "app/CommandWindow.h"
+#include "app/SheetPrinting.h"
+#include "common/AtomicFile.h"
+#include "common/TextFormat.h"
+
+namespace tivane {
+namespace {
+
+constexpr const char* kPrintEntry = "&Print...";
+constexpr const char* kPdfEntry = "Export as P&DF...";
+constexpr const char* kPrintCaption = "Print the channel list";
+constexpr const char* kPdfCaption = "Export the channel list as PDF";
+constexpr const char* kPdfFilter = "PDF Files(*.pdf)";
+constexpr const char* kPdfWritten = "Channel list written: %d programs on %s";
+constexpr const char* kPdfFailed = "Can't create file %s.\n%s";
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+}  // namespace
+
+PrintCommands::PrintCommands(CommandWindow& window, Window windowFacts, QMenu* fileMenu,
+                             QAction* before)
+    : m_window(window),
+      m_facts(std::move(windowFacts)),
+      m_questions(DialogQuestions()),
+      m_paper(PaperOfLocale(QLocale::system())) {
+  auto* print = new QAction(QString::fromLatin1(kPrintEntry), fileMenu);
+  print->setShortcut(QKeySequence::Print);
+  auto* pdf = new QAction(QString::fromLatin1(kPdfEntry), fileMenu);
+  QObject::connect(print, &QAction::triggered, [this] { Print(); });
+  QObject::connect(pdf, &QAction::triggered, [this] { ExportPdf(); });
+  fileMenu->insertAction(before, print);
+  fileMenu->insertAction(before, pdf);
+}
+
+PrintCommands::Questions PrintCommands::DialogQuestions() {
+  Questions q;
+  q.contents = [this](const QString& caption, bool hasSelection) -> std::optional<SheetContents> {
+    SheetChoiceDialog dialog(caption, hasSelection, m_window.DialogParent());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Contents();
+  };
+  q.print = [this](const ChannelSheet& sheet, const SheetHeading& heading,
+                   QPageSize::PageSizeId paper) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(paper));
+    QPrintPreviewDialog preview(&printer, m_window.DialogParent());
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [&](QPrinter* device) { PaintSheet(sheet, heading, *device); });
+    preview.exec();
+  };
+  return q;
+}
+
+std::optional<PrintCommands::Page> PrintCommands::ChosenPage(const QString& caption) {
+  const std::vector<ProgramNode> selected = m_facts.selectedPrograms();
+  const std::optional<SheetContents> contents = m_questions.contents(caption, !selected.empty());
+  if (!contents) return std::nullopt;
+  SheetChoice choice;
+  choice.tv = contents->tv;
+  choice.radio = contents->radio;
+  choice.satellites = contents->satellites;
+  if (contents->selectionOnly) {
+    // The selection belongs to the list the table shows; the other list stays whole.
+    (m_window.ShownProgramList() == ProgramListKind::Tv ? choice.onlyTv : choice.onlyRadio) =
+        selected;
+  }
+  const ChannelSheet sheet = BuildChannelSheet(m_window.Database(), choice);
+  SheetHeading heading;
+  heading.fileName = BaseName(m_facts.fileName());
+  heading.date =
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")).toStdString();
+  return Page{sheet, heading};
+}
+
+void PrintCommands::Print() {
+  if (m_window.IsTransferring()) return;
+  const std::optional<Page> page = ChosenPage(QString::fromLatin1(kPrintCaption));
+  if (page) m_questions.print(page->sheet, page->heading, m_paper);
+}
+
+void PrintCommands::ExportPdf() {
+  if (m_window.IsTransferring()) return;
+  const std::optional<Page> page = ChosenPage(QString::fromLatin1(kPdfCaption));
+  if (!page) return;
+  Reporter& reporter = m_window.Report();
+  FileDialogSpec spec;
+  spec.caption = kPdfCaption;
+  spec.filters = {{kPdfFilter, {"*.pdf"}}};
+  spec.defaultSuffix = "pdf";
+  const std::string current = BaseName(m_facts.fileName());
+  spec.fileName = current.empty() ? "channels.pdf" : current.substr(0, current.rfind('.')) + ".pdf";
+  const std::optional<std::string> path = reporter.ChooseSaveFile(spec);
+  if (!path || path->empty()) return;
+  const QByteArray pdf = SheetPdf(page->sheet, page->heading, m_paper);
+  std::string error;
+  if (!WriteFileAtomically(*path, pdf.constData(), static_cast<size_t>(pdf.size()), &error)) {
+    reporter.Message(FormatText(kPdfFailed, path->c_str(), error.c_str()), Icon::Error,
+                     Buttons::Ok);
+    return;
+  }
+  const size_t programs = page->sheet.tv.size() + page->sheet.radio.size();
+  reporter.SetStatusText(FormatText(kPdfWritten, static_cast<int>(programs), path->c_str()));
+}
+
+}  // namespace tivane

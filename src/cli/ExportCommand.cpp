@@ -57,10 +57,14 @@ int RunExport(const std::vector<std::string>& args, Console& io) {
   if (!AppendInputs(parsed.operands, data, io, options)) return kExitFailed;
   // Programs find their transponders and satellites by identity, as in a saved file.
   if (!data.db.UnlinkedImage()) data.db.Normalize(TransponderOrder::AsListed);
+  const WrittenList written = format->Write(data.db);
   std::string error;
-  if (!WriteOutput(out, format->Write(data.db), io.out, &error)) {
+  if (!WriteOutput(out, written.text, io.out, &error)) {
     PrintError(io, error);
     return kExitFailed;
+  }
+  if (const std::string changes = written.Describe(out); !changes.empty()) {
+    PrintSummary(io, changes);
   }
   return kExitOk;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes table rows as tab-separated cells or as RFC 4180 CSV, in UTF-8. Cells hold the records'
-// ISO-8859-1 text. A tab-separated cell escapes tab, newline, CR and backslash as in C and any
-// other control byte as \xNN, so that no name can split a row or reach the terminal raw.
+// text: ISO-8859-1, or a name behind a DVB character-table byte, shown through that table as
+// the list view shows it. A tab-separated cell escapes tab, newline, CR and backslash as in C
+// and any other control character as \xNN, so that no name can split a row or reach the
+// terminal raw.
 #pragma once
 
 #include <cstdio>

@@ -23,6 +23,7 @@ void ChannelDatabase::Clear() {
   m_transponders.clear();
   m_tv.clear();
   m_radio.clear();
+  m_details.Clear();
 }
 
 SatelliteNode ChannelDatabase::AppendSatellite(const SatelliteRecord& record) {

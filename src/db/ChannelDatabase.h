@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 
+#include "db/ListDetails.h"
 #include "db/ProgramRecord.h"
 #include "db/SatelliteRecord.h"
 #include "db/TransponderRecord.h"
@@ -49,7 +50,11 @@ class ChannelDatabase {
   int TvCount() const { return static_cast<int>(m_tv.size()); }
   int RadioCount() const { return static_cast<int>(m_radio.size()); }
 
-  // Empties all four lists (the flags stay).
+  // What lists of other programs said beyond the records, for exports in the same run.
+  const ListDetails& Details() const { return m_details; }
+  ListDetails& MutableDetails() { return m_details; }
+
+  // Empties all four lists and the details (the flags stay).
   void Clear();
 
   SatelliteNode AppendSatellite(const SatelliteRecord& record);
@@ -99,6 +104,7 @@ class ChannelDatabase {
   TransponderList m_transponders;
   ProgramList m_tv;
   ProgramList m_radio;
+  ListDetails m_details;
   bool m_unlinkedImage = false;
   bool m_modified = false;
 };

@@ -21,46 +21,66 @@ struct Match {
   ProgramNode node;
 };
 
-// The transponders of satellites at the row's position that are the row's carrier by the rule
-// for two lists: all those at the nearest frequency. A row without a symbol rate takes each
-// transponder's own.
-std::vector<uint16_t> CarrierTransponders(const ChannelDatabase& db, const SheetEdit& row) {
-  std::vector<uint16_t> nearest;
-  long best = -1;
-  for (const TransponderRecord& t : db.Transponders()) {
-    const auto sat = db.FindSatellite(t.SatID());
-    if (sat == db.Satellites().end() || OrbitalPosition(*sat) != row.position) continue;
-    Carrier wanted = CarrierOf(t);
-    wanted.frequency = row.frequencyKHz;
-    wanted.polarisation = row.polarisation;
-    wanted.symbolRate = row.symbolRate.value_or(t.SymbolRate());
-    if (!SameCarrier(wanted, CarrierOf(t))) continue;
-    const long distance =
-        std::labs(static_cast<long>(t.Freq()) - static_cast<long>(row.frequencyKHz));
-    if (best < 0 || distance < best) {
-      best = distance;
-      nearest.clear();
+// The database's transponders by orbital position and its programs by transponder and service
+// id, built once so that a sheet of thousands of rows is matched in one pass.
+class SheetIndex {
+ public:
+  explicit SheetIndex(const ChannelDatabase& db) {
+    for (const TransponderRecord& t : db.Transponders()) {
+      const auto sat = db.FindSatellite(t.SatID());
+      if (sat != db.Satellites().end()) m_transponders[OrbitalPosition(*sat)].push_back(&t);
     }
-    if (distance == best) nearest.push_back(t.TpID());
-  }
-  return nearest;
-}
-
-std::vector<Match> ProgramsOf(const ChannelDatabase& db, const SheetEdit& row) {
-  std::vector<Match> found;
-  const std::vector<uint16_t> carriers = CarrierTransponders(db, row);
-  if (carriers.empty()) return found;
-  for (const ProgramListKind list : {ProgramListKind::Tv, ProgramListKind::Radio}) {
-    const ProgramList& programs = db.Programs(list);
-    for (auto it = programs.begin(); it != programs.end(); ++it) {
-      if (it->ServiceID() != row.serviceId) continue;
-      for (const uint16_t tpId : carriers) {
-        if (it->TpID() == tpId) found.push_back({list, it});
+    for (const ProgramListKind list : {ProgramListKind::Tv, ProgramListKind::Radio}) {
+      const ProgramList& programs = db.Programs(list);
+      for (auto it = programs.begin(); it != programs.end(); ++it) {
+        m_programs[Key(it->TpID(), it->ServiceID())].push_back({list, it});
       }
     }
   }
-  return found;
-}
+
+  // The programs the row names: its service id on the transponders at its position that are
+  // its carrier by the rule for two lists, all those at the nearest frequency. A row without a
+  // symbol rate takes each transponder's own.
+  std::vector<Match> ProgramsOf(const SheetEdit& row) const {
+    std::vector<Match> found;
+    for (const uint16_t tpId : CarrierTransponders(row)) {
+      const auto programs = m_programs.find(Key(tpId, row.serviceId));
+      if (programs == m_programs.end()) continue;
+      found.insert(found.end(), programs->second.begin(), programs->second.end());
+    }
+    return found;
+  }
+
+ private:
+  static uint32_t Key(uint16_t tpId, uint16_t serviceId) {
+    return static_cast<uint32_t>(tpId) << 16 | serviceId;
+  }
+
+  std::vector<uint16_t> CarrierTransponders(const SheetEdit& row) const {
+    std::vector<uint16_t> nearest;
+    const auto at = m_transponders.find(row.position);
+    if (at == m_transponders.end()) return nearest;
+    long best = -1;
+    for (const TransponderRecord* t : at->second) {
+      Carrier wanted = CarrierOf(*t);
+      wanted.frequency = row.frequencyKHz;
+      wanted.polarisation = row.polarisation;
+      wanted.symbolRate = row.symbolRate.value_or(t->SymbolRate());
+      if (!SameCarrier(wanted, CarrierOf(*t))) continue;
+      const long distance =
+          std::labs(static_cast<long>(t->Freq()) - static_cast<long>(row.frequencyKHz));
+      if (best < 0 || distance < best) {
+        best = distance;
+        nearest.clear();
+      }
+      if (distance == best) nearest.push_back(t->TpID());
+    }
+    return nearest;
+  }
+
+  std::unordered_map<int, std::vector<const TransponderRecord*>> m_transponders;
+  std::unordered_map<uint32_t, std::vector<Match>> m_programs;
+};
 
 const char* ListName(ProgramListKind list) { return list == ProgramListKind::Tv ? "TV" : "radio"; }
 
@@ -153,8 +173,9 @@ SheetEditSummary ApplySheetEdits(ChannelDatabase& db, const std::vector<SheetEdi
   std::map<const ProgramRecord*, int> takenBy;  // program -> line of the row that took it
   std::vector<ProgramNode> order[2];
   std::vector<std::pair<Match, Taken>> changes;
+  const SheetIndex index(db);
   for (const SheetEdit& row : edits) {
-    const std::vector<Match> found = ProgramsOf(db, row);
+    const std::vector<Match> found = index.ProgramsOf(row);
     std::string reason;
     if (found.empty()) {
       reason = "matches no program";

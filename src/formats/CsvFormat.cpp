@@ -14,8 +14,8 @@ class CsvFileFormat : public ChannelListFormat {
       : ChannelListFormat({"csv", format_texts::kCsvName, {format_texts::kCsvFilter, {"*.csv"}},
                            Capability::Reads | Capability::Writes | Capability::ChannelList,
                            "channels.csv"}) {}
-  std::string Write(const ChannelDatabase& db) const override {
-    return ChannelListCsv(BuildChannelSheet(db));
+  WrittenList Write(const ChannelDatabase& db) const override {
+    return {ChannelListCsv(BuildChannelSheet(db))};
   }
   int Recognise(std::string_view head, uint64_t) const override {
     return LooksLikeChannelSheet(head) ? 1 : 0;

@@ -27,7 +27,7 @@ std::optional<std::vector<ListSatelliteChoice>> FileFormat::Satellites(std::stri
   return std::nullopt;
 }
 
-std::string FileFormat::Write(const ChannelDatabase&) const { return {}; }
+WrittenList FileFormat::Write(const ChannelDatabase&) const { return {}; }
 
 std::optional<InputResult> ReadInputBytes(const std::string& path, uint64_t maxSize,
                                           std::vector<uint8_t>& bytes) {

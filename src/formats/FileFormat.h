@@ -19,6 +19,7 @@
 #include "files/DbmTemplate.h"
 #include "formats/ImportOptions.h"
 #include "formats/ImportSummary.h"
+#include "formats/WrittenList.h"
 
 namespace tivane {
 
@@ -120,7 +121,7 @@ class FileFormat {
   [[nodiscard]] virtual std::optional<std::vector<ListSatelliteChoice>> Satellites(
       std::string_view bytes) const;
   // The file the database becomes (a format that writes).
-  [[nodiscard]] virtual std::string Write(const ChannelDatabase& db) const;
+  [[nodiscard]] virtual WrittenList Write(const ChannelDatabase& db) const;
 
  private:
   FormatDescription m_description;

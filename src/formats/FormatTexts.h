@@ -9,6 +9,8 @@ constexpr const char* kWithoutPids = "%d without PIDs";
 constexpr const char* kDvbS2 = "%d DVB-S2";
 constexpr const char* kOtherSatellites = "%d on satellites not chosen";
 constexpr const char* kOtherServices = "%d of other services";
+constexpr const char* kImpossibleTuning =
+    "%d with a frequency outside 2000-13000 MHz or a symbol rate outside 100-70000 kS/s";
 constexpr const char* kReplacedCharacters = "%d characters of names replaced by \"?\"";
 constexpr const char* kLimitReached = "stopped at a capacity limit";
 // The window's import, below its summary: the count of programs left out for want of PIDs, and
@@ -51,5 +53,10 @@ constexpr const char* kAllFilesFilter = "All Files (*.*)";
 
 // Writing lists.
 constexpr const char* kCannotWrite = "Can't create file %s.";
+constexpr const char* kNamedFromServiceId = "%d programs without a name written as \"Service N\"";
+constexpr const char* kDroppedControlCharacters =
+    "%d control characters left out of names (XML cannot hold them)";
+// The name written for a program that has none: its service id.
+constexpr const char* kServiceName = "Service %u";
 
 }  // namespace tivane::format_texts

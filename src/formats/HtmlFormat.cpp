@@ -15,11 +15,11 @@ class HtmlFileFormat : public FileFormat {
       : FileFormat({"html", format_texts::kHtmlName,
                     {format_texts::kHtmlFilter, {"*.html", "*.htm"}}, Capability::Writes,
                     "channels.html"}) {}
-  std::string Write(const ChannelDatabase& db) const override {
+  WrittenList Write(const ChannelDatabase& db) const override {
     const LocalTime now = SystemClock()();
     const SheetHeading heading{"", FormatText("%04d-%02d-%02d %02d:%02d", now.year, now.month,
                                               now.day, now.hour, now.minute)};
-    return ChannelListHtml(BuildChannelSheet(db), heading);
+    return {ChannelListHtml(BuildChannelSheet(db), heading)};
   }
 };
 

@@ -32,6 +32,7 @@ std::string ImportSummary::Describe(const std::string& path) const {
   AddReason(reasons, format_texts::kDvbS2, dvbS2);
   AddReason(reasons, format_texts::kOtherSatellites, otherSatellites);
   AddReason(reasons, format_texts::kOtherServices, otherServices);
+  AddReason(reasons, format_texts::kImpossibleTuning, impossibleTuning);
   AddReason(reasons, format_texts::kReplacedCharacters, replacedCharacters);
   if (limitReached)
     reasons += std::string(reasons.empty() ? "" : "; ") + format_texts::kLimitReached;

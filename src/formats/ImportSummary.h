@@ -22,6 +22,7 @@ struct ImportSummary {
   int dvbS2 = 0;               // DVB-S2 records (not asked for)
   int otherSatellites = 0;     // records of satellites not chosen
   int otherServices = 0;       // DUMMY names, other service types, other sources
+  int impossibleTuning = 0;    // a frequency or symbol rate no satellite uses
   int replacedCharacters = 0;  // characters of names that fit no character set
   bool limitReached = false;   // a capacity limit ended the import
   bool formatError = false;    // a record this program cannot read ended the import

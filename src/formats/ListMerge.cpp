@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "db/CaSystems.h"
 #include "db/SameTransponder.h"
 #include "db/SatellitePlace.h"
 #include "formats/sdx/SdxTexts.h"
@@ -39,6 +40,23 @@ class FreeIds {
   size_t m_next = 0;
 };
 
+// The record's VideoType for an MPEG video stream type: 0 MPEG-2 (also when not given),
+// 1 MPEG-4, 2 H.264, 3 any other (HEVC, ...).
+uint32_t VideoTypeOf(uint16_t streamType) {
+  switch (streamType) {
+    case 0:
+    case 1:
+    case 2:
+      return 0;
+    case 16:
+      return 1;
+    case 27:
+      return 2;
+    default:
+      return 3;
+  }
+}
+
 // How many records of the file a transponder stands for: its services, or itself.
 int RecordsOf(const ListTransponder& t) {
   return t.services.empty() ? 1 : static_cast<int>(t.services.size());
@@ -68,6 +86,7 @@ class ListMerger {
   ImportSummary Merge(const ChannelList& list) {
     m_summary.recordsRead = list.recordsRead;
     m_summary.otherServices = list.otherServices;
+    m_summary.impossibleTuning = list.impossibleTuning;
     m_matches = MatchWithExisting(list);
     for (const ListSatellite& satellite : list.satellites) {
       if (!MergeSatellite(satellite)) {
@@ -200,13 +219,15 @@ class ListMerger {
     if (satId < 0) return false;
     const std::optional<TransponderNode> tp = TransponderFor(t, static_cast<uint8_t>(satId));
     if (!tp) return false;
+    m_db.MutableDetails().Note(satellite.position, **tp,
+                               TransponderDetails{t.dvbS2, t.modulation, t.rollOff});
     for (const ListService& service : t.services) {
-      if (!MergeProgram(service, t, **tp)) return false;
+      if (!MergeProgram(satellite.position, service, t, **tp)) return false;
     }
     return true;
   }
 
-  bool MergeProgram(const ListService& service, const ListTransponder& t,
+  bool MergeProgram(int position, const ListService& service, const ListTransponder& t,
                     const TransponderRecord& tp) {
     const ReceiverName name = ToReceiverName(service.name, m_options.encoding);
     m_summary.replacedCharacters += name.replaced;
@@ -219,6 +240,7 @@ class ListMerger {
       record.SetSkip(old.Skip());
       record.SetLock(old.Lock());
       m_db.Replace(kind, found->second.node, record);
+      NoteDetails(position, tp, record, service);
       ++m_summary.programs.updated;
       return true;
     }
@@ -227,9 +249,17 @@ class ListMerger {
       return false;
     }
     const ProgramNode node = m_db.AppendProgram(kind, record);
+    NoteDetails(position, tp, record, service);
     m_programs.emplace(ProgramKey(tp.TpID(), service.serviceId), ProgramPlace{kind, node});
     ++m_summary.programs.added;
     return true;
+  }
+
+  void NoteDetails(int position, const TransponderRecord& tp, const ProgramRecord& record,
+                   const ListService& service) {
+    m_db.MutableDetails().Note(
+        position, tp, record,
+        ProgramDetails{service.caIds, service.videoStreamType, service.shortName, service.provider});
   }
 
   ChannelDatabase& m_db;
@@ -291,6 +321,8 @@ ProgramRecord ListProgramRecord(const ListService& s, const ListTransponder& t,
   r.SetSlotWord24(t.networkId);
   r.SetSatID(satId);
   r.SetFreeCA(s.scrambled ? 1 : 0);
+  r.SetEncryptSystem(s.scrambled ? EncryptSystemOf(s.caIds) : 0);
+  if (!s.radio) r.SetVideoType(VideoTypeOf(s.videoStreamType));
   r.SetRadio(s.radio ? 1 : 0);
   r.SetProgName(name.substr(0, ProgramRecord::kNameSize - 1));
   return r;

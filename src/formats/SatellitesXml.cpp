@@ -14,6 +14,26 @@ namespace tivane {
 namespace {
 
 constexpr uint32_t kSymbolsPerKilosymbol = 1000;
+// The most characters a reference this reader decodes spans after its "&" ("#x10FFFF;").
+constexpr size_t kLongestReference = 10;
+
+// satellites.xml's modulation and roll-off codes, as VDR's numbers (ListTransponder's units).
+constexpr uint16_t kModulations[] = {0, 2, 5, 16, 6, 7};  // auto, QPSK, 8PSK, QAM16, 16APSK, 32APSK
+constexpr uint16_t kRollOffs[] = {35, 25, 20};
+
+template <size_t N>
+uint16_t FromCode(const uint16_t (&table)[N], std::optional<uint32_t> code) {
+  return code && *code < N ? table[*code] : 0;
+}
+
+// The code of a VDR number in the table; `otherwise` when it has none.
+template <size_t N>
+unsigned ToCode(const uint16_t (&table)[N], uint16_t value, unsigned otherwise) {
+  for (size_t i = 0; i < N; ++i) {
+    if (value != 0 && table[i] == value) return static_cast<unsigned>(i);
+  }
+  return otherwise;
+}
 
 bool IsNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -28,11 +48,16 @@ std::string DecodeEntities(std::string_view value) {
   std::string out;
   out.reserve(value.size());
   for (size_t i = 0; i < value.size(); ++i) {
-    const size_t end = value[i] == '&' ? value.find(';', i) : std::string_view::npos;
-    if (end == std::string_view::npos || end - i > 10) {
+    // A reference is short and holds no "&": its ";" is looked for only among the next few
+    // characters, so that a value of many "&" is read in linear time.
+    const size_t stop = value[i] == '&'
+                            ? value.substr(i + 1, kLongestReference).find_first_of(";&")
+                            : std::string_view::npos;
+    if (stop == std::string_view::npos || value[i + 1 + stop] == '&') {
       out += value[i];
       continue;
     }
+    const size_t end = i + 1 + stop;
     const std::string_view name = value.substr(i + 1, end - i - 1);
     static const std::unordered_map<std::string_view, char> kNamed = {
         {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
@@ -135,10 +160,15 @@ ListTransponder TransponderOf(const Tag& tag, bool& valid) {
   t.symbolRate = (symbolRate.value_or(0) + kSymbolsPerKilosymbol / 2) / kSymbolsPerKilosymbol;
   t.polarisation = static_cast<uint8_t>(polarisation.value_or(0) & 3u);
   t.dvbS2 = ParseUnsigned(tag.Attribute("system")).value_or(0) == 1;
+  t.modulation = FromCode(kModulations, ParseUnsigned(tag.Attribute("modulation")));
+  t.rollOff = FromCode(kRollOffs, ParseUnsigned(tag.Attribute("rolloff")));
   return t;
 }
 
-std::string EscapeXml(std::string_view text) {
+// The text as an attribute value: markup characters as references, tab, LF and CR as character
+// references (a reader would turn them into spaces), and the other C0 controls, which XML 1.0
+// cannot hold at all, left out and counted in `dropped`.
+std::string EscapeXml(std::string_view text, int& dropped) {
   std::string out;
   for (char c : text) {
     switch (c) {
@@ -154,11 +184,36 @@ std::string EscapeXml(std::string_view text) {
       case '"':
         out += "&quot;";
         break;
+      case '\t':
+      case '\n':
+      case '\r':
+        out += "&#" + std::to_string(static_cast<int>(c)) + ";";
+        break;
       default:
-        out += c;
+        if (static_cast<unsigned char>(c) < 0x20) {
+          ++dropped;
+        } else {
+          out += c;
+        }
     }
   }
   return out;
+}
+
+std::string TransponderElement(const TransponderRecord& t, const TransponderDetails* details) {
+  const bool dvbS2 = details && details->dvbS2;
+  // Automatic modulation and roll-off where the list did not say; DVB-S is QPSK at 0.35.
+  const unsigned modulation = details ? ToCode(kModulations, details->modulation, dvbS2 ? 0 : 1) : 1;
+  std::string element = "\t\t<transponder frequency=\"" + std::to_string(t.Freq()) +
+                        "\" symbol_rate=\"" +
+                        std::to_string(uint64_t{t.SymbolRate()} * kSymbolsPerKilosymbol) +
+                        "\" polarization=\"" + std::to_string(t.Polarisation()) +
+                        "\" fec_inner=\"0\" system=\"" + (dvbS2 ? "1" : "0") +
+                        "\" modulation=\"" + std::to_string(modulation) + "\"";
+  if (dvbS2) {
+    element += " rolloff=\"" + std::to_string(ToCode(kRollOffs, details->rollOff, 3)) + "\"";
+  }
+  return element + "/>\n";
 }
 
 }  // namespace
@@ -201,10 +256,12 @@ ChannelListRead ReadSatellitesXml(std::string_view text) {
       ++list.recordsRead;
       bool valid = false;
       ListTransponder t = TransponderOf(tag, valid);
-      if (valid) {
-        list.satellites.back().transponders.push_back(t);
-      } else {
+      if (!valid) {
         ++list.otherServices;
+      } else if (!IsPossibleTuning(t.frequency, t.symbolRate)) {
+        ++list.impossibleTuning;
+      } else {
+        list.satellites.back().transponders.push_back(t);
       }
     }
   }
@@ -213,23 +270,35 @@ ChannelListRead ReadSatellitesXml(std::string_view text) {
   return read;
 }
 
-std::string WriteSatellitesXml(const ChannelDatabase& db) {
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<satellites>\n";
+WrittenList WriteSatellitesXml(const ChannelDatabase& db) {
+  WrittenList written;
+  std::string& out = written.text;
+  out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<satellites>\n";
   std::unordered_map<uint8_t, std::vector<const TransponderRecord*>> bySatellite;
   for (const TransponderRecord& t : db.Transponders()) bySatellite[t.SatID()].push_back(&t);
+  // One <sat> per position (readers key their tables by it), named after its first satellite
+  // and holding the transponders of every band there.
+  std::vector<int> positions;
+  std::unordered_map<int, std::vector<const SatelliteRecord*>> atPosition;
   for (const SatelliteRecord& s : db.Satellites()) {
-    out += "\t<sat name=\"" + EscapeXml(DvbNameToUtf8(s.Name())) + "\" flags=\"0\" position=\"" +
-           std::to_string(OrbitalPosition(s)) + "\">\n";
-    for (const TransponderRecord* t : bySatellite[s.SatID()]) {
-      out += "\t\t<transponder frequency=\"" + std::to_string(t->Freq()) + "\" symbol_rate=\"" +
-             std::to_string(uint64_t{t->SymbolRate()} * kSymbolsPerKilosymbol) +
-             "\" polarization=\"" + std::to_string(t->Polarisation()) +
-             "\" fec_inner=\"0\" system=\"0\" modulation=\"1\"/>\n";
+    std::vector<const SatelliteRecord*>& there = atPosition[OrbitalPosition(s)];
+    if (there.empty()) positions.push_back(OrbitalPosition(s));
+    there.push_back(&s);
+  }
+  for (int position : positions) {
+    const std::vector<const SatelliteRecord*>& there = atPosition[position];
+    out += "\t<sat name=\"" +
+           EscapeXml(DvbNameToUtf8(there.front()->Name()), written.droppedControlCharacters) +
+           "\" flags=\"0\" position=\"" + std::to_string(position) + "\">\n";
+    for (const SatelliteRecord* s : there) {
+      for (const TransponderRecord* t : bySatellite[s->SatID()]) {
+        out += TransponderElement(*t, db.Details().Of(position, *t));
+      }
     }
     out += "\t</sat>\n";
   }
   out += "</satellites>\n";
-  return out;
+  return written;
 }
 
 }  // namespace tivane

@@ -8,6 +8,7 @@
 
 #include "db/ChannelDatabase.h"
 #include "formats/ChannelList.h"
+#include "formats/WrittenList.h"
 
 namespace tivane {
 
@@ -15,11 +16,14 @@ namespace tivane {
 [[nodiscard]] bool LooksLikeSatellitesXml(std::string_view head);
 
 // Reads every <sat> and its transponders (frequency kHz, symbol rate in symbols per second,
-// `system` 1 = DVB-S2). Entities in names are decoded; unknown elements and attributes are
-// ignored.
+// `system` 1 = DVB-S2, `modulation`, `rolloff`). Entities in names are decoded; unknown elements
+// and attributes are ignored; impossible frequencies and symbol rates count as impossible tuning.
 [[nodiscard]] ChannelListRead ReadSatellitesXml(std::string_view text);
 
-// The database's satellites and their transponders as a satellites.xml (UTF-8).
-[[nodiscard]] std::string WriteSatellitesXml(const ChannelDatabase& db);
+// The database's satellites and their transponders as a satellites.xml (UTF-8): one <sat> per
+// orbital position with the transponders of every band there; DVB-S2 with its modulation and
+// roll-off where the database's details keep them from a list of this run, DVB-S otherwise.
+// Control characters XML cannot hold are left out of names and counted.
+[[nodiscard]] WrittenList WriteSatellitesXml(const ChannelDatabase& db);
 
 }  // namespace tivane

@@ -15,7 +15,7 @@ class SatellitesXmlFileFormat : public ChannelListFormat {
                            Capability::Reads | Capability::Writes | Capability::ChannelList |
                                Capability::ChoosesSatellites,
                            "satellites.xml"}) {}
-  std::string Write(const ChannelDatabase& db) const override { return WriteSatellitesXml(db); }
+  WrittenList Write(const ChannelDatabase& db) const override { return WriteSatellitesXml(db); }
   int Recognise(std::string_view head, uint64_t) const override {
     return LooksLikeSatellitesXml(head) ? 1 : 0;
   }

@@ -15,7 +15,18 @@ struct Block {
   std::optional<uint32_t> frequency;
   std::optional<uint32_t> symbolRate;
   uint8_t polarisation = 0;
+  uint16_t modulation = 0;
+  uint16_t rollOff = 0;
 };
+
+// dvbv5's MODULATION values as VDR's numbers.
+uint16_t ModulationOf(std::string_view value) {
+  if (value == "QPSK") return 2;
+  if (value == "PSK/8") return 5;
+  if (value == "APSK/16") return 6;
+  if (value == "APSK/32") return 7;
+  return 0;
+}
 
 uint8_t PolarisationOf(std::string_view value) {
   if (value == "VERTICAL" || value == "V") return 1;
@@ -34,7 +45,13 @@ void Finish(Block& block, ListSatellite& satellite, ChannelList& list) {
     t.symbolRate = (*block.symbolRate + kSymbolsPerKilosymbol / 2) / kSymbolsPerKilosymbol;
     t.polarisation = block.polarisation;
     t.dvbS2 = block.system == "DVBS2";
-    satellite.transponders.push_back(t);
+    t.modulation = block.modulation;
+    t.rollOff = block.rollOff;
+    if (IsPossibleTuning(t.frequency, t.symbolRate)) {
+      satellite.transponders.push_back(t);
+    } else {
+      ++list.impossibleTuning;
+    }
   } else {
     ++list.otherServices;
   }
@@ -89,6 +106,11 @@ ChannelListRead ReadScanTable(std::string_view text, int position, const std::st
       block.symbolRate = ParseUnsigned(value);
     } else if (key == "POLARIZATION") {
       block.polarisation = PolarisationOf(value);
+    } else if (key == "MODULATION") {
+      block.modulation = ModulationOf(value);
+    } else if (key == "ROLLOFF") {
+      const uint32_t rollOff = ParseUnsigned(value).value_or(0);
+      block.rollOff = rollOff == 35 || rollOff == 25 || rollOff == 20 ? static_cast<uint16_t>(rollOff) : 0;
     }
   }
   Finish(block, satellite, read.list);

@@ -7,9 +7,11 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "common/TextFormat.h"
+#include "db/CaSystems.h"
 #include "db/DvbText.h"
-#include "formats/FormatTexts.h"
 #include "db/SatellitePlace.h"
+#include "formats/FormatTexts.h"
 #include "formats/TextScan.h"
 
 namespace tivane {
@@ -34,6 +36,18 @@ enum Column {
 constexpr uint32_t kKHzPerMHz = 1000;
 // VDR writes satellite frequencies in MHz; a larger value is taken as kHz.
 constexpr uint32_t kLargestMHz = 100000;
+// CA values below this are VDR's device numbers and user assignments, which VDR never replaces
+// from the stream; from here on they name CA systems.
+constexpr uint16_t kFirstCaSystemId = 0x0100;
+// Written for a scrambled program whose system is not known: VDR replaces it from the stream.
+constexpr uint16_t kUnknownCaSystem = 0xFFFF;
+
+// Video stream types (ISO/IEC 13818-1) and the record's VideoType.
+constexpr uint16_t kMpeg2Video = 2;
+constexpr uint16_t kMpeg4Video = 16;
+constexpr uint16_t kH264Video = 27;
+constexpr uint32_t kVideoTypeMpeg4 = 1;
+constexpr uint32_t kVideoTypeH264 = 2;
 
 // Splits a line at its colons; false when it has fewer fields than a channel line.
 bool SplitFields(std::string_view line, std::array<std::string_view, kFieldCount>& fields) {
@@ -61,12 +75,22 @@ uint16_t LeadingPid(std::string_view field, uint16_t none) {
 struct Parameters {
   uint8_t polarisation = 0;
   bool dvbS2 = false;
+  uint16_t modulation = 0;
+  uint16_t rollOff = 0;
 };
 
+// The parameter field: key letters, each but the polarisations followed by a number.
 Parameters ParametersOf(std::string_view field) {
   Parameters p;
-  for (size_t i = 0; i < field.size(); ++i) {
-    switch (std::toupper(static_cast<unsigned char>(field[i]))) {
+  size_t i = 0;
+  while (i < field.size()) {
+    const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(field[i++])));
+    const size_t digits = field.find_first_not_of("0123456789", i);
+    const std::string_view number =
+        field.substr(i, (digits == std::string_view::npos ? field.size() : digits) - i);
+    i += number.size();
+    const uint32_t value = ParseUnsigned(number).value_or(0);
+    switch (key) {
       case 'H':
         p.polarisation = 0;
         break;
@@ -80,7 +104,13 @@ Parameters ParametersOf(std::string_view field) {
         p.polarisation = 3;
         break;
       case 'S':
-        p.dvbS2 = i + 1 < field.size() && field[i + 1] == '1';
+        p.dvbS2 = value == 1;
+        break;
+      case 'M':
+        p.modulation = static_cast<uint16_t>(value);
+        break;
+      case 'O':
+        p.rollOff = static_cast<uint16_t>(value);
         break;
       default:
         break;
@@ -89,26 +119,52 @@ Parameters ParametersOf(std::string_view field) {
   return p;
 }
 
-// The long name: before the provider (";") and the short name (","); "|" stands for ":".
-std::string LongName(std::string_view field) {
-  field = field.substr(0, field.find(';'));
-  field = field.substr(0, field.find(','));
-  std::string name(field);
-  for (char& c : name) {
+std::string FromField(std::string_view field) {
+  std::string text(field);
+  for (char& c : text) {
     if (c == '|') c = ':';
   }
-  return name;
+  return text;
 }
 
-bool IsCaFree(std::string_view field) {
-  return field.find_first_not_of("0,") == std::string_view::npos;
+// Name[,Short][;Provider]: the provider follows the first ";", the short name the rightmost
+// comma (a long name may hold commas); "|" stands for ":".
+void ReadNameField(std::string_view field, ListService& s) {
+  const size_t semicolon = field.find(';');
+  if (semicolon != std::string_view::npos) {
+    s.provider = FromField(field.substr(semicolon + 1));
+    field = field.substr(0, semicolon);
+  }
+  const size_t comma = field.rfind(',');
+  if (comma != std::string_view::npos) {
+    s.shortName = FromField(field.substr(comma + 1));
+    field = field.substr(0, comma);
+  }
+  s.name = FromField(field);
+}
+
+// The CA field: hexadecimal ids separated by commas; 0 is free to air.
+std::vector<uint16_t> CaIdsInField(std::string_view field) {
+  std::vector<uint16_t> ids;
+  size_t start = 0;
+  while (start <= field.size()) {
+    const size_t comma = std::min(field.find(',', start), field.size());
+    const std::string part(Trim(field.substr(start, comma - start)));
+    char* end = nullptr;
+    const unsigned long id = part.empty() ? 0 : std::strtoul(part.c_str(), &end, 16);
+    if (!part.empty() && *end == '\0' && id > 0 && id <= 0xFFFF) {
+      ids.push_back(static_cast<uint16_t>(id));
+    }
+    start = comma + 1;
+  }
+  return ids;
 }
 
 std::optional<ListService> ServiceOf(const std::array<std::string_view, kFieldCount>& f) {
   const auto sid = ParseUnsigned(f[kSid]);
   if (!sid || *sid > 0xFFFF) return std::nullopt;
   ListService s;
-  s.name = LongName(f[kName]);
+  ReadNameField(f[kName], s);
   s.serviceId = static_cast<uint16_t>(*sid);
   const std::string_view vpid = f[kVpid];
   s.videoPid = LeadingPid(vpid, kNoPid);
@@ -116,13 +172,19 @@ std::optional<ListService> ServiceOf(const std::array<std::string_view, kFieldCo
   const size_t plus = vpid.find('+');
   s.pcrPid =
       plus == std::string_view::npos ? s.videoPid : LeadingPid(vpid.substr(plus + 1), kNoPid);
+  const size_t equals = vpid.find('=');
+  if (!s.radio && equals != std::string_view::npos) {
+    s.videoStreamType = static_cast<uint16_t>(
+        std::min<uint32_t>(ParseUnsigned(vpid.substr(equals + 1)).value_or(0), 0xFF));
+  }
   const std::string_view apid = f[kApid];
   const size_t semicolon = apid.find(';');
   s.audioPid = LeadingPid(apid.substr(0, semicolon), kNoPid);
   if (semicolon != std::string_view::npos)
     s.ac3Pid = LeadingPid(apid.substr(semicolon + 1), kNoPid);
   s.teletextPid = LeadingPid(f[kTpid], kNoPid);
-  s.scrambled = !IsCaFree(f[kCaid]);
+  s.caIds = CaIdsInField(f[kCaid]);
+  s.scrambled = !s.caIds.empty();
   return s;
 }
 
@@ -133,13 +195,71 @@ char PolarisationLetter(uint32_t polarisation) {
   return kLetters[polarisation & 3u];
 }
 
-std::string NameField(const std::string& bytes) {
-  std::string name = DvbNameToUtf8(bytes);
-  for (char& c : name) {
+std::string ToField(std::string text) {
+  for (char& c : text) {
     if (c == ':') c = '|';
   }
-  return name;
+  return text;
 }
+
+// Name[,Short][;Provider]: a name holding a comma always gets the delimiting comma, so that VDR
+// takes the rightmost one (a short name read from a channels.conf holds none).
+std::string NameField(const std::string& name, const ProgramDetails* details) {
+  std::string field = ToField(name);
+  const std::string shortName = details ? ToField(details->shortName) : std::string();
+  if (!shortName.empty() || field.find(',') != std::string::npos) field += "," + shortName;
+  if (details && !details->provider.empty()) field += ";" + ToField(details->provider);
+  return field;
+}
+
+std::string ParametersField(const TransponderRecord& t, const TransponderDetails* details) {
+  std::string field(1, PolarisationLetter(t.Polarisation()));
+  if (!details || !details->dvbS2) return field + "S0";
+  if (details->modulation) field += "M" + std::to_string(details->modulation);
+  if (details->rollOff) field += "O" + std::to_string(details->rollOff);
+  return field + "S1";
+}
+
+// The stream type VDR expects after the video PID; 0 when the record does not say.
+uint16_t VideoStreamType(const ProgramRecord& p, const ProgramDetails* details) {
+  switch (p.VideoType()) {
+    case 0:
+      return kMpeg2Video;
+    case kVideoTypeMpeg4:
+      return kMpeg4Video;
+    case kVideoTypeH264:
+      return kH264Video;
+    default:
+      return details ? details->videoStreamType : 0;
+  }
+}
+
+std::string VideoField(const ProgramRecord& p, bool radio, const ProgramDetails* details) {
+  if (radio) return "0";
+  std::string video = PidText(p.VidPid());
+  if (p.PcrPid() != p.VidPid()) video += "+" + std::to_string(p.PcrPid());
+  if (const uint16_t type = VideoStreamType(p, details)) video += "=" + std::to_string(type);
+  return video;
+}
+
+// The CA ids of the list the program came from, else one per system of EncryptSystem, else a
+// value VDR replaces from the stream; never a device number or user assignment.
+std::string CaField(const ProgramRecord& p, const ProgramDetails* details) {
+  if (!p.FreeCA()) return "0";
+  std::vector<uint16_t> ids;
+  if (details) {
+    for (uint16_t id : details->caIds) {
+      if (id >= kFirstCaSystemId) ids.push_back(id);
+    }
+  }
+  if (ids.empty()) ids = CaIdsOf(p.EncryptSystem());
+  if (ids.empty()) ids.push_back(kUnknownCaSystem);
+  std::string field;
+  for (uint16_t id : ids) field += (field.empty() ? "" : ",") + FormatText("%X", id);
+  return field;
+}
+
+bool IsChannelLine(std::string_view line) { return !Trim(line).empty() && line[0] != ':'; }
 
 }  // namespace
 
@@ -148,7 +268,7 @@ bool LooksLikeVdrChannels(std::string_view head) {
   std::string_view line;
   std::array<std::string_view, kFieldCount> f;
   while (lines.Next(line)) {
-    if (Trim(line).empty() || line[0] == ':' || line[0] == '#') continue;
+    if (!IsChannelLine(line)) continue;
     return SplitFields(line, f) && ParseUnsigned(f[kFrequency]) && !f[kSource].empty() &&
            std::isalpha(static_cast<unsigned char>(f[kSource][0])) && ParseUnsigned(f[kSid]);
   }
@@ -159,14 +279,13 @@ ChannelListRead ReadVdrChannels(std::string_view text) {
   ChannelListRead read;
   ChannelList& list = read.list;
   std::unordered_map<int, size_t> satelliteAt;  // position -> index in list.satellites
-  std::map<std::tuple<size_t, uint32_t, uint8_t>, size_t> transponderAt;
+  std::map<std::tuple<size_t, uint32_t, uint8_t, uint32_t, bool>, size_t> transponderAt;
   LineReader lines(text);
   std::string_view line;
   std::array<std::string_view, kFieldCount> f;
   bool sawChannel = false;
   while (lines.Next(line)) {
-    if (Trim(line).empty() || line[0] == ':' || line[0] == '#') continue;
-    if (!SplitFields(line, f)) continue;
+    if (!IsChannelLine(line) || !SplitFields(line, f)) continue;
     ++list.recordsRead;
     const std::optional<int> position = f[kSource].size() > 1 && f[kSource][0] == 'S'
                                             ? ParseOrbitalPosition(f[kSource].substr(1))
@@ -179,6 +298,11 @@ ChannelListRead ReadVdrChannels(std::string_view text) {
       continue;
     }
     sawChannel = true;
+    const uint64_t kHz = *frequency < kLargestMHz ? uint64_t{*frequency} * kKHzPerMHz : *frequency;
+    if (!IsPossibleTuning(kHz, *symbolRate)) {
+      ++list.impossibleTuning;
+      continue;
+    }
     auto [sat, newSatellite] = satelliteAt.emplace(*position, list.satellites.size());
     if (newSatellite) {
       ListSatellite s;
@@ -188,15 +312,17 @@ ChannelListRead ReadVdrChannels(std::string_view text) {
     }
     ListSatellite& satellite = list.satellites[sat->second];
     const Parameters p = ParametersOf(f[kParameters]);
-    const uint32_t kHz = *frequency < kLargestMHz ? *frequency * kKHzPerMHz : *frequency;
-    auto [tp, newTransponder] = transponderAt.emplace(
-        std::make_tuple(sat->second, kHz, p.polarisation), satellite.transponders.size());
+    const auto key = std::make_tuple(sat->second, static_cast<uint32_t>(kHz), p.polarisation,
+                                     *symbolRate, p.dvbS2);
+    auto [tp, newTransponder] = transponderAt.emplace(key, satellite.transponders.size());
     if (newTransponder) {
       ListTransponder t;
-      t.frequency = kHz;
+      t.frequency = static_cast<uint32_t>(kHz);
       t.symbolRate = *symbolRate;
       t.polarisation = p.polarisation;
       t.dvbS2 = p.dvbS2;
+      t.modulation = p.modulation;
+      t.rollOff = p.rollOff;
       t.networkId = static_cast<uint16_t>(ParseUnsigned(f[kNid]).value_or(0));
       t.transportStreamId = static_cast<uint16_t>(ParseUnsigned(f[kTid]).value_or(0));
       satellite.transponders.push_back(std::move(t));
@@ -208,12 +334,13 @@ ChannelListRead ReadVdrChannels(std::string_view text) {
   return read;
 }
 
-std::string WriteVdrChannels(const ChannelDatabase& db) {
+WrittenList WriteVdrChannels(const ChannelDatabase& db) {
   std::unordered_map<uint16_t, const TransponderRecord*> transponders;
   for (const TransponderRecord& t : db.Transponders()) transponders.emplace(t.TpID(), &t);
   std::unordered_map<uint8_t, const SatelliteRecord*> satellites;
   for (const SatelliteRecord& s : db.Satellites()) satellites.emplace(s.SatID(), &s);
-  std::string out;
+  WrittenList written;
+  std::string& out = written.text;
   for (ProgramListKind kind : {ProgramListKind::Tv, ProgramListKind::Radio}) {
     for (const ProgramRecord& p : db.Programs(kind)) {
       const auto tp = transponders.find(p.TpID());
@@ -221,26 +348,29 @@ std::string WriteVdrChannels(const ChannelDatabase& db) {
       const auto sat = satellites.find(tp->second->SatID());
       if (sat == satellites.end()) continue;
       const TransponderRecord& t = *tp->second;
-      const bool radio = kind == ProgramListKind::Radio;
-      std::string video = radio ? "0" : PidText(p.VidPid());
-      if (!radio && p.PcrPid() != p.VidPid()) {
-        video += "+" + std::to_string(p.PcrPid());
+      const int position = OrbitalPosition(*sat->second);
+      const ProgramDetails* details = db.Details().Of(position, t, p);
+      std::string name = DvbNameToUtf8(p.ProgName());
+      if (Trim(name).empty()) {
+        name = FormatText(format_texts::kServiceName, p.ServiceID());
+        ++written.namedFromServiceId;
       }
       std::string audio = PidText(p.AudPid());
       if (p.AC3Pid() != kNoPid && p.AC3Pid() != 0) audio += ";" + std::to_string(p.AC3Pid());
       // A DBM file keeps the stream and network ids with the program, not the transponder.
       const uint16_t streamId = t.TsID() ? t.TsID() : p.SlotWord22();
       const uint16_t networkId = t.NetID() ? t.NetID() : p.SlotWord24();
-      out += NameField(p.ProgName()) + ":" + std::to_string(t.Freq() / kKHzPerMHz) + ":" +
-             PolarisationLetter(t.Polarisation()) + "S0:S" +
-             FormatOrbitalPosition(OrbitalPosition(*sat->second)) + ":" +
-             std::to_string(t.SymbolRate()) + ":" + video + ":" + audio + ":" +
-             PidText(p.TtxPid()) + ":" + (p.FreeCA() ? "FF" : "0") + ":" +
+      out += NameField(name, details) + ":" +
+             std::to_string((t.Freq() + kKHzPerMHz / 2) / kKHzPerMHz) + ":" +
+             ParametersField(t, db.Details().Of(position, t)) + ":S" +
+             FormatOrbitalPosition(position) + ":" + std::to_string(t.SymbolRate()) + ":" +
+             VideoField(p, kind == ProgramListKind::Radio, details) + ":" + audio + ":" +
+             PidText(p.TtxPid()) + ":" + CaField(p, details) + ":" +
              std::to_string(p.ServiceID()) + ":" + std::to_string(networkId) + ":" +
              std::to_string(streamId) + ":0\n";
     }
   }
-  return out;
+  return written;
 }
 
 }  // namespace tivane

@@ -8,6 +8,7 @@
 
 #include "db/ChannelDatabase.h"
 #include "formats/ChannelList.h"
+#include "formats/WrittenList.h"
 
 namespace tivane {
 
@@ -15,12 +16,15 @@ namespace tivane {
 [[nodiscard]] bool LooksLikeVdrChannels(std::string_view head);
 
 // Reads every satellite service ("S" sources), grouped by satellite and by transponder (same
-// source, frequency and polarisation). Group markers (":...") are skipped; other sources count
-// as other services.
+// source, frequency, polarisation, symbol rate and delivery system: each line's own system
+// decides whether its service is DVB-S2). Group markers (":...") are skipped; other sources
+// count as other services, impossible frequencies and symbol rates as impossible tuning.
 [[nodiscard]] ChannelListRead ReadVdrChannels(std::string_view text);
 
-// The database's TV and radio programs as channels.conf lines (UTF-8 names); what the database
-// does not hold is written as VDR's defaults.
-[[nodiscard]] std::string WriteVdrChannels(const ChannelDatabase& db);
+// The database's TV and radio programs as channels.conf lines (UTF-8 names), with what the
+// database's details keep of lists read in this run (delivery system, modulation, roll-off, CA
+// ids, video stream type, short name, provider); the rest as VDR's defaults. A program without
+// a name gets "Service N" (its service id).
+[[nodiscard]] WrittenList WriteVdrChannels(const ChannelDatabase& db);
 
 }  // namespace tivane

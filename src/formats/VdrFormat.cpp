@@ -14,7 +14,7 @@ class VdrFileFormat : public ChannelListFormat {
                            Capability::Reads | Capability::Writes | Capability::ChannelList |
                                Capability::ChoosesSatellites,
                            "channels.conf"}) {}
-  std::string Write(const ChannelDatabase& db) const override { return WriteVdrChannels(db); }
+  WrittenList Write(const ChannelDatabase& db) const override { return WriteVdrChannels(db); }
   int Recognise(std::string_view head, uint64_t) const override {
     return LooksLikeVdrChannels(head) ? 1 : 0;
   }

@@ -82,7 +82,13 @@ FileDialogSpec ListExportDialog(const FileFormat& format, const std::string& fol
 
 bool ExportListFile(const ChannelDatabase& db, const FileFormat& format, const std::string& path,
                     Reporter& reporter) {
-  if (WriteFileAtomically(path, format.Write(db))) return true;
+  const WrittenList written = format.Write(db);
+  if (WriteFileAtomically(path, written.text)) {
+    if (const std::string changes = written.Describe(path); !changes.empty()) {
+      reporter.SetStatusText(changes);
+    }
+    return true;
+  }
   reporter.Message(FormatText(format_texts::kCannotWrite, path.c_str()), Icon::Error, Buttons::Ok);
   return false;
 }

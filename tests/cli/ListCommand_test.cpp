@@ -146,6 +146,11 @@ TEST(ListCommand, NamesAreUtf8AndCannotSplitRowsOrReachTheTerminalRaw) {
       {"-TV", "-TV", "'-TV"},
       {"@home", "@home", "'@home"},
       {"-5", "-5", "-5"},
+      // Behind a table byte the name is read through that table, as the list view shows it.
+      {"\x05\xDEOW TV", "\xC5\x9EOW TV", "\xC5\x9EOW TV"},
+      {"\x05=\x01", "=\\x01", "\"'=\x01\""},
+      // A table byte this program does not know is a control byte like any other.
+      {"\x1F" "ABC", "\\x1FABC", "\"\x1F" "ABC\""},
   };
   TempFolder folder;
   DbmBuilder b;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <regex>
+#include <iostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -12,6 +14,8 @@
 #include "files/DbmLoad.h"
 #include "files/DbmSave.h"
 #include "formats/ListMerge.h"
+#include "support/MergedList.h"
+#include "support/ProgramRun.h"
 #include "support/RealData.h"
 #include "support/ScriptedReporter.h"
 #include "support/TempFolder.h"
@@ -86,7 +90,7 @@ TEST(SatellitesXml, OneSatelliteThroughADbmFileAndBack) {
   std::optional<DbmTemplate> dbmTemplate;
   ASSERT_TRUE(LoadDbmFile(folder.File("a.DBM"), DbmLoadMode::Replace, saved, dbmTemplate).Loaded());
 
-  const ChannelListRead back = ReadSatellitesXml(WriteSatellitesXml(saved));
+  const ChannelListRead back = ReadSatellitesXml(WriteSatellitesXml(saved).text);
   ASSERT_TRUE(back.ok);
   ASSERT_EQ(back.list.satellites.size(), 1u);
   const ListSatellite& sat = back.list.satellites[0];
@@ -142,7 +146,7 @@ TEST(SatellitesXml, WriterEscapesNamesAndWritesWestPositions) {
   ChannelDatabase db;
   ScriptedReporter reporter;
   (void)MergeChannelList(db, ReadSatellitesXml(kTwoSatellites).list, {}, reporter);
-  const std::string xml = WriteSatellitesXml(db);
+  const std::string xml = WriteSatellitesXml(db).text;
   EXPECT_NE(xml.find("<sat name=\"19.2E Kestrel &amp; Kite\" flags=\"0\" position=\"192\">"),
             std::string::npos);
   EXPECT_NE(xml.find("position=\"-300\""), std::string::npos);
@@ -151,27 +155,130 @@ TEST(SatellitesXml, WriterEscapesNamesAndWritesWestPositions) {
             std::string::npos);
 }
 
+// xmllint, when installed, says whether the text is well-formed XML: "" when it is or when xmllint
+// is missing (with a note), its complaint otherwise.
+std::string XmllintComplaint(const std::string& xml) {
+  if (access("/usr/bin/xmllint", X_OK) != 0) {
+    std::cout << "xmllint is not installed: the text is not checked by it\n";
+    return "";
+  }
+  testing::TempFolder folder;
+  const std::string path = folder.Write("satellites.xml", xml);
+  const auto r = testing::RunProgram("/usr/bin/xmllint", {"--noout", path});
+  return r.status == 0 ? "" : r.err + " (status " + std::to_string(r.status) + ")";
+}
+
+ChannelDatabase ImportedXml(const std::string& xml) {
+  return testing::MergedList(ReadSatellitesXml(xml).list, true);
+}
+
+// Readers key their tables by position: the C and Ku band satellites of one position are
+// written as one <sat> holding the transponders of both.
+TEST(SatellitesXml, OneSatElementPerPosition) {
+  const ChannelDatabase db = ImportedXml(R"(<satellites>
+    <sat name="22.0W Kestrel" position="-220">
+      <transponder frequency="11525000" symbol_rate="27500000" polarization="1" system="0"/>
+      <transponder frequency="3816200" symbol_rate="257000" polarization="3" system="0"/>
+    </sat></satellites>)");
+  ASSERT_EQ(db.SatelliteCount(), 2);  // Ku and C band
+  const WrittenList written = WriteSatellitesXml(db);
+  EXPECT_EQ(written.text,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<satellites>\n"
+            "\t<sat name=\"22.0W Kestrel\" flags=\"0\" position=\"-220\">\n"
+            "\t\t<transponder frequency=\"11525000\" symbol_rate=\"27500000\" polarization=\"1\" "
+            "fec_inner=\"0\" system=\"0\" modulation=\"1\"/>\n"
+            "\t\t<transponder frequency=\"3816200\" symbol_rate=\"257000\" polarization=\"3\" "
+            "fec_inner=\"0\" system=\"0\" modulation=\"1\"/>\n"
+            "\t</sat>\n</satellites>\n");
+  EXPECT_EQ(XmllintComplaint(written.text), "");
+}
+
+// DVB-S2 with its modulation and roll-off is written back in the same run; through a DBM file
+// (which keeps no delivery system) the transponder is DVB-S.
+TEST(SatellitesXml, DvbS2IsNeverWrittenAsDvbS) {
+  ChannelDatabase db = ImportedXml(R"(<satellites><sat name="Kestrel" position="192">
+      <transponder frequency="11229000" symbol_rate="22000000" polarization="1" system="1"
+        modulation="2" rolloff="0"/>
+      <transponder frequency="11300000" symbol_rate="27500000" polarization="0" system="1"/>
+    </sat></satellites>)");
+  const std::string sameRun = WriteSatellitesXml(db).text;
+  EXPECT_NE(sameRun.find("frequency=\"11229000\" symbol_rate=\"22000000\" polarization=\"1\" "
+                         "fec_inner=\"0\" system=\"1\" modulation=\"2\" rolloff=\"0\"/>"),
+            std::string::npos)
+      << sameRun;
+  EXPECT_NE(sameRun.find("frequency=\"11300000\" symbol_rate=\"27500000\" polarization=\"0\" "
+                         "fec_inner=\"0\" system=\"1\" modulation=\"0\" rolloff=\"3\"/>"),
+            std::string::npos)
+      << sameRun;
+  EXPECT_EQ(sameRun.find("system=\"0\""), std::string::npos);
+  testing::TempFolder folder;
+  ASSERT_TRUE(SaveDbmFile(folder.File("a.DBM"), db, nullptr).written);
+  ChannelDatabase loaded;
+  std::optional<DbmTemplate> dbmTemplate;
+  ASSERT_TRUE(LoadDbmFile(folder.File("a.DBM"), DbmLoadMode::Replace, loaded, dbmTemplate).Loaded());
+  EXPECT_EQ(WriteSatellitesXml(loaded).text.find("system=\"1\""), std::string::npos);
+}
+
+// XML 1.0 holds no C0 control but tab, LF and CR, not even as a reference: they are left out of
+// a written name and counted; tab, LF and CR are written as references.
+TEST(SatellitesXml, ControlCharactersInNames) {
+  const ChannelDatabase db = ImportedXml(
+      "<satellites><sat name=\"A&#1;&#27;B&#9;C\" position=\"192\">"
+      "<transponder frequency=\"11229000\" symbol_rate=\"22000000\" polarization=\"1\"/>"
+      "</sat></satellites>");
+  const WrittenList written = WriteSatellitesXml(db);
+  EXPECT_NE(written.text.find("<sat name=\"AB&#9;C\" flags=\"0\" position=\"192\">"),
+            std::string::npos)
+      << written.text;
+  EXPECT_EQ(written.droppedControlCharacters, 2);
+  EXPECT_EQ(written.Describe("s.xml"),
+            "s.xml: 2 control characters left out of names (XML cannot hold them)");
+  EXPECT_EQ(XmllintComplaint(written.text), "");
+}
+
+// References end within a few characters: a lone "&" is kept, so are a long or an unknown name.
+TEST(SatellitesXml, EntityReferencesInNames) {
+  struct Case {
+    const char* name;
+    const char* decoded;
+  } cases[] = {
+      {"a &amp; b", "a & b"},         {"&#x4B;&#75;", "KK"},        {"& alone", "& alone"},
+      {"&&&amp;", "&&&"},             {"&unknown;", "&unknown;"},   {"&#0;", "&#0;"},
+      {"&#x10FFFF;", "\xf4\x8f\xbf\xbf"}, {"&#x0000010FFFF;", "&#x0000010FFFF;"},
+      {"&verylongname;", "&verylongname;"}, {"tail &amp", "tail &amp"},
+  };
+  for (const Case& c : cases) {
+    const std::string xml = std::string("<sat name=\"") + c.name + "\" position=\"1\"/>";
+    const ChannelListRead read = ReadSatellitesXml(xml);
+    ASSERT_EQ(read.list.satellites.size(), 1u) << c.name;
+    EXPECT_EQ(read.list.satellites[0].name, c.decoded) << c.name;
+  }
+  // Many "&" without a ";" (the time this takes is measured in bench/, not here).
+  const std::string many(1 << 16, '&');
+  EXPECT_EQ(ReadSatellitesXml("<sat name=\"" + many + "\" position=\"1\"/>").list.satellites[0].name,
+            many);
+}
+
 class RealSatellitesXml : public testing::RealDataTest {};
+
+
 
 // The distinct (frequency, polarisation, symbol rate) of the <sat> at `position`, counted from
 // the text with patterns of its own (DVB-S2 ones, system="1", only when asked for).
 int DistinctTransponders(const std::string& xml, int position, bool withS2) {
-  const std::regex sat("<sat [^>]*position=\"" + std::to_string(position) + "\"[^>]*>");
-  std::smatch found;
-  if (!std::regex_search(xml, found, sat)) return -1;
-  const size_t from = static_cast<size_t>(found.position(0));
+  const size_t from = xml.find("position=\"" + std::to_string(position) + "\"");
+  if (from == std::string::npos) return -1;
   const std::string body = xml.substr(from, xml.find("</sat>", from) - from);
-  const std::regex transponder("<transponder [^>]*>");
   auto attribute = [](const std::string& element, const std::string& name) {
-    std::smatch value;
-    return std::regex_search(element, value, std::regex(" " + name + "=\"([^\"]*)\""))
-               ? value[1].str()
-               : std::string();
+    const size_t at = element.find(" " + name + "=\"");
+    if (at == std::string::npos) return std::string();
+    const size_t value = at + name.size() + 3;
+    return element.substr(value, element.find('"', value) - value);
   };
   std::set<std::tuple<std::string, std::string, std::string>> distinct;
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), transponder);
-       it != std::sregex_iterator(); ++it) {
-    const std::string element = it->str();
+  for (size_t at = body.find("<transponder "); at != std::string::npos;
+       at = body.find("<transponder ", at + 1)) {
+    const std::string element = body.substr(at, body.find('>', at) - at);
     if (!withS2 && attribute(element, "system") == "1") continue;
     distinct.emplace(attribute(element, "frequency"), attribute(element, "polarization"),
                      attribute(element, "symbol_rate"));
@@ -217,6 +324,36 @@ TEST_F(RealSatellitesXml, CountsOfTheFullList) {
   const bool west = std::any_of(read.list.satellites.begin(), read.list.satellites.end(),
                                 [](const ListSatellite& s) { return s.position == -1771; });
   EXPECT_TRUE(west);
+}
+
+
+// The two best-known positions with DVB-S2, exported in the same run: one <sat> each, every
+// DVB-S2 transponder of the file (counted from its text) written as DVB-S2.
+TEST_F(RealSatellitesXml, ExportOfTwoPositionsKeepsDvbS2) {
+  const std::string text = testing::ReadTestFile(testing::RealDataPath("transponders/satellites.xml"));
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  ImportOptions options;
+  options.positions = {192, 130};
+  options.includeDvbS2 = true;
+  (void)MergeChannelList(db, ReadSatellitesXml(text).list, options, reporter);
+  const std::string xml = WriteSatellitesXml(db).text;
+  auto occurrences = [&xml](const std::string& what) {
+    int count = 0;
+    for (size_t at = xml.find(what); at != std::string::npos; at = xml.find(what, at + 1)) ++count;
+    return count;
+  };
+  const int written = occurrences("system=\"1\"");
+  EXPECT_EQ(written, DistinctTransponders(text, 192, true) - DistinctTransponders(text, 192, false) +
+                         DistinctTransponders(text, 130, true) - DistinctTransponders(text, 130, false));
+  EXPECT_EQ(occurrences("<transponder "),
+            DistinctTransponders(text, 192, true) + DistinctTransponders(text, 130, true));
+  for (const char* position : {"position=\"192\"", "position=\"130\""}) {
+    const size_t first = xml.find(position);
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(xml.find(position, first + 1), std::string::npos) << position;
+  }
+  EXPECT_EQ(XmllintComplaint(xml), "");
 }
 
 }  // namespace

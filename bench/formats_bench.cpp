@@ -94,6 +94,13 @@ void BM_SatellitesXmlParse(benchmark::State& state) {
 void BM_SatellitesXmlIntoDatabase(benchmark::State& state) {
   Read(state, SatellitesXml(static_cast<int>(state.range(0))), ReadXml, true);
 }
+// One satellite whose name is `megabytes` MB of "&" without a ";": MB_per_s stays flat when
+// reading references is linear.
+void BM_SatellitesXmlAmpersandName(benchmark::State& state) {
+  const std::string name(static_cast<size_t>(state.range(0)) << 20, '&');
+  Read(state, "<satellites><sat name=\"" + name + "\" position=\"1\"/></satellites>", ReadXml,
+       false);
+}
 void BM_VdrParse(benchmark::State& state) {
   Read(state, VdrChannels(static_cast<int>(state.range(0))), ReadVdr, false);
 }
@@ -111,6 +118,7 @@ void BM_RealVdrIntoDatabase(benchmark::State& state) {
 
 BENCHMARK(BM_SatellitesXmlParse)->Arg(1)->Arg(4)->Arg(16)->Apply(Repeated);
 BENCHMARK(BM_SatellitesXmlIntoDatabase)->Arg(1)->Arg(4)->Arg(16)->Apply(Repeated);
+BENCHMARK(BM_SatellitesXmlAmpersandName)->Arg(1)->Arg(4)->Arg(16)->Apply(Repeated);
 BENCHMARK(BM_VdrParse)->Arg(1)->Arg(4)->Arg(16)->Apply(Repeated);
 BENCHMARK(BM_VdrIntoDatabase)->Arg(1)->Arg(4)->Arg(16)->Apply(Repeated);
 BENCHMARK(BM_RealSatellitesXmlIntoDatabase)->Apply(Repeated);

@@ -32,9 +32,6 @@ enum CommandId : int {
   kCmdCalculateElevation = 32825,
   kCmdServiceMode = 32840,  // this program's own: makes the switched-off commands reachable
   kCmdImportSdx = 1011,
-  kCmdDelete = 1066,
-  kCmdEditRecord = 1067,
-  kCmdAddRecord = 1068,
 
   // The commands that keep lists safe, which this program adds.
   kCmdRestoreBackup = 32900,

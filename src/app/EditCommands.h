@@ -45,10 +45,6 @@ class EditCommands : public QObject {
   // Runs the drops of a move in turn and selects the rows of the `selected` records afterwards.
   void MoveRows(const std::vector<RowDrop>& drops, const std::vector<int>& selected);
 
- signals:
-  // A key of the list asks for a command (kCmdDel, kCmdEdit); the window runs it.
-  void CommandRequested(int id);
-
  private:
   // True while the commands may look at the tree: no transfer, a root and a selected item.
   bool CanEdit() const;

@@ -3,17 +3,20 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <functional>
 #include <cstdio>
+#include <new>
 
 #include "app/AppTexts.h"
 #include "app/EditorSettings.h"
 #include "app/MainDialog.h"
 #include "common/Version.h"
+#include "files/FileTexts.h"
 #include "ui/ToolbarImages.h"
 
 namespace tivane {
@@ -66,6 +69,22 @@ QStringList WithoutQtWindowOptions(const QStringList& arguments) {
 }
 
 }  // namespace
+
+EditorApp::EditorApp(int& argc, char** argv)
+    : QApplication(argc, argv), m_outOfMemory([] {
+        QMessageBox::warning(activeWindow(), applicationName(),
+                             QString::fromUtf8(file_texts::kMemoryIsNotEnough));
+      }) {}
+
+bool EditorApp::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::bad_alloc&) {
+    // The failed job's memory is back once the exception has left it.
+    m_outOfMemory();
+    return false;
+  }
+}
 
 StartOptions EditorApp::ParseArguments(const QStringList& arguments) {
   QCommandLineParser parser;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object: creates the main window, shows it and runs until it closes.
+// The application object: creates the main window, shows it and runs until it closes. A job
+// that runs out of memory ends with "Memory is not enough!" instead of taking the window (and
+// its unsaved edits) down.
 #pragma once
 
+#include <QApplication>
 #include <QStringList>
+#include <functional>
 #include <string>
-
-class QApplication;
 
 namespace tivane {
 
@@ -18,8 +20,18 @@ struct StartOptions {
   int exitStatus = -1;  // 0 after --help or --version, 2 for a command line not understood; -1: run
 };
 
-class EditorApp {
+class EditorApp : public QApplication {
  public:
+  EditorApp(int& argc, char** argv);
+
+  // What is shown when an event's work failed to allocate; by default a warning box with
+  // "Memory is not enough!".
+  void SetOutOfMemoryHandler(std::function<void()> handler) { m_outOfMemory = std::move(handler); }
+
+  // Delivers the event; a std::bad_alloc out of its handling is caught, shown and the event
+  // counts as not handled.
+  bool notify(QObject* receiver, QEvent* event) override;
+
   // The options of `arguments` (the program name first). For --help or a command line that is
   // not understood it prints the usage (and why) and sets exitStatus.
   static StartOptions ParseArguments(const QStringList& arguments);
@@ -29,6 +41,9 @@ class EditorApp {
   static int AnswerWithoutDisplay(int& argc, char** argv);
   // Runs the editor as `arguments` ask; returns the process exit status.
   static int Run(QApplication& application, const QStringList& arguments);
+
+ private:
+  std::function<void()> m_outOfMemory;
 };
 
 }  // namespace tivane

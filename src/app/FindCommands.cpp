@@ -12,7 +12,8 @@
 namespace tivane {
 namespace {
 
-std::string NameBytes(const QString& text) { return text.toLatin1().toStdString(); }
+// The typed text as the filter takes it; each name is matched through its own character set.
+std::string FilterText(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
 
@@ -33,7 +34,7 @@ void FindCommands::OpenFilter() { m_bar->Open(); }
 void FindCommands::ApplyFilter(const QString& text) {
   if (text.isEmpty()) return ClearFilter();
   m_lastText = text;
-  const RowFilter filter(NameBytes(text));
+  const RowFilter filter(FilterText(text));
   const ChannelDatabase& db = m_window.Database();
   m_views.satellites.SetFilter(
       [filter](const std::vector<SatelliteNode>& rows) { return MatchingRows(rows, filter); });
@@ -94,7 +95,7 @@ std::vector<int> FindCommands::MatchesOfShownTable(const std::string& text) cons
 void FindCommands::FindNext(bool forward) {
   const QString text = m_bar->Text().isEmpty() ? m_lastText : m_bar->Text();
   if (text.isEmpty()) return OpenFilter();
-  const std::vector<int> matches = MatchesOfShownTable(NameBytes(text));
+  const std::vector<int> matches = MatchesOfShownTable(FilterText(text));
   if (matches.empty()) return;
   const QModelIndex current = m_views.list->currentIndex();
   const int from = current.isValid() ? current.row() : (forward ? -1 : INT32_MAX);

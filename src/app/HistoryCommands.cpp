@@ -48,13 +48,10 @@ std::string HistoryCommands::DefaultName(int commandId) const {
   const SelectionContext context = ContextOf(m_tree->SelectedReference());
   switch (commandId) {
     case kCmdAdd:
-    case kCmdAddRecord:
       return StepName(app_texts::kStepAdd, 1, context);
     case kCmdEdit:
-    case kCmdEditRecord:
       return StepName(app_texts::kStepEdit, 1, context);
     case kCmdDel:
-    case kCmdDelete:
       return StepName(app_texts::kStepDelete, static_cast<int>(m_before.rows.size()), context);
     case kCmdOpenDbm:
       return app_texts::kStepAddDbmFile;

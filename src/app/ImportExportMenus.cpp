@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ImportExportMenus.h"
 
-#include <unistd.h>
-
 #include <QInputDialog>
 #include <QMenu>
 
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
 #include "common/TextFormat.h"
+#include "common/WorkingFolder.h"
 #include "dialogs/DialogTexts.h"
 #include "dialogs/ImportOptionsDialog.h"
 #include "dialogs/SatelliteChooserDialog.h"
@@ -17,11 +16,6 @@
 
 namespace tivane {
 namespace {
-
-std::string WorkingFolder() {
-  char buffer[4096];
-  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
-}
 
 // "VDR channels.conf...": a menu entry that opens a dialog.
 QString MenuText(const FileFormat& format) {
@@ -74,7 +68,8 @@ ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
 
 void ImportExportMenus::Import(const FileFormat& format) {
   if (m_window.IsTransferring()) return;
-  const auto files = m_window.Report().ChooseOpenFiles(ListImportDialog(format, WorkingFolder()));
+  const auto files =
+      m_window.Report().ChooseOpenFiles(ListImportDialog(format, CurrentWorkingFolder()));
   if (!files || files->empty()) return;
   ImportFile(format, {files->front(), std::nullopt});
 }
@@ -98,7 +93,9 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
     options->positions = {*position};
   }
   if (!ImportListFile(m_window.Database(), m_noTemplate, format, std::move(source), *options,
-                      reporter)) return;
+                      reporter)) {
+    return;
+  }
   m_window.RecordStep(FormatText(app_texts::kStepImportList, format.DisplayName()));
   m_window.ClearList();
   m_window.RebuildTree();
@@ -108,7 +105,7 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
 void ImportExportMenus::Export(const FileFormat& format) {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
-  const auto path = reporter.ChooseSaveFile(ListExportDialog(format, WorkingFolder()));
+  const auto path = reporter.ChooseSaveFile(ListExportDialog(format, CurrentWorkingFolder()));
   if (!path || path->empty()) return;
   (void)ExportListFile(m_window.Database(), format, *path, reporter);
 }

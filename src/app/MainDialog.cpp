@@ -102,7 +102,6 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   m_fileMenu = std::make_unique<FileMenuCommands>(*this, std::move(fileOptions));
   m_edits = std::make_unique<EditCommands>(
       *this, EditViews{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel});
-  connect(m_edits.get(), &EditCommands::CommandRequested, this, &MainDialog::RunCommand);
   const EditViews views{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel};
   m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_list);
   // After the edit commands' own handler has moved the records.
@@ -587,13 +586,10 @@ void MainDialog::Dispatch(int id) {
       close();
       return;
     case kCmdAdd:
-    case kCmdAddRecord:
       return m_edits->Add();
     case kCmdDel:
-    case kCmdDelete:
       return m_edits->Del();
     case kCmdEdit:
-    case kCmdEditRecord:
       return m_edits->Edit();
     case kCmdDeletePrograms:
       return m_edits->DeletePrograms();

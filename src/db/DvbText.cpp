@@ -44,9 +44,9 @@ std::optional<uint8_t> ByteOf(char32_t c, const DvbCharset* charset) {
   return static_cast<uint8_t>(kUpperHalfStart + (found - half.begin()));
 }
 
-// Decodes UTF-8; an invalid sequence gives `invalid` for its first byte (or nothing when
-// `invalid` is 0).
-std::optional<std::u32string> DecodeUtf8(std::string_view text, char32_t invalid = 0) {
+}  // namespace
+
+std::optional<std::u32string> DecodeUtf8(std::string_view text, char32_t invalid) {
   std::u32string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
@@ -81,6 +81,8 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text, char32_t invalid
   }
   return out;
 }
+
+namespace {
 
 char32_t Windows1252Character(uint8_t byte) {
   static constexpr char32_t kHigh[32] = {

@@ -16,6 +16,11 @@ constexpr bool IsDvbTableByte(unsigned char byte) { return byte >= 0x01 && byte 
 // Whether `tableByte` selects a character set this program knows (0x01-0x0B but 0x08).
 [[nodiscard]] bool HasDvbCharset(uint8_t tableByte);
 
+// Decodes UTF-8; an invalid sequence gives `invalid` for its first byte (or nothing when
+// `invalid` is 0).
+[[nodiscard]] std::optional<std::u32string> DecodeUtf8(std::string_view text,
+                                                       char32_t invalid = 0);
+
 // Appends the code point `c` (below 0x110000) as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tivane {
 
@@ -10,5 +11,13 @@ namespace tivane {
 // that byte and has its ASCII letters folded; any other name is ISO-8859-1 and has the Latin-1
 // capitals folded as well.
 std::string FoldedName(const std::string& stored);
+
+// The UTF-8 `text` as code points in lower case (the Latin, Greek and Cyrillic capitals the DVB
+// character sets hold); an invalid sequence counts as U+FFFD.
+std::u32string FoldedText(std::string_view text);
+
+// The stored name read through its own character set (its table byte), folded as FoldedText:
+// what a typed text is looked for in.
+std::u32string FoldedNameText(std::string_view stored);
 
 }  // namespace tivane

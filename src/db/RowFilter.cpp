@@ -38,13 +38,13 @@ std::vector<int> RowsWhere(const std::vector<Node>& rows, MatchFn matches) {
 
 }  // namespace
 
-RowFilter::RowFilter(const std::string& text) : m_folded(FoldedName(text)) {
+RowFilter::RowFilter(const std::string& text) : m_folded(FoldedText(text)) {
   if (text.size() <= 10 && AllOf(text, isdigit)) m_number = std::strtoll(text.c_str(), nullptr, 10);
   m_hexServiceId = HexServiceId(text);
 }
 
 bool RowFilter::NameMatches(const std::string& name) const {
-  return FoldedName(name).find(m_folded) != std::string::npos;
+  return FoldedNameText(name).find(m_folded) != std::u32string::npos;
 }
 
 bool RowFilter::Matches(const SatelliteRecord& satellite) const {

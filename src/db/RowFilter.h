@@ -17,7 +17,7 @@ namespace tivane {
 // service id as the list shows it.
 class RowFilter {
  public:
-  // `text` is in the names' 8-bit encoding.
+  // `text` is UTF-8, as typed; a name matches through its own character set.
   explicit RowFilter(const std::string& text);
 
   bool Empty() const { return m_folded.empty(); }
@@ -30,7 +30,7 @@ class RowFilter {
   bool NameMatches(const std::string& name) const;
   bool NumberIs(int64_t value) const { return m_number && *m_number == value; }
 
-  std::string m_folded;
+  std::u32string m_folded;
   std::optional<int64_t> m_number;
   std::optional<uint32_t> m_hexServiceId;
 };

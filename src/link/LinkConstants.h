@@ -55,6 +55,4 @@ constexpr int kHandshakePauseMs = 3;
 constexpr int kReadConstantMs = 1000;
 constexpr int kReadPerByteMs = 1;
 
-constexpr uint32_t kLineBaud = 115200;
-
 }  // namespace tivane::link

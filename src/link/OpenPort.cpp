@@ -12,8 +12,7 @@ std::unique_ptr<cnComm> OpenPort(const PortName& port, Reporter& reporter,
     reporter.Message(OpenFailedMessage(port, OpenFailure::NoDevice), Icon::Error, Buttons::Ok);
     return nullptr;
   }
-  if (!comm->Open(port.device) || !comm->Setup() || !comm->SetState(kLineBaud, 8, 0, 0) ||
-      !comm->ApplyLineSettings()) {
+  if (!comm->Open(port.device) || !comm->Purge(PurgeMode::All) || !comm->ApplyLineSettings()) {
     const OpenFailure why = comm->LastOpenFailure();
     comm.reset();
     reporter.Message(OpenFailedMessage(port, why), Icon::Error, Buttons::Ok);

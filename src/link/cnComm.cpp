@@ -62,31 +62,6 @@ OpenFailure FailureOfOpen(int error) {
   }
 }
 
-bool BaudConstant(uint32_t baud, speed_t& out) {
-  switch (baud) {
-    case 9600:
-      out = B9600;
-      return true;
-    case 19200:
-      out = B19200;
-      return true;
-    case 38400:
-      out = B38400;
-      return true;
-    case 57600:
-      out = B57600;
-      return true;
-    case 115200:
-      out = B115200;
-      return true;
-    case 230400:
-      out = B230400;
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 cnComm::cnComm(LinkTiming timing, const EventSignal* cancel)
@@ -121,31 +96,6 @@ bool cnComm::Open(const std::string& device) {
   return true;
 }
 
-bool cnComm::Setup() {
-  if (!IsOpen()) return false;
-  return Purge(PurgeMode::All);
-}
-
-bool cnComm::SetState(uint32_t baud, uint8_t byteSize, uint8_t parity, uint8_t stopBits) {
-  termios t{};
-  if (!IsOpen() || ::tcgetattr(m_fd, &t) != 0) return false;
-  speed_t speed;
-  if (!BaudConstant(baud, speed) || byteSize < 5 || byteSize > 8) return false;
-  ::cfsetispeed(&t, speed);
-  ::cfsetospeed(&t, speed);
-  static constexpr tcflag_t kSizes[] = {CS5, CS6, CS7, CS8};
-  t.c_cflag = (t.c_cflag & ~CSIZE) | kSizes[byteSize - 5];
-  t.c_cflag &= ~(PARENB | PARODD);
-  if (parity == 1) t.c_cflag |= PARENB | PARODD;
-  if (parity == 2) t.c_cflag |= PARENB;
-  if (stopBits == 2) {
-    t.c_cflag |= CSTOPB;
-  } else {
-    t.c_cflag &= ~CSTOPB;
-  }
-  return ::tcsetattr(m_fd, TCSANOW, &t) == 0;
-}
-
 bool cnComm::ApplyLineSettings() {
   termios t{};
   if (!IsOpen() || ::tcgetattr(m_fd, &t) != 0) return false;
@@ -177,12 +127,6 @@ void cnComm::Close() {
   m_exclusive = false;
   m_lineLost = false;
   m_received.clear();
-}
-
-size_t cnComm::BytesWaiting() const {
-  int waiting = 0;
-  if (m_fd < 0 || ::ioctl(m_fd, FIONREAD, &waiting) != 0 || waiting < 0) waiting = 0;
-  return m_received.size() + static_cast<size_t>(waiting);
 }
 
 bool cnComm::IsInterrupted() const {

@@ -31,16 +31,11 @@ class cnComm : public LinkPort {
   // root too); closes a port that was open first.
   bool Open(const std::string& device);
   OpenFailure LastOpenFailure() const { return m_openFailure; }
-  // Sets the read and write time-outs and purges both directions.
-  bool Setup();
-  // Baud rate, data bits, parity (0 none, 1 odd, 2 even), stop bits (0 one, 2 two).
-  bool SetState(uint32_t baud, uint8_t byteSize, uint8_t parity, uint8_t stopBits);
   // Raw mode, 115200 8N1, no flow control, no hang-up on close, DTR and RTS dropped.
   bool ApplyLineSettings();
   // Gives up the exclusive use and closes the device; safe on a closed port.
   void Close();
 
-  size_t BytesWaiting() const;
   // True once the other end hung up (cable pulled, adapter unplugged, pseudo-terminal closed).
   bool IsLineLost() const { return m_lineLost; }
 

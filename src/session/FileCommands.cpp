@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/FileCommands.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "common/TextFormat.h"
+#include "common/WorkingFolder.h"
 #include "files/DbmSave.h"
 #include "files/FileDialogs.h"
 #include "files/FileTexts.h"
@@ -20,11 +19,6 @@ constexpr int kLoadOverPauseMs = 1000;
 constexpr const char* kOpenDbmDialog = "open-dbm";
 constexpr const char* kOpenBinDialog = "open-bin";
 constexpr const char* kSaveAsDialog = "save-as";
-
-std::string CurrentWorkingFolder() {
-  char buffer[4096];
-  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
-}
 
 // "Save current date to %s." with the file name put in.
 std::string SaveCurrentDataPrompt(const std::string& fileName) {

@@ -90,8 +90,6 @@ class FileCommands {
   void AdoptRecovered(RecoveryData data);
   // The close path's question and save.
   CloseDecision DecideClose();
-  // True when the window may close (DecideClose said Close).
-  bool ConfirmClose() { return DecideClose() == CloseDecision::Close; }
 
  private:
   // Where `dialog` starts, and the folder of `path` remembered for it.

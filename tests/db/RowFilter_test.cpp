@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "db/DvbText.h"
 #include "support/DatabaseBuilder.h"
 
 namespace tivane {
@@ -34,12 +35,12 @@ TEST(RowFilter, ProgramsByNameAndNumbers) {
   };
   const Case cases[] = {
       {"", {0, 1, 2}},
-      {"\xE9"
+      {"\xC3\x89"
        "cole",
        {0}},  // Latin-1 letters fold
-      {"\xE9"
+      {"\xC3\xA9"
        "cran",
-       {}},  // not in another character table
+       {1}},  // read through its own character table (ISO 8859-9)
       {"cran", {1}},
       {"tv", {0}},
       {"6699", {0}},  // service id in decimal
@@ -55,6 +56,35 @@ TEST(RowFilter, ProgramsByNameAndNumbers) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MatchingRows(db, rows, RowFilter(c.text)), c.expected) << c.text;
+  }
+}
+
+TEST(RowFilter, NamesOfEveryCharacterSetAreFoundByTypingThem) {
+  ChannelDatabase db;
+  std::vector<ProgramNode> rows;
+  for (const auto& [name, table] : std::vector<std::pair<const char*, uint8_t>>{
+           {u8"\u041F\u0435\u0440\u0432\u044B\u0439 \u041A\u0430\u043D\u0430\u043B",
+            0x01},                                                   // Cyrillic
+           {u8"\u0395\u03A1\u03A4 \u0386\u03BB\u03C6\u03B1", 0x03},  // Greek
+           {u8"\u00D6\u0052\u0046 eins", 0x00},                      // Latin-1, no table byte
+       }) {
+    const std::optional<std::string> stored = Utf8ToDvbName(name, table);
+    ASSERT_TRUE(stored.has_value()) << name;
+    rows.push_back(db.AppendProgram(ProgramListKind::Tv, testing::MakeProgram(0, 0, *stored, 1)));
+  }
+  struct Case {
+    const char* typed;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {u8"\u043F\u0435\u0440\u0432\u044B\u0439", {0}},  // lower case finds the capital
+      {u8"\u041A\u0410\u041D\u0410\u041B", {0}},        // and upper case the small letters
+      {u8"\u03B5\u03C1\u03C4", {1}},
+      {u8"\u03AC\u03BB\u03C6\u03B1", {1}},  // with its accent
+      {u8"\u00F6rf", {2}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchingRows(db, rows, RowFilter(c.typed)), c.expected) << c.typed;
   }
 }
 

@@ -236,6 +236,18 @@ TEST(SatellitesXml, ControlCharactersInNames) {
   EXPECT_EQ(XmllintComplaint(written.text), "");
 }
 
+TEST(SatellitesXml, ImpossibleTuningIsSkippedAndCounted) {
+  const ChannelListRead read = ReadSatellitesXml(R"(<satellites><sat name="K" position="192">
+      <transponder frequency="0" symbol_rate="27500000" polarization="0"/>
+      <transponder frequency="4294967295" symbol_rate="27500000" polarization="0"/>
+      <transponder frequency="11494000" symbol_rate="71000000" polarization="0"/>
+      <transponder frequency="11494000" symbol_rate="22000000" polarization="0"/>
+    </sat></satellites>)");
+  ASSERT_EQ(read.list.satellites.size(), 1u);
+  EXPECT_EQ(read.list.satellites[0].transponders.size(), 1u);
+  EXPECT_EQ(read.list.impossibleTuning, 3);
+}
+
 // References end within a few characters: a lone "&" is kept, so are a long or an unknown name.
 TEST(SatellitesXml, EntityReferencesInNames) {
   struct Case {

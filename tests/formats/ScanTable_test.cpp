@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "support/MergedList.h"
 #include "support/RealData.h"
 #include "support/TempFolder.h"
 
@@ -49,6 +50,33 @@ TEST(ScanTable, EveryBlockIsATransponderOfTheGivenSatellite) {
   EXPECT_EQ(sat.transponders[1].polarisation, 2);
   EXPECT_EQ(sat.transponders[1].symbolRate, 29900u);
   EXPECT_TRUE(sat.transponders[1].dvbS2);
+}
+
+// A block whose frequency or symbol rate no satellite transponder has is skipped and counted;
+// it neither becomes a 0 MHz transponder nor brings in a C-band satellite.
+TEST(ScanTable, ImpossibleTuningIsSkippedAndCounted) {
+  struct Case {
+    const char* frequency;
+    const char* symbolRate;
+    bool taken;
+  } cases[] = {
+      {"0", "27500000", false},          {"4294967295", "27500000", false},
+      {"1999999", "27500000", false},    {"2000000", "27500000", true},
+      {"13000000", "27500000", true},    {"13000001", "27500000", false},
+      {"10719000", "99000", false},      {"10719000", "70000000", true},
+      {"10719000", "70001000", false},
+  };
+  for (const Case& c : cases) {
+    const std::string table = std::string("[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = ") +
+                              c.frequency + "\n\tSYMBOL_RATE = " + c.symbolRate + "\n";
+    const ChannelListRead read = ReadScanTable(table, 130, "Hotbird-13.0E");
+    ASSERT_EQ(read.list.satellites.size(), 1u) << c.frequency;
+    EXPECT_EQ(read.list.satellites[0].transponders.size(), c.taken ? 1u : 0u)
+        << c.frequency << " " << c.symbolRate;
+    EXPECT_EQ(read.list.impossibleTuning, c.taken ? 0 : 1) << c.frequency << " " << c.symbolRate;
+    ChannelDatabase db = testing::MergedList(read.list, false);
+    EXPECT_EQ(db.SatelliteCount(), c.taken ? 1 : 0) << c.frequency;
+  }
 }
 
 TEST(ScanTable, RecognisedByItsBlocks) {

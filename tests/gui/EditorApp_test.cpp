@@ -8,6 +8,9 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
+#include <QEvent>
+#include <QObject>
+#include <new>
 
 #include "app/MainDialog.h"
 
@@ -89,6 +92,29 @@ TEST(EditorApp, SettingsOptionNamesASettingsFileOfItsOwn) {
   EXPECT_EQ(options.file, "a.DBM");
   EXPECT_EQ(EditorApp::ParseArguments({"tivane"}).settingsFile, "");
   EXPECT_EQ(EditorApp::ParseArguments({"tivane", "--settings"}).exitStatus, 2);
+}
+
+// An object whose handling of one event runs out of memory.
+class Hungry : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) throw std::bad_alloc();
+    return QObject::event(e);
+  }
+};
+
+TEST(EditorApp, AFailedAllocationIsShownInsteadOfEndingTheProgram) {
+  auto* app = static_cast<EditorApp*>(QCoreApplication::instance());
+  int shown = 0;
+  app->SetOutOfMemoryHandler([&shown] { ++shown; });
+  Hungry hungry;
+  QEvent event(QEvent::User);
+  EXPECT_FALSE(QCoreApplication::sendEvent(&hungry, &event));
+  EXPECT_EQ(shown, 1);
+  QEvent other(static_cast<QEvent::Type>(QEvent::User + 1));
+  QCoreApplication::sendEvent(&hungry, &other);
+  EXPECT_EQ(shown, 1);
+  app->SetOutOfMemoryHandler([] {});  // `shown` ends here; no later test runs out of memory
 }
 
 }  // namespace

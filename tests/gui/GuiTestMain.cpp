@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Entry point of the GUI tests: one EditorApplication (the editor's QApplication) on the
+// Entry point of the GUI tests: one EditorApp (the editor's QApplication) on the
 // offscreen platform for every test.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include "app/EditorApplication.h"
+#include "app/EditorApp.h"
 
 int main(int argc, char** argv) {
   // The build names a configured offscreen screen for the runs at other scales.
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
       qputenv(name, (home.path() + '/' + name).toLocal8Bit());
     }
   }
-  tivane::EditorApplication application(argc, argv);
+  tivane::EditorApp application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -19,7 +19,7 @@ class LinkFixture : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(port.Open(peer.SlavePath()));
-    ASSERT_TRUE(port.Setup());
+    ASSERT_TRUE(port.Purge(PurgeMode::All));
     ASSERT_TRUE(port.ApplyLineSettings());
   }
 

@@ -160,7 +160,9 @@ TEST_F(LinkPrimitivesTest, CancelWinsOverWaitingDataAndFailsEveryLaterWait) {
   cancel.Raise();
   EXPECT_FALSE(link.WaitByte(kAck, kNoTimeout));
   // The byte is still waiting, and the session stays cancelled.
-  EXPECT_EQ(port.BytesWaiting(), 1u);
+  cancel.Clear();
+  EXPECT_EQ(port.WaitForBytes(1, 0ms), WaitOutcome::Ready);
+  cancel.Raise();
   EXPECT_FALSE(link.WaitByte(kAck, kNoTimeout));
   uint8_t header[32] = {};
   EXPECT_FALSE(link.ReceiveFrame(header, 32, kAck, kNak, 3, 2500));

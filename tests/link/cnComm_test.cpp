@@ -23,8 +23,7 @@ using testing::RunUnprivileged;
 
 std::unique_ptr<cnComm> OpenConfigured(const std::string& device, LinkTiming timing = {}) {
   auto port = std::make_unique<cnComm>(timing);
-  if (!port->Open(device) || !port->Setup() || !port->SetState(115200, 8, 0, 0) ||
-      !port->ApplyLineSettings()) {
+  if (!port->Open(device) || !port->Purge(PurgeMode::All) || !port->ApplyLineSettings()) {
     return nullptr;
   }
   return port;
@@ -72,7 +71,7 @@ TEST(cnComm, RefusesMissingDevicesAndFilesThatAreNoTerminal) {
   EXPECT_FALSE(port.IsOpen());
   uint8_t byte = 0;
   EXPECT_EQ(port.Read(&byte, 1), 0u);
-  EXPECT_FALSE(port.Setup());
+  EXPECT_FALSE(port.Purge(PurgeMode::All));
 }
 
 TEST(cnComm, AppliesRaw115200EightNOneWithoutFlowControl) {
@@ -190,7 +189,7 @@ TEST(cnComm, WaitForBytesEndsOnlyOnceThatManyBytesWait) {
   ASSERT_TRUE(port);
   peer.Write({1, 2, 3});
   EXPECT_EQ(port->WaitForBytes(4, 30ms), WaitOutcome::Timeout);
-  EXPECT_EQ(port->BytesWaiting(), 3u);  // nothing is lost by waiting
+  EXPECT_EQ(port->WaitForBytes(3, 0ms), WaitOutcome::Ready);  // nothing is lost by waiting
   std::thread late([&] {
     std::this_thread::sleep_for(20ms);
     peer.Write({4});
@@ -214,9 +213,9 @@ TEST(cnComm, WritesReachThePeerAndPurgeDropsWhatWaits) {
 
   peer.Write({9, 9, 9});
   std::this_thread::sleep_for(20ms);
-  EXPECT_EQ(port->BytesWaiting(), 3u);
+  EXPECT_EQ(port->WaitForBytes(3, 0ms), WaitOutcome::Ready);
   EXPECT_TRUE(port->Purge(PurgeMode::All));
-  EXPECT_EQ(port->BytesWaiting(), 0u);
+  EXPECT_EQ(port->WaitForBytes(1, 0ms), WaitOutcome::Timeout);
 }
 
 TEST(cnComm, CloseIsQuickAndSafeTwice) {

@@ -349,7 +349,7 @@ TEST_F(FileCommandsTest, ClosePath) {
     for (Answer a : c.answers) reporter.QueueAnswer(a);
     for (const auto& files : c.saveDialog) reporter.QueueFiles(files);
     const size_t before = reporter.Messages().size();
-    EXPECT_EQ(commands.ConfirmClose(), c.closes);
+    EXPECT_EQ(commands.DecideClose() == CloseDecision::Close, c.closes);
     const auto messages = reporter.Messages();
     if (c.prompt == nullptr) {
       EXPECT_EQ(messages.size(), before);

@@ -88,6 +88,14 @@ TEST(ListImport, ExportWritesOrSaysItCannot) {
   EXPECT_FALSE(ExportListFile(db, *FindFileFormat("vdr"), bad, reporter));
   EXPECT_EQ(reporter.MessageTexts(), std::vector<std::string>{"Can't create file " + bad + "."});
   EXPECT_EQ(ListExportDialog(*FindFileFormat("vdr"), "/x").fileName, "channels.conf");
+  // What the writing had to change shows in the status bar.
+  ProgramRecord unnamed = db.TvPrograms().front();
+  unnamed.SetProgName("");
+  db.Replace(ProgramListKind::Tv, db.TvPrograms().begin(), unnamed);
+  const std::string vdr = folder.File("channels.conf");
+  EXPECT_TRUE(ExportListFile(db, *FindFileFormat("vdr"), vdr, reporter));
+  EXPECT_EQ(reporter.StatusTexts().back(),
+            vdr + ": 1 programs without a name written as \"Service N\"");
   EXPECT_EQ(ListImportDialog(*FindFileFormat("vdr"), "/x").filters[0].patterns,
             std::vector<std::string>{"*.conf"});
 }

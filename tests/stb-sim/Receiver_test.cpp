@@ -21,7 +21,7 @@ using namespace tivane::link;
 bool SendImage(const std::string& device, const std::vector<uint8_t>& image) {
   const LinkTiming timing{0.05};
   cnComm port(timing);
-  if (!port.Open(device) || !port.Setup() || !port.ApplyLineSettings()) return false;
+  if (!port.Open(device) || !port.Purge(PurgeMode::All) || !port.ApplyLineSettings()) return false;
   LinkPrimitives link(port, timing);
   if (!link.WaitForPattern(kUploadGreeting, 2, kUploadGreetingFirstRead,
                            kUploadGreetingFurtherReads)) {

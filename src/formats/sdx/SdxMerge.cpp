@@ -138,9 +138,4 @@ SdxMergeResult SdxMerger::Merge(const SdxEntry& entry, Reporter& reporter, bool 
   return SdxMergeResult::Merged;
 }
 
-SdxMergeResult MergeSdxEntry(ChannelDatabase& db, const SdxEntry& entry, Reporter& reporter) {
-  SdxMerger merger(db);
-  return merger.Merge(entry, reporter);
-}
-
 }  // namespace tivane

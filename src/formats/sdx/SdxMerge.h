@@ -69,8 +69,4 @@ class SdxMerger {
   uint16_t m_freeTpIdFrom = 0;  // no identity below it is free
 };
 
-// Merges a single entry (a merger made for it alone).
-[[nodiscard]] SdxMergeResult MergeSdxEntry(ChannelDatabase& db, const SdxEntry& entry,
-                                           Reporter& reporter);
-
 }  // namespace tivane

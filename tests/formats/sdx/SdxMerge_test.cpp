@@ -36,9 +36,9 @@ SdxEntry Entry(const std::string& satellite, int32_t freq, int16_t position = 19
 TEST(SdxMerge, SameSatelliteAndTransponderAreFoundAgain) {
   ChannelDatabase db;
   ScriptedReporter reporter;
-  EXPECT_EQ(MergeSdxEntry(db, Entry("ASTRA", 11778000), reporter), SdxMergeResult::Merged);
-  EXPECT_EQ(MergeSdxEntry(db, Entry("ASTRA", 12551500), reporter), SdxMergeResult::Merged);
-  EXPECT_EQ(MergeSdxEntry(db, Entry("ASTRA", 11778000), reporter), SdxMergeResult::Merged);
+  EXPECT_EQ(SdxMerger(db).Merge(Entry("ASTRA", 11778000), reporter), SdxMergeResult::Merged);
+  EXPECT_EQ(SdxMerger(db).Merge(Entry("ASTRA", 12551500), reporter), SdxMergeResult::Merged);
+  EXPECT_EQ(SdxMerger(db).Merge(Entry("ASTRA", 11778000), reporter), SdxMergeResult::Merged);
 
   ASSERT_EQ(db.SatelliteCount(), 1);
   const SatelliteRecord& sat = db.Satellites().front();
@@ -89,8 +89,8 @@ TEST(SdxMerge, FrequencyChoosesTheLnb) {
 TEST(SdxMerge, CBandAndKuBandOfOneNameAreTwoSatellites) {
   ChannelDatabase db;
   ScriptedReporter reporter;
-  ASSERT_EQ(MergeSdxEntry(db, Entry("INTELSAT", 3894000), reporter), SdxMergeResult::Merged);
-  ASSERT_EQ(MergeSdxEntry(db, Entry("INTELSAT", 11000000), reporter), SdxMergeResult::Merged);
+  ASSERT_EQ(SdxMerger(db).Merge(Entry("INTELSAT", 3894000), reporter), SdxMergeResult::Merged);
+  ASSERT_EQ(SdxMerger(db).Merge(Entry("INTELSAT", 11000000), reporter), SdxMergeResult::Merged);
   ASSERT_EQ(db.SatelliteCount(), 2);
   EXPECT_EQ(db.Satellites().back().SatID(), 1);
   EXPECT_EQ(db.Transponders().back().SatID(), 1);
@@ -156,7 +156,7 @@ TEST(SdxMerge, RadioEntryGoesToTheRadioListFlaggedRadioWithoutVideoPid) {
   ScriptedReporter reporter;
   SdxEntry e = Entry("S", 11778000);
   e.radio = true;
-  ASSERT_EQ(MergeSdxEntry(db, e, reporter), SdxMergeResult::Merged);
+  ASSERT_EQ(SdxMerger(db).Merge(e, reporter), SdxMergeResult::Merged);
   ASSERT_EQ(db.RadioCount(), 1);
   EXPECT_EQ(db.TvCount(), 0);
   EXPECT_EQ(db.RadioPrograms().front().VidPid(), 0x1FFF);
@@ -169,12 +169,12 @@ TEST(SdxMerge, PolarisationIsNotComparedButSymbolRateIs) {
   ChannelDatabase db;
   ScriptedReporter reporter;
   SdxEntry e = Entry("S", 11778000);
-  ASSERT_EQ(MergeSdxEntry(db, e, reporter), SdxMergeResult::Merged);
+  ASSERT_EQ(SdxMerger(db).Merge(e, reporter), SdxMergeResult::Merged);
   e.polarisation = 0;
-  ASSERT_EQ(MergeSdxEntry(db, e, reporter), SdxMergeResult::Merged);
+  ASSERT_EQ(SdxMerger(db).Merge(e, reporter), SdxMergeResult::Merged);
   EXPECT_EQ(db.TransponderCount(), 1);
   e.symbolRate = 22000;
-  ASSERT_EQ(MergeSdxEntry(db, e, reporter), SdxMergeResult::Merged);
+  ASSERT_EQ(SdxMerger(db).Merge(e, reporter), SdxMergeResult::Merged);
   EXPECT_EQ(db.TransponderCount(), 2);
 }
 
@@ -182,7 +182,7 @@ TEST(SdxMerge, ExistingSatelliteIsFoundByNameFieldAndLnbLow) {
   ChannelDatabase db;
   db.AppendSatellite(testing::MakeSatellite(7, "ASTRA", 130));  // 9750/10600
   ScriptedReporter reporter;
-  ASSERT_EQ(MergeSdxEntry(db, Entry("ASTRA", 11778000, 192), reporter), SdxMergeResult::Merged);
+  ASSERT_EQ(SdxMerger(db).Merge(Entry("ASTRA", 11778000, 192), reporter), SdxMergeResult::Merged);
   EXPECT_EQ(db.SatelliteCount(), 1);
   EXPECT_EQ(db.Transponders().front().SatID(), 7);
   EXPECT_EQ(db.Transponders().front().TpID(), 0);
@@ -191,17 +191,19 @@ TEST(SdxMerge, ExistingSatelliteIsFoundByNameFieldAndLnbLow) {
 TEST(SdxMerge, LimitsStopTheEntryAndKeepWhatWasAdded) {
   ScriptedReporter reporter;
   ChannelDatabase full = testing::BuildDatabase(60, 10, 10);
-  EXPECT_EQ(MergeSdxEntry(full, Entry("NEW", 11778000), reporter), SdxMergeResult::SatelliteLimit);
+  EXPECT_EQ(SdxMerger(full).Merge(Entry("NEW", 11778000), reporter),
+            SdxMergeResult::SatelliteLimit);
   EXPECT_EQ(full.SatelliteCount(), 60);
   EXPECT_EQ(full.TransponderCount(), 10);
 
   ChannelDatabase tps = testing::BuildDatabase(1, 2000, 10);
-  EXPECT_EQ(MergeSdxEntry(tps, Entry("NEW", 11778000), reporter), SdxMergeResult::TransponderLimit);
+  EXPECT_EQ(SdxMerger(tps).Merge(Entry("NEW", 11778000), reporter),
+            SdxMergeResult::TransponderLimit);
   EXPECT_EQ(tps.SatelliteCount(), 2);  // the new satellite stays
   EXPECT_EQ(tps.TransponderCount(), 2000);
 
   ChannelDatabase progs = testing::BuildDatabase(1, 10, 4000);
-  EXPECT_EQ(MergeSdxEntry(progs, Entry("NEW", 11778000), reporter), SdxMergeResult::ProgramLimit);
+  EXPECT_EQ(SdxMerger(progs).Merge(Entry("NEW", 11778000), reporter), SdxMergeResult::ProgramLimit);
   EXPECT_EQ(progs.SatelliteCount(), 2);
   EXPECT_EQ(progs.TransponderCount(), 11);
   EXPECT_EQ(progs.TvCount() + progs.RadioCount(), 4000);
@@ -220,7 +222,7 @@ TEST(SdxMerge, NewIdentitiesFillTheGaps) {
   db.AppendSatellite(testing::MakeSatellite(2, "B"));
   db.AppendTransponder(testing::MakeTransponder(0, 1));
   ScriptedReporter reporter;
-  ASSERT_EQ(MergeSdxEntry(db, Entry("NEW", 11778000), reporter), SdxMergeResult::Merged);
+  ASSERT_EQ(SdxMerger(db).Merge(Entry("NEW", 11778000), reporter), SdxMergeResult::Merged);
   EXPECT_EQ(db.Satellites().back().SatID(), 1);
   EXPECT_EQ(db.Transponders().back().TpID(), 0);
 }

@@ -39,9 +39,9 @@ std::vector<uint8_t> SmallDbm(int satellites, const std::string& prefix = "SAT")
   return builder.Build();
 }
 
-class FileCommandsTest : public MainWindowTest {
+class FileMenuCommandsTest : public MainWindowTest {
  protected:
-  FileCommandsTest() {
+  FileMenuCommandsTest() {
     m_oldDirectory = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(folder.Path()));  // the import log goes here
     NewWindow();
@@ -58,7 +58,7 @@ class FileCommandsTest : public MainWindowTest {
       shownWhileWaiting = TreeTexts();
     });
   }
-  ~FileCommandsTest() override { QDir::setCurrent(m_oldDirectory); }
+  ~FileMenuCommandsTest() override { QDir::setCurrent(m_oldDirectory); }
 
   std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
     return folder.Write(name, Bytes(bytes));
@@ -97,7 +97,7 @@ class FileCommandsTest : public MainWindowTest {
   QString m_oldDirectory;
 };
 
-TEST_F(FileCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothingAndLoads) {
+TEST_F(FileMenuCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothingAndLoads) {
   const std::string path = WriteFile("list.DBM", SmallDbm(2));
   OpenDbm(path);
   EXPECT_TRUE(reporter.Messages().empty());
@@ -116,7 +116,7 @@ TEST_F(FileCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothingAndLoads) {
   EXPECT_FALSE(ReadFile(folder.File("Result.txt")).empty());
 }
 
-TEST_F(FileCommandsTest, OpeningBuildsTheTreeOnce) {
+TEST_F(FileMenuCommandsTest, OpeningBuildsTheTreeOnce) {
   const std::string path = WriteFile("list.DBM", SmallDbm(2));
   // The tree is shown afresh for the wait, and not again afterwards.
   QSignalSpy resets(window->Tree()->model(), &QAbstractItemModel::modelReset);
@@ -128,7 +128,7 @@ TEST_F(FileCommandsTest, OpeningBuildsTheTreeOnce) {
   EXPECT_EQ(Counts(), "Sat:2 Tp:2 TV:2 Radio:0 ");
 }
 
-TEST_F(FileCommandsTest, OpenDbmDialogOffersTheDbmFiltersFromTheWorkingFolder) {
+TEST_F(FileMenuCommandsTest, OpenDbmDialogOffersTheDbmFiltersFromTheWorkingFolder) {
   reporter.QueueFiles({});
   window->RunCommand(kCmdOpenDbm);
   ASSERT_EQ(reporter.FileDialogs().size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(FileCommandsTest, OpenDbmDialogOffersTheDbmFiltersFromTheWorkingFolder) {
   EXPECT_TRUE(window->CurrentFileName().empty());
 }
 
-TEST_F(FileCommandsTest, OpenDbmWithSatellitesAddsReplacesOrCancels) {
+TEST_F(FileMenuCommandsTest, OpenDbmWithSatellitesAddsReplacesOrCancels) {
   const std::string first = WriteFile("a.DBM", SmallDbm(2, "A"));
   const std::string second = WriteFile("b.DBM", SmallDbm(1, "B"));
   const struct {
@@ -177,7 +177,7 @@ TEST_F(FileCommandsTest, OpenDbmWithSatellitesAddsReplacesOrCancels) {
   }
 }
 
-TEST_F(FileCommandsTest, OpenDbmOfABadFileReportsItAndKeepsTheData) {
+TEST_F(FileMenuCommandsTest, OpenDbmOfABadFileReportsItAndKeepsTheData) {
   OpenDbm(WriteFile("good.DBM", SmallDbm(2)));
   reporter.Clear();
   waits.clear();
@@ -193,7 +193,7 @@ TEST_F(FileCommandsTest, OpenDbmOfABadFileReportsItAndKeepsTheData) {
   EXPECT_TRUE(waits.empty());
 }
 
-TEST_F(FileCommandsTest, ChecksumErrorLoadsNothingButSaveWritesIntoThatFile) {
+TEST_F(FileMenuCommandsTest, ChecksumErrorLoadsNothingButSaveWritesIntoThatFile) {
   DbmBuilder builder;
   builder.Satellite(0, MakeSatelliteSlot("WRONG SUM"));
   const std::string path = WriteFile("sum.DBM", builder.Build(false));
@@ -211,7 +211,7 @@ TEST_F(FileCommandsTest, ChecksumErrorLoadsNothingButSaveWritesIntoThatFile) {
   EXPECT_FALSE(window->Database().Modified());
 }
 
-TEST_F(FileCommandsTest, SaveWritesTheCurrentFileAndClearsModified) {
+TEST_F(FileMenuCommandsTest, SaveWritesTheCurrentFileAndClearsModified) {
   const std::string path = WriteFile("list.DBM", SmallDbm(1));
   OpenDbm(path);
   window->Database().AppendSatellite(MakeSatellite(9, "ADDED"));
@@ -229,7 +229,7 @@ TEST_F(FileCommandsTest, SaveWritesTheCurrentFileAndClearsModified) {
   EXPECT_EQ(window->Database().Satellites().back().Name(), "ADDED");
 }
 
-TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsModified) {
+TEST_F(FileMenuCommandsTest, FailedSaveSaysSoAndKeepsModified) {
   const std::string path = WriteFile("list.DBM", SmallDbm(1));
   OpenDbm(path);
   EditInMemory();
@@ -245,7 +245,7 @@ TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsModified) {
   EXPECT_TRUE(window->Database().Modified());
 }
 
-TEST_F(FileCommandsTest, SaveAsOffersTheTimeStampedNameAndMakesTheSavedFileCurrent) {
+TEST_F(FileMenuCommandsTest, SaveAsOffersTheTimeStampedNameAndMakesTheSavedFileCurrent) {
   const std::string opened = WriteFile("opened.DBM", SmallDbm(1));
   OpenDbm(opened);
   EditInMemory();
@@ -275,7 +275,7 @@ TEST_F(FileCommandsTest, SaveAsOffersTheTimeStampedNameAndMakesTheSavedFileCurre
   EXPECT_EQ(reporter.MessageTexts(), (Texts{"Save current date to " + copy + "."}));
 }
 
-TEST_F(FileCommandsTest, TheTitleShowsTheCurrentFileAndUnsavedChanges) {
+TEST_F(FileMenuCommandsTest, TheTitleShowsTheCurrentFileAndUnsavedChanges) {
   EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8");
   EXPECT_FALSE(window->isWindowModified());
   const std::string path = WriteFile("Kan\xc3\xa4le.DBM", SmallDbm(1));
@@ -291,7 +291,7 @@ TEST_F(FileCommandsTest, TheTitleShowsTheCurrentFileAndUnsavedChanges) {
   EXPECT_FALSE(window->isWindowModified());
 }
 
-TEST_F(FileCommandsTest, SaveAsWithoutAnOpenedDbmWritesABlankTemplate) {
+TEST_F(FileMenuCommandsTest, SaveAsWithoutAnOpenedDbmWritesABlankTemplate) {
   window->Database() = BuildDatabase(2, 4, 8);
   window->RebuildTree();
   const std::string path = folder.File("new.DBM");
@@ -305,7 +305,7 @@ TEST_F(FileCommandsTest, SaveAsWithoutAnOpenedDbmWritesABlankTemplate) {
   EXPECT_TRUE(dbm->ChecksumMatches());
 }
 
-TEST_F(FileCommandsTest, SaveAsCancelledWritesNothing) {
+TEST_F(FileMenuCommandsTest, SaveAsCancelledWritesNothing) {
   EditInMemory();
   reporter.QueueFiles({});
   window->RunCommand(kCmdSaveAs);
@@ -313,7 +313,7 @@ TEST_F(FileCommandsTest, SaveAsCancelledWritesNothing) {
   EXPECT_TRUE(window->Database().Modified());
 }
 
-TEST_F(FileCommandsTest, OpenBinAsksBeforeCoveringAndSaveAfterItRunsSaveAs) {
+TEST_F(FileMenuCommandsTest, OpenBinAsksBeforeCoveringAndSaveAfterItRunsSaveAs) {
   window->SetServiceMode(true);
   ChannelDatabase source = BuildDatabase(2, 3, 5);
   const std::string image =
@@ -350,14 +350,14 @@ TEST_F(FileCommandsTest, OpenBinAsksBeforeCoveringAndSaveAfterItRunsSaveAs) {
   EXPECT_EQ(ReadFile(dbm).size(), 6u + 785252u);
 }
 
-TEST_F(FileCommandsTest, OpenBinOfABadFileSaysSo) {
+TEST_F(FileMenuCommandsTest, OpenBinOfABadFileSaysSo) {
   window->SetServiceMode(true);
   reporter.QueueFiles({folder.Write("junk.bin", std::string(100, 'x'))});
   window->RunCommand(kCmdOpenBin);
   EXPECT_EQ(reporter.MessageTexts(), (Texts{"Invalid database file!"}));
 }
 
-TEST_F(FileCommandsTest, NoFileCommandRunsDuringATransfer) {
+TEST_F(FileMenuCommandsTest, NoFileCommandRunsDuringATransfer) {
   const std::string path = WriteFile("list.DBM", SmallDbm(1));
   OpenDbm(path);
   EditInMemory();
@@ -377,7 +377,7 @@ TEST_F(FileCommandsTest, NoFileCommandRunsDuringATransfer) {
   window->SetTransferring(false);
 }
 
-TEST_F(FileCommandsTest, CloseWithAFileAsksToSaveThere) {
+TEST_F(FileMenuCommandsTest, CloseWithAFileAsksToSaveThere) {
   const std::string path = WriteFile("list.DBM", SmallDbm(1));
   const struct {
     Answer answer;
@@ -403,7 +403,7 @@ TEST_F(FileCommandsTest, CloseWithAFileAsksToSaveThere) {
   }
 }
 
-TEST_F(FileCommandsTest, CancelAtTheSaveQuestionLeavesTheViewsAsTheyWere) {
+TEST_F(FileMenuCommandsTest, CancelAtTheSaveQuestionLeavesTheViewsAsTheyWere) {
   window->Database() = BuildDatabase(1, 1, 200);
   window->Database().SetModified(true);
   window->RebuildTree();
@@ -425,7 +425,7 @@ TEST_F(FileCommandsTest, CancelAtTheSaveQuestionLeavesTheViewsAsTheyWere) {
   EXPECT_TRUE(window->Database().Modified());
 }
 
-TEST_F(FileCommandsTest, CloseWithoutAFileOffersSaveAs) {
+TEST_F(FileMenuCommandsTest, CloseWithoutAFileOffersSaveAs) {
   const struct {
     Answer answer;
     std::vector<std::string> dialog;  // empty: cancelled
@@ -456,7 +456,7 @@ TEST_F(FileCommandsTest, CloseWithoutAFileOffersSaveAs) {
   }
 }
 
-TEST_F(FileCommandsTest, CloseNeverAsksWithoutSatellitesOrChanges) {
+TEST_F(FileMenuCommandsTest, CloseNeverAsksWithoutSatellitesOrChanges) {
   window->Database().SetModified(true);
   EXPECT_TRUE(CloseWindow());
   NewWindow();
@@ -468,7 +468,7 @@ TEST_F(FileCommandsTest, CloseNeverAsksWithoutSatellitesOrChanges) {
   EXPECT_TRUE(reporter.Messages().empty());
 }
 
-TEST_F(FileCommandsTest, CloseStaysOpenWhenTheSaveFails) {
+TEST_F(FileMenuCommandsTest, CloseStaysOpenWhenTheSaveFails) {
   const std::string path = WriteFile("list.DBM", SmallDbm(1));
   OpenDbm(path);
   EditInMemory();
@@ -482,7 +482,7 @@ TEST_F(FileCommandsTest, CloseStaysOpenWhenTheSaveFails) {
   EXPECT_EQ(reporter.MessageTexts().back(), "Save data to file failed!");
 }
 
-TEST_F(FileCommandsTest, FileNamedAtStartOpensByItsContent) {
+TEST_F(FileMenuCommandsTest, FileNamedAtStartOpensByItsContent) {
   // A DBM file with an image's extension still opens as a DBM file, and the other way round.
   const std::string dbm = WriteFile("really-a-dbm.bin", SmallDbm(2));
   window->OpenFileAtStart(dbm);
@@ -504,7 +504,7 @@ TEST_F(FileCommandsTest, FileNamedAtStartOpensByItsContent) {
 // The file named at start is opened data, as File > Open makes it: the history starts from it
 // (undo never goes back to the empty window) and it is the newest recent file, by its full path
 // (a name given relative to the folder the editor started in).
-TEST_F(FileCommandsTest, FileNamedAtStartStartsTheHistoryAndIsARecentFile) {
+TEST_F(FileMenuCommandsTest, FileNamedAtStartStartsTheHistoryAndIsARecentFile) {
   const std::string dbm = WriteFile("start.DBM", SmallDbm(2));
   window->UseSettings(std::make_unique<EditorSettings>(QString::fromStdString(folder.File("t.ini"))));
   window->OpenFileAtStart("start.DBM");  // the fixture works in `folder`
@@ -520,7 +520,7 @@ TEST_F(FileCommandsTest, FileNamedAtStartStartsTheHistoryAndIsARecentFile) {
   EXPECT_EQ(window->Settings().RecentFiles().front().toStdString(), dbm);
 }
 
-TEST_F(FileCommandsTest, FileNamedAtStartThatCannotBeOpenedIsNamedWithTheReason) {
+TEST_F(FileMenuCommandsTest, FileNamedAtStartThatCannotBeOpenedIsNamedWithTheReason) {
   const std::string regular = folder.Write("plain.txt", "x");
   const struct {
     std::string path;

@@ -4,6 +4,7 @@
 namespace tivane::cli {
 
 extern const Command kBackupsCommand;
+extern const Command kCheckCommand;
 extern const Command kConvertCommand;
 extern const Command kDiffCommand;
 extern const Command kDishCommand;
@@ -19,7 +20,7 @@ extern const Command kUploadCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      kInfoCommand,        kListCommand,    kConvertCommand, kExportCommand,  kReorderCommand,
+      kInfoCommand,        kListCommand,    kCheckCommand,   kConvertCommand, kExportCommand,  kReorderCommand,
       kMakeDefaultCommand, kDumpCommand,    kDishCommand,    kUploadCommand,
       kDownloadCommand,    kUpgradeCommand, kDiffCommand,    kBackupsCommand,
   };

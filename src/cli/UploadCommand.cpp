@@ -3,6 +3,7 @@
 // optionally backing up each receiver's own list first and reading the list back afterwards.
 #include <cstdio>
 
+#include "cli/CheckOutput.h"
 #include "cli/Command.h"
 #include "cli/InputLoader.h"
 #include "cli/ParallelUploads.h"
@@ -15,7 +16,8 @@ extern const Command kUploadCommand;
 namespace {
 
 const std::vector<OptionSpec> kUploadOptions = {
-    {"--port", true, true}, {"--com", true, true}, {"--verify", false}, {"--backup-first", false}};
+    {"--port", true, true}, {"--com", true, true}, {"--verify", false}, {"--backup-first", false},
+    {"--force", false}};
 
 // Every port named by --port and --com, in the order given per option.
 std::optional<std::vector<link::PortName>> PortsOf(const ParsedArgs& parsed, Console& io) {
@@ -59,6 +61,7 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
                  path.c_str());
     return kExitFailed;
   }
+  if (RefusedForErrors(db, path, parsed.Has("--force"), io)) return kExitFailed;
   link::UploadPlan plan;
   plan.verify = parsed.Has("--verify");
   plan.backupFirst = parsed.Has("--backup-first");
@@ -70,12 +73,13 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
 
 extern const Command kUploadCommand = {
     "upload",
-    "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first]",
+    "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first] [--force]",
     "Several ports program several receivers at once: a progress line per port, then a table\n"
     "of port, result, time and check; exit 0 only when every receiver succeeded.\n"
     "--backup-first downloads each receiver's list into the backups folder before sending;\n"
     "--verify reads the list back afterwards and compares it record by record (exit 1 when\n"
-    "the receiver holds anything else).",
+    "the receiver holds anything else). A list in which check finds errors is not sent\n"
+    "unless --force is given.",
     "tivane-cli upload channels.DBM --com 1 --verify",
     RunUpload,
 };

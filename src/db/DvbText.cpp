@@ -157,6 +157,8 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+bool IsMultiByteUtf8(std::string_view text) { return HasHighByte(text) && DecodeUtf8(text); }
+
 bool HasDvbCharset(uint8_t tableByte) { return CharsetOfTableByte(tableByte) != nullptr; }
 
 std::string DvbNameToUtf8(std::string_view name) {

@@ -16,6 +16,9 @@ constexpr bool IsDvbTableByte(unsigned char byte) { return byte >= 0x01 && byte 
 // Whether `tableByte` selects a character set this program knows (0x01-0x0B but 0x08).
 [[nodiscard]] bool HasDvbCharset(uint8_t tableByte);
 
+// Whether `text` is valid UTF-8 holding at least one character beyond ASCII.
+[[nodiscard]] bool IsMultiByteUtf8(std::string_view text);
+
 // Decodes UTF-8; an invalid sequence gives `invalid` for its first byte (or nothing when
 // `invalid` is 0).
 [[nodiscard]] std::optional<std::u32string> DecodeUtf8(std::string_view text,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/SatellitePlace.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -8,6 +9,9 @@ namespace tivane {
 namespace {
 
 constexpr int kHalfCircle = 1800;
+// The receiver's tuner input.
+constexpr uint32_t kLowestInputMHz = 950;
+constexpr uint32_t kHighestInputMHz = 2150;
 
 }  // namespace
 
@@ -19,6 +23,40 @@ void SetBandLnb(SatelliteRecord& record, bool cBand) {
 
 bool IsCBandSatellite(const SatelliteRecord& record) {
   return record.LNBFreqLow() == kCBandOscillator;
+}
+
+std::vector<FrequencyBand> ReceivableBands(const SatelliteRecord& record) {
+  std::vector<FrequencyBand> bands;
+  for (uint32_t oscillator : {record.LNBFreqLow(), record.LNBFreqHigh()}) {
+    if (oscillator == 0) continue;
+    if (oscillator < kKuBandFromOscillator) {
+      if (oscillator <= kLowestInputMHz) continue;
+      const uint32_t low = oscillator > kHighestInputMHz ? oscillator - kHighestInputMHz : 0;
+      bands.push_back({low, oscillator - kLowestInputMHz});
+    } else {
+      bands.push_back({oscillator + kLowestInputMHz, oscillator + kHighestInputMHz});
+    }
+  }
+  std::sort(bands.begin(), bands.end(),
+            [](const FrequencyBand& a, const FrequencyBand& b) { return a.lowMHz < b.lowMHz; });
+  std::vector<FrequencyBand> joined;
+  for (const FrequencyBand& band : bands) {
+    if (!joined.empty() && band.lowMHz <= joined.back().highMHz) {
+      joined.back().highMHz = std::max(joined.back().highMHz, band.highMHz);
+    } else {
+      joined.push_back(band);
+    }
+  }
+  return joined;
+}
+
+std::string DescribeBands(const std::vector<FrequencyBand>& bands) {
+  std::string text;
+  for (const FrequencyBand& band : bands) {
+    if (!text.empty()) text += ", ";
+    text += std::to_string(band.lowMHz) + "-" + std::to_string(band.highMHz) + " MHz";
+  }
+  return text;
 }
 
 int OrbitalPosition(const SatelliteRecord& record) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/SatelliteRecord.h"
 
@@ -20,6 +21,18 @@ constexpr bool IsCBandFrequency(uint32_t frequencyKHz) { return frequencyKHz < k
 void SetBandLnb(SatelliteRecord& record, bool cBand);
 // Whether the satellite's LNB is the C-band one.
 bool IsCBandSatellite(const SatelliteRecord& record);
+
+// Downlink frequencies in MHz, both ends included.
+struct FrequencyBand {
+  uint32_t lowMHz = 0;
+  uint32_t highMHz = 0;
+};
+// What the satellite's LNB turns into the receiver's 950-2150 MHz input through each of its
+// oscillators (an oscillator below 9750 MHz sits above the band it receives, as a C-band LNB
+// does), overlapping bands joined, lowest first; none when both oscillators are 0.
+std::vector<FrequencyBand> ReceivableBands(const SatelliteRecord& record);
+// "10700-12750 MHz", bands joined by ", ".
+std::string DescribeBands(const std::vector<FrequencyBand>& bands);
 
 // Tenths of a degree, east positive and west negative, from Angle and Direction, and back.
 int OrbitalPosition(const SatelliteRecord& record);

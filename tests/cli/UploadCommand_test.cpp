@@ -85,6 +85,31 @@ TEST(UploadCommand, AFailedBlockIsNamed) {
       << run.err;
 }
 
+TEST(UploadCommand, AListWithErrorsIsSentOnlyWhenForced) {
+  testing::TempFolder folder;
+  ChannelDatabase db = testing::BuildCleanList();
+  ProgramRecord clash = db.TvPrograms().front();
+  clash.SetAudPid(clash.VidPid());
+  db.Replace(ProgramListKind::Tv, db.TvPrograms().begin(), clash);
+  const std::string dbm = testing::SaveDbmList(folder, "clash.DBM", db);
+
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "upload", "--boot-delay", "20", "--once"});
+  ASSERT_TRUE(sim.Ready());
+  const auto refused = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", sim.Device()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("tivane-cli: " + dbm + ": check found 1 error; nothing was sent (--force sends it "
+                             "anyway)\nerror: TV 1 \"Das Erste\", VidPid: the video PID 101 is "
+                             "also the audio PID\n"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(sim.Log().find("opened"), std::string::npos) << sim.Log();
+
+  const auto forced = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", sim.Device(), "--force"});
+  EXPECT_EQ(forced.status, 0) << forced.err << sim.Log();
+  EXPECT_NE(forced.err.find("check found 1 error; sending it anyway (--force)"), std::string::npos);
+  EXPECT_FALSE(Saved(sim).empty());
+}
+
 TEST(UploadCommand, RefusesInputItCannotSend) {
   testing::TempFolder folder;
   const std::string junk = folder.Write("junk.bin", "not a database");

@@ -51,5 +51,25 @@ TEST(SatellitePlace, RecordsKeepPositionAndBand) {
   EXPECT_FALSE(IsCBandFrequency(10000000));
 }
 
+TEST(SatellitePlace, BandsAnLnbReceives) {
+  struct Case {
+    Oscillators oscillators;
+    const char* bands;
+  };
+  const Case cases[] = {
+      {{9750, 10600}, "10700-12750 MHz"},  // universal
+      {{5150, 0}, "3000-4200 MHz"},        // C band: the oscillator above the band
+      {{5150, 5750}, "3000-4800 MHz"},
+      {{10750, 0}, "11700-12900 MHz"},
+      {{9750, 11475}, "10700-11900 MHz, 12425-13625 MHz"},
+      {{0, 0}, ""},
+  };
+  for (const Case& c : cases) {
+    SatelliteRecord r;
+    r.SetOscillators(c.oscillators);
+    EXPECT_EQ(DescribeBands(ReceivableBands(r)), c.bands) << c.oscillators.low;
+  }
+}
+
 }  // namespace
 }  // namespace tivane

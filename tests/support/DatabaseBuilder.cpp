@@ -58,13 +58,41 @@ ChannelDatabase BuildDatabase(int satellites, int transponders, int programs, bo
   }
   ChannelDatabase db;
   for (int s = 0; s < satellites; ++s) {
-    db.AppendSatellite(MakeSatellite(static_cast<uint8_t>(s), "Satellite " + std::to_string(s),
-                                     static_cast<int16_t>(s * 10)));
+    SatelliteRecord satellite = MakeSatellite(static_cast<uint8_t>(s),
+                                              "Satellite " + std::to_string(s),
+                                              static_cast<int16_t>(s * 10));
+    // Each on a DiSEqC 1.1 input and 22 kHz setting of its own, as a DBM file keeps them.
+    satellite.SetDiSEqCMode(2);
+    satellite.SetDiSEqC11Port(static_cast<uint32_t>(s % 16));
+    satellite.SetTone22k(s / 16 % 2 ? 2 : 0);
+    db.AppendSatellite(satellite);
   }
   for (const TransponderRecord& t : tps) db.AppendTransponder(t);
   for (const ProgramRecord& p : progs) {
     db.AppendProgram(p.Radio() ? ProgramListKind::Radio : ProgramListKind::Tv, p);
   }
+  return db;
+}
+
+ChannelDatabase BuildCleanList() {
+  ChannelDatabase db;
+  const std::pair<const char*, int16_t> satellites[] = {{"Astra", 192}, {"Hotbird", 130}};
+  for (uint8_t s = 0; s < 2; ++s) {
+    SatelliteRecord r = MakeSatellite(s, satellites[s].first, satellites[s].second);
+    r.SetDiSEqCMode(1);
+    r.SetDiSEqC10Port(s);
+    db.AppendSatellite(r);
+  }
+  db.AppendTransponder(MakeTransponder(0, 0, 11494000, 22000, 0));
+  db.AppendTransponder(MakeTransponder(0, 1, 12187000, 27500, 0));
+  db.AppendTransponder(MakeTransponder(1, 2, 11034000, 27500, 1));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(0, 0, "Das Erste", 1));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(1, 0, "RTL", 2));
+  db.AppendProgram(ProgramListKind::Tv, MakeProgram(2, 1, "Rai 1", 3));
+  ProgramRecord radio = MakeProgram(0, 0, "Radio One", 10);
+  radio.SetRadio(1);
+  radio.SetVidPid(8191);
+  db.AppendProgram(ProgramListKind::Radio, radio);
   return db;
 }
 

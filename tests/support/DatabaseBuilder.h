@@ -25,10 +25,17 @@ Record PatternRecord(uint8_t seed) {
   return r;
 }
 
-// A normalised database of `satellites` satellites, `transponders` transponders spread over them
+// A normalised database of `satellites` satellites (each on a DiSEqC input of its own, up to
+// 32), `transponders` transponders spread over them
 // and `programs` programs (every tenth one radio) spread over the transponders. With `shuffle`,
 // the transponder and program lists are put out of order (deterministically).
 ChannelDatabase BuildDatabase(int satellites, int transponders, int programs,
                               bool shuffle = false);
+
+// A small list the check finds nothing in: "Astra" (19.2E) and "Hotbird" (13.0E) on DiSEqC 1.0
+// inputs A and B with universal LNBs; transponders 0 (11494 H 22000) and 1 (12187 H 27500) on
+// Astra, 2 (11034 V 27500) on Hotbird; TV "Das Erste" (tp 0, service 1), "RTL" (tp 1,
+// service 2), "Rai 1" (tp 2, service 3); radio "Radio One" (tp 0, service 10, no video).
+ChannelDatabase BuildCleanList();
 
 }  // namespace tivane::testing

@@ -136,6 +136,7 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   m_transfers = std::make_unique<TransferCommands>(*this);
   m_transfers->SetVerifyAfterUpload(m_settings->VerifyAfterUpload());
   m_transfers->SetBackUpBeforeUpload(m_settings->BackUpBeforeUpload());
+  m_transfers->SetLimitSilentWaits(m_settings->LimitSilentWaits());
   // File > Import and Export go before the separator above Sort Transponder.
   QMenu* fileMenu = m_menuOf[kCmdSortTransponder];
   const QList<QAction*> fileEntries = fileMenu->actions();
@@ -280,7 +281,8 @@ void MainDialog::UpdateAddedCommands() {
 
   if (!m_transfers) return;  // still being built
   for (const auto& [id, on] : {std::pair{kCmdVerifyAfterUpload, m_transfers->VerifyAfterUpload()},
-                               std::pair{kCmdBackUpBeforeUpload, m_transfers->BackUpBeforeUpload()}}) {
+                               std::pair{kCmdBackUpBeforeUpload, m_transfers->BackUpBeforeUpload()},
+                               std::pair{kCmdLimitSilentWaits, m_transfers->LimitSilentWaits()}}) {
     m_menuActions[id]->setCheckable(true);
     m_menuActions[id]->setChecked(on);
   }
@@ -495,6 +497,12 @@ bool MainDialog::DispatchAdded(int id) {
     UpdateAddedCommands();
     return true;
   }
+  if (id == kCmdLimitSilentWaits) {
+    m_transfers->SetLimitSilentWaits(!m_transfers->LimitSilentWaits());
+    m_settings->SetLimitSilentWaits(m_transfers->LimitSilentWaits());
+    UpdateAddedCommands();
+    return true;
+  }
   if (BulkCommands::IsBulkCommand(id)) {
     m_bulk->Apply(id);
     return true;
@@ -701,6 +709,7 @@ void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   m_settings = std::move(settings);
   m_transfers->SetVerifyAfterUpload(m_settings->VerifyAfterUpload());
   m_transfers->SetBackUpBeforeUpload(m_settings->BackUpBeforeUpload());
+  m_transfers->SetLimitSilentWaits(m_settings->LimitSilentWaits());
   const QByteArray geometry = m_settings->WindowGeometry();
   if (!geometry.isEmpty()) restoreGeometry(geometry);
   m_restoredTreeWidth = m_settings->SplitterState().toInt();

@@ -7,6 +7,7 @@
 
 #include "cli/Console.h"
 #include "db/ChannelDatabase.h"
+#include "link/LinkTiming.h"
 #include "link/UploadPlan.h"
 #include "link/cnComm.h"
 
@@ -16,6 +17,6 @@ namespace tivane::cli {
 // names the cause of each failure. Returns 0 when all succeeded, 130 after Ctrl-C or SIGTERM
 // (every transfer is cancelled), 1 otherwise.
 int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::PortName>& ports,
-                      const link::UploadPlan& plan, Console& io);
+                      const link::UploadPlan& plan, const link::LinkTiming& timing, Console& io);
 
 }  // namespace tivane::cli

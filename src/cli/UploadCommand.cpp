@@ -16,8 +16,8 @@ extern const Command kUploadCommand;
 namespace {
 
 const std::vector<OptionSpec> kUploadOptions = {
-    {"--port", true, true}, {"--com", true, true}, {"--verify", false}, {"--backup-first", false},
-    {"--force", false}};
+    {"--port", true, true},    {"--com", true, true}, {"--verify", false},
+    {"--backup-first", false}, {"--force", false},     {"--timeout", true}};
 
 // Every port named by --port and --com, in the order given per option.
 std::optional<std::vector<link::PortName>> PortsOf(const ParsedArgs& parsed, Console& io) {
@@ -46,6 +46,8 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
   }
   const auto ports = PortsOf(parsed, io);
   if (!ports) return kExitUsage;
+  const auto timing = TimingOf(kUploadCommand, parsed, io);
+  if (!timing) return kExitUsage;
   if (parsed.operands.size() != 1) {
     std::fprintf(io.err,
                  "tivane-cli upload: give one DBM or image file (see tivane-cli upload --help)\n");
@@ -65,21 +67,23 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
   link::UploadPlan plan;
   plan.verify = parsed.Has("--verify");
   plan.backupFirst = parsed.Has("--backup-first");
-  if (ports->size() > 1) return UploadToReceivers(db, *ports, plan, io);
-  return RunTransfer(link::TransferKind::Upload, ports->front(), &db, io, {}, plan);
+  if (ports->size() > 1) return UploadToReceivers(db, *ports, plan, *timing, io);
+  return RunTransfer(link::TransferKind::Upload, ports->front(), &db, io, {}, plan, *timing);
 }
 
 }  // namespace
 
 extern const Command kUploadCommand = {
     "upload",
-    "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first] [--force]",
+    "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first] [--force]\n"
+    "                  [--timeout SECONDS]",
     "Several ports program several receivers at once: a progress line per port, then a table\n"
-    "of port, result, time and check; exit 0 only when every receiver succeeded.\n"
-    "--backup-first downloads each receiver's list into the backups folder before sending;\n"
-    "--verify reads the list back afterwards and compares it record by record (exit 1 when\n"
-    "the receiver holds anything else). A list in which check finds errors is not sent\n"
-    "unless --force is given.",
+    "of port, result, time, check and the reason of a failure; exit 0 only when every receiver\n"
+    "succeeded. --backup-first downloads each receiver's image into the backups folder before\n"
+    "sending; --verify reads it back afterwards and compares it byte for byte (exit 1 when the\n"
+    "receiver holds anything else). A list in which check finds errors is not sent unless\n"
+    "--force is given. --timeout SECONDS ends the waits that have no time-out of their own (the\n"
+    "greeting, the handshake) after SECONDS.",
     "tivane-cli upload channels.DBM --com 1 --verify",
     RunUpload,
 };

@@ -95,9 +95,9 @@ CommandOutcome FileCommands::Loaded(const InputResult& r, bool dbm) {
   }
   ShowIfAny(r.message, Icon::None);
   if (dbm) {
+    // Cleared for the event loop to paint once the command is over: no forced paint at the end.
     m_reporter.SetStatusText("");
     m_reporter.SetProgressPos(0);
-    m_reporter.RepaintNow();
   }
   return r.loaded ? CommandOutcome::Changed : CommandOutcome::Unchanged;
 }
@@ -143,7 +143,10 @@ bool FileCommands::SaveTo(const std::string& path) {
   const DbmSaveResult r = SaveDbmFile(path, m_db, m_template ? &*m_template : nullptr);
   m_sortTransponders = false;
   if (r.written) m_db.SetModified(false);
-  ShowIfAny(r.message, r.icon);
+  // A failed write says why on a second line ("No space left on device"); a refused backup's
+  // message is its reason already.
+  const bool detailAdds = !r.written && !r.detail.empty() && r.detail != r.message;
+  ShowIfAny(detailAdds ? r.message + "\n" + r.detail : r.message, r.icon);
   return r.written;
 }
 

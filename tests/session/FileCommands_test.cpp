@@ -71,7 +71,7 @@ class FileCommandsTest : public ::testing::Test {
 TEST_F(FileCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothing) {
   const std::string path = WriteDbm("a.DBM");
   m_reporter.QueueFiles({path});
-  EXPECT_EQ(m_commands.OpenDbmFile(), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.OpenDbmFile(), CommandOutcome::Replaced);
   EXPECT_TRUE(m_reporter.Messages().empty());
   EXPECT_EQ(m_db.SatelliteCount(), 2);
   EXPECT_EQ(m_commands.CurrentFileName(), path);
@@ -111,8 +111,8 @@ TEST_F(FileCommandsTest, OpenDbmAddReplaceOrCancel) {
     int satellites;
     const char* lastStatus;
   };
-  const Case cases[] = {{Answer::Yes, CommandOutcome::Changed, 5, ""},
-                        {Answer::No, CommandOutcome::Changed, 2, ""},
+  const Case cases[] = {{Answer::Yes, CommandOutcome::Appended, 5, ""},
+                        {Answer::No, CommandOutcome::Replaced, 2, ""},
                         {Answer::Cancel, CommandOutcome::Cancelled, 3, ""}};
   for (const Case& c : cases) {
     ChannelDatabase db = BuildDatabase(3, 3, 3);
@@ -186,7 +186,7 @@ TEST_F(FileCommandsTest, OpenBinAsksBeforeCoveringAndNormalises) {
 
   m_reporter.QueueFiles({path});
   m_reporter.QueueAnswer(Answer::Yes);
-  EXPECT_EQ(m_commands.OpenBinFile(), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.OpenBinFile(), CommandOutcome::Replaced);
   source.Normalize(TransponderOrder::AsListed);
   EXPECT_EQ(m_db.Transponders(), source.Transponders());
   EXPECT_EQ(m_db.TvPrograms(), source.TvPrograms());
@@ -198,7 +198,7 @@ TEST_F(FileCommandsTest, ProgramsOnlyImageIsNotNormalised) {
   const std::string path =
       WriteImage("prog.bin", testing::ImageSpecOf(source, ImageKind::ProgramsOnly));
   m_reporter.QueueFiles({path});
-  EXPECT_EQ(m_commands.OpenBinFile(), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.OpenBinFile(), CommandOutcome::Replaced);
   EXPECT_TRUE(m_db.UnlinkedImage());
   EXPECT_EQ(m_db.TvCount() + m_db.RadioCount(), 5);
 }
@@ -219,7 +219,7 @@ TEST_F(FileCommandsTest, SaveAfterOpenBinRunsSaveAs) {
       WriteImage("db.bin", testing::ImageSpecOf(BuildDatabase(1, 1, 1), ImageKind::Current));
   const std::string before = ReadText(image);
   m_reporter.QueueFiles({image});
-  ASSERT_EQ(m_commands.OpenBinFile(), CommandOutcome::Changed);
+  ASSERT_EQ(m_commands.OpenBinFile(), CommandOutcome::Replaced);
   EXPECT_TRUE(m_commands.CanSave());
   m_db.SetModified(true);
   const std::string target = m_folder.File("saved.DBM");
@@ -240,7 +240,7 @@ TEST_F(FileCommandsTest, SaveAfterOpenBinRunsSaveAs) {
 TEST_F(FileCommandsTest, SaveAsOffersTheDefaultNameAndMakesTheSavedFileCurrent) {
   const std::string path = WriteDbm("a.DBM");
   m_reporter.QueueFiles({path});
-  ASSERT_EQ(m_commands.OpenDbmFile(), CommandOutcome::Changed);
+  ASSERT_EQ(m_commands.OpenDbmFile(), CommandOutcome::Replaced);
   m_db.SetModified(true);
   const std::string target = m_folder.File("copy.DBM");
   m_reporter.QueueFiles({target});
@@ -277,7 +277,10 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsModified) {
   m_db.SetModified(true);
   m_reporter.QueueFiles({m_folder.File("missing/x.DBM")});
   m_commands.SaveAs();
-  EXPECT_EQ(m_reporter.Messages().back().text, "Save data to file failed!");
+  // The reason follows on a second line.
+  EXPECT_EQ(m_reporter.Messages().back().text,
+            "Save data to file failed!\ncannot create a file in " + m_folder.File("missing") +
+                ": No such file or directory");
   EXPECT_EQ(m_reporter.Messages().back().icon, Icon::Error);
   EXPECT_TRUE(m_db.Modified());
   EXPECT_TRUE(m_commands.CurrentFileName().empty());  // a file not written is not current
@@ -341,7 +344,7 @@ TEST_F(FileCommandsTest, ClosePath) {
     const std::string path = WriteDbm("open.DBM");
     if (c.openFile) {
       reporter.QueueFiles({path});
-      ASSERT_EQ(commands.OpenDbmFile(), CommandOutcome::Changed);
+      ASSERT_EQ(commands.OpenDbmFile(), CommandOutcome::Replaced);
     } else {
       db = BuildDatabase(c.satellites, 2, 2);
     }
@@ -369,13 +372,13 @@ TEST_F(FileCommandsTest, ClosePath) {
 
 TEST_F(FileCommandsTest, OpenFileGoesByContentNotName) {
   const std::string dbmNamedBin = WriteDbm("looks-like.bin");
-  EXPECT_EQ(m_commands.OpenFile(dbmNamedBin), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.OpenFile(dbmNamedBin), CommandOutcome::Replaced);
   EXPECT_EQ(m_db.SatelliteCount(), 2);
   EXPECT_TRUE(m_commands.Template());
 
   const std::string imageNamedDbm = WriteImage(
       "looks-like.DBM", testing::ImageSpecOf(BuildDatabase(4, 4, 4), ImageKind::Current));
-  EXPECT_EQ(m_commands.OpenFile(imageNamedDbm), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.OpenFile(imageNamedDbm), CommandOutcome::Replaced);
   EXPECT_EQ(m_db.SatelliteCount(), 4);
 
   EXPECT_EQ(m_commands.OpenFile(m_folder.Write("x.txt", "hello")), CommandOutcome::Unchanged);
@@ -394,7 +397,7 @@ TEST_F(FileCommandsTest, EachDialogStartsWhereItsLastFileWas) {
   std::filesystem::create_directory(m_folder.File("lists"));
   const std::string path = WriteDbm("lists/a.DBM");
   m_reporter.QueueFiles({path});
-  ASSERT_EQ(commands.OpenDbmFile(), CommandOutcome::Changed);
+  ASSERT_EQ(commands.OpenDbmFile(), CommandOutcome::Replaced);
   EXPECT_EQ(folders["open-dbm"], m_folder.Path() + "/lists");
   m_reporter.QueueFiles({});
   EXPECT_EQ(commands.OpenDbmFile(), CommandOutcome::Cancelled);

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tivane {
 
@@ -16,10 +17,13 @@ int ColumnWidth(const ColumnSpec& spec, const QTableView* list) {
                        : metrics.horizontalAdvance(QString::fromLatin1(spec.measuredText)) +
                              spec.extraSpaces * metrics.horizontalAdvance(QLatin1Char(' '));
   if (!spec.widestValue) return rule;
-  // A cell draws its text inside the focus frame's margin on both sides, right of the grid line.
+  // A cell draws its text inside the focus frame's margin on both sides, right of the grid line;
+  // the text's width counts its fractions of a pixel (a cell elides what does not fit whole).
   const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  const QFontMetricsF exact(list->font());
   const int widest =
-      metrics.horizontalAdvance(QString::fromLatin1(spec.widestValue)) + 2 * margin + 1;
+      static_cast<int>(std::ceil(exact.horizontalAdvance(QString::fromLatin1(spec.widestValue)))) +
+      2 * margin + 1;
   return std::max(rule, widest);
 }
 

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTableView>
 
+#include <cmath>
 #include <string>
 
 namespace tivane {
@@ -41,7 +42,7 @@ TEST(ColumnWidths, TheWidestValuesOfRealListsFitAtEveryScale) {
     QFont font = list.font();
     font.setPointSizeF(font.pointSizeF() * scale);
     list.setFont(font);
-    const QFontMetrics metrics(font);
+    const QFontMetricsF exact(font);  // a cell elides a text whose fractions do not fit
     // A cell draws its text inside the focus frame's margin on both sides.
     const int margins =
         2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
@@ -54,7 +55,7 @@ TEST(ColumnWidths, TheWidestValuesOfRealListsFitAtEveryScale) {
                                     : Spec(SatelliteColumns().data(), kSatelliteColumnCount,
                                            c.column);
       EXPECT_GE(ColumnWidth(spec, &list),
-                metrics.horizontalAdvance(QString::fromLatin1(c.value)) + margins)
+                std::ceil(exact.horizontalAdvance(QString::fromLatin1(c.value))) + margins)
           << c.table << " " << c.column << " " << c.value << " at " << scale;
     }
   }

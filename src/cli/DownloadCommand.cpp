@@ -80,7 +80,8 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
   }
 
   ChannelDatabase db;
-  const int status = RunTransfer(link::TransferKind::Download, *port, &db, io);
+  const int status = RunTransfer(link::TransferKind::Download, *port, &db, io,
+                                 ServiceLogEntryOf(parsed, {{}, *out}));
   if (status != kExitOk) return status;
   const int received = db.SatelliteCount() + db.TransponderCount() + db.TvCount() + db.RadioCount();
   const DbmSaveResult saved =
@@ -111,7 +112,8 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
 
 extern const Command kDownloadCommand = {
     "download",
-    "tivane-cli download (--port DEVICE | --com N) -o OUT.DBM [--template FILE] [--no-backup]",
+    "tivane-cli download (--port DEVICE | --com N) -o OUT.DBM [--template FILE] [--no-backup]\n"
+    "    [--label TEXT]",
     "",
     "tivane-cli download --com 1 -o receiver.DBM",
     RunDownload,

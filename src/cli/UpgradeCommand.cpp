@@ -36,14 +36,15 @@ int RunUpgrade(const std::vector<std::string>& args, Console& io) {
                  file.c_str());
     return kExitFailed;
   }
-  return RunTransfer(link::TransferKind::Upgrade, *port, nullptr, io, file);
+  return RunTransfer(link::TransferKind::Upgrade, *port, nullptr, io,
+                     ServiceLogEntryOf(parsed, {file, {}}), file);
 }
 
 }  // namespace
 
 extern const Command kUpgradeCommand = {
     "upgrade",
-    "tivane-cli upgrade SOFTWARE (--port DEVICE | --com N)",
+    "tivane-cli upgrade SOFTWARE (--port DEVICE | --com N) [--label TEXT]",
     "",
     "tivane-cli upgrade stb-v2.bin --port /dev/ttyUSB0",
     RunUpgrade,

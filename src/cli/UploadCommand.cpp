@@ -17,7 +17,7 @@ namespace {
 
 const std::vector<OptionSpec> kUploadOptions = {
     {"--port", true, true}, {"--com", true, true}, {"--verify", false}, {"--backup-first", false},
-    {"--force", false}};
+    {"--force", false}, kLabelOption};
 
 // Every port named by --port and --com, in the order given per option.
 std::optional<std::vector<link::PortName>> PortsOf(const ParsedArgs& parsed, Console& io) {
@@ -65,21 +65,24 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
   link::UploadPlan plan;
   plan.verify = parsed.Has("--verify");
   plan.backupFirst = parsed.Has("--backup-first");
-  if (ports->size() > 1) return UploadToReceivers(db, *ports, plan, io);
-  return RunTransfer(link::TransferKind::Upload, ports->front(), &db, io, {}, plan);
+  const ServiceLogEntry logEntry = ServiceLogEntryOf(parsed, {path, {}});
+  if (ports->size() > 1) return UploadToReceivers(db, *ports, plan, logEntry, io);
+  return RunTransfer(link::TransferKind::Upload, ports->front(), &db, io, logEntry, {}, plan);
 }
 
 }  // namespace
 
 extern const Command kUploadCommand = {
     "upload",
-    "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first] [--force]",
+    "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first] [--force]\n"
+    "    [--label TEXT]",
     "Several ports program several receivers at once: a progress line per port, then a table\n"
     "of port, result, time and check; exit 0 only when every receiver succeeded.\n"
     "--backup-first downloads each receiver's list into the backups folder before sending;\n"
     "--verify reads the list back afterwards and compares it record by record (exit 1 when\n"
     "the receiver holds anything else). A list in which check finds errors is not sent\n"
-    "unless --force is given.",
+    "unless --force is given. Each transfer goes into the service log, with --label naming\n"
+    "the receiver.",
     "tivane-cli upload channels.DBM --com 1 --verify",
     RunUpload,
 };

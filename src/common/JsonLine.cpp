@@ -183,6 +183,16 @@ void AppendJsonString(std::string& out, std::string_view s) {
       out += escaped;
     } else {
       const size_t length = Utf8SequenceLength(s, at);
+      // U+0080-U+009F are control characters too (a terminal takes U+009B for CSI).
+      const bool c1Control =
+          length == 2 && c == 0xC2 && static_cast<unsigned char>(s[at + 1]) < 0xA0;
+      if (c1Control) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(s[at + 1]));
+        out += escaped;
+        at += 2;
+        continue;
+      }
       if (length == 0) {
         out += "\xEF\xBF\xBD";
         ++at;

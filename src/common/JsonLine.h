@@ -12,8 +12,8 @@
 
 namespace tivane {
 
-// Appends `utf8` as a JSON string (RFC 8259): `"` and `\` and control characters escaped; a
-// byte that does not start or continue a valid UTF-8 sequence becomes U+FFFD.
+// Appends `utf8` as a JSON string (RFC 8259): `"` and `\` and control characters (C1 ones
+// included) escaped; a byte that does not start or continue a valid UTF-8 sequence becomes U+FFFD.
 void AppendJsonString(std::string& out, std::string_view utf8);
 
 // Builds one object on one line, its members in the order given.

@@ -72,6 +72,7 @@ const std::vector<MenuAddition>& AddedMenuEntries() {
        kCmdUpgradeSw,
        {{kCmdVerifyAfterUpload, "Verify after upload", false},
         {kCmdBackUpBeforeUpload, "Back up the receiver before upload", false},
+        {kCmdLimitSilentWaits, "Stop waiting for a silent receiver after 60 s", false},
         {kCmdSeparator, "", false}}},
       {0,
        kCmdMakeDefault,
@@ -192,11 +193,11 @@ std::optional<bool> MenuEnabled(int id, const CommandState& state) {
       return serviceIdle;
     case kCmdSave:
       return state.hasCurrentFile;
-    case kCmdRestoreBackup:
-      return state.hasCurrentFile && !state.transferring;
+    case kCmdRestoreBackup:  // the receiver's kept images need no current file
     case kCmdCompareWithFile:
     case kCmdVerifyAfterUpload:
     case kCmdBackUpBeforeUpload:
+    case kCmdLimitSilentWaits:
       return !state.transferring;
     case kCmdSaveAs:
       return state.hasSatellites;

@@ -38,6 +38,7 @@ enum CommandId : int {
   kCmdCompareWithFile,
   kCmdVerifyAfterUpload,
   kCmdBackUpBeforeUpload,
+  kCmdLimitSilentWaits,
 
   // The editing commands this program adds to the specified ones.
   kCmdUndo = 33001,

@@ -10,6 +10,7 @@ constexpr const char* kRecentFilesKey = "recentFiles";
 constexpr const char* kComPortKey = "comPort";
 constexpr const char* kVerifyKey = "transfer/verifyAfterUpload";
 constexpr const char* kBackUpKey = "transfer/backUpBeforeUpload";
+constexpr const char* kLimitSilentKey = "transfer/limitSilentWaits";
 constexpr const char* kGeometryKey = "window/geometry";
 constexpr const char* kSplitterKey = "window/splitter";
 
@@ -56,6 +57,10 @@ void EditorSettings::SetVerifyAfterUpload(bool on) { m_settings->setValue(kVerif
 bool EditorSettings::BackUpBeforeUpload() const { return m_settings->value(kBackUpKey).toBool(); }
 
 void EditorSettings::SetBackUpBeforeUpload(bool on) { m_settings->setValue(kBackUpKey, on); }
+
+bool EditorSettings::LimitSilentWaits() const { return m_settings->value(kLimitSilentKey).toBool(); }
+
+void EditorSettings::SetLimitSilentWaits(bool on) { m_settings->setValue(kLimitSilentKey, on); }
 
 QString EditorSettings::ComPort() const { return m_settings->value(kComPortKey).toString(); }
 

@@ -37,6 +37,9 @@ class EditorSettings {
   void SetVerifyAfterUpload(bool on);
   bool BackUpBeforeUpload() const;
   void SetBackUpBeforeUpload(bool on);
+  // Transfer > "Stop waiting for a silent receiver after 60 s".
+  bool LimitSilentWaits() const;
+  void SetLimitSilentWaits(bool on);
 
   QString ComPort() const;
   void SetComPort(const QString& port);

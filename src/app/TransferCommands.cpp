@@ -40,7 +40,15 @@ void TransferCommands::CreateSession() {
 
 void TransferCommands::SetTiming(link::LinkTiming timing) {
   if (m_running) return;
+  timing.silenceLimit = m_timing.silenceLimit;
   m_timing = timing;
+  CreateSession();
+}
+
+void TransferCommands::SetLimitSilentWaits(bool on) {
+  if (m_running) return;
+  m_timing.silenceLimit.reset();
+  if (on) m_timing.silenceLimit = kSilenceLimit;
   CreateSession();
 }
 

@@ -8,6 +8,7 @@
 // download), while the worker waits; so the window's views never read lists the worker changes.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include <QObject>
@@ -51,10 +52,16 @@ class TransferCommands : public QObject {
   void SetVerifyAfterUpload(bool on) { m_verifyAfterUpload = on; }
   bool BackUpBeforeUpload() const { return m_backUpBeforeUpload; }
   void SetBackUpBeforeUpload(bool on) { m_backUpBeforeUpload = on; }
+  // Transfer > "Stop waiting for a silent receiver after 60 s": the waits the protocol leaves
+  // without a time-out end after kSilenceLimit; applies to the next session.
+  bool LimitSilentWaits() const { return m_timing.silenceLimit.has_value(); }
+  void SetLimitSilentWaits(bool on);
+  static constexpr std::chrono::seconds kSilenceLimit{60};
 
   const link::PortName& Port() const { return m_port; }
   void SetPort(const link::PortName& port) { m_port = port; }
-  // Scales the protocol's time-outs (tests); applies to the next session.
+  // Scales the protocol's time-outs (tests; the silence limit is kept); applies to the next
+  // session.
   void SetTiming(link::LinkTiming timing);
   // How the last finished session ended.
   link::TransferOutcome LastOutcome() const { return m_session->LastOutcome(); }

@@ -39,7 +39,7 @@ std::optional<std::string> WhyNotWritable(const std::string& path) {
 }
 
 int RunDownload(const std::vector<std::string>& args, Console& io) {
-  std::vector<OptionSpec> specs = kPortOptions;
+  std::vector<OptionSpec> specs = kTransferOptions;
   specs.insert(specs.end(), {{"-o", true}, {"--template", true}, kNoBackupOption});
   ParsedArgs parsed;
   if (const auto status = ParseCommandArgs(kDownloadCommand, args, specs, parsed, io)) {
@@ -47,6 +47,8 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
   }
   const auto port = PortOf(kDownloadCommand, parsed, io);
   if (!port) return kExitUsage;
+  const auto timing = TimingOf(kDownloadCommand, parsed, io);
+  if (!timing) return kExitUsage;
   const std::optional<std::string> out = parsed.Value("-o");
   const std::optional<std::string> templatePath = parsed.Value("--template");
   if (!out || !parsed.operands.empty()) {
@@ -81,7 +83,7 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
 
   ChannelDatabase db;
   const int status = RunTransfer(link::TransferKind::Download, *port, &db, io,
-                                 ServiceLogEntryOf(parsed, {{}, *out}));
+                                 ServiceLogEntryOf(parsed, {{}, *out}), {}, {}, *timing);
   if (status != kExitOk) return status;
   const int received = db.SatelliteCount() + db.TransponderCount() + db.TvCount() + db.RadioCount();
   const DbmSaveResult saved =
@@ -113,7 +115,7 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
 extern const Command kDownloadCommand = {
     "download",
     "tivane-cli download (--port DEVICE | --com N) -o OUT.DBM [--template FILE] [--no-backup]\n"
-    "    [--label TEXT]",
+    "                    [--timeout SECONDS] [--label TEXT]",
     "",
     "tivane-cli download --com 1 -o receiver.DBM",
     RunDownload,

@@ -88,11 +88,12 @@ class PortReporter : public Reporter {
 
 // One receiver's upload: its session runs the plan on a worker of its own.
 struct PortJob {
-  explicit PortJob(link::PortName p) : port(std::move(p)) {}
+  PortJob(link::PortName p, const link::LinkTiming& timing)
+      : port(std::move(p)), session(reporter, timing) {}
   link::PortName port;
   PortReporter reporter;
   ChannelDatabase database;  // the session's copy, normalised by the upload
-  link::TransferSession session{reporter};
+  link::TransferSession session;
   link::TransferLog log;
   double seconds = 0;
   bool ended = false;
@@ -119,14 +120,14 @@ void PrintLines(std::FILE* to, const std::string& port, const std::string& text)
 }  // namespace
 
 int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::PortName>& ports,
-                      const link::UploadPlan& plan, const ServiceLogEntry& logEntry,
-                      Console& io) {
+                      const link::UploadPlan& plan, const link::LinkTiming& timing,
+                      const ServiceLogEntry& logEntry, Console& io) {
   // As for one transfer: the signals are taken by this thread alone and become cancels.
   StopSignals stop;
   const auto start = Clock::now();
   std::vector<std::unique_ptr<PortJob>> jobs;
   for (const link::PortName& port : ports) {
-    jobs.push_back(std::make_unique<PortJob>(port));
+    jobs.push_back(std::make_unique<PortJob>(port, timing));
     jobs.back()->database = database;
     jobs.back()->session.SetTransferEndHandler(jobs.back()->log.Handler());
     jobs.back()->session.Start(link::TransferKind::Upload, port, &jobs.back()->database,

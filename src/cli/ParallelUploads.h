@@ -8,6 +8,7 @@
 #include "cli/Console.h"
 #include "cli/ServiceLogging.h"
 #include "db/ChannelDatabase.h"
+#include "link/LinkTiming.h"
 #include "link/UploadPlan.h"
 #include "link/cnComm.h"
 
@@ -17,7 +18,7 @@ namespace tivane::cli {
 // names the cause of each failure. Returns 0 when all succeeded, 130 after Ctrl-C or SIGTERM
 // (every transfer is cancelled), 1 otherwise. Every transfer goes into the service log.
 int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::PortName>& ports,
-                      const link::UploadPlan& plan, const ServiceLogEntry& logEntry,
-                      Console& io);
+                      const link::UploadPlan& plan, const link::LinkTiming& timing,
+                      const ServiceLogEntry& logEntry, Console& io);
 
 }  // namespace tivane::cli

@@ -15,7 +15,28 @@
 
 namespace tivane::cli {
 
-const std::vector<OptionSpec> kPortOptions = {{"--port", true}, {"--com", true}, kLabelOption};
+const std::vector<OptionSpec> kTransferOptions = {
+    {"--port", true}, {"--com", true}, {"--timeout", true}, kLabelOption};
+
+namespace {
+constexpr long kLongestTimeoutSeconds = 24 * 60 * 60;
+}
+
+std::optional<link::LinkTiming> TimingOf(const Command& command, const ParsedArgs& parsed,
+                                         Console& io) {
+  link::LinkTiming timing;
+  const std::optional<std::string> seconds = parsed.Value("--timeout");
+  if (!seconds) return timing;
+  char* end = nullptr;
+  const long value = std::strtol(seconds->c_str(), &end, 10);
+  if (seconds->empty() || *end || value < 1 || value > kLongestTimeoutSeconds) {
+    std::fprintf(io.err, "tivane-cli %s: --timeout takes whole seconds 1-%ld, not '%s'\n",
+                 command.name, kLongestTimeoutSeconds, seconds->c_str());
+    return std::nullopt;
+  }
+  timing.silenceLimit = std::chrono::seconds(value);
+  return timing;
+}
 
 std::optional<link::PortName> PortOf(const Command& command, const ParsedArgs& parsed, Console& io) {
   const std::optional<std::string> device = parsed.Value("--port");
@@ -65,13 +86,13 @@ StopSignals::Woken StopSignals::WaitFor(const std::vector<int>& descriptors, int
 
 int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelDatabase* database,
                 Console& io, const ServiceLogEntry& logEntry, const std::string& softwareFile,
-                link::UploadPlan plan) {
+                link::UploadPlan plan, link::LinkTiming timing) {
   // Ctrl-C and SIGTERM are taken here, not by a handler: they become the session's cancel.
   StopSignals stop;
 
   const bool upgrade = kind == link::TransferKind::Upgrade;
   CliTransferReporter reporter(io, upgrade ? "bytes" : "blocks", upgrade ? 1 : 256, softwareFile);
-  link::TransferSession session(reporter);
+  link::TransferSession session(reporter, timing);
   link::TransferLog log;
   session.SetTransferEndHandler(log.Handler());
   session.Start(kind, port, database, TransponderOrder::AsListed, plan);

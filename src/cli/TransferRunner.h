@@ -20,8 +20,14 @@ namespace tivane::cli {
 // Exit status after Ctrl-C cancelled a transfer.
 constexpr int kExitInterrupted = 130;
 
-// The port options every transfer command takes.
-extern const std::vector<OptionSpec> kPortOptions;
+// The options every transfer command takes: the port, and --timeout SECONDS.
+extern const std::vector<OptionSpec> kTransferOptions;
+
+// The timing of "--timeout SECONDS": it bounds the waits the protocol leaves without a time-out
+// (none given: the protocol as it is). Nothing, after printing why, when SECONDS is not a whole
+// number of 1 to 86400.
+std::optional<link::LinkTiming> TimingOf(const Command& command, const ParsedArgs& parsed,
+                                         Console& io);
 
 // The port of "--port DEVICE" or "--com N" (N = 1 for COM1, /dev/ttyS0); prints the reason and
 // returns nothing when neither or both are given or N is not a number.
@@ -53,6 +59,6 @@ class StopSignals {
 // Every transfer of the session goes into the service log with `logEntry`.
 int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelDatabase* database,
                 Console& io, const ServiceLogEntry& logEntry, const std::string& softwareFile = {},
-                link::UploadPlan plan = {});
+                link::UploadPlan plan = {}, link::LinkTiming timing = {});
 
 }  // namespace tivane::cli

@@ -14,11 +14,13 @@ namespace {
 
 int RunUpgrade(const std::vector<std::string>& args, Console& io) {
   ParsedArgs parsed;
-  if (const auto status = ParseCommandArgs(kUpgradeCommand, args, kPortOptions, parsed, io)) {
+  if (const auto status = ParseCommandArgs(kUpgradeCommand, args, kTransferOptions, parsed, io)) {
     return *status;
   }
   const auto port = PortOf(kUpgradeCommand, parsed, io);
   if (!port) return kExitUsage;
+  const auto timing = TimingOf(kUpgradeCommand, parsed, io);
+  if (!timing) return kExitUsage;
   if (parsed.operands.size() != 1) {
     std::fprintf(io.err,
                  "tivane-cli upgrade: give one software file (see tivane-cli upgrade --help)\n");
@@ -37,14 +39,14 @@ int RunUpgrade(const std::vector<std::string>& args, Console& io) {
     return kExitFailed;
   }
   return RunTransfer(link::TransferKind::Upgrade, *port, nullptr, io,
-                     ServiceLogEntryOf(parsed, {file, {}}), file);
+                     ServiceLogEntryOf(parsed, {file, {}}), file, {}, *timing);
 }
 
 }  // namespace
 
 extern const Command kUpgradeCommand = {
     "upgrade",
-    "tivane-cli upgrade SOFTWARE (--port DEVICE | --com N) [--label TEXT]",
+    "tivane-cli upgrade SOFTWARE (--port DEVICE | --com N) [--timeout SECONDS] [--label TEXT]",
     "",
     "tivane-cli upgrade stb-v2.bin --port /dev/ttyUSB0",
     RunUpgrade,

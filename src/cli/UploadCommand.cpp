@@ -16,8 +16,9 @@ extern const Command kUploadCommand;
 namespace {
 
 const std::vector<OptionSpec> kUploadOptions = {
-    {"--port", true, true}, {"--com", true, true}, {"--verify", false}, {"--backup-first", false},
-    {"--force", false}, kLabelOption};
+    {"--port", true, true},    {"--com", true, true}, {"--verify", false},
+    {"--backup-first", false}, {"--force", false},     {"--timeout", true},
+    kLabelOption};
 
 // Every port named by --port and --com, in the order given per option.
 std::optional<std::vector<link::PortName>> PortsOf(const ParsedArgs& parsed, Console& io) {
@@ -46,6 +47,8 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
   }
   const auto ports = PortsOf(parsed, io);
   if (!ports) return kExitUsage;
+  const auto timing = TimingOf(kUploadCommand, parsed, io);
+  if (!timing) return kExitUsage;
   if (parsed.operands.size() != 1) {
     std::fprintf(io.err,
                  "tivane-cli upload: give one DBM or image file (see tivane-cli upload --help)\n");
@@ -66,8 +69,9 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
   plan.verify = parsed.Has("--verify");
   plan.backupFirst = parsed.Has("--backup-first");
   const ServiceLogEntry logEntry = ServiceLogEntryOf(parsed, {path, {}});
-  if (ports->size() > 1) return UploadToReceivers(db, *ports, plan, logEntry, io);
-  return RunTransfer(link::TransferKind::Upload, ports->front(), &db, io, logEntry, {}, plan);
+  if (ports->size() > 1) return UploadToReceivers(db, *ports, plan, *timing, logEntry, io);
+  return RunTransfer(link::TransferKind::Upload, ports->front(), &db, io, logEntry, {}, plan,
+                     *timing);
 }
 
 }  // namespace
@@ -75,14 +79,15 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
 extern const Command kUploadCommand = {
     "upload",
     "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first] [--force]\n"
-    "    [--label TEXT]",
+    "                  [--timeout SECONDS] [--label TEXT]",
     "Several ports program several receivers at once: a progress line per port, then a table\n"
-    "of port, result, time and check; exit 0 only when every receiver succeeded.\n"
-    "--backup-first downloads each receiver's list into the backups folder before sending;\n"
-    "--verify reads the list back afterwards and compares it record by record (exit 1 when\n"
-    "the receiver holds anything else). A list in which check finds errors is not sent\n"
-    "unless --force is given. Each transfer goes into the service log, with --label naming\n"
-    "the receiver.",
+    "of port, result, time, check and the reason of a failure; exit 0 only when every receiver\n"
+    "succeeded. --backup-first downloads each receiver's image into the backups folder before\n"
+    "sending; --verify reads it back afterwards and compares it byte for byte (exit 1 when the\n"
+    "receiver holds anything else). A list in which check finds errors is not sent unless\n"
+    "--force is given. --timeout SECONDS ends the waits that have no time-out of their own (the\n"
+    "greeting, the handshake) after SECONDS. Each transfer goes into the service log, with\n"
+    "--label naming the receiver.",
     "tivane-cli upload channels.DBM --com 1 --verify",
     RunUpload,
 };

@@ -187,4 +187,8 @@ std::vector<std::string> PrivateFolder::FileNames() const {
 
 void PrivateFolder::Remove(const std::string& name) { unlinkat(m_fd, name.c_str(), 0); }
 
+int PrivateFolder::OpenAt(const std::string& name, int flags) const {
+  return openat(m_fd, name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
 }  // namespace tivane

@@ -43,6 +43,9 @@ class PrivateFolder {
   // The names of the regular files in the folder.
   [[nodiscard]] std::vector<std::string> FileNames() const;
   void Remove(const std::string& name);
+  // Opens `name` in the folder with `flags` (O_NOFOLLOW added; 0600 when it is created): a
+  // descriptor or -1.
+  [[nodiscard]] int OpenAt(const std::string& name, int flags) const;
 
  private:
   PrivateFolder(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "db/FreeIdentities.h"
 #include "db/FrequencySort.h"
 
 namespace tivane {
@@ -83,21 +84,13 @@ TransponderNode ChannelDatabase::FindTransponder(uint16_t tpId) const {
 }
 
 uint8_t ChannelDatabase::NextFreeSatID() const {
-  std::array<bool, 256> used{};
-  for (const SatelliteRecord& r : m_satellites) used[r.SatID()] = true;
-  for (int id = 0; id < kMaxSatellites; ++id) {
-    if (!used[id]) return static_cast<uint8_t>(id);
-  }
-  return kNoFreeSatID;
+  return static_cast<uint8_t>(
+      FreeSatelliteIds(*this, kMaxSatellites).Take().value_or(kNoFreeSatID));
 }
 
 uint16_t ChannelDatabase::NextFreeTpID() const {
-  std::vector<bool> used(65536);
-  for (const TransponderRecord& r : m_transponders) used[r.TpID()] = true;
-  for (int id = 0; id < kMaxTransponders; ++id) {
-    if (!used[id]) return static_cast<uint16_t>(id);
-  }
-  return kNoFreeTpID;
+  return static_cast<uint16_t>(
+      FreeTransponderIds(*this, kMaxTransponders).Take().value_or(kNoFreeTpID));
 }
 
 void ChannelDatabase::RegroupTransponders(TransponderOrder order) {

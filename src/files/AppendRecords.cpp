@@ -2,7 +2,10 @@
 #include "files/AppendRecords.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "db/FreeIdentities.h"
 
 namespace tivane {
 namespace {
@@ -10,44 +13,38 @@ namespace {
 // Gives each identity of the appended records a value that the existing records do not use.
 class IdentityMap {
  public:
-  explicit IdentityMap(size_t range) : m_taken(range, false), m_map(range, kUnmapped) {}
-
-  void MarkUsed(size_t id) { m_taken[id] = true; }
+  // Identities below `range`, the free ones among them.
+  IdentityMap(size_t range, FreeIdentities free)
+      : m_free(std::move(free)), m_map(range, kUnmapped) {}
 
   // The new value of `id`: itself while free, otherwise the smallest free value; nothing when
   // every value is taken (and ever after for that `id`).
   std::optional<size_t> Map(size_t id) {
     if (m_map[id] == kLeftOut) return std::nullopt;
     if (m_map[id] >= 0) return static_cast<size_t>(m_map[id]);
-    size_t value = id;
-    if (m_taken[id]) {
-      while (m_next < m_taken.size() && m_taken[m_next]) ++m_next;
-      if (m_next == m_taken.size()) {
-        m_map[id] = kLeftOut;
-        return std::nullopt;
-      }
-      value = m_next;
+    std::optional<size_t> value = id;
+    if (m_free.IsUsed(id)) {
+      value = m_free.Take();
+    } else {
+      m_free.Use(id);
     }
-    m_taken[value] = true;
-    m_map[id] = static_cast<long>(value);
+    m_map[id] = value ? static_cast<long>(*value) : kLeftOut;
     return value;
   }
 
  private:
   static constexpr long kUnmapped = -1;
   static constexpr long kLeftOut = -2;
-  std::vector<bool> m_taken;
+  FreeIdentities m_free;
   std::vector<long> m_map;
-  size_t m_next = 0;
 };
 
 }  // namespace
 
 LeftOutRecords AppendRecords(const ChannelDatabase& from, ChannelDatabase& into) {
-  IdentityMap sats(256);
-  IdentityMap tps(65536);
-  for (const SatelliteRecord& s : into.Satellites()) sats.MarkUsed(s.SatID());
-  for (const TransponderRecord& t : into.Transponders()) tps.MarkUsed(t.TpID());
+  // Every identity a record can hold.
+  IdentityMap sats(256, FreeSatelliteIds(into, 256));
+  IdentityMap tps(65536, FreeTransponderIds(into, 65536));
 
   LeftOutRecords leftOut;
   for (SatelliteRecord s : from.Satellites()) {

@@ -4,17 +4,18 @@
 #include <cstring>
 
 #include "db/ByteOrder.h"
+#include "files/Crc32.h"
 
 namespace tivane {
 namespace {
 
-// "TIVANE-RECOVERY" and a format number, then fixed fields, the file name, the records and the
-// template, all little-endian.
+// "TIVANE-RECOVERY", a format number and the CRC-32 of the body that follows: fixed fields, the
+// file name, the records and the template, all little-endian.
 constexpr char kMagic[] = "TIVANE-RECOVERY";
 constexpr size_t kMagicSize = sizeof kMagic;  // with its NUL
-constexpr uint32_t kFormat = 1;
-constexpr uint32_t kMaxFileName = 4096;
-constexpr uint32_t kMaxTemplate = 16u << 20;
+constexpr uint32_t kFormat = 2;
+constexpr size_t kCrcAt = kMagicSize + 4;
+constexpr size_t kBodyAt = kCrcAt + 4;
 constexpr uint32_t kUnlinkedImage = 1;
 constexpr uint32_t kModified = 2;
 constexpr uint32_t kFileIsDbm = 4;
@@ -48,7 +49,7 @@ class Writer {
 
 class Reader {
  public:
-  explicit Reader(const std::vector<uint8_t>& in) : m_in(in) {}
+  Reader(const std::vector<uint8_t>& in, size_t at) : m_in(in), m_at(at) {}
   bool Bytes(void* data, size_t size) {
     if (m_in.size() - m_at < size) return false;
     if (size == 0) return true;  // an empty field may have no storage at all
@@ -85,11 +86,8 @@ class Reader {
 
  private:
   const std::vector<uint8_t>& m_in;
-  size_t m_at = 0;
+  size_t m_at;
 };
-
-// More records than any list the editor can hold is not a copy it wrote.
-constexpr size_t kMaxRecords = 1u << 16;
 
 }  // namespace
 
@@ -97,6 +95,7 @@ std::vector<uint8_t> EncodeRecovery(const RecoveryData& data) {
   Writer w;
   w.Bytes(kMagic, kMagicSize);
   w.U32(kFormat);
+  w.U32(0);  // the body's CRC, filled in at the end
   const ChannelDatabase& db = data.db;
   w.U32((db.UnlinkedImage() ? kUnlinkedImage : 0u) | (db.Modified() ? kModified : 0u) |
         (data.fileIsDbm ? kFileIsDbm : 0u));
@@ -113,7 +112,9 @@ std::vector<uint8_t> EncodeRecovery(const RecoveryData& data) {
   w.U32(data.dbmTemplate ? 1 : 0);
   w.U32(static_cast<uint32_t>(dbm.size()));
   w.Bytes(dbm.data(), dbm.size());
-  return w.Take();
+  std::vector<uint8_t> out = w.Take();
+  WriteLe32(out.data() + kCrcAt, Crc32Mpeg2(out.data() + kBodyAt, out.size() - kBodyAt));
+  return out;
 }
 
 std::optional<RecoveryData> DecodeRecovery(const std::vector<uint8_t>& bytes, std::string* why) {
@@ -121,12 +122,17 @@ std::optional<RecoveryData> DecodeRecovery(const std::vector<uint8_t>& bytes, st
     if (why) *why = reason;
     return std::nullopt;
   };
-  Reader r(bytes);
+  if (bytes.size() > kLargestRecoveryCopy) return fail("larger than any recovery copy");
+  Reader r(bytes, 0);
   char magic[kMagicSize];
   uint32_t format = 0;
+  uint32_t crc = 0;
   if (!r.Bytes(magic, kMagicSize) || std::memcmp(magic, kMagic, kMagicSize) != 0 ||
-      !r.U32(format) || format != kFormat) {
+      !r.U32(format) || format != kFormat || !r.U32(crc)) {
     return fail("not a recovery copy");
+  }
+  if (Crc32Mpeg2(bytes.data() + kBodyAt, bytes.size() - kBodyAt) != crc) {
+    return fail("damaged: its checksum does not match");
   }
   RecoveryData data;
   uint32_t flags = 0;
@@ -141,20 +147,21 @@ std::optional<RecoveryData> DecodeRecovery(const std::vector<uint8_t>& bytes, st
   if (!r.Bytes(data.fileName.data(), nameSize)) return fail("damaged header");
   ChannelDatabase& db = data.db;
   const bool records =
-      r.Records<SatelliteRecord>(kMaxRecords, [&](const SatelliteRecord& s) { db.AppendSatellite(s); }) &&
-      r.Records<TransponderRecord>(kMaxRecords,
+      r.Records<SatelliteRecord>(kRecoverySatellites,
+                                 [&](const SatelliteRecord& s) { db.AppendSatellite(s); }) &&
+      r.Records<TransponderRecord>(kRecoveryListRecords,
                                    [&](const TransponderRecord& t) { db.AppendTransponder(t); }) &&
-      r.Records<ProgramRecord>(kMaxRecords, [&](const ProgramRecord& p) {
+      r.Records<ProgramRecord>(kRecoveryListRecords, [&](const ProgramRecord& p) {
         db.AppendProgram(ProgramListKind::Tv, p);
       }) &&
-      r.Records<ProgramRecord>(kMaxRecords, [&](const ProgramRecord& p) {
+      r.Records<ProgramRecord>(kRecoveryListRecords, [&](const ProgramRecord& p) {
         db.AppendProgram(ProgramListKind::Radio, p);
       });
-  if (!records) return fail("damaged records");
+  if (!records) return fail("damaged records, or more than the editor holds");
   uint32_t hasTemplate = 0;
   uint32_t templateSize = 0;
   if (!r.U32(hasTemplate) || hasTemplate > 1 || !r.U32(templateSize) ||
-      templateSize > kMaxTemplate || (!hasTemplate && templateSize != 0)) {
+      templateSize > kRecoveryTemplate || (!hasTemplate && templateSize != 0)) {
     return fail("damaged template");
   }
   std::vector<uint8_t> dbm(templateSize);

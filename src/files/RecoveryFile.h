@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "db/ChannelDatabase.h"
+#include "files/DbmLayout.h"
 #include "files/DbmTemplate.h"
 
 namespace tivane {
@@ -23,8 +24,22 @@ struct RecoveryData {
   std::time_t writtenAt = 0;
 };
 
+// The most a copy holds, as much as the editor can: the satellites of one-byte identities, and
+// in each other list what a database image's 16-bit counts give; the template of the largest
+// DBM file; a file name of a path's length.
+constexpr uint32_t kRecoverySatellites = 255;
+constexpr uint32_t kRecoveryListRecords = 32767;
+constexpr uint32_t kRecoveryTemplate = dbm::kHeaderSize + dbm::kTablesSize + (1u << 20);
+constexpr uint32_t kMaxFileName = 4096;
+// The largest whole copy: header, name, the four lists at their most, the template.
+constexpr uint64_t kLargestRecoveryCopy =
+    64 + kMaxFileName + uint64_t{SatelliteRecord::kSize} * kRecoverySatellites +
+    uint64_t{kRecoveryListRecords} * (TransponderRecord::kSize + 2 * ProgramRecord::kSize) +
+    kRecoveryTemplate;
+
 std::vector<uint8_t> EncodeRecovery(const RecoveryData& data);
-// Nothing, with the reason in `why`, unless the bytes are a whole recovery copy.
+// Nothing, with the reason in `why`, unless the bytes are a whole recovery copy: its body's
+// CRC-32 matches and its counts are within the editor's (checked before anything is allocated).
 [[nodiscard]] std::optional<RecoveryData> DecodeRecovery(const std::vector<uint8_t>& bytes,
                                                          std::string* why = nullptr);
 

@@ -6,37 +6,52 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/random.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <ctime>
 #include <vector>
 
-#include "common/AtomicFile.h"
-#include "common/InputBytes.h"
+#include "common/PrivateFolder.h"
 
 namespace tivane {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kCopyExtension = ".recovery";
 constexpr const char* kLockExtension = ".lock";
 
-std::string LockPathOf(const std::string& copy) {
+bool EndsWith(const std::string& name, const std::string& end) {
+  return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string LockNameOf(const std::string& copy) {
   return copy.substr(0, copy.size() - std::strlen(kCopyExtension)) + kLockExtension;
 }
 
 // The lock of `copy`, taken, or -1 when another editor holds it.
-int TakeLock(const std::string& copy) {
-  const int fd = open(LockPathOf(copy).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+int TakeLock(const PrivateFolder& folder, const std::string& copy) {
+  const int fd = folder.OpenAt(LockNameOf(copy), O_RDWR | O_CREAT);
   if (fd < 0) return -1;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
     return -1;
   }
   return fd;
+}
+
+// "session-" and twelve random letters.
+std::string NewSessionName() {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[12] = {};
+  if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+    const auto seed = static_cast<unsigned long>(time(nullptr)) ^ static_cast<unsigned long>(getpid());
+    for (size_t i = 0; i < sizeof random; ++i) random[i] = static_cast<unsigned char>(seed >> (i % 8 * 4));
+  }
+  std::string name = "session-";
+  for (unsigned char c : random) name += kLetters[c % 36];
+  return name;
 }
 
 }  // namespace
@@ -58,71 +73,71 @@ void RecoveryStore::Release() {
 }
 
 std::optional<RecoveryData> RecoveryStore::AdoptOrphan() {
-  std::error_code ec;
-  std::vector<fs::path> copies;
-  for (const auto& item : fs::directory_iterator(m_folder, ec)) {
-    if (item.path().extension() == kCopyExtension && item.is_regular_file(ec)) {
-      copies.push_back(item.path());
-    }
-  }
+  const std::optional<PrivateFolder> folder = PrivateFolder::Open(m_folder, false, nullptr);
+  if (!folder) return std::nullopt;
   std::optional<RecoveryData> newest;
-  std::string newestPath;
+  std::string newestName;
   int newestLock = -1;
-  for (const fs::path& copy : copies) {
-    if (copy.string() == m_path) continue;
-    const int lock = TakeLock(copy.string());
+  for (const std::string& copy : folder->FileNames()) {
+    if (!EndsWith(copy, kCopyExtension) || copy == m_name) continue;
+    const int lock = TakeLock(*folder, copy);
     if (lock < 0) continue;
     std::vector<uint8_t> bytes;
     std::optional<RecoveryData> data;
-    if (ReadWholeFile(copy.string(), bytes)) data = DecodeRecovery(bytes);
+    // A copy larger than any whole one is refused from its size, before it is read.
+    if (folder->ReadFile(copy, bytes, kLargestRecoveryCopy, nullptr)) data = DecodeRecovery(bytes);
     if (!data || (newest && data->writtenAt < newest->writtenAt)) {
       close(lock);
       continue;
     }
     if (newestLock >= 0) close(newestLock);
     newest = std::move(data);
-    newestPath = copy.string();
+    newestName = copy;
     newestLock = lock;
   }
   if (!newest) return std::nullopt;
   Release();
-  m_path = newestPath;
+  m_name = newestName;
   m_lock = newestLock;
   return newest;
 }
 
-bool RecoveryStore::Create(std::string* error) {
-  std::error_code ec;
-  fs::create_directories(m_folder, ec);
-  chmod(m_folder.c_str(), 0700);
-  std::string lockName = m_folder + "/session-XXXXXX" + kLockExtension;
-  std::vector<char> name(lockName.begin(), lockName.end());
-  name.push_back('\0');
-  const int fd = mkostemps(name.data(), static_cast<int>(std::strlen(kLockExtension)), O_CLOEXEC);
-  if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (error) *error = std::strerror(errno);
-    if (fd >= 0) close(fd);
-    return false;
+bool RecoveryStore::Create(const PrivateFolder& folder, std::string* error) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string session = NewSessionName();
+    const int fd = folder.OpenAt(session + kLockExtension, O_RDWR | O_CREAT | O_EXCL);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (error) *error = std::strerror(errno);
+      if (fd >= 0) close(fd);
+      return false;
+    }
+    m_lock = fd;
+    m_name = session + kCopyExtension;
+    return true;
   }
-  lockName = name.data();
-  m_lock = fd;
-  m_path = lockName.substr(0, lockName.size() - std::strlen(kLockExtension)) + kCopyExtension;
-  return true;
+  if (error) *error = std::strerror(EEXIST);
+  return false;
 }
 
 bool RecoveryStore::Write(const RecoveryData& data, std::string* error) {
-  if (m_lock < 0 && !Create(error)) return false;
+  std::optional<PrivateFolder> folder = PrivateFolder::Open(m_folder, true, error);
+  if (!folder || (m_lock < 0 && !Create(*folder, error))) return false;
   const std::vector<uint8_t> bytes = EncodeRecovery(data);
-  return WriteFileAtomically(m_path, bytes.data(), bytes.size(), error);
+  // A link put at the copy's name is replaced, never written through.
+  return folder->ReplaceFile(m_name, bytes.data(), bytes.size(), error);
 }
 
 void RecoveryStore::Remove() {
-  if (m_path.empty()) return;
-  std::error_code ec;
-  fs::remove(m_path, ec);
-  fs::remove(LockPathOf(m_path), ec);
+  if (m_name.empty()) return;
+  if (std::optional<PrivateFolder> folder = PrivateFolder::Open(m_folder, false, nullptr)) {
+    folder->Remove(m_name);
+    folder->Remove(LockNameOf(m_name));
+  }
   Release();
-  m_path.clear();
+  m_name.clear();
 }
+
+std::string RecoveryStore::Path() const { return m_name.empty() ? m_name : m_folder + "/" + m_name; }
 
 }  // namespace tivane

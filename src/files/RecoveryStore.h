@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/PrivateFolder.h"
 #include "files/RecoveryFile.h"
 
 namespace tivane {
@@ -31,14 +32,14 @@ class RecoveryStore {
   void Remove();
 
   // The copy's path, empty until the store has one.
-  const std::string& Path() const { return m_path; }
+  std::string Path() const;
 
  private:
-  bool Create(std::string* error);
+  bool Create(const PrivateFolder& folder, std::string* error);
   void Release();
 
-  std::string m_folder;
-  std::string m_path;
+  std::string m_folder;  // private: see PrivateFolder.h
+  std::string m_name;    // the copy's name in it
   int m_lock = -1;
 };
 

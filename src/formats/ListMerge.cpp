@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "db/CaSystems.h"
+#include "db/FreeIdentities.h"
+#include "db/ImportedRecords.h"
 #include "db/SameTransponder.h"
 #include "db/SatellitePlace.h"
 #include "formats/sdx/SdxTexts.h"
@@ -15,30 +17,10 @@
 namespace tivane {
 namespace {
 
-constexpr uint8_t kSpare = 0xFF;
 // The group of a transponder whose satellite is not in the database yet: it matches nothing.
 constexpr int kNewSatellite = -1;
 // The stream type a DBM file gives an AC3 stream: without it the file would not keep the PID.
 constexpr uint8_t kAc3StreamType = 2;
-
-// The smallest identities below `limit` that no record uses, handed out in rising order.
-class FreeIds {
- public:
-  explicit FreeIds(int limit) : m_used(static_cast<size_t>(limit)) {}
-  void Use(int id) {
-    if (id >= 0 && static_cast<size_t>(id) < m_used.size()) m_used[static_cast<size_t>(id)] = true;
-  }
-  int Next() {
-    while (m_next < m_used.size() && m_used[m_next]) ++m_next;
-    if (m_next == m_used.size()) return -1;
-    m_used[m_next] = true;
-    return static_cast<int>(m_next);
-  }
-
- private:
-  std::vector<bool> m_used;
-  size_t m_next = 0;
-};
 
 // The record's VideoType for an MPEG video stream type: 0 MPEG-2 (also when not given),
 // 1 MPEG-4, 2 H.264, 3 any other (HEVC, ...).
@@ -68,11 +50,9 @@ class ListMerger {
       : m_db(db),
         m_options(options),
         m_reporter(reporter),
-        m_satIds(kMaxSatellites),
-        m_tpIds(kMaxTransponders) {
-    for (const SatelliteRecord& s : db.Satellites()) m_satIds.Use(s.SatID());
+        m_satIds(FreeSatelliteIds(db, kMaxSatellites)),
+        m_tpIds(FreeTransponderIds(db, kMaxTransponders)) {
     for (auto t = db.Transponders().begin(); t != db.Transponders().end(); ++t) {
-      m_tpIds.Use(t->TpID());
       m_existing.push_back(t);
     }
     for (ProgramListKind kind : {ProgramListKind::Tv, ProgramListKind::Radio}) {
@@ -171,16 +151,17 @@ class ListMerger {
       }
       return s.SatID();
     }
-    const int satId = m_db.SatelliteCount() < kMaxSatellites ? m_satIds.Next() : -1;
-    if (satId < 0) {
+    const std::optional<size_t> satId =
+        m_db.SatelliteCount() < kMaxSatellites ? m_satIds.Take() : std::nullopt;
+    if (!satId) {
       m_reporter.Message(sdx_texts::kTooManySatellites, Icon::Warning, Buttons::Ok);
       return -1;
     }
     m_db.AppendSatellite(
-        ListSatelliteRecord(satellite, cBand, static_cast<uint8_t>(satId), m_options.encoding));
-    m_found.push_back(static_cast<uint8_t>(satId));
+        ListSatelliteRecord(satellite, cBand, static_cast<uint8_t>(*satId), m_options.encoding));
+    m_found.push_back(static_cast<uint8_t>(*satId));
     ++m_summary.satellites.added;
-    return satId;
+    return static_cast<int>(*satId);
   }
 
   // The transponder found again (updated), an identical one of this list, or appended; nothing
@@ -202,13 +183,14 @@ class ListMerger {
     }
     const AddedKey key{satId, t.polarisation & 3u, t.frequency, t.symbolRate};
     if (const auto added = m_added.find(key); added != m_added.end()) return added->second;
-    const int tpId = m_db.TransponderCount() < kMaxTransponders ? m_tpIds.Next() : -1;
-    if (tpId < 0) {
+    const std::optional<size_t> tpId =
+        m_db.TransponderCount() < kMaxTransponders ? m_tpIds.Take() : std::nullopt;
+    if (!tpId) {
       m_reporter.Message(sdx_texts::kTooManyTransponders, Icon::Warning, Buttons::Ok);
       return std::nullopt;
     }
     const TransponderNode node =
-        m_db.AppendTransponder(ListTransponderRecord(t, satId, static_cast<uint16_t>(tpId)));
+        m_db.AppendTransponder(ListTransponderRecord(t, satId, static_cast<uint16_t>(*tpId)));
     m_added.emplace(key, node);
     ++m_summary.transponders.added;
     return node;
@@ -266,8 +248,8 @@ class ListMerger {
   const ImportOptions& m_options;
   Reporter& m_reporter;
   ImportSummary m_summary;
-  FreeIds m_satIds;
-  FreeIds m_tpIds;
+  FreeIdentities m_satIds;
+  FreeIdentities m_tpIds;
   std::vector<uint8_t> m_found;  // satellites counted already
   std::vector<TransponderNode> m_existing;  // the database's transponders before the merge
   std::vector<int> m_matches;               // see MatchWithExisting
@@ -281,27 +263,16 @@ class ListMerger {
 
 SatelliteRecord ListSatelliteRecord(const ListSatellite& satellite, bool cBand, uint8_t satId,
                                     NameEncodingChoice encoding) {
-  SatelliteRecord r;
-  r.SetSpare(kSpare);
-  r.SetSatID(satId);
-  SetOrbitalPosition(r, satellite.position);
-  r.SetName(
-      ToReceiverName(satellite.name, encoding).bytes.substr(0, SatelliteRecord::kNameSize - 1));
-  SetBandLnb(r, cBand);
-  return r;
+  return ImportedSatelliteRecord(
+      satId, satellite.position,
+      ToReceiverName(satellite.name, encoding).bytes.substr(0, SatelliteRecord::kNameSize - 1),
+      cBand);
 }
 
 TransponderRecord ListTransponderRecord(const ListTransponder& t, uint8_t satId, uint16_t tpId) {
-  TransponderRecord r;
-  r.SetSpare(kSpare);
-  r.SetSatID(satId);
-  r.SetPolarisation(t.polarisation & 3u);
-  r.SetTpID(tpId);
-  r.SetTsID(t.transportStreamId);
-  r.SetNetID(t.networkId);
-  r.SetFreq(t.frequency);
-  r.SetSymbolRate(t.symbolRate);
-  return r;
+  return ImportedTransponderRecord(
+      satId, tpId,
+      {t.frequency, t.symbolRate, t.polarisation, t.transportStreamId, t.networkId});
 }
 
 ProgramRecord ListProgramRecord(const ListService& s, const ListTransponder& t,

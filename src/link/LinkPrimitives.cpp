@@ -31,8 +31,11 @@ void LinkPrimitives::PauseAfterAnswer(int milliseconds) const {
 WaitOutcome LinkPrimitives::WaitForData(size_t count, int timeoutMs) {
   std::optional<std::chrono::microseconds> timeout;
   if (timeoutMs != kNoTimeout) timeout = m_timing.Of(timeoutMs);
+  const bool silenceBound = !timeout && m_timing.silenceLimit;
+  if (silenceBound) timeout = *m_timing.silenceLimit;
   const WaitOutcome outcome = m_port.WaitForBytes(count, timeout);
   if (outcome == WaitOutcome::Ready) m_answeredAt = std::chrono::steady_clock::now();
+  if (outcome == WaitOutcome::Timeout && silenceBound) m_silenceLimitReached = true;
   return outcome;
 }
 

@@ -48,6 +48,8 @@ class LinkPrimitives {
   // taken to handle them does not add to it.
   void PauseAfterAnswer(int milliseconds) const;
   const LinkTiming& Timing() const { return m_timing; }
+  // True once a wait without a time-out of its own ended at the timing's silence limit.
+  bool SilenceLimitReached() const { return m_silenceLimitReached; }
 
  private:
   // Waits until `count` bytes can be read, noting when they were there.
@@ -56,6 +58,7 @@ class LinkPrimitives {
   LinkPort& m_port;
   LinkTiming m_timing;
   std::chrono::steady_clock::time_point m_answeredAt{};
+  bool m_silenceLimitReached = false;
 };
 
 }  // namespace tivane::link

@@ -12,6 +12,9 @@ constexpr const char* kOpenNoDevice = "There is no such device.";
 constexpr const char* kOpenPermission =
     "Your user may not use serial ports. Add it to the dialout group: sudo usermod -aG dialout "
     "$USER, then log in again.";
+// Owner, group, mode: a device that the dialout group does not open for this user.
+constexpr const char* kOpenPermissionOwner =
+    "The device belongs to %s:%s with mode %04o, which does not let your user read and write it.";
 constexpr const char* kOpenInUse = "The port is in use by another program.";
 constexpr const char* kOpenNotSerial = "This is not a serial port.";
 // Shown (and put on the status bar) when the other end hung up during a transfer.
@@ -86,5 +89,7 @@ constexpr const char* kBodySizeDiffers = "body: %zu bytes sent, %zu received";
 // How a transfer ended besides its protocol's own failures.
 constexpr const char* kCancelled = "cancelled";
 constexpr const char* kPortNotOpened = "the port could not be opened";
+// Seconds: a wait without a time-out of its own reached the set limit.
+constexpr const char* kFailedSilence = "the receiver stayed silent for %lld s";
 
 }  // namespace tivane::link::text

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/TransferSession.h"
 
+#include "common/TextFormat.h"
 #include "link/DownloadDatabase.h"
 #include "link/LinkPrimitives.h"
 #include "link/LinkTexts.h"
@@ -64,6 +65,9 @@ TransferResult TransferSession::RunOnPort(TransferKind kind, const PortName& por
     } else if (!result.completed && comm->IsLineLost()) {
       result.lineLost = true;
       result.failure = text::kLineLost;
+    } else if (!result.completed && link.SilenceLimitReached()) {
+      result.failure = FormatText(text::kFailedSilence,
+                                  static_cast<long long>(m_timing.silenceLimit->count() / 1000));
     }
   }  // the port is closed here, before anything else is told
   if (m_transferEnd) m_transferEnd({port.label, kind, result});

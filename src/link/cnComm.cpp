@@ -2,6 +2,9 @@
 #include "link/cnComm.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <limits.h>
+#include <pwd.h>
 #include <linux/serial.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 
 #include "common/TextFormat.h"
 #include "link/LinkConstants.h"
@@ -62,6 +66,46 @@ OpenFailure FailureOfOpen(int error) {
   }
 }
 
+// The name of a user or a group, or its number when it has none.
+std::string UserName(uid_t uid) {
+  passwd entry{}, *found = nullptr;
+  char buffer[1024];
+  if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found) return found->pw_name;
+  return std::to_string(uid);
+}
+
+std::string GroupName(gid_t gid) {
+  group entry{}, *found = nullptr;
+  char buffer[4096];
+  if (::getgrgid_r(gid, &entry, buffer, sizeof buffer, &found) == 0 && found) return found->gr_name;
+  return std::to_string(gid);
+}
+
+std::optional<gid_t> GroupId(const char* name) {
+  group entry{}, *found = nullptr;
+  char buffer[4096];
+  if (::getgrnam_r(name, &entry, buffer, sizeof buffer, &found) == 0 && found) return found->gr_gid;
+  return std::nullopt;
+}
+
+bool InGroup(gid_t gid) {
+  if (::getegid() == gid) return true;
+  gid_t groups[NGROUPS_MAX];
+  const int count = ::getgroups(NGROUPS_MAX, groups);
+  return std::find(groups, groups + std::max(count, 0), gid) != groups + std::max(count, 0);
+}
+
+// Why this user may not open `device`: the dialout group when the device is that group's and
+// the user is not in it, otherwise who owns the device and its mode.
+std::string PermissionHint(const std::string& device) {
+  struct stat st {};
+  if (::stat(device.c_str(), &st) != 0) return text::kOpenPermission;
+  const std::optional<gid_t> dialout = GroupId("dialout");
+  if (dialout && st.st_gid == *dialout && !InGroup(*dialout)) return text::kOpenPermission;
+  return FormatText(text::kOpenPermissionOwner, UserName(st.st_uid).c_str(),
+                    GroupName(st.st_gid).c_str(), static_cast<unsigned>(st.st_mode & 07777));
+}
+
 }  // namespace
 
 cnComm::cnComm(LinkTiming timing, const EventSignal* cancel)
@@ -108,6 +152,7 @@ bool cnComm::ApplyLineSettings() {
   t.c_cc[VMIN] = 0;
   t.c_cc[VTIME] = 0;
   if (::tcsetattr(m_fd, TCSANOW, &t) != 0) return false;
+  m_wakeBytes = 0;
   // A pseudo-terminal has no modem lines; only a real port can drop DTR and RTS.
   int lines = TIOCM_DTR | TIOCM_RTS;
   ::ioctl(m_fd, TIOCMBIC, &lines);
@@ -126,6 +171,7 @@ void cnComm::Close() {
   m_fd = -1;
   m_exclusive = false;
   m_lineLost = false;
+  m_wakeBytes = 0;
   m_received.clear();
 }
 
@@ -164,6 +210,16 @@ void cnComm::TakeArrived(size_t count, bool polledHangUp) {
   }
 }
 
+void cnComm::WakeWhenWaiting(size_t bytes) {
+  const cc_t wanted = static_cast<cc_t>(std::min<size_t>(bytes, kMaxWakeBytes));
+  if (wanted == m_wakeBytes) return;
+  termios t{};
+  if (::tcgetattr(m_fd, &t) != 0) return;
+  t.c_cc[VMIN] = wanted;
+  t.c_cc[VTIME] = 0;
+  if (::tcsetattr(m_fd, TCSANOW, &t) == 0) m_wakeBytes = wanted;
+}
+
 WaitOutcome cnComm::WaitUntil(size_t count, Deadline deadline) {
   if (!IsOpen()) return WaitOutcome::Timeout;
   const int cancelFd = m_cancel ? m_cancel->Descriptor() : -1;
@@ -182,6 +238,9 @@ WaitOutcome cnComm::WaitUntil(size_t count, Deadline deadline) {
       left = TimeLeft(*deadline);
       if (left.passed) return WaitOutcome::Timeout;
     }
+    // The terminal reports itself readable once the bytes still missing are there (up to the
+    // 255 VMIN holds), so that a frame costs one wake-up instead of one per batch of bytes.
+    if (count > 0) WakeWhenWaiting(count - m_received.size());
     // Without bytes to wait for, the port is polled for nothing but a hang-up, which poll()
     // reports whatever is asked for.
     pollfd fds[2] = {{m_fd, static_cast<short>(count > 0 ? POLLIN : 0), 0},
@@ -268,13 +327,13 @@ PortName PortFromDevice(const std::string& device) { return PortName{device, dev
 
 std::string OpenFailedMessage(const PortName& port, OpenFailure why) {
   std::string message = FormatText(text::kOpenFailed, port.label.c_str());
-  const char* reason = nullptr;
+  std::string reason;
   switch (why) {
     case OpenFailure::NoDevice:
       reason = text::kOpenNoDevice;
       break;
     case OpenFailure::Permission:
-      reason = text::kOpenPermission;
+      reason = PermissionHint(port.device);
       break;
     case OpenFailure::InUse:
       reason = text::kOpenInUse;
@@ -286,7 +345,7 @@ std::string OpenFailedMessage(const PortName& port, OpenFailure why) {
     case OpenFailure::Other:
       break;
   }
-  if (reason) message.append("\n").append(reason);
+  if (!reason.empty()) message.append("\n").append(reason);
   return message;
 }
 

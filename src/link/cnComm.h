@@ -57,6 +57,10 @@ class cnComm : public LinkPort {
   // Fills m_received to `count` bytes (0: only lets the time pass) before the deadline.
   WaitOutcome WaitUntil(size_t count, Deadline deadline);
   void ClearLineErrors();
+  // Sets VMIN (VTIME 0) so that poll() reports the port readable once `bytes` wait, at most 255;
+  // reads stay non-blocking and take what is there.
+  void WakeWhenWaiting(size_t bytes);
+  static constexpr size_t kMaxWakeBytes = 255;
 
   LinkTiming m_timing;
   const EventSignal* m_cancel;
@@ -66,6 +70,7 @@ class cnComm : public LinkPort {
   OpenFailure m_openFailure = OpenFailure::None;
   std::deque<uint8_t> m_received;  // taken from the device, not yet read by the caller
   uint64_t m_lineErrors = 0;       // error count seen by the last write
+  unsigned char m_wakeBytes = 0;   // the VMIN in force
 };
 
 // Which port a session opens: a device path and the name its failure message uses.

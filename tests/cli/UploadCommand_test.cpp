@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -7,10 +10,12 @@
 #include "db/ByteOrder.h"
 #include "files/DatabaseImage.h"
 #include "files/DbmSave.h"
+#include "link/LinkConstants.h"
 #include "link/TransferImage.h"
 #include "support/DatabaseBuilder.h"
 #include "cli/CliFixture.h"
 #include "support/ProgramRun.h"
+#include "support/PtyPeer.h"
 #include "files/Backups.h"
 #include "files/ServiceLog.h"
 #include "common/Sha256.h"
@@ -230,6 +235,9 @@ TEST(UploadCommand, SeveralReceiversAtOnceAndOneFaultyDoesNotStopTheOthers) {
     const std::string row = run.out.substr(line, run.out.find('\n', line) - line);
     if (i == 5) {
       EXPECT_NE(row.find(" failed "), std::string::npos) << row;
+      // The cause, as the single-port run would give it.
+      EXPECT_NE(row.find("  the receiver answered the handshake with a wrong byte"), std::string::npos)
+          << row;
     } else {
       EXPECT_NE(row.find(" ok "), std::string::npos) << row;
       EXPECT_NE(row.find(" yes"), std::string::npos) << row;
@@ -279,6 +287,181 @@ TEST(UploadCommand, EightReceiversAtOnceLeaveWholeRecordsInTheServiceLog) {
   ASSERT_EQ(steps.size(), 8u);
   for (const auto& [port, directions] : steps) {
     EXPECT_EQ(directions, (std::vector<std::string>{"backup", "upload", "verify"})) << port;
+  }
+}
+
+}  // namespace
+}  // namespace tivane::cli
+
+namespace tivane::cli {
+namespace {
+
+// tivane-cli run as a child whose stderr is kept, so that a test can pull the cable or press
+// Ctrl-C while it waits.
+class CliChild {
+ public:
+  explicit CliChild(const std::vector<std::string>& args) {
+    int pipeFds[2];
+    EXPECT_EQ(::pipe(pipeFds), 0);
+    m_pid = ::fork();
+    if (m_pid == 0) {
+      ::dup2(pipeFds[1], STDERR_FILENO);
+      // Nothing of the test's own, the receiver's end of the line least of all, stays open.
+      ::close_range(3, ~0U, 0);
+      std::vector<char*> argv = {const_cast<char*>(TIVANE_CLI_PATH)};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(TIVANE_CLI_PATH, argv.data());
+      ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    m_err = pipeFds[0];
+  }
+  ~CliChild() {
+    if (m_pid > 0) ::kill(m_pid, SIGKILL), Wait();
+    if (m_err >= 0) ::close(m_err);
+  }
+  void Signal(int signal) const { ::kill(m_pid, signal); }
+  // The exit status, once the program has ended.
+  int Wait() {
+    int status = 0;
+    ::waitpid(m_pid, &status, 0);
+    m_pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Err() const {
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(m_err, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+    return text;
+  }
+
+ private:
+  pid_t m_pid = -1;
+  int m_err = -1;
+};
+
+enum class UploadPhase { Greeting, HandshakeAnswer, SoftwareType, Blocks };
+
+// Plays the receiver until the tool waits in `phase`.
+void PlayUploadUpTo(UploadPhase phase, testing::PtyPeer& peer) {
+  if (phase == UploadPhase::Greeting) return;
+  peer.Write({0x00, 0x00, link::kUploadGreeting[0], link::kUploadGreeting[1]});
+  EXPECT_EQ(peer.Read(1, 5s), std::vector<uint8_t>{link::kHandshakeByte});
+  if (phase == UploadPhase::HandshakeAnswer) return;
+  peer.Write({link::kHandshakeAnswer});
+  EXPECT_EQ(peer.Read(4, 5s).size(), 4u);
+  if (phase == UploadPhase::SoftwareType) return;
+  peer.Write({link::kAck});
+  EXPECT_EQ(peer.Read(link::kHeaderFrameSize + 1, 5s).size(), link::kHeaderFrameSize + 1);
+  peer.Write({link::kAck});
+  EXPECT_EQ(peer.Read(1, 5s).size(), 1u);  // the first block is on its way
+}
+
+TEST(UploadCommand, ALostLineOrACancelIsNamedOnceAsTheLastLineInEveryPhase) {
+  testing::TempFolder folder;
+  const std::string dbm = testing::SaveDbmList(folder, "channels.DBM", testing::BuildDatabase(2, 4, 10));
+  struct Case {
+    const char* name;
+    UploadPhase phase;
+  };
+  const Case phases[] = {
+      {"greeting", UploadPhase::Greeting},
+      {"handshake answer", UploadPhase::HandshakeAnswer},
+      {"software type", UploadPhase::SoftwareType},
+      {"blocks", UploadPhase::Blocks},
+  };
+  const std::string kLost = "The serial line was lost (cable pulled or adapter unplugged).";
+  for (const Case& c : phases) {
+    for (const bool hangUp : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (hangUp ? ", cable pulled" : ", Ctrl-C"));
+      testing::PtyPeer peer;
+      CliChild cli({"upload", dbm, "--port", peer.SlavePath()});
+      // The tool has opened and purged the port once its reads see nothing for a while.
+      std::this_thread::sleep_for(300ms);
+      PlayUploadUpTo(c.phase, peer);
+      std::this_thread::sleep_for(100ms);
+      if (hangUp) {
+        peer.Close();
+      } else {
+        cli.Signal(SIGINT);
+      }
+      const int status = cli.Wait();
+      const std::string err = cli.Err();
+      const std::string last = err.substr(err.rfind('\n', err.size() - 2) + 1);
+      if (hangUp) {
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(last, "tivane-cli upload: " + kLost + "\n") << err;
+        size_t said = 0;
+        for (size_t at = err.find(kLost); at != std::string::npos; at = err.find(kLost, at + 1)) {
+          ++said;
+        }
+        EXPECT_EQ(said, 1u) << err;
+      } else {
+        EXPECT_EQ(status, 130);
+        EXPECT_EQ(last, "tivane-cli upload: cancelled\n") << err;
+      }
+    }
+  }
+}
+
+TEST(UploadCommand, CtrlCEndsAnUploadToSeveralReceiversAtOnceAndEachRowSaysCancelled) {
+  testing::TempFolder folder;
+  const std::string dbm = testing::SaveDbmList(folder, "channels.DBM", testing::BuildDatabase(1, 2, 3));
+  // Receivers that are never restarted: every port waits for its greeting.
+  testing::PtyPeer first, second;
+  int outPipe[2];
+  ASSERT_EQ(::pipe(outPipe), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(outPipe[1], STDOUT_FILENO);
+    ::close_range(3, ~0U, 0);
+    ::execl(TIVANE_CLI_PATH, TIVANE_CLI_PATH, "upload", dbm.c_str(), "--port",
+            first.SlavePath().c_str(), "--port", second.SlavePath().c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(outPipe[1]);
+  std::this_thread::sleep_for(300ms);
+  const auto start = std::chrono::steady_clock::now();
+  ::kill(pid, SIGINT);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  // The sessions' ends are waited for, not polled every 200 ms.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 130);
+  std::string out;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = ::read(outPipe[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+  ::close(outPipe[0]);
+  for (const std::string& device : {first.SlavePath(), second.SlavePath()}) {
+    const size_t line = out.find(device + " ");
+    ASSERT_NE(line, std::string::npos) << out;
+    const std::string row = out.substr(line, out.find('\n', line) - line);
+    EXPECT_NE(row.find(" cancelled "), std::string::npos) << row;
+    EXPECT_NE(row.find("  cancelled"), row.find(" cancelled ")) << row;  // the reason says it too
+  }
+}
+
+TEST(UploadCommand, TimeoutBoundsTheWaitsThatHaveNoTimeOutOfTheirOwn) {
+  testing::TempFolder folder;
+  const std::string dbm = testing::SaveDbmList(folder, "channels.DBM", testing::BuildDatabase(1, 1, 1));
+  testing::PtyPeer silent;  // an adapter whose cable was pulled: it stays, nothing comes
+  const auto start = std::chrono::steady_clock::now();
+  const auto run = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", silent.SlavePath(), "--timeout", "1"});
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 1s);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.substr(run.err.rfind('\n', run.err.size() - 2) + 1),
+            "tivane-cli upload: the receiver stayed silent for 1 s\n")
+      << run.err;
+
+  for (const char* bad : {"0", "-3", "1.5", "x", "86401"}) {
+    const auto refused = RunProgram(TIVANE_CLI_PATH, {"upload", dbm, "--port", silent.SlavePath(), "--timeout", bad});
+    EXPECT_EQ(refused.status, 2) << bad;
+    EXPECT_NE(refused.err.find("--timeout takes whole seconds 1-86400"), std::string::npos) << refused.err;
   }
 }
 

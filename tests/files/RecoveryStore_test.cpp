@@ -2,6 +2,8 @@
 #include "files/RecoveryStore.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +96,46 @@ TEST(RecoveryStore, TheDefaultFolderFollowsXdgStateHome) {
   }
   testing::ScopedEnv unset("XDG_STATE_HOME", "");
   EXPECT_EQ(DefaultRecoveryFolder(), "/home/tech/.local/state/tivane/recovery");
+}
+
+// A link put in the copy's place by another user is replaced by the next copy, not written
+// through.
+TEST(RecoveryStore, ALinkAtTheCopysNameIsReplacedNotFollowed) {
+  TempFolder folder, elsewhere;
+  const std::string victim = elsewhere.Write("important.DBM", "keep me");
+  RecoveryStore store(folder.Path());
+  ASSERT_TRUE(store.Write(Work(2, 100)));
+  ASSERT_EQ(unlink(store.Path().c_str()), 0);
+  ASSERT_EQ(symlink(victim.c_str(), store.Path().c_str()), 0);
+  ASSERT_TRUE(store.Write(Work(3, 200)));
+  EXPECT_EQ(testing::ReadTestFile(victim), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(store.Path()));
+}
+
+TEST(RecoveryStore, AFolderThatIsALinkOrOthersMayWriteIsRefused) {
+  TempFolder folder, elsewhere;
+  const std::string linked = folder.File("recovery");
+  ASSERT_EQ(symlink(elsewhere.Path().c_str(), linked.c_str()), 0);
+  std::string error;
+  EXPECT_FALSE(RecoveryStore(linked).Write(Work(1, 100), &error));
+  EXPECT_EQ(error, "refusing the folder " + linked + ": it is a symbolic link");
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+
+  ASSERT_EQ(chmod(elsewhere.Path().c_str(), 0777), 0);
+  EXPECT_FALSE(RecoveryStore(elsewhere.Path()).Write(Work(1, 100), &error));
+  EXPECT_EQ(error, "refusing the folder " + elsewhere.Path() + ": others may write in it");
+}
+
+// A copy larger than any whole one (a sparse file of gigabytes) is refused from its size.
+TEST(RecoveryStore, ACopyLargerThanAnyWholeOneIsNotRead) {
+  TempFolder folder;
+  const std::string huge = folder.File("session-huge.recovery");
+  const int fd = open(huge.c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, off_t{3} << 30), 0);
+  close(fd);
+  RecoveryStore next(folder.Path());
+  EXPECT_FALSE(next.AdoptOrphan());
 }
 
 }  // namespace

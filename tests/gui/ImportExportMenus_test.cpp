@@ -186,6 +186,31 @@ TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
   EXPECT_TRUE(reporter.Messages().empty());
 }
 
+// A channels.conf with H.264 and DVB-S2 through the window: the list shows "h.264", and the
+// export keeps stream type 27 and the delivery system.
+TEST_F(ImportExportMenusTest, VdrChannelsKeepH264AndDvbS2ThroughTheListAndTheExport) {
+  reporter.QueueFiles({folder.Write(
+      "channels.conf",
+      "Kestrel HD;Tivane:11914:hC910M5O35S1:S19.2E:27500:511=27:512:0:1833:131:133:6:0\n"
+      "Kestrel SD;Tivane:11914:hC56M2O35S0:S19.2E:27500:255=2:256:0:0:129:133:6:0\n")});
+  ImportOptions options;
+  options.includeDvbS2 = true;
+  Answer(options, std::vector<int>{192});
+  window->ImportExport().Import(*FindFileFormat("vdr"));
+  ASSERT_EQ(window->Database().TvCount(), 2);
+  SelectTreeItem("All Prog");
+  int videoType = 0;
+  while (videoType < ListColumns() && Header(videoType) != "VideoType") ++videoType;
+  EXPECT_EQ(Column(videoType), (std::vector<std::string>{"h.264", "mepg2"}));
+
+  const std::string out = folder.File("out.conf");
+  reporter.QueueFiles({out});
+  window->ImportExport().Export(*FindFileFormat("vdr"));
+  EXPECT_EQ(testing::ReadTestFile(out),
+            "Kestrel HD;Tivane:11914:HM5O35S1:S19.2E:27500:511=27:512:0:1833:131:133:6:0\n"
+            "Kestrel SD;Tivane:11914:HM5O35S1:S19.2E:27500:255=2:256:0:0:129:133:6:0\n");
+}
+
 TEST_F(ImportExportMenusTest, AnImportIsOneUndoStep) {
   reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
   Answer({}, std::vector<int>{192});

@@ -77,6 +77,19 @@ class TransferCommandsTest : public MainWindowTest {
   static link::PortName Device(const std::string& path) { return link::PortFromDevice(path); }
 };
 
+TEST_F(TransferCommandsTest, StopWaitingForASilentReceiverIsAnOptionThatIsKept) {
+  TempFolder folder;
+  const QString file = QString::fromStdString(folder.File("t.conf"));
+  window->UseSettings(std::make_unique<EditorSettings>(file));
+  EXPECT_FALSE(window->MenuAction(kCmdLimitSilentWaits)->isChecked());  // the protocol as it is
+  window->RunCommand(kCmdLimitSilentWaits);
+  EXPECT_TRUE(window->MenuAction(kCmdLimitSilentWaits)->isChecked());
+  EXPECT_TRUE(Transfers().LimitSilentWaits());
+  Transfers().SetTiming({0.1});  // a test's scale leaves the limit alone
+  EXPECT_TRUE(Transfers().LimitSilentWaits());
+  EXPECT_TRUE(EditorSettings(file).LimitSilentWaits());
+}
+
 TEST_F(TransferCommandsTest, ToDvbWithoutSatellitesDoesNothing) {
   window->RunCommand(kCmdToDvb);
   EXPECT_TRUE(reporter.Messages().empty());

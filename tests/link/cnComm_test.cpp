@@ -2,6 +2,7 @@
 #include "link/cnComm.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,6 +143,56 @@ TEST(cnComm, SaysWhyAnOpenFailed) {
       return static_cast<int>(port.LastOpenFailure());
     };
     EXPECT_EQ(c.unprivileged ? RunUnprivileged(why) : why(), static_cast<int>(c.why)) << c.device;
+  }
+}
+
+TEST(OpenFailedMessage, APermissionHintNamesTheDialoutGroupOnlyWhenItWouldHelp) {
+  const std::optional<gid_t> dialout = [] () -> std::optional<gid_t> {
+    const group* g = ::getgrnam("dialout");
+    return g ? std::optional<gid_t>(g->gr_gid) : std::nullopt;
+  }();
+  if (!dialout || ::geteuid() != 0) GTEST_SKIP() << "needs root and a dialout group";
+  testing::TempFolder folder;
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);  // the child may look at the nodes
+  PtyPeer peer;
+  struct stat tty {};
+  ASSERT_EQ(::stat(peer.SlavePath().c_str(), &tty), 0);
+  const std::string dialoutHint =
+      "Your user may not use serial ports. Add it to the dialout group: sudo usermod -aG dialout "
+      "$USER, then log in again.";
+  struct Case {
+    const char* name;
+    gid_t group;
+    mode_t mode;
+    bool userInDialout;
+    std::string hint;
+  };
+  const Case cases[] = {
+      {"root0600", 0, 0600, true,
+       "The device belongs to root:root with mode 0600, which does not let your user read and "
+       "write it."},
+      {"dialout0660", *dialout, 0660, false, dialoutHint},
+      {"dialout0600", *dialout, 0600, true,
+       "The device belongs to root:dialout with mode 0600, which does not let your user read and "
+       "write it."},
+  };
+  for (const Case& c : cases) {
+    const std::string node = folder.File(c.name);
+    ASSERT_EQ(::mknod(node.c_str(), S_IFCHR | c.mode, tty.st_rdev), 0) << node;
+    ASSERT_EQ(::chown(node.c_str(), 0, c.group), 0);
+    ASSERT_EQ(::chmod(node.c_str(), c.mode), 0);
+    const PortName port = PortFromDevice(node);
+    const std::string expected = "Open " + node +
+                                 " faild. Make sure the COM can work well and is not be using.\n" +
+                                 c.hint;
+    const int status = RunUnprivileged(
+        [&] {
+          cnComm comm;
+          if (comm.Open(node)) return 2;
+          return OpenFailedMessage(port, comm.LastOpenFailure()) == expected ? 0 : 1;
+        },
+        c.userInDialout ? std::vector<gid_t>{*dialout} : std::vector<gid_t>{});
+    EXPECT_EQ(status, 0) << c.name << ": expected " << expected;
   }
 }
 

@@ -11,12 +11,12 @@ namespace {
 constexpr unsigned kChildSeconds = 30;
 }
 
-int RunUnprivileged(const std::function<int()>& body) {
+int RunUnprivileged(const std::function<int()>& body, const std::vector<gid_t>& groups) {
   const pid_t pid = ::fork();
   if (pid < 0) return -1;
   if (pid == 0) {
     if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 ||
+        (::setgroups(groups.size(), groups.data()) != 0 ||
          ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0 ||
          ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0)) {
       ::_exit(255);

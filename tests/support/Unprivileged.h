@@ -4,14 +4,17 @@
 // ordinary users (file modes, the exclusive flag of a terminal) applies.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
+#include <vector>
 
 namespace tivane::testing {
 
 constexpr unsigned kUnprivilegedId = 65534;
 
 // The child's exit status: what `body` returned, or 128 + signal; -1 when it could not start
-// or drop its privileges.
-int RunUnprivileged(const std::function<int()>& body);
+// or drop its privileges. The child belongs to `groups` besides its own.
+int RunUnprivileged(const std::function<int()>& body, const std::vector<gid_t>& groups = {});
 
 }  // namespace tivane::testing

@@ -76,13 +76,14 @@ bool SimLine::TakeRestart() {
 }
 
 void SimLine::WaitForTool() {
-  ::tcflush(m_master, TCIOFLUSH);  // nothing of an earlier session is left
   for (;;) {
     pollfd fds[2] = {{m_master, POLLIN, 0}, {m_restartFd, POLLIN, 0}};
     ::poll(fds, 2, 20);
     if (fds[1].revents & POLLIN) DrainRestartFd();
     if (!(fds[0].revents & POLLHUP)) break;
-    // Hung up: nobody has the slave open. Look again shortly.
+    // Hung up: nobody has the slave open, so nothing of an earlier session may be left. (A tool
+    // that opened the port already may have written its first request: that stays.)
+    ::tcflush(m_master, TCIOFLUSH);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   m_txFree = m_rxFree = Clock::now();

@@ -1,44 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/sdx/SdxMerge.h"
 
+#include "db/FreeIdentities.h"
+#include "db/ImportedRecords.h"
 #include "db/SatellitePlace.h"
 #include "formats/sdx/SdxTexts.h"
 
 namespace tivane {
 namespace {
 
-constexpr uint8_t kSpare = 0xFF;
-constexpr int kWestFrom = 1800;  // positions above this are written as west angles
+constexpr int kWestFrom = 1800;  // positions above this are west of Greenwich
 constexpr int kFullCircle = 3600;
 
 }  // namespace
 
 SatelliteRecord SdxSatelliteRecord(const SdxEntry& entry, uint8_t satId) {
-  SatelliteRecord r;
-  r.SetSpare(kSpare);
-  r.SetSatID(satId);
-  if (entry.orbitalPosition > kWestFrom) {
-    r.SetAngle(static_cast<int16_t>(kFullCircle - entry.orbitalPosition));
-    r.SetDirection(1);
-  } else {
-    r.SetAngle(entry.orbitalPosition);
-  }
-  r.SetName(entry.satelliteName);
-  SetBandLnb(r, entry.frequency < static_cast<int32_t>(kKuBandFrom));
-  return r;
+  const int position = entry.orbitalPosition > kWestFrom ? entry.orbitalPosition - kFullCircle
+                                                         : entry.orbitalPosition;
+  return ImportedSatelliteRecord(satId, position, entry.satelliteName,
+                                 entry.frequency < static_cast<int32_t>(kKuBandFrom));
 }
 
 TransponderRecord SdxTransponderRecord(const SdxEntry& entry, uint8_t satId, uint16_t tpId) {
-  TransponderRecord r;
-  r.SetSpare(kSpare);
-  r.SetSatID(satId);
-  r.SetPolarisation(entry.polarisation & 3u);
-  r.SetTpID(tpId);
-  r.SetTsID(entry.transportStreamId);
-  r.SetNetID(entry.networkId);
-  r.SetFreq(static_cast<uint32_t>(entry.frequency));
-  r.SetSymbolRate(static_cast<uint32_t>(entry.symbolRate));
-  return r;
+  return ImportedTransponderRecord(
+      satId, tpId,
+      {static_cast<uint32_t>(entry.frequency), static_cast<uint32_t>(entry.symbolRate),
+       entry.polarisation, entry.transportStreamId, entry.networkId});
 }
 
 ProgramRecord SdxProgramRecord(const SdxEntry& entry, uint16_t tpId, uint8_t satId) {
@@ -64,11 +51,13 @@ ProgramRecord SdxProgramRecord(const SdxEntry& entry, uint16_t tpId, uint8_t sat
   return r;
 }
 
-SdxMerger::SdxMerger(ChannelDatabase& db) : m_db(db), m_usedTpIds(65536) {
+SdxMerger::SdxMerger(ChannelDatabase& db)
+    : m_db(db),
+      m_satIds(FreeSatelliteIds(db, kMaxSatellites)),
+      m_tpIds(FreeTransponderIds(db, kMaxTransponders)) {
   for (const SatelliteRecord& s : db.Satellites()) m_satellites.emplace(KeyOf(s), s.SatID());
   for (const TransponderRecord& t : db.Transponders()) {
     m_transponders.emplace(TransponderKey{t.SatID(), t.Freq(), t.SymbolRate()}, t.TpID());
-    m_usedTpIds[t.TpID()] = true;
   }
 }
 
@@ -86,15 +75,6 @@ SdxMerger::SatelliteKey SdxMerger::KeyOf(const SatelliteRecord& satellite) {
   return key;
 }
 
-// The identities in use only grow while the merger works, so the search for the smallest free
-// one goes on from where it stopped last time.
-uint16_t SdxMerger::TakeFreeTpID() {
-  while (m_freeTpIdFrom < kMaxTransponders && m_usedTpIds[m_freeTpIdFrom]) ++m_freeTpIdFrom;
-  if (m_freeTpIdFrom == kMaxTransponders) return kNoFreeTpID;
-  m_usedTpIds[m_freeTpIdFrom] = true;
-  return m_freeTpIdFrom;
-}
-
 SdxMergeResult SdxMerger::Merge(const SdxEntry& entry, Reporter& reporter, bool withProgram,
                                 ImportSummary* counts) {
   const SatelliteKey satKey = KeyOf(SdxSatelliteRecord(entry, 0));
@@ -106,7 +86,7 @@ SdxMergeResult SdxMerger::Merge(const SdxEntry& entry, Reporter& reporter, bool 
     reporter.Message(sdx_texts::kTooManySatellites, Icon::Warning, Buttons::Ok);
     return SdxMergeResult::SatelliteLimit;
   } else {
-    satId = m_db.NextFreeSatID();
+    satId = static_cast<uint8_t>(m_satIds.Take().value_or(kNoFreeSatID));
     m_db.AppendSatellite(SdxSatelliteRecord(entry, satId));
     m_satellites.emplace(satKey, satId);
     if (counts) ++counts->satellites.added;
@@ -122,7 +102,7 @@ SdxMergeResult SdxMerger::Merge(const SdxEntry& entry, Reporter& reporter, bool 
     reporter.Message(sdx_texts::kTooManyTransponders, Icon::Warning, Buttons::Ok);
     return SdxMergeResult::TransponderLimit;
   } else {
-    tpId = TakeFreeTpID();
+    tpId = static_cast<uint16_t>(m_tpIds.Take().value_or(kNoFreeTpID));
     m_db.AppendTransponder(SdxTransponderRecord(entry, satId, tpId));
     m_transponders.emplace(tpKey, tpId);
     if (counts) ++counts->transponders.added;

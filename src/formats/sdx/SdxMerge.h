@@ -10,6 +10,7 @@
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "db/FreeIdentities.h"
 #include "formats/ImportSummary.h"
 #include "formats/sdx/SdxRecord.h"
 
@@ -60,13 +61,12 @@ class SdxMerger {
   };
 
   static SatelliteKey KeyOf(const SatelliteRecord& satellite);
-  uint16_t TakeFreeTpID();
 
   ChannelDatabase& m_db;
   std::unordered_map<SatelliteKey, uint8_t> m_satellites;
   std::unordered_map<TransponderKey, uint16_t, TransponderKeyHash> m_transponders;
-  std::vector<bool> m_usedTpIds;
-  uint16_t m_freeTpIdFrom = 0;  // no identity below it is free
+  FreeIdentities m_satIds;
+  FreeIdentities m_tpIds;
 };
 
 }  // namespace tivane

@@ -138,6 +138,7 @@ void MainDialog::CreateCommandGroups() {
   connect(recovery, &QTimer::timeout, this, [this] { m_safety->KeepRecoveryCopy(); });
   recovery->start(kRecoveryIntervalMs);
   m_transfers = std::make_unique<TransferCommands>(*this);
+  m_transfers->SetFileNameSource([this] { return CurrentFileName(); });
   m_transfers->SetVerifyAfterUpload(m_settings->VerifyAfterUpload());
   m_transfers->SetBackUpBeforeUpload(m_settings->BackUpBeforeUpload());
   m_transfers->SetLimitSilentWaits(m_settings->LimitSilentWaits());

@@ -483,6 +483,8 @@ void MainDialog::RunCommand(int id) {
   RefreshCounts();
 }
 
+void MainDialog::TellOutcome(CommandOutcome outcome) { m_history->TellOutcome(outcome); }
+
 void MainDialog::RecordStep(const std::string& name) {
   m_history->Record(name);
   UpdateAddedCommands();

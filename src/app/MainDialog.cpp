@@ -138,6 +138,7 @@ void MainDialog::CreateCommandGroups() {
   connect(recovery, &QTimer::timeout, this, [this] { m_safety->KeepRecoveryCopy(); });
   recovery->start(kRecoveryIntervalMs);
   m_transfers = std::make_unique<TransferCommands>(*this);
+  m_transfers->SetFileNameSource([this] { return CurrentFileName(); });
   m_transfers->SetVerifyAfterUpload(m_settings->VerifyAfterUpload());
   m_transfers->SetBackUpBeforeUpload(m_settings->BackUpBeforeUpload());
   m_transfers->SetLimitSilentWaits(m_settings->LimitSilentWaits());
@@ -489,6 +490,8 @@ void MainDialog::RunCommand(int id) {
   UpdateTitle();  // the command may have changed the data or the current file
   RefreshCounts();
 }
+
+void MainDialog::TellOutcome(CommandOutcome outcome) { m_history->TellOutcome(outcome); }
 
 void MainDialog::RecordStep(const std::string& name) {
   m_history->Record(name);

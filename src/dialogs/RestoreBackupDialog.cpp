@@ -30,7 +30,7 @@ QString SourceText(const BackupEntry& entry) {
   if (const std::optional<std::string> port = ReceiverBackupPort(entry.fileName)) {
     return QString::fromLatin1(dialog_texts::kReceiverCopy).arg(QString::fromStdString(*port));
   }
-  return QString::fromStdString(entry.fileName);
+  return entry.fileName.empty() ? QStringLiteral("-") : QString::fromStdString(entry.fileName);
 }
 
 }  // namespace

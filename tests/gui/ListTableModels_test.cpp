@@ -42,8 +42,12 @@ TEST_F(ListViewTest, SatelliteTableShowsAngleDirectionAndColumnWidthsByTheFontRu
   const QFontMetrics metrics = window->ListView()->fontMetrics();
   const int space = metrics.horizontalAdvance(' ');
   QHeaderView* header = window->ListView()->horizontalHeader();
-  EXPECT_EQ(header->sectionSize(0), metrics.horizontalAdvance("No.") + 2 * space);
-  EXPECT_EQ(header->sectionSize(1), metrics.horizontalAdvance("Name") + 12 * space);
+  // The rule, widened where the widest value of the column needs more (four digits, sixteen
+  // characters).
+  EXPECT_GE(header->sectionSize(0), metrics.horizontalAdvance("No.") + 2 * space);
+  EXPECT_GT(header->sectionSize(0), metrics.horizontalAdvance("4000"));
+  EXPECT_GE(header->sectionSize(1), metrics.horizontalAdvance("Name") + 12 * space);
+  EXPECT_GT(header->sectionSize(1), metrics.horizontalAdvance("Astra 1 (19.2E)"));
   EXPECT_EQ(header->sectionSize(2), metrics.horizontalAdvance("LNBType") + 4 * space);
 }
 

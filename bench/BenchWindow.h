@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window benchmarks' fixtures: shown main windows on the offscreen platform over databases
-// of the largest size a DBM file holds, in a user's own order or in file order.
+// of the largest size a DBM file holds, in a user's own order or in file order, and their
+// floors (the same widgets over trivial models of the same shape).
 #pragma once
 
 #include <QApplication>
 #include <algorithm>
 
+#include "FloorWindow.h"
 #include "app/MainDialog.h"
 #include "app/NavigationTree.h"
+#include "db/ListTables.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 
@@ -44,6 +47,25 @@ struct BenchWindow {
   }
   testing::ScriptedReporter reporter;
   MainDialog window;
+};
+
+// The floor of `w`: a shown window of the same size with a tree of the same shape and a table
+// of `rows` rows and the program list's columns, everything pending done.
+struct FloorOfWindow {
+  FloorOfWindow(BenchWindow& w, int rows)
+      : floor(w.window.Database().SatelliteCount(),
+              1 + w.window.Database().TransponderCount() /
+                      std::max(1, w.window.Database().SatelliteCount()),
+              rows, kProgramColumnCount, w.window.size()) {
+    floor.window.show();
+    floor.ShowTreeAfresh();
+    Settle();
+  }
+  void Refill(int rows) {
+    floor.tableModel.Refill(rows);
+    Settle();
+  }
+  FloorWindow floor;
 };
 
 }  // namespace tivane::bench

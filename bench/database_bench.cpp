@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -75,7 +76,8 @@ void BM_Move1000Programs(benchmark::State& state) {
 }
 
 // The save's frequency sort of 3000 transponders on one satellite, against the receiver's
-// exchange sort of the same records; the two orders must be the same. Arg 0: all frequencies
+// exchange sort of the same records (the two orders must be the same), and std::stable_sort of
+// the same keys. Arg 0: all frequencies
 // differ; 1: every frequency twice (both polarisations), where the exchange sort itself runs.
 void BM_SaveFrequencySort3000OnOneSatellite(benchmark::State& state) {
   const bool pairs = state.range(0) == 1;
@@ -91,7 +93,7 @@ void BM_SaveFrequencySort3000OnOneSatellite(benchmark::State& state) {
 
   std::optional<ChannelDatabase> db;
   std::vector<TransponderRecord> exchanged;
-  TimePaired(
+  const double measuredSeconds = TimePaired(
       state,
       [&] {
         db.emplace(one);
@@ -99,6 +101,20 @@ void BM_SaveFrequencySort3000OnOneSatellite(benchmark::State& state) {
       },
       [&] { db->RegroupTransponders(TransponderOrder::ByFrequency); },
       [&] { tivane::ExchangeSortByFrequency(exchanged.begin(), exchanged.end()); });
+  // The same keys through std::stable_sort, as often, in the same run.
+  std::vector<TransponderRecord> stable;
+  double stableSeconds = 0;
+  for (int i = 0; i < static_cast<int>(state.iterations()); ++i) {
+    stable = records;
+    const auto start = std::chrono::steady_clock::now();
+    std::stable_sort(
+        stable.begin(), stable.end(),
+        [](const TransponderRecord& a, const TransponderRecord& b) { return a.Freq() < b.Freq(); });
+    stableSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["stable_sort_ms"] = stableSeconds / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["ratio_to_stable_sort"] = stableSeconds > 0 ? measuredSeconds / stableSeconds : 0;
   exchanged = records;
   tivane::ExchangeSortByFrequency(exchanged.begin(), exchanged.end());
   db.emplace(one);

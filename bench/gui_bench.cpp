@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the offscreen platform, every step timed until its pending events are
 // processed: tree rebuild, "All Prog" and the TV/Radio switch with the largest database a DBM
-// file holds in a user's own order, each against the same window with the database in file
-// order, at 1x, 10x and 100x of their inputs; and the window's SatcoDX import end to end with
-// the real QtReporter, against the core's import of the same file; and File > Open DBM File...
-// with a full file against the core's load.
+// file holds in a user's own order, each against the floor (the same widgets over trivial models
+// of the same shape and row count, painted the same way), at 1x, 10x and 100x of their inputs; and
+// the window's SatcoDX import end to end with the real QtReporter, against the core's import of the
+// same file; and File > Open DBM File... with a full file against the core's load.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeView>
+#include <chrono>
 #include <memory>
 
 #include "BenchWindow.h"
@@ -28,6 +29,7 @@
 namespace {
 
 using tivane::bench::BenchWindow;
+using tivane::bench::FloorOfWindow;
 using tivane::bench::LargestDatabase;
 using tivane::bench::RepeatedPaired;
 using tivane::bench::Settle;
@@ -35,53 +37,71 @@ using tivane::bench::TimePaired;
 
 int Percent(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
+// The tree shown afresh (which shows the satellite table afresh too), against the floor's tree
+// of the same shape shown afresh with its table refilled to as many rows. tree_ms: the tree's
+// own part, before anything is painted.
 void BM_RebuildTree(benchmark::State& state) {
   BenchWindow user(LargestDatabase(Percent(state), true));
-  BenchWindow file(LargestDatabase(Percent(state), false));
+  const int satellites = user.window.Database().SatelliteCount();
+  FloorOfWindow floor(user, satellites);
+  double treeSeconds = 0;
   TimePaired(
       state, [] {},
       [&] {
+        const auto start = std::chrono::steady_clock::now();
         user.window.RebuildTree();
+        treeSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         Settle();
       },
       [&] {
-        file.window.RebuildTree();
-        Settle();
+        floor.floor.ShowTreeAfresh();
+        floor.Refill(satellites);
       });
   state.counters["transponders"] = user.window.Database().TransponderCount();
+  state.counters["tree_ms"] = treeSeconds / static_cast<double>(state.iterations()) * 1e3;
 }
 
-// From the satellite table to "All Prog" with every program on the TV list.
+// From the satellite table to "All Prog" with every program on the TV list, against the
+// floor's table refilled from as many rows to as many rows.
 void BM_ClickAllProg(benchmark::State& state) {
   BenchWindow user(LargestDatabase(Percent(state), true, true));
-  BenchWindow file(LargestDatabase(Percent(state), false, true));
+  const int satellites = user.window.Database().SatelliteCount();
+  const int programs = user.window.Database().TvCount();
+  FloorOfWindow floor(user, satellites);
   int rows = 0;  // shown by the last click
   TimePaired(
       state,
       [&] {
         user.Select(1);
-        file.Select(1);
+        floor.Refill(satellites);
       },
       [&] {
         user.Select(0);
         rows = user.window.ListView()->model()->rowCount();
       },
-      [&] { file.Select(0); });
+      [&] { floor.Refill(programs); });
   state.counters["rows"] = rows;
 }
 
-// "All Prog" shown, the other tab chosen.
+// "All Prog" shown, the other tab chosen, against the floor's table refilled between the TV
+// and the radio list's row counts.
 void BM_SwitchTvRadio(benchmark::State& state) {
   BenchWindow user(LargestDatabase(Percent(state), true));
-  BenchWindow file(LargestDatabase(Percent(state), false));
   user.Select(0);
-  file.Select(0);
-  auto toggle = [](BenchWindow& w) {
-    w.window.Tabs()->setCurrentIndex(1 - w.window.Tabs()->currentIndex());
-    Settle();
-  };
+  const int counts[2] = {user.window.Database().TvCount(), user.window.Database().RadioCount()};
+  FloorOfWindow floor(user, counts[0]);
+  int shownFloor = 0;
   TimePaired(
-      state, [] {}, [&] { toggle(user); }, [&] { toggle(file); });
+      state, [] {},
+      [&] {
+        user.window.Tabs()->setCurrentIndex(1 - user.window.Tabs()->currentIndex());
+        Settle();
+      },
+      [&] {
+        shownFloor = 1 - shownFloor;
+        floor.Refill(counts[shownFloor]);
+      });
 }
 
 // Answers the file dialog from a script and shows status and progress through the window's own

@@ -11,10 +11,13 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include "FloorWindow.h"
+#include "Repeated.h"
 #include "app/CommandTable.h"
 #include "app/HistoryCommands.h"
 #include "app/MainDialog.h"
 #include "app/NavigationTree.h"
+#include "db/ListTables.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 #include "ui/FilterBar.h"
@@ -22,6 +25,8 @@
 namespace {
 
 using tivane::MainDialog;
+using tivane::bench::RepeatedPaired;
+using tivane::bench::TimePaired;
 
 // A window showing "All Prog" of the largest database, its history started there.
 void Prepare(MainDialog& window) {
@@ -47,49 +52,84 @@ void SelectEveryFourthRow(QTableView* list) {
   list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
+// Paints the window and does what is pending (layouts, timers that are due), as a person sees it.
+void Shown(QWidget& window) {
+  window.repaint();
+  QApplication::processEvents();
+}
+
+// The floor of every figure here: a window of the same size and widgets whose table is refilled
+// with the rows the step leaves on show, painted the same way.
+struct Floor {
+  explicit Floor(MainDialog& window)
+      : floor(2, 1, window.ListView()->model()->rowCount(), tivane::kProgramColumnCount,
+              window.size()) {
+    floor.window.show();
+    Shown(floor.window);
+  }
+  void Refill(int rows) {
+    floor.tableModel.Refill(rows);
+    Shown(floor.window);
+  }
+  tivane::bench::FloorWindow floor;
+};
+
 void BM_FilterKeystroke(benchmark::State& state) {
   tivane::testing::ScriptedReporter reporter;
   MainDialog window(&reporter);
   Prepare(window);
   window.RunCommand(tivane::kCmdFilter);
   QLineEdit* edit = window.Filter()->Edit();
+  Floor floor(window);
   bool longer = true;
-  for (auto _ : state) {
-    // One more letter, one less, in turn.
-    edit->setText(longer ? QStringLiteral("program 12") : QStringLiteral("program 1"));
-    longer = !longer;
-    window.repaint();
-  }
-  state.counters["rows"] = window.ListView()->model()->rowCount();
+  int rows = 0;
+  TimePaired(
+      state, [] {},
+      [&] {
+        // One more letter, one less, in turn.
+        edit->setText(longer ? QStringLiteral("program 12") : QStringLiteral("program 1"));
+        longer = !longer;
+        Shown(window);
+        rows = window.ListView()->model()->rowCount();
+      },
+      [&] { floor.Refill(rows); });
+  state.counters["rows"] = rows;
 }
-BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterKeystroke)->Apply(RepeatedPaired);
 
 void BM_SortByName(benchmark::State& state) {
   tivane::testing::ScriptedReporter reporter;
   MainDialog window(&reporter);
   Prepare(window);
+  Floor floor(window);
+  const int rows = window.ListView()->model()->rowCount();
   bool byName = true;
-  for (auto _ : state) {
-    window.RunCommand(byName ? tivane::kCmdSortByName : tivane::kCmdSortByServiceId);
-    byName = !byName;
-    window.repaint();
-  }
+  TimePaired(
+      state, [] {},
+      [&] {
+        window.RunCommand(byName ? tivane::kCmdSortByName : tivane::kCmdSortByServiceId);
+        byName = !byName;
+        Shown(window);
+      },
+      [&] { floor.Refill(rows); });
 }
-BENCHMARK(BM_SortByName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByName)->Apply(RepeatedPaired);
 
 void BM_MoveDown1000Rows(benchmark::State& state) {
   tivane::testing::ScriptedReporter reporter;
   MainDialog window(&reporter);
   Prepare(window);
-  for (auto _ : state) {
-    state.PauseTiming();
-    SelectEveryFourthRow(window.ListView());
-    state.ResumeTiming();
-    window.RunCommand(tivane::kCmdMoveDown);
-    window.repaint();
-  }
+  Floor floor(window);
+  const int rows = window.ListView()->model()->rowCount();
+  TimePaired(
+      state, [&] { SelectEveryFourthRow(window.ListView()); },
+      [&] {
+        window.RunCommand(tivane::kCmdMoveDown);
+        Shown(window);
+      },
+      [&] { floor.Refill(rows); });
 }
-BENCHMARK(BM_MoveDown1000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveDown1000Rows)->Apply(RepeatedPaired);
 
 void BM_UndoRedoOfAMove(benchmark::State& state) {
   tivane::testing::ScriptedReporter reporter;
@@ -97,12 +137,20 @@ void BM_UndoRedoOfAMove(benchmark::State& state) {
   Prepare(window);
   SelectEveryFourthRow(window.ListView());
   window.RunCommand(tivane::kCmdMoveDown);
-  for (auto _ : state) {
-    window.RunCommand(tivane::kCmdUndo);
-    window.RunCommand(tivane::kCmdRedo);
-    window.repaint();
-  }
+  Floor floor(window);
+  const int rows = window.ListView()->model()->rowCount();
+  TimePaired(
+      state, [] {},
+      [&] {
+        window.RunCommand(tivane::kCmdUndo);
+        window.RunCommand(tivane::kCmdRedo);
+        Shown(window);
+      },
+      [&] {
+        floor.Refill(rows);
+        floor.Refill(rows);
+      });
 }
-BENCHMARK(BM_UndoRedoOfAMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoOfAMove)->Apply(RepeatedPaired);
 
 }  // namespace

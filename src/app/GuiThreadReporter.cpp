@@ -41,7 +41,10 @@ void GuiThreadReporter::SetProgressPos(int pos) {
 }
 
 void GuiThreadReporter::RepaintNow() {
-  Call([this] { m_target.RepaintNow(); }, false);
+  // A worker's changes reach the window through the GUI thread's event loop, which can paint
+  // them as it goes: a forced paint there would only run the loop inside itself.
+  if (QThread::currentThread() == m_context.thread()) return m_target.RepaintNow();
+  Call([this] { m_target.RepaintSoon(); }, false);
 }
 
 std::optional<std::vector<std::string>> GuiThreadReporter::ChooseOpenFiles(

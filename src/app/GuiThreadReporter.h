@@ -3,7 +3,8 @@
 // thread, so that the worker never touches a widget.
 //
 // Calls that return an answer (Message and the file dialogs) block the worker until the GUI thread
-// has carried them out; status, progress and repaint are queued. All calls run in the order the
+// has carried them out; status, progress and repaint are queued (a worker's RepaintNow becomes
+// the target's RepaintSoon). All calls run in the order the
 // worker made them. Called on the GUI thread itself, every call goes straight to the target.
 // Construct it on the GUI thread; destroy it only after the worker has stopped calling it.
 #pragma once

@@ -90,6 +90,17 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   };
+  CreateCommandGroups();
+  CreateShortcuts();
+  // "All Prog" and "Satellite" are there from the start, so a list can be built from nothing.
+  RebuildTree();
+  UpdateCommands();
+  UpdateTransferButtons();
+  RefreshCounts();
+  FitToScreen();
+}
+
+FileCommandOptions MainDialog::FileOptions() {
   FileCommandOptions fileOptions;
   fileOptions.clock = [this] { return m_clock(); };
   fileOptions.pause = [this](int milliseconds) { m_wait(milliseconds); };
@@ -99,10 +110,13 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   fileOptions.rememberFolder = [this](const std::string& dialog, const std::string& folder) {
     m_settings->SetLastFolder(QString::fromStdString(dialog), QString::fromStdString(folder));
   };
-  m_fileMenu = std::make_unique<FileMenuCommands>(*this, std::move(fileOptions));
-  m_edits = std::make_unique<EditCommands>(
-      *this, EditViews{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel});
+  return fileOptions;
+}
+
+void MainDialog::CreateCommandGroups() {
+  m_fileMenu = std::make_unique<FileMenuCommands>(*this, FileOptions());
   const EditViews views{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel};
+  m_edits = std::make_unique<EditCommands>(*this, views);
   m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_list);
   // After the edit commands' own handler has moved the records.
   connect(m_list, &DragListCtrl::RowsDropped, this, [this](const QList<int>& rows) {
@@ -115,16 +129,6 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
   m_find = std::make_unique<FindCommands>(*this, views, m_filterBar);
   m_settings = EditorSettings::Temporary();  // until UseSettings names the real ones
   CreateTreeContextMenu();
-  // Return edits the selected record, in the list and in the tree.
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-    auto* edit = new QShortcut(QKeySequence(key), this);
-    connect(edit, &QShortcut::activated, this, [this] {
-      if (m_tree->hasFocus() || !m_list->selectionModel() ||
-          m_list->selectionModel()->hasSelection()) {
-        RunCommand(kCmdEdit);
-      }
-    });
-  }
   m_service = std::make_unique<ServiceCommands>(*this, [this] { return m_clock(); });
   m_safety = std::make_unique<SafetyCommands>(
       *this, m_fileMenu->Files(), [this](const DiffEntry& entry) { ShowDifference(entry); });
@@ -148,7 +152,19 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
       fileMenu, beforeSort);
   m_devKeys =
       std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
+}
 
+void MainDialog::CreateShortcuts() {
+  // Return edits the selected record, in the list and in the tree.
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* edit = new QShortcut(QKeySequence(key), this);
+    connect(edit, &QShortcut::activated, this, [this] {
+      if (m_tree->hasFocus() || !m_list->selectionModel() ||
+          m_list->selectionModel()->hasSelection()) {
+        RunCommand(kCmdEdit);
+      }
+    });
+  }
   // Enter does nothing; Escape runs the close path like the close box and Exit, once a shown
   // filter is closed (wherever the focus is).
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -159,13 +175,6 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
       close();
     }
   });
-
-  // "All Prog" and "Satellite" are there from the start, so a list can be built from nothing.
-  RebuildTree();
-  UpdateCommands();
-  UpdateTransferButtons();
-  RefreshCounts();
-  FitToScreen();
 }
 
 void MainDialog::FitToScreen() {
@@ -383,13 +392,6 @@ void MainDialog::CreateStatusBar() {
   }
   m_progress = new CProgressBar(bar, 100, 5000, true);
   bar->addWidget(m_progress, 1);
-  bar->installEventFilter(this);
-}
-
-bool MainDialog::eventFilter(QObject* watched, QEvent* event) {
-  // Every repaint of the status bar shows the current counts.
-  if (watched == statusBar() && event->type() == QEvent::Paint) RefreshCounts();
-  return QMainWindow::eventFilter(watched, event);
 }
 
 CommandState MainDialog::CurrentCommandState() const {
@@ -477,6 +479,7 @@ void MainDialog::RunCommand(int id) {
   }
   UpdateAddedCommands();
   UpdateTitle();  // the command may have changed the data or the current file
+  RefreshCounts();
 }
 
 void MainDialog::RecordStep(const std::string& name) {
@@ -705,6 +708,12 @@ void MainDialog::SetTreeWidth(int width) {
   m_treePage->setFixedWidth(clamped);
 }
 
+std::array<std::pair<const QAbstractItemModel*, const char*>, 3> MainDialog::KeptTables() const {
+  return {{{&m_satelliteModel, "satellites"},
+           {&m_transponderModel, "transponders"},
+           {&m_programModel, "programs"}}};
+}
+
 void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   m_settings = std::move(settings);
   m_transfers->SetVerifyAfterUpload(m_settings->VerifyAfterUpload());
@@ -715,11 +724,9 @@ void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   m_restoredTreeWidth = m_settings->SplitterState().toInt();
   const QString port = m_settings->ComPort();
   if (!port.isEmpty()) m_transfers->SetPort(PortFromLabel(port.toStdString()));
-  const QAbstractItemModel* tables[] = {&m_satelliteModel, &m_transponderModel, &m_programModel};
-  const char* names[] = {"satellites", "transponders", "programs"};
-  for (int t = 0; t < 3; ++t) {
-    const QList<int> widths = m_settings->ColumnWidths(QString::fromLatin1(names[t]));
-    if (!widths.isEmpty()) m_columnWidths[tables[t]] = widths;
+  for (const auto& [table, name] : KeptTables()) {
+    const QList<int> widths = m_settings->ColumnWidths(QString::fromLatin1(name));
+    if (!widths.isEmpty()) m_columnWidths[table] = widths;
   }
   UpdateAddedCommands();
 }
@@ -857,12 +864,10 @@ void MainDialog::closeEvent(QCloseEvent* event) {
     m_safety->EndCleanly();
     m_settings->SetWindowGeometry(saveGeometry());
     m_settings->SetSplitterState(QByteArray::number(m_treePage->width()));
-    const QAbstractItemModel* tables[] = {&m_satelliteModel, &m_transponderModel, &m_programModel};
-    const char* names[] = {"satellites", "transponders", "programs"};
-    for (int t = 0; t < 3; ++t) {
-      const auto kept = m_columnWidths.find(tables[t]);
+    for (const auto& [table, name] : KeptTables()) {
+      const auto kept = m_columnWidths.find(table);
       if (kept != m_columnWidths.end()) {
-        m_settings->SetColumnWidths(QString::fromLatin1(names[t]), kept->second);
+        m_settings->SetColumnWidths(QString::fromLatin1(name), kept->second);
       }
     }
     m_settings->Sync();

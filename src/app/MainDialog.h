@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandTable.h"
@@ -134,12 +135,16 @@ class MainDialog : public QMainWindow, public CommandWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The selected rows of the shown program table; empty when the list shows no programs.
   std::vector<ProgramNode> SelectedPrograms() const;
   void CreateMenus();
+  // The command groups behind CommandWindow, in the order they depend on each other.
+  void CreateCommandGroups();
+  FileCommandOptions FileOptions();
+  // Return and Enter edit, Escape closes the filter or the window.
+  void CreateShortcuts();
   // Caps the minimum and the first size at the screen's available size.
   void FitToScreen();
   void CreateToolBar();
@@ -147,6 +152,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void CreateCentralArea();
   DragListCtrl* CreateListView(QWidget* parent);
   CommandState CurrentCommandState() const;
+  // The three record tables with the names their column widths are kept under.
+  std::array<std::pair<const QAbstractItemModel*, const char*>, 3> KeptTables() const;
 
   // Shows the table for the tree's selection; clears the list when nothing is selected.
   void ShowListFor(const TreeReference& reference);

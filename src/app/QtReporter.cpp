@@ -124,13 +124,17 @@ void QtReporter::SetProgressPos(int pos) {
   if (!m_late->isActive()) m_late->start(static_cast<int>(kRepaintIntervalMs));
 }
 
-void QtReporter::RepaintNow() {
+void QtReporter::RepaintNow() { Throttled(Paint::Now); }
+
+void QtReporter::RepaintSoon() { Throttled(Paint::Later); }
+
+void QtReporter::Throttled(Paint paint) {
   if (m_onlyPosChanged && WithinInterval()) {
     m_repaintPending = true;
     if (!m_late->isActive()) m_late->start(static_cast<int>(kRepaintIntervalMs));
     return;
   }
-  Repaint();
+  Repaint(paint);
 }
 
 bool QtReporter::WithinInterval() const {
@@ -138,25 +142,29 @@ bool QtReporter::WithinInterval() const {
 }
 
 void QtReporter::MoveBar() {
-  if (m_pendingPos) m_progress->SetProgressPos(*m_pendingPos);
+  if (!m_pendingPos) return;
+  // A progress bar would repaint itself at once as it moves: the pane is painted whole instead,
+  // at once by Repaint(Paint::Now) or else by the event loop.
+  m_progress->setUpdatesEnabled(false);
+  m_progress->SetProgressPos(*m_pendingPos);
+  m_progress->setUpdatesEnabled(true);
   m_pendingPos.reset();
 }
 
-void QtReporter::Repaint() {
+void QtReporter::Repaint(Paint paint) {
   m_late->stop();
-  // The bar would paint itself as it moves; the pane is painted whole just after.
-  m_progress->setUpdatesEnabled(false);
   MoveBar();
-  m_progress->setUpdatesEnabled(true);
   m_repaintPending = false;
   m_onlyPosChanged = true;
   m_lastRepaint = m_clock();
+  if (paint == Paint::Later) return m_progress->update();
   m_progress->repaint();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtReporter::ShowWhatWaited() {
-  if (m_repaintPending) return Repaint();
+  // The event loop runs this once the job is over or paused: it paints what changed by itself.
+  if (m_repaintPending) return Repaint(Paint::Later);
   MoveBar();
 }
 

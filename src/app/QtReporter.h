@@ -38,13 +38,19 @@ class QtReporter : public Reporter {
   // Paints the progress pane and handles pending events, unless only the position changed since
   // the last repaint within the interval: a long job asks for thousands of them.
   void RepaintNow() override;
+  // The same, with the pane painted by the event loop (a worker's job).
+  void RepaintSoon() override;
   std::optional<std::vector<std::string>> ChooseOpenFiles(const FileDialogSpec& spec) override;
   std::optional<std::string> ChooseSaveFile(const FileDialogSpec& spec) override;
 
  private:
   bool WithinInterval() const;
+  // Now: painted at once, with pending events handled (a job on the GUI thread keeps the loop
+  // from running). Later: by the event loop.
+  enum class Paint { Now, Later };
+  void Throttled(Paint paint);
   void MoveBar();
-  void Repaint();
+  void Repaint(Paint paint);
   void ShowWhatWaited();
 
   QWidget* m_window;

@@ -42,6 +42,9 @@ class Reporter {
   virtual void SetProgressPos(int pos) = 0;
   // Lets the person see the status and progress now (long work on the caller's thread).
   virtual void RepaintNow() = 0;
+  // The same for work on another thread while the caller's thread runs its event loop: the
+  // status and progress may be painted by that loop instead of at once.
+  virtual void RepaintSoon() { RepaintNow(); }
   // The chosen files (one unless spec.multiple), or nothing when the dialog was cancelled.
   virtual std::optional<std::vector<std::string>> ChooseOpenFiles(const FileDialogSpec& spec) = 0;
   // The file to save to, or nothing when the dialog was cancelled.

@@ -37,11 +37,21 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
                              Reporter& reporter, QWidget* parent)
     : QDialog(parent), m_record(record), m_reporter(reporter) {
   setWindowTitle(QString::fromLatin1(dialog_texts::kProgramTitle));
-  auto* basic = new QGroupBox(QString::fromLatin1(dialog_texts::kBasicGroup), this);
-  auto* advanced = new QGroupBox(QString::fromLatin1(dialog_texts::kAdvancedGroup), this);
-  auto* basicGrid = new QGridLayout(basic);
-  auto* advancedGrid = new QGridLayout(advanced);
+  auto* groups = new QHBoxLayout();
+  groups->addWidget(CreateBasicGroup());
+  groups->addWidget(CreateAdvancedGroup());
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(groups);
+  layout->addWidget(MakeOkCancel(this));
+  m_edits[kServiceId]->setEnabled(serviceIdEditable);
+  Load(record, satelliteName, transponderLabel);
+  connect(m_freeCa, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          [this](int item) { EnableScrambling(item == kEncryptedItem); });
+}
 
+QGroupBox* ProgramDialog::CreateBasicGroup() {
+  auto* basic = new QGroupBox(QString::fromLatin1(dialog_texts::kBasicGroup), this);
+  auto* basicGrid = new QGridLayout(basic);
   m_name = MakeEdit(basic, "name", EditKind::Text, kNameWidth);
   const struct {
     Edit edit;
@@ -58,10 +68,10 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   }
   auto* useAc3 = new QCheckBox(QString::fromLatin1(dialog_texts::kUseAc3), basic);
   useAc3->setObjectName(QStringLiteral("useAc3"));
-  QLineEdit* satId = MakeEdit(basic, "satId", EditKind::ReadOnly, DigitsWidth(3));
-  QLineEdit* satName = MakeEdit(basic, "satelliteName", EditKind::ReadOnly, kNameWidth);
-  QLineEdit* tpId = MakeEdit(basic, "tpId", EditKind::ReadOnly, DigitsWidth(5));
-  QLineEdit* tpLabel = MakeEdit(basic, "transponderLabel", EditKind::ReadOnly, kNameWidth);
+  m_satId = MakeEdit(basic, "satId", EditKind::ReadOnly, DigitsWidth(3));
+  m_satelliteName = MakeEdit(basic, "satelliteName", EditKind::ReadOnly, kNameWidth);
+  m_tpId = MakeEdit(basic, "tpId", EditKind::ReadOnly, DigitsWidth(5));
+  m_transponderLabel = MakeEdit(basic, "transponderLabel", EditKind::ReadOnly, kNameWidth);
   m_videoType = MakeList(basic, "videoType", ItemTexts(kVideoTypeDialogCount, VideoTypeDialogText));
 
   AddRow(basicGrid, 0, 0, dialog_texts::kChannelNameLabel, m_name);
@@ -85,11 +95,16 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   AddRow(basicGrid, 4, 2, dialog_texts::kPmtPidLabel, m_edits[kPmtPid]);
   AddRow(basicGrid, 5, 0, dialog_texts::kSubtPidLabel, m_edits[kSubtPid]);
   AddRow(basicGrid, 5, 2, dialog_texts::kTtxPidLabel, m_edits[kTtxPid]);
-  AddRow(basicGrid, 6, 0, dialog_texts::kSatIdLabel, satId);
-  basicGrid->addWidget(satName, 6, 2, 1, 3);
-  AddRow(basicGrid, 7, 0, dialog_texts::kProgramTpIdLabel, tpId);
-  basicGrid->addWidget(tpLabel, 7, 2, 1, 3);
+  AddRow(basicGrid, 6, 0, dialog_texts::kSatIdLabel, m_satId);
+  basicGrid->addWidget(m_satelliteName, 6, 2, 1, 3);
+  AddRow(basicGrid, 7, 0, dialog_texts::kProgramTpIdLabel, m_tpId);
+  basicGrid->addWidget(m_transponderLabel, 7, 2, 1, 3);
+  return basic;
+}
 
+QGroupBox* ProgramDialog::CreateAdvancedGroup() {
+  auto* advanced = new QGroupBox(QString::fromLatin1(dialog_texts::kAdvancedGroup), this);
+  auto* advancedGrid = new QGridLayout(advanced);
   m_audioMode = MakeList(advanced, "audioMode", ItemTexts(kAudioModeCount, AudioModeText));
   m_skip = MakeList(advanced, "skip", ItemTexts(2, SkipText));
   m_lock = MakeList(advanced, "lock", ItemTexts(2, LockDialogText));
@@ -113,15 +128,11 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
     favouriteGrid->addWidget(m_favourites[f], f / 4, f % 4);
   }
   advancedGrid->addWidget(favouriteGroup, 7, 0, 1, 2);
+  return advanced;
+}
 
-  auto* groups = new QHBoxLayout();
-  groups->addWidget(basic);
-  groups->addWidget(advanced);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(groups);
-  layout->addWidget(MakeOkCancel(this));
-
-  m_edits[kServiceId]->setEnabled(serviceIdEditable);
+void ProgramDialog::Load(const ProgramRecord& record, const std::string& satelliteName,
+                         const std::string& transponderLabel) {
   m_skip->setCurrentIndex(static_cast<int>(record.Skip()));
   m_lock->setCurrentIndex(static_cast<int>(record.Lock()));
   const int videoType = static_cast<int>(record.VideoType());
@@ -149,13 +160,10 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   m_namePrefix = name.prefix;
   AllowNameCharacters(m_name, name.prefix);
   m_name->setText(NameText(name.prefix, name.text));
-  satId->setText(QString::asprintf("%02x", record.SatID()));
-  tpId->setText(QString::asprintf("%04x", record.TpID()));
-  satName->setText(Latin1Text(satelliteName));
-  tpLabel->setText(Latin1Text(transponderLabel));
-
-  connect(m_freeCa, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          [this](int item) { EnableScrambling(item == kEncryptedItem); });
+  m_satId->setText(QString::asprintf("%02x", record.SatID()));
+  m_tpId->setText(QString::asprintf("%04x", record.TpID()));
+  m_satelliteName->setText(Latin1Text(satelliteName));
+  m_transponderLabel->setText(Latin1Text(transponderLabel));
 }
 
 void ProgramDialog::EnableScrambling(bool scrambled) {

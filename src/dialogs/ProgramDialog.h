@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 
 namespace tivane {
@@ -48,6 +49,13 @@ class ProgramDialog : public QDialog {
     kEditCount
   };
 
+  // The layout: the basic fields (name, service id, PIDs, satellite and transponder) and the
+  // advanced ones (modes, flags, scrambling, favourites).
+  QGroupBox* CreateBasicGroup();
+  QGroupBox* CreateAdvancedGroup();
+  // Fills the fields from the record and the names of its satellite and transponder.
+  void Load(const ProgramRecord& record, const std::string& satelliteName,
+            const std::string& transponderLabel);
   void EnableScrambling(bool scrambled);
 
   ProgramRecord m_record;
@@ -62,6 +70,10 @@ class ProgramDialog : public QDialog {
   QComboBox* m_lock;
   QComboBox* m_freeCa;
   QComboBox* m_encryptSystem;
+  QLineEdit* m_satId;
+  QLineEdit* m_satelliteName;
+  QLineEdit* m_tpId;
+  QLineEdit* m_transponderLabel;
 };
 
 }  // namespace tivane

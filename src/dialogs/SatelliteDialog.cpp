@@ -37,6 +37,17 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
                                  Reporter& reporter, QWidget* parent)
     : QDialog(parent), m_record(record), m_reporter(reporter) {
   setWindowTitle(QString::fromLatin1(dialog_texts::kSatelliteTitle));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(CreateGroup(counts));
+  layout->addWidget(MakeOkCancel(this));
+  Load(record);
+  connect(m_lnbType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &SatelliteDialog::OnLnbTypeChanged);
+  connect(m_diseqcMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &SatelliteDialog::ApplyDiSEqCRows);
+}
+
+QGroupBox* SatelliteDialog::CreateGroup(const SatelliteCounts& counts) {
   auto* group = new QGroupBox(QString::fromLatin1(dialog_texts::kSatelliteGroup), this);
   auto* grid = new QGridLayout(group);
 
@@ -82,11 +93,10 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
     countRow->addWidget(value);
   }
   grid->addLayout(countRow, 6, 0, 1, 4);
+  return group;
+}
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(group);
-  layout->addWidget(MakeOkCancel(this));
-
+void SatelliteDialog::Load(const SatelliteRecord& record) {
   m_satId->setText(QString::number(record.SatID()));
   const std::string name = record.Name();
   if (!name.empty() && IsDvbTableByte(static_cast<uint8_t>(name[0]))) {
@@ -103,11 +113,6 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
   const int mode = static_cast<int>(record.DiSEqCMode());
   m_diseqcMode->setCurrentIndex(mode < kDiSEqCModeDialogCount ? mode : -1);
   ApplyDiSEqCRows(m_diseqcMode->currentIndex());
-
-  connect(m_lnbType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &SatelliteDialog::OnLnbTypeChanged);
-  connect(m_diseqcMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &SatelliteDialog::ApplyDiSEqCRows);
 }
 
 void SatelliteDialog::SetFrequencies(uint32_t low, uint32_t high) {

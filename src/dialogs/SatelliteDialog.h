@@ -9,6 +9,7 @@
 #include "db/SatelliteRecord.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -29,6 +30,10 @@ class SatelliteDialog : public QDialog {
   void accept() override;
 
  private:
+  // The fields with their labels and the satellite's counts.
+  QGroupBox* CreateGroup(const SatelliteCounts& counts);
+  // Fills the fields from the record.
+  void Load(const SatelliteRecord& record);
   void OnLnbTypeChanged(int type);
   // Shows the DiSEqC1.0 and DiSEqC1.1 rows that `mode` uses, with the ports as opened.
   void ApplyDiSEqCRows(int mode);

@@ -95,9 +95,9 @@ CommandOutcome FileCommands::Loaded(const InputResult& r, bool dbm) {
   }
   ShowIfAny(r.message, Icon::None);
   if (dbm) {
+    // Cleared for the event loop to paint once the command is over: no forced paint at the end.
     m_reporter.SetStatusText("");
     m_reporter.SetProgressPos(0);
-    m_reporter.RepaintNow();
   }
   return r.loaded ? CommandOutcome::Changed : CommandOutcome::Unchanged;
 }

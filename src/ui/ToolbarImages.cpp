@@ -10,6 +10,10 @@
 namespace tivane {
 namespace {
 
+const QColor kBlue(30, 90, 200);
+const QColor kGreen(20, 140, 60);
+const QColor kRed(200, 40, 40);
+
 // A receiver box at the bottom of the image.
 void DrawReceiver(QPainter& p) {
   p.setPen(QPen(QColor(40, 40, 40), 1));
@@ -63,87 +67,94 @@ void DrawRecord(QPainter& p, const QColor& color) {
   for (int y = 14; y <= 26; y += 6) p.drawLine(QPointF(8, y), QPointF(24, y));
 }
 
+void DrawToDvb(QPainter& p) {
+  DrawReceiver(p);
+  DrawArrow(p, QPointF(16, 3), QPointF(16, 18), kBlue);
+}
+
+void DrawFromDvb(QPainter& p) {
+  DrawReceiver(p);
+  DrawArrow(p, QPointF(16, 20), QPointF(16, 6), kGreen);
+}
+
+void DrawUpgrade(QPainter& p) {
+  DrawReceiver(p);
+  p.setPen(QPen(QColor(200, 140, 0), 2));
+  p.setBrush(QColor(250, 200, 60));
+  p.drawEllipse(QPointF(16, 12), 8, 8);
+  p.setPen(QPen(Qt::white, 2));
+  p.drawLine(QPointF(16, 16), QPointF(16, 8));
+  p.drawLine(QPointF(12, 11), QPointF(16, 7));
+  p.drawLine(QPointF(20, 11), QPointF(16, 7));
+}
+
+void DrawCancel(QPainter& p) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(kRed);
+  p.drawEllipse(QPointF(16, 19), 12, 12);
+  p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(11, 14), QPointF(21, 24));
+  p.drawLine(QPointF(21, 14), QPointF(11, 24));
+}
+
+void DrawOpenDbm(QPainter& p) { DrawDocument(p, kBlue, QStringLiteral("DBM")); }
+
+void DrawOpenBin(QPainter& p) { DrawDocument(p, QColor(110, 110, 110), QStringLiteral("BIN")); }
+
+void DrawAdd(QPainter& p) {
+  DrawRecord(p, kBlue);
+  p.setPen(QPen(kGreen, 3));
+  p.drawLine(QPointF(24, 26), QPointF(24, 36));
+  p.drawLine(QPointF(19, 31), QPointF(29, 31));
+}
+
+void DrawEdit(QPainter& p) {
+  DrawRecord(p, kBlue);
+  p.setPen(QPen(QColor(200, 140, 0), 4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(14, 32), QPointF(28, 18));
+}
+
+void DrawDel(QPainter& p) {
+  DrawRecord(p, kBlue);
+  p.setPen(QPen(kRed, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(18, 26), QPointF(28, 36));
+  p.drawLine(QPointF(28, 26), QPointF(18, 36));
+}
+
+void DrawAbout(QPainter& p) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBlue);
+  p.drawEllipse(QPointF(16, 19), 12, 12);
+  p.setPen(Qt::white);
+  QFont font = p.font();
+  font.setPixelSize(16);
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(QRectF(4, 7, 24, 24), Qt::AlignCenter, QStringLiteral("i"));
+}
+
+void DrawExit(QPainter& p) {
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(QColor(150, 100, 60));
+  p.drawRect(QRectF(8, 5, 16, 30));
+  p.setBrush(QColor(240, 220, 120));
+  p.drawEllipse(QPointF(20, 21), 1.5, 1.5);
+}
+
+// The pictures in the order of the toolbar's images.
+constexpr std::array<void (*)(QPainter&), 11> kPictures = {
+    DrawToDvb, DrawFromDvb, DrawUpgrade, DrawCancel, DrawOpenDbm, DrawOpenBin,
+    DrawAdd,   DrawEdit,    DrawDel,     DrawAbout,  DrawExit};
+
 }  // namespace
 
 QPixmap ToolbarImage(int index) {
   QPixmap pixmap(kToolbarImageWidth, kToolbarImageHeight);
   pixmap.fill(Qt::transparent);
+  if (index < 0 || static_cast<size_t>(index) >= kPictures.size()) return pixmap;
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor blue(30, 90, 200), green(20, 140, 60), red(200, 40, 40);
-  switch (index) {
-    case 0:  // To DVB
-      DrawReceiver(p);
-      DrawArrow(p, QPointF(16, 3), QPointF(16, 18), blue);
-      break;
-    case 1:  // From DVB
-      DrawReceiver(p);
-      DrawArrow(p, QPointF(16, 20), QPointF(16, 6), green);
-      break;
-    case 2:  // Upgrade SW
-      DrawReceiver(p);
-      p.setPen(QPen(QColor(200, 140, 0), 2));
-      p.setBrush(QColor(250, 200, 60));
-      p.drawEllipse(QPointF(16, 12), 8, 8);
-      p.setPen(QPen(Qt::white, 2));
-      p.drawLine(QPointF(16, 16), QPointF(16, 8));
-      p.drawLine(QPointF(12, 11), QPointF(16, 7));
-      p.drawLine(QPointF(20, 11), QPointF(16, 7));
-      break;
-    case 3:  // Cancel
-      p.setPen(Qt::NoPen);
-      p.setBrush(red);
-      p.drawEllipse(QPointF(16, 19), 12, 12);
-      p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(11, 14), QPointF(21, 24));
-      p.drawLine(QPointF(21, 14), QPointF(11, 24));
-      break;
-    case 4:  // Open DBM
-      DrawDocument(p, blue, QStringLiteral("DBM"));
-      break;
-    case 5:  // Open Bin
-      DrawDocument(p, QColor(110, 110, 110), QStringLiteral("BIN"));
-      break;
-    case 6:  // Add
-      DrawRecord(p, blue);
-      p.setPen(QPen(green, 3));
-      p.drawLine(QPointF(24, 26), QPointF(24, 36));
-      p.drawLine(QPointF(19, 31), QPointF(29, 31));
-      break;
-    case 7:  // Edit
-      DrawRecord(p, blue);
-      p.setPen(QPen(QColor(200, 140, 0), 4, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(14, 32), QPointF(28, 18));
-      break;
-    case 8:  // Del
-      DrawRecord(p, blue);
-      p.setPen(QPen(red, 3, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(18, 26), QPointF(28, 36));
-      p.drawLine(QPointF(28, 26), QPointF(18, 36));
-      break;
-    case 9:  // About
-      p.setPen(Qt::NoPen);
-      p.setBrush(blue);
-      p.drawEllipse(QPointF(16, 19), 12, 12);
-      p.setPen(Qt::white);
-      {
-        QFont font = p.font();
-        font.setPixelSize(16);
-        font.setBold(true);
-        p.setFont(font);
-      }
-      p.drawText(QRectF(4, 7, 24, 24), Qt::AlignCenter, QStringLiteral("i"));
-      break;
-    case 10:  // Exit
-      p.setPen(QPen(QColor(60, 60, 60), 1));
-      p.setBrush(QColor(150, 100, 60));
-      p.drawRect(QRectF(8, 5, 16, 30));
-      p.setBrush(QColor(240, 220, 120));
-      p.drawEllipse(QPointF(20, 21), 1.5, 1.5);
-      break;
-    default:
-      break;
-  }
+  kPictures[static_cast<size_t>(index)](p);
   return pixmap;
 }
 

@@ -31,6 +31,7 @@ class ThreadRecordingReporter : public Reporter {
   }
   void SetProgressPos(int pos) override { Record("pos " + std::to_string(pos)); }
   void RepaintNow() override { Record("repaint"); }
+  void RepaintSoon() override { Record("repaint soon"); }
   std::optional<std::vector<std::string>> ChooseOpenFiles(const FileDialogSpec& spec) override {
     Record("files " + spec.caption);
     return std::vector<std::string>{"/tmp/chosen.bin"};
@@ -82,8 +83,8 @@ TEST(GuiThreadReporter, CarriesOutAWorkersCallsOnTheGuiThreadInOrder) {
   EXPECT_FALSE(saved.has_value());
   EXPECT_TRUE(callRan);
   const std::vector<std::string> expected = {
-      "status Connecting...",  "range 0 12 1", "pos 3",  "message Go on?",
-      "files Select bin file", "save out.DBM", "repaint"};
+      "status Connecting...",  "range 0 12 1", "pos 3",       "message Go on?",
+      "files Select bin file", "save out.DBM", "repaint soon"};
   EXPECT_EQ(target.calls, expected);
   EXPECT_EQ(target.onGuiThread, std::vector<bool>(expected.size(), true));
 }
@@ -93,7 +94,8 @@ TEST(GuiThreadReporter, CallsFromTheGuiThreadRunAtOnce) {
   GuiThreadReporter reporter(target);
   EXPECT_EQ(reporter.Message("Now?", Icon::None, Buttons::Ok), Answer::Yes);
   reporter.SetStatusText("Opened");
-  EXPECT_EQ(target.calls, (std::vector<std::string>{"message Now?", "status Opened"}));
+  reporter.RepaintNow();  // a job on the GUI thread still has its paints forced
+  EXPECT_EQ(target.calls, (std::vector<std::string>{"message Now?", "status Opened", "repaint"}));
 }
 
 TEST(GuiThreadReporter, QueuedCallsStillPendingAreDroppedWithTheReporter) {

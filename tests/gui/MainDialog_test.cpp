@@ -179,14 +179,12 @@ TEST_F(MainDialogTest, EnterDoesNothingAndEscapeClosesAnEmptyWindow) {
   EXPECT_TRUE(reporter.Messages().empty());
 }
 
-TEST_F(MainDialogTest, EveryRepaintOfTheStatusBarShowsTheCurrentCounts) {
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+TEST_F(MainDialogTest, EveryCommandEndsWithTheCurrentCounts) {
   ChannelDatabase& db = window->Database();
   db.AppendSatellite(MakeSatellite(0));
   db.AppendTransponder(MakeTransponder(0, 0));
   db.AppendProgram(ProgramListKind::Radio, MakeProgram(0, 0));
-  window->statusBar()->repaint();
+  window->RunCommand(kCmdSortTransponder);  // changes no record
   EXPECT_EQ(Counts(*window), "Sat:1 Tp:1 TV:0 Radio:1 ");
 }
 

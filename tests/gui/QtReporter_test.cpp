@@ -75,7 +75,8 @@ TEST(QtReporter, MessagesShowUtf8FileNames) {
   AnswerNextBox(seen, QMessageBox::Cancel);
   reporter.Message("Save current date to /home/j\xC3\xBCrgen/Kan\xC3\xA4le.DBM.", Icon::None,
                    Buttons::YesNoCancel);
-  EXPECT_EQ(seen.text, QString::fromUtf8("Save current date to /home/j\u00fcrgen/Kan\u00e4le.DBM."));
+  EXPECT_EQ(seen.text,
+            QString::fromUtf8("Save current date to /home/j\u00fcrgen/Kan\u00e4le.DBM."));
 }
 
 TEST(QtReporter, ShowsEightBitTextAsLatin1) {
@@ -160,6 +161,25 @@ TEST(QtReporter, RepaintsOfAMovingBarAreThrottledAndTheLastPositionShows) {
   reporter.RepaintNow();
   EXPECT_GT(counter.paints, before);
   EXPECT_EQ(progress.Message(), QString("Parsing"));
+}
+
+// A worker's job: the bar moves at once, and the pane is painted by the event loop, not inside
+// the call.
+TEST(QtReporter, RepaintSoonLeavesThePaintingToTheEventLoop) {
+  QWidget window;
+  CProgressBar progress(&window, 100, 5000, true);
+  window.show();
+  int64_t now = 1000;
+  QtReporter reporter(&window, &progress, [&now] { return now; });
+  reporter.SetProgressRange(0, 5000, 1);
+  ASSERT_TRUE(testing::WaitUntil([&] { return progress.isVisible(); }));
+  QApplication::processEvents();
+  PaintCounter counter(&progress);
+  reporter.SetProgressPos(250);
+  reporter.RepaintSoon();
+  EXPECT_EQ(progress.Bar()->value(), 250);
+  EXPECT_EQ(counter.paints, 0);
+  EXPECT_TRUE(testing::WaitUntil([&] { return counter.paints > 0; }));
 }
 
 }  // namespace

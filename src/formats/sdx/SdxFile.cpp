@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "common/TextFormat.h"
 #include "formats/sdx/SdxMerge.h"
@@ -24,11 +25,59 @@ bool HoldsSdxRecords(std::string_view data) {
 namespace {
 
 // Scans the source for records and merges them (ImportSdxData, whatever the source).
+// Merges one parsed record and counts it; false when a capacity limit stopped it.
+bool MergeRecord(SdxParseResult parsed, SdxMerger& merger, const ImportOptions& options,
+                 Reporter& reporter, SdxFileResult& result) {
+  ImportSummary& summary = result.summary;
+  if (parsed.status == SdxParseStatus::Skipped) {
+    ++result.skipped;
+    ++summary.otherServices;
+    return true;
+  }
+  summary.replacedCharacters += parsed.entry.replacedCharacters;
+  const bool withoutPids = parsed.status == SdxParseStatus::WithoutPids;
+  if (withoutPids && options.servicesWithoutPids) {
+    // The receiver finds the PIDs from the service id.
+    parsed.entry.videoPid = parsed.entry.audioPid = parsed.entry.pcrPid = kSdxNoPid;
+  }
+  const bool withProgram = !withoutPids || options.servicesWithoutPids;
+  if (merger.Merge(parsed.entry, reporter, withProgram, &summary) != SdxMergeResult::Merged) {
+    result.limitReached = true;
+    return false;
+  }
+  if (withProgram) {
+    ++result.imported;
+  } else {
+    ++result.skipped;
+    ++summary.withoutPids;
+  }
+  reporter.RepaintNow();
+  return true;
+}
+
+// The warning of a list that gave nothing, and the counts of the summary.
+void Conclude(const std::string& path, const ImportOptions& options, Reporter& reporter,
+              SdxFileResult& result) {
+  ImportSummary& summary = result.summary;
+  const bool noEntry = result.imported == 0 && !result.limitReached;
+  if (noEntry && result.skipped > 0 && !options.summaryShown) {
+    std::string text = FormatText(sdx_texts::kNothingImported, path.c_str(), result.skipped);
+    if (summary.withoutPids > 0) {
+      text += FormatText(sdx_texts::kWithoutPidsHint, summary.withoutPids);
+    }
+    reporter.Message(text, Icon::Warning, Buttons::Ok);
+  }
+  summary.recordsRead = result.recordsRead;
+  summary.programs.added = result.imported;
+  summary.programs.skipped = result.skipped;
+  summary.limitReached = result.limitReached;
+  summary.formatError = result.formatError;
+}
+
 SdxFileResult ImportSdxSource(ChannelDatabase& db, SdxSource& source, const std::string& path,
                               Reporter& reporter, const ImportOptions& options) {
   SdxFileResult result;
   result.opened = true;
-  ImportSummary& summary = result.summary;
   reporter.SetStatusText(sdx_texts::kParsingStatus);
   reporter.SetProgressRange(0, ProgressValue(source.Size()), 1);
   reporter.SetProgressPos(0);
@@ -56,47 +105,12 @@ SdxFileResult ImportSdxSource(ChannelDatabase& db, SdxSource& source, const std:
     pos = marker + textLength;
     reporter.SetProgressPos(ProgressValue(pos));
     ++result.recordsRead;
-    if (parsed.status == SdxParseStatus::Skipped) {
-      ++result.skipped;
-      ++summary.otherServices;
-      continue;
-    }
-    summary.replacedCharacters += parsed.entry.replacedCharacters;
-    const bool withoutPids = parsed.status == SdxParseStatus::WithoutPids;
-    if (withoutPids && options.servicesWithoutPids) {
-      // The receiver finds the PIDs from the service id.
-      parsed.entry.videoPid = parsed.entry.audioPid = parsed.entry.pcrPid = kSdxNoPid;
-    }
-    const bool withProgram = !withoutPids || options.servicesWithoutPids;
     // At a capacity limit the rest of the list is not even read.
-    if (merger.Merge(parsed.entry, reporter, withProgram, &summary) != SdxMergeResult::Merged) {
-      result.limitReached = true;
-      break;
-    }
-    if (withProgram) {
-      ++result.imported;
-    } else {
-      ++result.skipped;
-      ++summary.withoutPids;
-    }
-    reporter.RepaintNow();
+    if (!MergeRecord(std::move(parsed), merger, options, reporter, result)) break;
   }
-
   reporter.SetProgressPos(ProgressValue(source.Size()));
   reporter.SetStatusText(sdx_texts::kOpenedStatus);
-  const bool noEntry = result.imported == 0 && !result.limitReached;
-  if (noEntry && result.skipped > 0 && !options.summaryShown) {
-    std::string text = FormatText(sdx_texts::kNothingImported, path.c_str(), result.skipped);
-    if (summary.withoutPids > 0) {
-      text += FormatText(sdx_texts::kWithoutPidsHint, summary.withoutPids);
-    }
-    reporter.Message(text, Icon::Warning, Buttons::Ok);
-  }
-  summary.recordsRead = result.recordsRead;
-  summary.programs.added = result.imported;
-  summary.programs.skipped = result.skipped;
-  summary.limitReached = result.limitReached;
-  summary.formatError = result.formatError;
+  Conclude(path, options, reporter, result);
   return result;
 }
 

@@ -21,14 +21,14 @@ namespace {
 
 // The DBM file named by --template, or nothing (with a line on stderr).
 std::optional<DbmTemplate> ReadTemplate(const std::string& path, const Console& io) {
-  std::vector<uint8_t> bytes;
-  std::string error;
-  if (!ReadWholeFile(path, bytes, &error)) {
-    PrintError(io, error);
+  // A device or a pipe is read no further than the largest DBM file.
+  InputBytes input = ReadInputOnce(path, dbm::kLargestFile);
+  if (!input.Read()) {
+    PrintError(io, input.error);
     return std::nullopt;
   }
   std::string why;
-  std::optional<DbmTemplate> t = DbmTemplate::FromBytes(std::move(bytes), &why);
+  std::optional<DbmTemplate> t = DbmTemplate::FromBytes(std::move(input.bytes), &why);
   if (!t) PrintError(io, path + ": Invalid database file! (" + why + ")");
   return t;
 }

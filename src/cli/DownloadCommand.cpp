@@ -12,6 +12,7 @@
 #include "cli/Command.h"
 #include "cli/TransferRunner.h"
 #include "common/InputBytes.h"
+#include "files/DbmLayout.h"
 #include "files/DbmSave.h"
 #include "files/DbmTemplate.h"
 
@@ -67,13 +68,14 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
   // The template is checked before the transfer, so that a bad one costs no download.
   std::optional<DbmTemplate> dbmTemplate;
   if (templatePath) {
-    std::string bytes, why;
-    if (!ReadWholeFile(*templatePath, bytes, &why)) {
-      std::fprintf(io.err, "tivane-cli download: cannot read %s: %s\n", templatePath->c_str(),
-                   why.c_str());
+    // A device or a pipe is read no further than the largest DBM file.
+    InputBytes input = ReadInputOnce(*templatePath, dbm::kLargestFile);
+    if (!input.Read()) {
+      std::fprintf(io.err, "tivane-cli download: %s\n", input.error.c_str());
       return kExitFailed;
     }
-    dbmTemplate = DbmTemplate::FromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), &why);
+    std::string why;
+    dbmTemplate = DbmTemplate::FromBytes(std::move(input.bytes), &why);
     if (!dbmTemplate) {
       std::fprintf(io.err, "tivane-cli download: %s is not a DBM file: %s\n", templatePath->c_str(),
                    why.c_str());

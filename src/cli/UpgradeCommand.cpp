@@ -5,6 +5,7 @@
 #include "cli/Command.h"
 #include "cli/TransferRunner.h"
 #include "common/InputBytes.h"
+#include "link/LinkConstants.h"
 
 namespace tivane::cli {
 
@@ -28,12 +29,12 @@ int RunUpgrade(const std::vector<std::string>& args, Console& io) {
   }
   // The file is checked before the port opens and the receiver's loader is waited for.
   const std::string& file = parsed.operands.front();
-  std::string bytes, why;
-  if (!ReadWholeFile(file, bytes, &why)) {
-    std::fprintf(io.err, "tivane-cli upgrade: cannot read %s: %s\n", file.c_str(), why.c_str());
+  const InputBytes input = ReadInputOnce(file, link::kLargestSoftwareFile);
+  if (!input.Read()) {
+    std::fprintf(io.err, "tivane-cli upgrade: %s\n", input.error.c_str());
     return kExitFailed;
   }
-  if (bytes.empty()) {
+  if (input.bytes.empty()) {
     std::fprintf(io.err, "tivane-cli upgrade: %s is empty; there is no software to send\n",
                  file.c_str());
     return kExitFailed;

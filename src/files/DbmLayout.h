@@ -31,6 +31,8 @@ constexpr size_t kProgramSlotSize = 164;
 constexpr int kProgramSlotCount = 4000;
 // End of the fixed tables: the smallest DataLength a file may have.
 constexpr size_t kTablesSize = 785252;
+// The largest DBM file read: its tables and a little more.
+constexpr size_t kLargestFile = kHeaderSize + kTablesSize + (size_t{1} << 20);
 
 static_assert(kSatelliteSlots + kSatelliteSlotSize * kSatelliteSlotCount == kTransponderBitmap);
 static_assert(kTransponderSlots + kTransponderSlotSize * kTransponderSlotCount + 22 ==

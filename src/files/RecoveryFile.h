@@ -29,7 +29,7 @@ struct RecoveryData {
 // DBM file; a file name of a path's length.
 constexpr uint32_t kRecoverySatellites = 255;
 constexpr uint32_t kRecoveryListRecords = 32767;
-constexpr uint32_t kRecoveryTemplate = dbm::kHeaderSize + dbm::kTablesSize + (1u << 20);
+constexpr uint32_t kRecoveryTemplate = dbm::kLargestFile;
 constexpr uint32_t kMaxFileName = 4096;
 // The largest whole copy: header, name, the four lists at their most, the template.
 constexpr uint64_t kLargestRecoveryCopy =

@@ -15,9 +15,7 @@ class DbmFileFormat : public FileFormat {
       : FileFormat({"dbm", format_texts::kDbmName,
                     {format_texts::kDbmFilter, {"*.DBM", "*.DB", "*.CL"}}, Capability::Reads}) {}
   // Its tables and a little more.
-  uint64_t LargestFile() const override {
-    return dbm::kHeaderSize + dbm::kTablesSize + (uint64_t{1} << 20);
-  }
+  uint64_t LargestFile() const override { return dbm::kLargestFile; }
   int Recognise(std::string_view head, uint64_t size) const override {
     const auto* bytes = reinterpret_cast<const uint8_t*>(head.data());
     return DetectFileKind(bytes, head.size(), size) == FileKind::Dbm ? 2 : 0;

@@ -67,6 +67,19 @@ std::string WhyUnknown(const std::vector<uint8_t>& bytes) {
   return NoneOfTheFormats();
 }
 
+// Of the formats whose content `head` shows, whatever the size, the one with the largest files:
+// what a file too large for all of them is named as.
+const FileFormat* LargestLookingLike(std::string_view head, uint64_t size) {
+  const FileFormat* largest = nullptr;
+  for (const FileFormat* format : FileFormats()) {
+    if (format->Recognise(head, size) > 0 &&
+        (!largest || format->LargestFile() > largest->LargestFile())) {
+      largest = format;
+    }
+  }
+  return largest;
+}
+
 std::string_view AsText(const std::vector<uint8_t>& bytes, size_t limit) {
   return std::string_view(reinterpret_cast<const char*>(bytes.data()),
                           std::min(bytes.size(), limit));
@@ -78,7 +91,8 @@ const FileFormat* RecogniseInput(std::string_view head, uint64_t size) {
   const FileFormat* best = nullptr;
   int surest = 0;
   for (const FileFormat* format : FileFormats()) {
-    const int sureness = format->Recognise(head, size);
+    // A file too large for a format is not one of its files, whatever its first bytes say.
+    const int sureness = size <= format->LargestFile() ? format->Recognise(head, size) : 0;
     if (sureness > surest) best = format, surest = sureness;
   }
   return best;
@@ -101,13 +115,15 @@ RecognisedInput ReadAndRecognise(const std::string& path) {
   RecognisedInput input;
   input.failed = ReadInputBytes(path, LargestInput(), input.bytes);
   if (input.failed) return input;
-  input.format = RecogniseInput(AsText(input.bytes, kKindHeadSize), input.bytes.size());
+  const std::string_view head = AsText(input.bytes, kKindHeadSize);
+  input.format = RecogniseInput(head, input.bytes.size());
   if (!input.format) {
     input.failed = InputResult();
-    input.failed->detail = WhyUnknown(input.bytes);
-  } else if (input.bytes.size() > input.format->LargestFile()) {
-    input.failed = InputResult();
-    input.failed->detail = std::string("larger than any ") + input.format->Name() + " file";
+    const FileFormat* tooSmallFor = LargestLookingLike(head, input.bytes.size());
+    input.failed->detail = tooSmallFor
+                               ? std::string("larger than any ") + tooSmallFor->Name() + " file"
+                               : WhyUnknown(input.bytes);
+    input.format = tooSmallFor;
   }
   if (input.failed) {
     input.failed->message = file_texts::kInvalidDatabaseFile;

@@ -29,6 +29,10 @@ constexpr uint8_t kLoaderAnswer = 0x47;
 
 constexpr size_t kHeaderFrameSize = 32;
 constexpr size_t kBlockSize = 256;
+// The largest software file sent. The loader's frames carry no length, so nothing in the
+// protocol bounds it: this is far above any receiver's flash, and stops a device named as the
+// file (/dev/zero) before it fills the memory.
+constexpr size_t kLargestSoftwareFile = size_t{64} << 20;
 // Frames a body of `bytes` takes: full blocks, and the remainder in a last, shorter one.
 constexpr size_t BlockCount(size_t bytes) { return (bytes + kBlockSize - 1) / kBlockSize; }
 

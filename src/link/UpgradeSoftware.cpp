@@ -19,13 +19,14 @@ TransferResult UpgradeSoftware(TransferContext& context) {
   const auto chosen = reporter.ChooseOpenFiles(dialog);
   if (!chosen || chosen->empty()) return {-1, false, {}};
 
-  std::string file;
-  if (!ReadWholeFile(chosen->front(), file)) {
+  // A device chosen as the file is read no further than the largest software file.
+  const InputBytes file = ReadInputOnce(chosen->front(), kLargestSoftwareFile);
+  if (!file.Read()) {
     reporter.Message(text::kErrorOpenFile, Icon::Error, Buttons::Ok);
     return {1, false, text::kErrorOpenFile};
   }
-  const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
-  const size_t length = file.size();
+  const uint8_t* bytes = file.bytes.data();
+  const size_t length = file.bytes.size();
 
   reporter.SetStatusText(text::kConnecting);
   reporter.RepaintNow();

@@ -143,7 +143,10 @@ bool FileCommands::SaveTo(const std::string& path) {
   const DbmSaveResult r = SaveDbmFile(path, m_db, m_template ? &*m_template : nullptr);
   m_sortTransponders = false;
   if (r.written) m_db.SetModified(false);
-  ShowIfAny(r.message, r.icon);
+  // A failed write says why on a second line ("No space left on device"); a refused backup's
+  // message is its reason already.
+  const bool detailAdds = !r.written && !r.detail.empty() && r.detail != r.message;
+  ShowIfAny(detailAdds ? r.message + "\n" + r.detail : r.message, r.icon);
   return r.written;
 }
 

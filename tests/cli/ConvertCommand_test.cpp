@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <iterator>
 
 #include "cli/CliFixture.h"
 #include "common/InputBytes.h"
+#include "files/DbmLayout.h"
 #include "files/DbmLoad.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
@@ -114,12 +117,17 @@ TEST(ConvertCommand, FailedJobsNameTheFileAndWriteNothing) {
   const std::string badChecksum = WriteBytes(folder, "bad.DBM", OneSatellite("B", 1).Build(false));
   const std::string text = folder.Write("notes.txt", "hello");
   const std::string out = folder.File("out.DBM");
+  // An endless device as the template is read no further than the largest DBM file.
+  const std::string zero = folder.File("zero");
+  const bool withDevice = mknod(zero.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0;
   struct Case {
     std::vector<std::string> args;
     std::string err;
   };
   const Case cases[] = {
       {{"convert", good, text, "-o", out}, text + ": Invalid database file!"},
+      {{"convert", good, "--template", zero, "-o", out},
+       zero + " is larger than " + std::to_string(dbm::kLargestFile) + " bytes\n"},
       {{"convert", folder.File("missing.DBM"), "-o", out},
        "cannot open " + folder.File("missing.DBM") + ": No such file or directory\n"},
       {{"convert", badChecksum, "-o", out}, badChecksum + ": Check sum error"},
@@ -130,6 +138,7 @@ TEST(ConvertCommand, FailedJobsNameTheFileAndWriteNothing) {
        folder.File("none/out.DBM") + ": Save data to file failed!"},
   };
   for (const Case& c : cases) {
+    if (c.args[3] == zero && !withDevice) continue;
     const auto r = RunCli(c.args);
     EXPECT_EQ(r.status, 1) << c.err;
     EXPECT_EQ(r.err.rfind("tivane-cli: " + c.err, 0), 0u) << r.err;

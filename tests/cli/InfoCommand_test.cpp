@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 
 #include "cli/CliFixture.h"
+#include "formats/FileFormats.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
 #include "support/ImageBuilder.h"
@@ -113,7 +116,12 @@ TEST(InfoCommand, RefusedFilesFailWithOneLine) {
   const std::string hugeDbm = WriteBytes(folder, "huge.DBM", DbmBuilder(2u << 20).Build());
   const std::string badLength =
       WriteBytes(folder, "length.DBM", DbmBuilder().DataLength(785251).Build());
+  // A text list of 600 MB (sparse): its first bytes would pass the DBM length test, but it is
+  // refused from its size as larger than any file read, not as a DBM file.
+  const std::string hugeText = folder.Write("huge.conf", "    C-S19.2E-1-1 ");
+  std::filesystem::resize_file(hugeText, uint64_t{600} << 20);
   const Case cases[] = {
+      {hugeText, hugeText + " is larger than " + std::to_string(LargestInput()) + " bytes\n"},
       {text,
        text +
            ": Invalid database file! (neither a DBM file, a database image, a SatcoDX list, a "

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,15 +78,20 @@ TEST(UpgradeCommand, APortThatCannotBeOpenedFails) {
 TEST(UpgradeCommand, ChecksTheSoftwareFileBeforeThePort) {
   testing::TempFolder folder;
   const std::string empty = folder.Write("empty.bin", "");
+  // An endless device is read no further than the largest software file.
+  const std::string zero = folder.File("zero");
+  const bool withDevice = mknod(zero.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0;
   struct Case {
     std::string file;
     std::string saying;
   };
   const Case cases[] = {
-      {folder.File("missing.bin"), "tivane-cli upgrade: cannot read " + folder.File("missing.bin")},
+      {folder.File("missing.bin"), "tivane-cli upgrade: cannot open " + folder.File("missing.bin")},
       {empty, "tivane-cli upgrade: " + empty + " is empty; there is no software to send\n"},
+      {zero, "tivane-cli upgrade: " + zero + " is larger than 67108864 bytes\n"},
   };
   for (const Case& c : cases) {
+    if (c.file == zero && !withDevice) continue;
     // A port that cannot be opened: had it been tried first, its message would show.
     const auto run = RunProgram(TIVANE_CLI_PATH, {"upgrade", c.file, "--port", "/nonexistent"});
     EXPECT_EQ(run.status, 1);

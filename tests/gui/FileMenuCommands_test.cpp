@@ -240,7 +240,9 @@ TEST_F(FileMenuCommandsTest, FailedSaveSaysSoAndKeepsModified) {
   window->RunCommand(kCmdSave);
   std::filesystem::rename(folder.Path() + ".gone", folder.Path());
   ASSERT_EQ(reporter.Messages().size(), 1u);
-  EXPECT_EQ(reporter.Messages()[0].text, "Save data to file failed!");
+  // The reason follows on a second line.
+  EXPECT_EQ(reporter.Messages()[0].text, "Save data to file failed!\ncannot create a file in " +
+                                             folder.Path() + ": No such file or directory");
   EXPECT_EQ(reporter.Messages()[0].icon, Icon::Error);
   EXPECT_TRUE(window->Database().Modified());
 }
@@ -479,7 +481,7 @@ TEST_F(FileMenuCommandsTest, CloseStaysOpenWhenTheSaveFails) {
   const bool closed = CloseWindow();
   std::filesystem::rename(folder.Path() + ".gone", folder.Path());
   EXPECT_FALSE(closed);
-  EXPECT_EQ(reporter.MessageTexts().back(), "Save data to file failed!");
+  EXPECT_EQ(reporter.MessageTexts().back().rfind("Save data to file failed!\n", 0), 0u);
 }
 
 TEST_F(FileMenuCommandsTest, FileNamedAtStartOpensByItsContent) {

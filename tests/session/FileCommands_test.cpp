@@ -276,7 +276,10 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsModified) {
   m_db.SetModified(true);
   m_reporter.QueueFiles({m_folder.File("missing/x.DBM")});
   m_commands.SaveAs();
-  EXPECT_EQ(m_reporter.Messages().back().text, "Save data to file failed!");
+  // The reason follows on a second line.
+  EXPECT_EQ(m_reporter.Messages().back().text,
+            "Save data to file failed!\ncannot create a file in " + m_folder.File("missing") +
+                ": No such file or directory");
   EXPECT_EQ(m_reporter.Messages().back().icon, Icon::Error);
   EXPECT_TRUE(m_db.Modified());
   EXPECT_TRUE(m_commands.CurrentFileName().empty());  // a file not written is not current

@@ -23,7 +23,7 @@ run_ctest() {
 }
 
 echo "== normal build"
-"$top/scripts/setup.sh" "$top/build"
+"$top/scripts/setup.sh" "$top/build" -DTIVANE_BENCH=ON
 run_ctest "$top/build" --timeout 300
 
 echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -2,7 +2,8 @@
 // SatcoDX import in the core: version-110 lists of 40, 400 and 4000 records (1x, 10x, 100x) with
 // half as many transponders (2000 at most, the limit) on 60 satellites, into an empty database
 // and into one that holds the list's satellites and transponders, against a scan of the same
-// bytes for record markers; and the peak memory of `tivane-cli info` on a 100 MB list.
+// bytes for record markers; and the peak memory of `tivane-cli info` on a 60 MB list (the largest
+// list read is 64 MiB).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -125,10 +126,10 @@ std::string WriteLongList(const tivane::testing::TempFolder& folder, int megabyt
 
 // Arg 1: every record usable; 0: every record skipped. Baseline: the same command on a list of
 // one record (what the program needs whatever it reads).
-void BM_CliInfoPeakMemoryOf100MbList(benchmark::State& state) {
+void BM_CliInfoPeakMemoryOf60MbList(benchmark::State& state) {
   const bool pids = state.range(0) == 1;
   tivane::testing::TempFolder folder;
-  const std::string path = WriteLongList(folder, 100, pids);
+  const std::string path = WriteLongList(folder, 60, pids);
   const std::string small =
       folder.Write("one.sdx", tivane::testing::SdxFileText(ListRecords(1), "\r\n"));
   double peak = 0;
@@ -148,4 +149,4 @@ BENCHMARK(BM_SdxImportIntoKnownSatellitesAndTransponders)
     ->Arg(400)
     ->Arg(4000)
     ->Apply(RepeatedPaired);
-BENCHMARK(BM_CliInfoPeakMemoryOf100MbList)->Arg(1)->Arg(0)->Iterations(1)->Apply(Repeated);
+BENCHMARK(BM_CliInfoPeakMemoryOf60MbList)->Arg(1)->Arg(0)->Iterations(1)->Apply(Repeated);

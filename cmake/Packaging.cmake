@@ -15,7 +15,12 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "computes dish angles. tivane-cli does the same jobs without a window;"
   "tivane-stb-sim plays the receiver on a pseudo-terminal.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_PREFIX /usr)
+# Staged through DESTDIR, so that the install step knows it is not installing into the system.
+set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_TIVANE_STRIP "${CMAKE_STRIP}")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripUnneededSections.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -19,8 +19,10 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+    # Another apt (a desktop's first-boot updates) may hold the lock: wait for it.
+    apt-get -o DPkg::Lock::Timeout=300 update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq \
+      "${missing[@]}" >/dev/null
   else
     echo "Missing build packages. Run this once, then try again:"
     echo "  sudo apt-get install -y ${missing[*]}"
@@ -30,7 +32,11 @@ fi
 
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
+# A new folder is configured; an existing one again when options are given (run.sh leaves the
+# benchmarks out, test.sh asks for them in the same folder).
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$top" -B "$build" "${generator[@]}" "$@" >/dev/null
+elif [ $# -gt 0 ]; then
+  cmake "$build" "$@" >/dev/null
 fi
 cmake --build "$build" --parallel "${TIVANE_JOBS:-$(nproc)}"

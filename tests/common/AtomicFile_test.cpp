@@ -42,7 +42,7 @@ TEST(AtomicFile, ReplacesTheTargetAndLeavesNoTemporary) {
   ASSERT_TRUE(ReadWholeFile(path, read));
   EXPECT_EQ(read, "new bytes");
   EXPECT_EQ(system(("test $(ls -A " + folder + " | wc -l) -eq 1").c_str()), 0);
-  system(("rm -rf " + folder).c_str());
+  std::filesystem::remove_all(folder);
 }
 
 TEST(AtomicFile, FailureKeepsTheOldFile) {
@@ -60,7 +60,7 @@ TEST(AtomicFile, FailureKeepsTheOldFile) {
   std::string read;
   ASSERT_TRUE(ReadWholeFile(path, read));
   EXPECT_EQ(read, "old");
-  system(("rm -rf " + folder).c_str());
+  std::filesystem::remove_all(folder);
 }
 
 TEST(AtomicFile, ReadOfMissingFileFails) {

@@ -104,5 +104,16 @@ TEST_F(DebPackage, HoldsEveryInstalledFileUnderUsr) {
       << listing.out;
 }
 
+// As a Debian reviewer runs it: no error and no warning, pedantic and informational tags shown.
+TEST_F(DebPackage, LintianFindsNoErrorOrWarning) {
+  const std::string lintian = FindTool("lintian");
+  if (lintian.empty()) GTEST_SKIP() << "lintian is not installed (Debian: lintian)";
+  const ProgramOutput r = RunProgram(lintian, {"-EvIL", "+pedantic", Package()});
+  std::istringstream lines(r.out + r.err);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_TRUE(line.rfind("E: ", 0) != 0 && line.rfind("W: ", 0) != 0) << line;
+  }
+}
+
 }  // namespace
 }  // namespace tivane::testing

@@ -28,9 +28,11 @@ inline std::vector<std::string> ExpectedInstalledFiles() {
       "share/bash-completion/completions/tivane-stb-sim",
       "share/doc/tivane/copyright",
       "share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
-      "share/man/man1/tivane-cli.1",
-      "share/man/man1/tivane-stb-sim.1",
-      "share/man/man1/tivane.1",
+      "share/doc/tivane/changelog.gz",
+      "share/lintian/overrides/tivane",
+      "share/man/man1/tivane-cli.1.gz",
+      "share/man/man1/tivane-stb-sim.1.gz",
+      "share/man/man1/tivane.1.gz",
       "share/metainfo/" + kAppId + ".metainfo.xml",
       "share/mime/packages/tivane.xml",
   };
@@ -54,7 +56,7 @@ inline std::string FindTool(const std::string& name) {
   return {};
 }
 
-// The installed manual pages, without the folder.
+// The installed manual pages, without the folder and the ".gz" they are installed with.
 inline const std::vector<std::string>& ManualPages() {
   static const std::vector<std::string> pages = {"tivane.1", "tivane-cli.1", "tivane-stb-sim.1"};
   return pages;

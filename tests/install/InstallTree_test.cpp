@@ -14,6 +14,7 @@
 
 #include "formats/FileFormats.h"
 #include "install/InstallFixture.h"
+#include "support/DbmBuilder.h"
 #include "support/TempFolder.h"
 
 namespace tivane::testing {
@@ -112,8 +113,18 @@ class InstallTree : public ::testing::Test {
     s_destdir = std::make_unique<TempFolder>();
     s_install = RunProgram(TIVANE_CMAKE_PATH, {"--install", TIVANE_BUILD_DIR, "--prefix", "/usr"},
                            {{"DESTDIR", s_destdir->Path()}});
+    // The pages are installed compressed; the tests read them as man does.
+    s_pages = std::make_unique<TempFolder>();
+    for (const std::string& page : ManualPages()) {
+      const ProgramOutput text =
+          RunProgram(FindTool("gzip"), {"-dc", Installed("share/man/man1/" + page + ".gz")});
+      s_pages->Write(page, text.out);
+    }
   }
-  static void TearDownTestSuite() { s_destdir.reset(); }
+  static void TearDownTestSuite() {
+    s_destdir.reset();
+    s_pages.reset();
+  }
 
   void SetUp() override { ASSERT_EQ(s_install.status, 0) << s_install.out << s_install.err; }
 
@@ -121,18 +132,19 @@ class InstallTree : public ::testing::Test {
   static std::string Installed(const std::string& relative) {
     return s_destdir->Path() + "/usr/" + relative;
   }
-  static std::string InstalledPage(const std::string& page) {
-    return Installed("share/man/man1/" + page);
-  }
+  // The uncompressed text of an installed manual page, as a file.
+  static std::string InstalledPage(const std::string& page) { return s_pages->File(page); }
   static ProgramOutput InstalledCliHelp() {
     return RunProgram(Installed("bin/tivane-cli"), {"--help"});
   }
 
   static std::unique_ptr<TempFolder> s_destdir;
+  static std::unique_ptr<TempFolder> s_pages;
   static ProgramOutput s_install;
 };
 
 std::unique_ptr<TempFolder> InstallTree::s_destdir;
+std::unique_ptr<TempFolder> InstallTree::s_pages;
 ProgramOutput InstallTree::s_install;
 
 TEST_F(InstallTree, PutsEveryFileUnderThePrefixAndNoOther) {
@@ -256,20 +268,102 @@ TEST_F(InstallTree, DesktopEntryAndMetainfoNameTheTypesOfTheMimePackage) {
   }
 }
 
-TEST_F(InstallTree, MimePackageBuildsAMimeDatabase) {
+// An empty SQLite database as SQLite writes it: the 100-byte header and one empty table page.
+std::string EmptySqliteDatabase() {
+  std::string page(4096, '\0');
+  page.replace(0, 16, std::string("SQLite format 3\0", 16));
+  const std::pair<size_t, std::vector<uint8_t>> fields[] = {
+      {16, {0x10, 0x00}},              // page size 4096
+      {18, {1, 1, 0, 64, 32, 32}},     // versions, reserved bytes, payload fractions
+      {24, {0, 0, 0, 1, 0, 0, 0, 1}},  // change counter, pages in the file
+      {44, {0, 0, 0, 4}},              // schema format
+      {56, {0, 0, 0, 1}},              // UTF-8
+      {92, {0, 0, 0, 1, 0, 0x2E, 0x62, 0x61}},  // valid-for, library version 3040001
+      {100, {0x0D, 0, 0, 0, 0, 0x10, 0x00, 0}},  // an empty leaf table page
+  };
+  for (const auto& [offset, bytes] : fields) {
+    for (size_t i = 0; i < bytes.size(); ++i) page[offset + i] = static_cast<char>(bytes[i]);
+  }
+  return page;
+}
+
+// The file types are known from the package's rules alone: DBM files by their data length
+// wherever the name does not say it, never another program's .db or .cl file.
+TEST_F(InstallTree, FileTypesKnowDbmFilesByContentAndLeaveSqliteAlone) {
   const std::string tool = FindTool("update-mime-database");
   if (tool.empty())
     GTEST_SKIP() << "update-mime-database is not installed (Debian: shared-mime-info)";
-  const ProgramOutput r = RunProgram(tool, {Installed("share/mime")});
+  TempFolder mime;  // a copy, so that the installed tree keeps exactly what the install put
+  std::filesystem::copy(Installed("share/mime"), mime.File("mime"),
+                        std::filesystem::copy_options::recursive);
+  const ProgramOutput r = RunProgram(tool, {mime.File("mime")});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
-  const std::string globs = ReadTestFile(Installed("share/mime/globs2"));
-  for (const char* glob : {":application/x-tivane-dbm:*.dbm", ":application/x-tivane-dbm:*.db",
-                           ":application/x-tivane-dbm:*.cl", ":application/x-satcodx:*.sdx"}) {
+  const std::string globs = ReadTestFile(mime.File("mime/globs2"));
+  for (const char* glob : {":application/x-tivane-dbm:*.dbm\n", ":application/x-satcodx:*.sdx\n"}) {
     EXPECT_NE(globs.find(glob), std::string::npos) << glob << " in\n" << globs;
   }
-  EXPECT_EQ(globs.find("application/x-tivane-image"), std::string::npos)
-      << "an image is known by its content only";
-  EXPECT_NE(ReadTestFile(Installed("share/mime/magic")).find("SATCODX"), std::string::npos);
+  for (const char* glob : {"*.db\n", "*.cl\n", "application/x-tivane-image"}) {
+    EXPECT_EQ(globs.find(std::string("application/x-tivane-") + glob), std::string::npos) << glob;
+    EXPECT_EQ(globs.find(std::string(":application/x-tivane-dbm:") + glob), std::string::npos)
+        << glob;
+  }
+  EXPECT_NE(ReadTestFile(mime.File("mime/magic")).find("SATCODX"), std::string::npos);
+
+  const std::string gio = FindTool("gio");
+  if (gio.empty()) GTEST_SKIP() << "gio is not installed (Debian: libglib2.0-bin)";
+  const std::vector<uint8_t> dbm = DbmBuilder().Build();
+  const std::string dbmBytes(dbm.begin(), dbm.end());
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool dbm;
+  };
+  const Case cases[] = {
+      {"places.db", EmptySqliteDatabase(), false},
+      {"Thumbs.db", EmptySqliteDatabase(), false},
+      {"kernel.cl", "__kernel void add(__global int* a) { a[0] += 1; }\n", false},
+      {"KANAL.DB", dbmBytes, true},
+      {"KANAL", dbmBytes, true},
+      {"KANAL.DBM", dbmBytes, true},
+  };
+  TempFolder files;
+  const std::vector<std::pair<std::string, std::string>> env = {
+      {"XDG_DATA_DIRS", mime.Path() + ":/usr/share"}, {"XDG_DATA_HOME", files.File("none")}};
+  for (const Case& c : cases) {
+    const ProgramOutput type =
+        RunProgram(gio, {"info", "-a", "standard::content-type", files.Write(c.name, c.bytes)}, env);
+    ASSERT_EQ(type.status, 0) << type.err;
+    EXPECT_EQ(type.out.find("application/x-tivane-dbm") != std::string::npos, c.dbm)
+        << c.name << ": " << type.out;
+  }
+}
+
+// Installed into a prefix (no DESTDIR), the file types and the desktop entry are known at once.
+TEST(InstallTreeInAPrefix, RefreshesTheFileTypeAndDesktopCaches) {
+  if (FindTool("update-mime-database").empty() || FindTool("update-desktop-database").empty()) {
+    GTEST_SKIP() << "update-mime-database or update-desktop-database is not installed "
+                    "(Debian: shared-mime-info, desktop-file-utils)";
+  }
+  TempFolder prefix;
+  const ProgramOutput r =
+      RunProgram(TIVANE_CMAKE_PATH, {"--install", TIVANE_BUILD_DIR, "--prefix", prefix.Path()},
+                 {{"DESTDIR", ""}});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(ReadTestFile(prefix.File("share/mime/globs2")).find("application/x-tivane-dbm"),
+            std::string::npos);
+  EXPECT_NE(ReadTestFile(prefix.File("share/applications/mimeinfo.cache"))
+                .find("application/x-tivane-dbm=" + kAppId + ".desktop"),
+            std::string::npos);
+}
+
+TEST_F(InstallTree, ManualPagesAreCompressedWithoutNameOrTime) {
+  for (const std::string& page : ManualPages()) {
+    const std::string bytes = ReadTestFile(Installed("share/man/man1/" + page + ".gz"));
+    ASSERT_GE(bytes.size(), 10u) << page;
+    EXPECT_EQ(bytes.substr(0, 2), "\x1f\x8b") << page;
+    EXPECT_EQ(bytes[3] & 0x08, 0) << page << " carries a file name";
+    EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0')) << page << " carries a time";
+  }
 }
 
 TEST_F(InstallTree, ManualPagesRenderWithoutWarnings) {

@@ -8,6 +8,7 @@
 #include "app/TreeReference.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "session/CommandOutcome.h"
 
 class QWidget;
 
@@ -46,6 +47,9 @@ class CommandWindow {
   // A change of the data made outside the window's command path (an import from its menu)
   // becomes one undo step of that name.
   virtual void RecordStep(const std::string& name) = 0;
+  // What the running command did to the data, for the history: a file that replaced the data
+  // starts it afresh.
+  virtual void TellOutcome(CommandOutcome outcome) = 0;
 };
 
 }  // namespace tivane

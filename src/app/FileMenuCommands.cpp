@@ -18,7 +18,8 @@ FileMenuCommands::FileMenuCommands(CommandWindow& window, FileCommandOptions opt
 }
 
 void FileMenuCommands::After(CommandOutcome outcome) {
-  if (outcome == CommandOutcome::Changed && !m_treeShowsData) m_window.RebuildTree();
+  m_window.TellOutcome(outcome);
+  if (ChangedTheData(outcome) && !m_treeShowsData) m_window.RebuildTree();
   m_treeShowsData = false;
   m_window.UpdateCommands();
 }

@@ -81,6 +81,7 @@ void HistoryCommands::Begin(int commandId) {
   m_before = Capture();
   m_programsBefore = ProgramTotal(m_window.Database());
   m_name = DefaultName(commandId);
+  m_outcome = CommandOutcome::Changed;
 }
 
 void HistoryCommands::End(int commandId) {
@@ -89,13 +90,9 @@ void HistoryCommands::End(int commandId) {
     m_name = StepName(app_texts::kStepDelete, m_programsBefore - ProgramTotal(db),
                       SelectionContext::Program);
   }
-  // A file opened afresh leaves the data unmodified; one added to the data only appends. An
-  // import, adding or replacing, is a step like any other.
-  const bool loads = commandId == kCmdOpenBin || commandId == kCmdOpenDbm ||
-                     (commandId >= kCmdRecentFile0 && commandId < kCmdRecentFile0 + 8);
-  const bool opened =
-      loads && !m_history.Holds(db) && (!db.Modified() || !m_history.ExtendsCurrent(db));
-  if (opened) {
+  // A file that replaced the data is where undoing stops; one added to the data, or an import,
+  // is a step like any other.
+  if (m_outcome == CommandOutcome::Replaced) {
     StartAfresh();
   } else {
     m_history.Commit(db, m_name, m_before, Capture());

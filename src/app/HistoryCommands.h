@@ -7,6 +7,7 @@
 #include <string>
 
 #include "db/EditHistory.h"
+#include "session/CommandOutcome.h"
 
 class QTabBar;
 class QTableView;
@@ -24,9 +25,10 @@ class HistoryCommands {
   void Begin(int commandId);
   // Gives the step of the running command its name (instead of the one Begin chose).
   void NameStep(std::string name) { m_name = std::move(name); }
-  // After the command: its change of the data becomes a step; a DBM file opened with
-  // "replace" or an image starts the history afresh. What a save wrote is the unmodified state
-  // from then on.
+  // What the running command did (told by the command); a step unless told otherwise.
+  void TellOutcome(CommandOutcome outcome) { m_outcome = outcome; }
+  // After the command: its change of the data becomes a step; data a file replaced starts the
+  // history afresh. What a save wrote is the unmodified state from then on.
   void End(int commandId);
   // A change made outside a command becomes a step of that name.
   void Record(const std::string& name);
@@ -57,6 +59,7 @@ class HistoryCommands {
   ViewSelection m_before;
   std::string m_name;
   int m_programsBefore = 0;
+  CommandOutcome m_outcome = CommandOutcome::Changed;
 };
 
 }  // namespace tivane

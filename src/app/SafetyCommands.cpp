@@ -62,7 +62,7 @@ void SafetyCommands::RestoreBackup() {
   RestoreBackupDialog dialog(name, rows, m_window.DialogParent());
   dialog.exec();
   const std::optional<std::string> chosen = dialog.Chosen();
-  if (!chosen || m_files.RestoreBackup(*chosen) != CommandOutcome::Changed) return;
+  if (!chosen || !ChangedTheData(m_files.RestoreBackup(*chosen))) return;
   m_window.RebuildTree();
   m_window.UpdateTitle();
   m_window.UpdateCommands();

@@ -64,9 +64,10 @@ CommandOutcome FileCommands::OpenDbmFile() {
     adding = answer == Answer::Yes;
   }
   m_reporter.RepaintNow();
-  const CommandOutcome outcome = LoadDbm(files->front(), replace);
+  const CommandOutcome outcome = LoadDbm(
+      files->front(), replace, adding ? CommandOutcome::Appended : CommandOutcome::Replaced);
   // The data now holds records of two files, which neither file holds: it has to be saved.
-  if (adding && outcome == CommandOutcome::Changed) m_db.SetModified(true);
+  if (adding && outcome == CommandOutcome::Appended) m_db.SetModified(true);
   return outcome;
 }
 
@@ -79,13 +80,14 @@ InputRequest FileCommands::LoadRequest(bool replace) {
   return request;
 }
 
-CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace) {
+CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace,
+                                     CommandOutcome loaded) {
   m_currentFileName = path;
   InputTarget target{m_db, m_template};
-  return Loaded(DbmFormat().Read(path, target, LoadRequest(replace), m_reporter), true);
+  return Loaded(DbmFormat().Read(path, target, LoadRequest(replace), m_reporter), true, loaded);
 }
 
-CommandOutcome FileCommands::Loaded(const InputResult& r, bool dbm) {
+CommandOutcome FileCommands::Loaded(const InputResult& r, bool dbm, CommandOutcome loaded) {
   m_currentFileIsDbm = dbm && m_template.has_value();
   if (dbm && r.loaded) {
     m_reporter.SetStatusText(file_texts::kLoadDataOver);
@@ -99,7 +101,7 @@ CommandOutcome FileCommands::Loaded(const InputResult& r, bool dbm) {
     m_reporter.SetStatusText("");
     m_reporter.SetProgressPos(0);
   }
-  return r.loaded ? CommandOutcome::Changed : CommandOutcome::Unchanged;
+  return r.loaded ? loaded : CommandOutcome::Unchanged;
 }
 
 CommandOutcome FileCommands::OpenBinFile() {
@@ -118,7 +120,8 @@ CommandOutcome FileCommands::OpenBinFile() {
 CommandOutcome FileCommands::LoadImage(const std::string& path) {
   m_currentFileName = path;
   InputTarget target{m_db, m_template};
-  return Loaded(CurrentImageFormat().Read(path, target, LoadRequest(true), m_reporter), false);
+  return Loaded(CurrentImageFormat().Read(path, target, LoadRequest(true), m_reporter), false,
+                CommandOutcome::Replaced);
 }
 
 CommandOutcome FileCommands::OpenFile(const std::string& path) {
@@ -136,7 +139,7 @@ CommandOutcome FileCommands::OpenFile(const std::string& path, RecognisedInput i
     return CommandOutcome::Unchanged;
   }
   m_currentFileName = path;
-  return Loaded(r, r.format == &DbmFormat());
+  return Loaded(r, r.format == &DbmFormat(), CommandOutcome::Replaced);
 }
 
 bool FileCommands::SaveTo(const std::string& path) {
@@ -191,11 +194,13 @@ CloseDecision FileCommands::DecideClose() {
 CommandOutcome FileCommands::RestoreBackup(const std::string& path) {
   const std::string current = m_currentFileName;
   const bool currentIsDbm = m_currentFileIsDbm;
-  const CommandOutcome outcome = OpenFile(path);
+  const bool restored = OpenFile(path) == CommandOutcome::Replaced;
   m_currentFileName = current;
   m_currentFileIsDbm = currentIsDbm && m_template.has_value();
-  if (outcome == CommandOutcome::Changed) m_db.SetModified(true);
-  return outcome;
+  if (!restored) return CommandOutcome::Unchanged;
+  // An undoable change of the data, not a file opened.
+  m_db.SetModified(true);
+  return CommandOutcome::Changed;
 }
 
 void FileCommands::AdoptRecovered(RecoveryData data) {

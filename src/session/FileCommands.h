@@ -12,16 +12,10 @@
 #include "db/ChannelDatabase.h"
 #include "files/DbmTemplate.h"
 #include "files/RecoveryFile.h"
+#include "session/CommandOutcome.h"
 #include "formats/FileFormats.h"
 
 namespace tivane {
-
-// What a command did, so that the window knows whether to rebuild its tree and list.
-enum class CommandOutcome {
-  Cancelled,  // the person cancelled a dialog or prompt; nothing changed
-  Unchanged,  // the command ran but left the database as it was (e.g. a refused file)
-  Changed,    // the database was loaded, replaced or regrouped: rebuild the views
-};
 
 // What the close path's question decided.
 enum class CloseDecision {
@@ -97,11 +91,12 @@ class FileCommands {
   void RememberFolder(const char* dialog, const std::string& path);
   // How a file is read into the data: `replace` or add, with the DBM log and progress.
   InputRequest LoadRequest(bool replace);
-  CommandOutcome LoadDbm(const std::string& path, bool replace);
+  // `loaded`: what the command did when the file's records came (replaced or appended).
+  CommandOutcome LoadDbm(const std::string& path, bool replace, CommandOutcome loaded);
   CommandOutcome LoadImage(const std::string& path);
   // After a DBM file (`dbm`) or an image was read: the current file's kind, the "Load data
-  // over" moment of a DBM file and the message.
-  CommandOutcome Loaded(const InputResult& r, bool dbm);
+  // over" moment of a DBM file and the message. `loaded` is the outcome when records came.
+  CommandOutcome Loaded(const InputResult& r, bool dbm, CommandOutcome loaded);
   // Saves to `path` and reports; true when written.
   bool SaveTo(const std::string& path);
   void ShowIfAny(const std::string& message, Icon icon);

@@ -18,6 +18,9 @@
 #include "support/ProgramRun.h"
 #include "support/PtyPeer.h"
 #include "files/Backups.h"
+#include "files/ServiceLog.h"
+#include "common/Sha256.h"
+#include <map>
 #include "support/SimProcess.h"
 #include "support/TempFolder.h"
 
@@ -247,6 +250,51 @@ TEST(UploadCommand, SeveralReceiversAtOnceAndOneFaultyDoesNotStopTheOthers) {
       EXPECT_NE(row.find(" ok "), std::string::npos) << row;
       EXPECT_NE(row.find(" yes"), std::string::npos) << row;
     }
+  }
+}
+
+TEST(UploadCommand, EightReceiversAtOnceLeaveWholeRecordsInTheServiceLog) {
+  testing::TempFolder folder;
+  const std::vector<std::pair<std::string, std::string>> env = {{"XDG_DATA_HOME", folder.File("data")}};
+  const ChannelDatabase db = testing::BuildDatabase(2, 4, 10);
+  const std::string dbm = testing::SaveDbmList(folder, "channels.DBM", db);
+  std::vector<std::unique_ptr<SimProcess>> sims;
+  std::vector<std::string> args = {"upload", dbm, "--verify", "--backup-first", "--label", "Bench 3"};
+  for (int i = 0; i < 8; ++i) {
+    sims.push_back(std::make_unique<SimProcess>(
+        TIVANE_SIM_PATH, StoredReceiver(folder.File("r" + std::to_string(i) + ".bin"))));
+    ASSERT_TRUE(sims.back()->Ready());
+    args.insert(args.end(), {"--port", sims.back()->Device()});
+  }
+  const auto run = RunProgram(TIVANE_CLI_PATH, args, env);
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  ServiceLogContents log;
+  ASSERT_TRUE(ReadServiceLog(folder.File("data") + "/tivane/service-log.jsonl", log, nullptr));
+  EXPECT_TRUE(log.damagedLines.empty());
+  ASSERT_EQ(log.records.size(), 24u);  // backup, upload and verify for each receiver
+  // What each receiver stored is what was sent.
+  const std::vector<uint8_t> stored = ReadBytes(folder.File("r0.bin"));
+  const std::string sentSha = Sha256Hex(stored.data(), stored.size());
+  std::map<std::string, std::vector<std::string>> steps;
+  for (const ServiceRecord& r : log.records) {
+    EXPECT_EQ(r.result, "ok") << r.port << " " << r.direction << " " << r.reason;
+    EXPECT_EQ(r.label, "Bench 3");
+    EXPECT_EQ(r.sha256.size(), 64u);
+    steps[r.port].push_back(r.direction);
+    if (r.direction == "upload") {
+      EXPECT_EQ(r.file, dbm);
+      EXPECT_EQ(r.sha256, sentSha);
+      EXPECT_TRUE(r.verified);
+      EXPECT_EQ(r.tv + r.radio, 10);
+    }
+    if (r.direction == "backup") {
+      EXPECT_EQ(r.file.rfind(folder.File("data"), 0), 0u) << r.file;
+    }
+  }
+  ASSERT_EQ(steps.size(), 8u);
+  for (const auto& [port, directions] : steps) {
+    EXPECT_EQ(directions, (std::vector<std::string>{"backup", "upload", "verify"})) << port;
   }
 }
 

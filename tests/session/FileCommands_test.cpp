@@ -71,7 +71,7 @@ class FileCommandsTest : public ::testing::Test {
 TEST_F(FileCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothing) {
   const std::string path = WriteDbm("a.DBM");
   m_reporter.QueueFiles({path});
-  EXPECT_EQ(m_commands.OpenDbmFile(), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.OpenDbmFile(), CommandOutcome::Replaced);
   EXPECT_TRUE(m_reporter.Messages().empty());
   EXPECT_EQ(m_db.SatelliteCount(), 2);
   EXPECT_EQ(m_commands.CurrentFileName(), path);
@@ -110,8 +110,8 @@ TEST_F(FileCommandsTest, OpenDbmAddReplaceOrCancel) {
     int satellites;
     const char* lastStatus;
   };
-  const Case cases[] = {{Answer::Yes, CommandOutcome::Changed, 5, ""},
-                        {Answer::No, CommandOutcome::Changed, 2, ""},
+  const Case cases[] = {{Answer::Yes, CommandOutcome::Appended, 5, ""},
+                        {Answer::No, CommandOutcome::Replaced, 2, ""},
                         {Answer::Cancel, CommandOutcome::Cancelled, 3, "Begin importing data..."}};
   for (const Case& c : cases) {
     ChannelDatabase db = BuildDatabase(3, 3, 3);
@@ -185,7 +185,7 @@ TEST_F(FileCommandsTest, OpenBinAsksBeforeCoveringAndNormalises) {
 
   m_reporter.QueueFiles({path});
   m_reporter.QueueAnswer(Answer::Yes);
-  EXPECT_EQ(m_commands.OpenBinFile(), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.OpenBinFile(), CommandOutcome::Replaced);
   source.Normalize(TransponderOrder::AsListed);
   EXPECT_EQ(m_db.Transponders(), source.Transponders());
   EXPECT_EQ(m_db.TvPrograms(), source.TvPrograms());
@@ -197,7 +197,7 @@ TEST_F(FileCommandsTest, ProgramsOnlyImageIsNotNormalised) {
   const std::string path =
       WriteImage("prog.bin", testing::ImageSpecOf(source, ImageKind::ProgramsOnly));
   m_reporter.QueueFiles({path});
-  EXPECT_EQ(m_commands.OpenBinFile(), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.OpenBinFile(), CommandOutcome::Replaced);
   EXPECT_TRUE(m_db.UnlinkedImage());
   EXPECT_EQ(m_db.TvCount() + m_db.RadioCount(), 5);
 }
@@ -218,7 +218,7 @@ TEST_F(FileCommandsTest, SaveAfterOpenBinRunsSaveAs) {
       WriteImage("db.bin", testing::ImageSpecOf(BuildDatabase(1, 1, 1), ImageKind::Current));
   const std::string before = ReadText(image);
   m_reporter.QueueFiles({image});
-  ASSERT_EQ(m_commands.OpenBinFile(), CommandOutcome::Changed);
+  ASSERT_EQ(m_commands.OpenBinFile(), CommandOutcome::Replaced);
   EXPECT_TRUE(m_commands.CanSave());
   m_db.SetModified(true);
   const std::string target = m_folder.File("saved.DBM");
@@ -239,7 +239,7 @@ TEST_F(FileCommandsTest, SaveAfterOpenBinRunsSaveAs) {
 TEST_F(FileCommandsTest, SaveAsOffersTheDefaultNameAndMakesTheSavedFileCurrent) {
   const std::string path = WriteDbm("a.DBM");
   m_reporter.QueueFiles({path});
-  ASSERT_EQ(m_commands.OpenDbmFile(), CommandOutcome::Changed);
+  ASSERT_EQ(m_commands.OpenDbmFile(), CommandOutcome::Replaced);
   m_db.SetModified(true);
   const std::string target = m_folder.File("copy.DBM");
   m_reporter.QueueFiles({target});
@@ -343,7 +343,7 @@ TEST_F(FileCommandsTest, ClosePath) {
     const std::string path = WriteDbm("open.DBM");
     if (c.openFile) {
       reporter.QueueFiles({path});
-      ASSERT_EQ(commands.OpenDbmFile(), CommandOutcome::Changed);
+      ASSERT_EQ(commands.OpenDbmFile(), CommandOutcome::Replaced);
     } else {
       db = BuildDatabase(c.satellites, 2, 2);
     }
@@ -371,13 +371,13 @@ TEST_F(FileCommandsTest, ClosePath) {
 
 TEST_F(FileCommandsTest, OpenFileGoesByContentNotName) {
   const std::string dbmNamedBin = WriteDbm("looks-like.bin");
-  EXPECT_EQ(m_commands.OpenFile(dbmNamedBin), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.OpenFile(dbmNamedBin), CommandOutcome::Replaced);
   EXPECT_EQ(m_db.SatelliteCount(), 2);
   EXPECT_TRUE(m_commands.Template());
 
   const std::string imageNamedDbm = WriteImage(
       "looks-like.DBM", testing::ImageSpecOf(BuildDatabase(4, 4, 4), ImageKind::Current));
-  EXPECT_EQ(m_commands.OpenFile(imageNamedDbm), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.OpenFile(imageNamedDbm), CommandOutcome::Replaced);
   EXPECT_EQ(m_db.SatelliteCount(), 4);
 
   EXPECT_EQ(m_commands.OpenFile(m_folder.Write("x.txt", "hello")), CommandOutcome::Unchanged);
@@ -396,7 +396,7 @@ TEST_F(FileCommandsTest, EachDialogStartsWhereItsLastFileWas) {
   std::filesystem::create_directory(m_folder.File("lists"));
   const std::string path = WriteDbm("lists/a.DBM");
   m_reporter.QueueFiles({path});
-  ASSERT_EQ(commands.OpenDbmFile(), CommandOutcome::Changed);
+  ASSERT_EQ(commands.OpenDbmFile(), CommandOutcome::Replaced);
   EXPECT_EQ(folders["open-dbm"], m_folder.Path() + "/lists");
   m_reporter.QueueFiles({});
   EXPECT_EQ(commands.OpenDbmFile(), CommandOutcome::Cancelled);

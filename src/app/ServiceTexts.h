@@ -5,6 +5,11 @@
 
 namespace tivane::service_texts {
 
+// Before To DVB, when the list check finds errors; the first findings follow.
+constexpr const char* kSendWithErrors = "The list has %d errors. Send it anyway?";
+constexpr const char* kMoreFindings = "... and %d more.";
+constexpr const char* kServiceLogUnwritten = "The service log could not be written: %s";
+
 constexpr const char* kToDvbPrompt =
     "Current data in the DVB will be replaced,are you sure to continue?\n"
     "If 'YES' selected,Please restart your STB!";

@@ -8,12 +8,17 @@
 #include "app/CommandWindow.h"
 #include "app/ServiceTexts.h"
 #include "dialogs/ComPortDialog.h"
+#include "common/TextFormat.h"
+#include "db/ListCheck.h"
+#include "files/ServiceLog.h"
 #include "link/LinkTexts.h"
 
 namespace tivane {
 
 namespace {
 constexpr auto kEndPollInterval = std::chrono::milliseconds(20);
+// How many findings the question before To DVB shows.
+constexpr int kFindingsShown = 5;
 }
 
 TransferCommands::TransferCommands(CommandWindow& window)
@@ -27,6 +32,7 @@ TransferCommands::~TransferCommands() { CancelAndWait(); }
 
 void TransferCommands::CreateSession() {
   m_session = std::make_unique<link::TransferSession>(m_reporter, m_timing);
+  m_session->SetTransferEndHandler(m_log.Handler());
   m_session->SetRebuildTreeHandler(
       [this] { m_reporter.Call([this] { TakeBackDatabase(); }, true); });
   m_session->SetButtonStateHandler([this](bool transferring) {
@@ -54,10 +60,29 @@ void TransferCommands::SetLimitSilentWaits(bool on) {
 
 void TransferCommands::ToDvb() {
   if (m_running || m_window.Database().Satellites().empty()) return;
+  if (!SendDespiteErrors()) return;
   if (m_reporter.Message(service_texts::kToDvbPrompt, Icon::Question, Buttons::YesNo) ==
       Answer::Yes) {
     Start(link::TransferKind::Upload);
   }
+}
+
+bool TransferCommands::SendDespiteErrors() {
+  const CheckReport report = CheckList(m_window.Database());
+  const int errors = report.Errors();
+  if (errors == 0) return true;
+  std::string text = FormatText(service_texts::kSendWithErrors, errors) + "\n";
+  int shown = 0;
+  for (const Finding& finding : report.findings) {
+    if (finding.severity != Severity::Error) break;  // errors come first
+    if (shown == kFindingsShown) {
+      text += "\n" + FormatText(service_texts::kMoreFindings, errors - shown);
+      break;
+    }
+    text += "\n" + DescribeFinding(finding);
+    ++shown;
+  }
+  return m_reporter.Message(text, Icon::Warning, Buttons::YesNo) == Answer::Yes;
 }
 
 void TransferCommands::FromDvb() {
@@ -86,6 +111,7 @@ void TransferCommands::Start(link::TransferKind kind) {
     m_working = m_window.Database();
     database = &m_working;
   }
+  m_kind = kind;
   m_running = true;
   m_cancelRequested = false;
   m_window.SetTransferring(true);
@@ -111,6 +137,7 @@ void TransferCommands::PollSessionEnd() {
 
 void TransferCommands::Finish() {
   m_endPoll.stop();
+  WriteServiceLog();
   const link::TransferResult result = m_session->LastOutcome().result;
   m_running = false;
   if (!result.completed) {
@@ -123,6 +150,19 @@ void TransferCommands::Finish() {
     if (result.lineLost) m_reporter.Message(link::text::kLineLost, Icon::Error, Buttons::Ok);
   }
   m_window.SetTransferring(false);
+}
+
+void TransferCommands::WriteServiceLog() {
+  // An upload sends the window's data, saved or not; a download lands in the window.
+  const std::string file = m_fileName ? m_fileName() : std::string();
+  link::TransferFiles files;
+  (m_kind == link::TransferKind::Download ? files.received : files.sent) = file;
+  if (m_kind == link::TransferKind::Upgrade) files.sent.clear();
+  std::string why;
+  if (!m_log.Write(m_kind, m_session->LastOutcome(), files, {}, DefaultServiceLogPath(), &why)) {
+    m_window.Report().Message(FormatText(service_texts::kServiceLogUnwritten, why.c_str()),
+                              Icon::Warning, Buttons::Ok);
+  }
 }
 
 void TransferCommands::ClearOutcomeText() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -17,6 +18,7 @@
 #include "app/GuiThreadReporter.h"
 #include "db/ChannelDatabase.h"
 #include "link/LinkTiming.h"
+#include "link/TransferLog.h"
 #include "link/TransferSession.h"
 #include "link/cnComm.h"
 
@@ -65,9 +67,15 @@ class TransferCommands : public QObject {
   void SetTiming(link::LinkTiming timing);
   // How the last finished session ended.
   link::TransferOutcome LastOutcome() const { return m_session->LastOutcome(); }
+  // Where the window's file name comes from, for the service log's records.
+  void SetFileNameSource(std::function<std::string()> source) { m_fileName = std::move(source); }
 
  private:
   void Start(link::TransferKind kind);
+  // With errors in the list: asks whether to send it all the same, showing the first ones.
+  bool SendDespiteErrors();
+  // Appends the session's transfers to the service log.
+  void WriteServiceLog();
   void CreateSession();
   // The worker asks for the tree: take its copy of the database back and rebuild.
   void TakeBackDatabase();
@@ -88,6 +96,9 @@ class TransferCommands : public QObject {
   bool m_outcomeShown = false;     // the status pane shows "cancelled" or "failed"
   QTimer m_endPoll;  // notices a session that ended without opening its port
   std::unique_ptr<link::TransferSession> m_session;
+  link::TransferLog m_log;
+  link::TransferKind m_kind = link::TransferKind::Upload;
+  std::function<std::string()> m_fileName;
 };
 
 }  // namespace tivane

@@ -13,6 +13,7 @@ extern const Command kDumpCommand;
 extern const Command kExportCommand;
 extern const Command kInfoCommand;
 extern const Command kListCommand;
+extern const Command kLogCommand;
 extern const Command kMakeDefaultCommand;
 extern const Command kReorderCommand;
 extern const Command kUpgradeCommand;
@@ -22,7 +23,7 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       kInfoCommand,        kListCommand,    kCheckCommand,   kConvertCommand, kExportCommand,  kReorderCommand,
       kMakeDefaultCommand, kDumpCommand,    kDishCommand,    kUploadCommand,
-      kDownloadCommand,    kUpgradeCommand, kDiffCommand,    kBackupsCommand,
+      kDownloadCommand,    kUpgradeCommand, kDiffCommand,    kLogCommand,    kBackupsCommand,
   };
   return commands;
 }

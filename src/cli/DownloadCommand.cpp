@@ -84,7 +84,8 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
   }
 
   ChannelDatabase db;
-  const int status = RunTransfer(link::TransferKind::Download, *port, &db, io, {}, {}, *timing);
+  const int status = RunTransfer(link::TransferKind::Download, *port, &db, io,
+                                 ServiceLogEntryOf(parsed, {{}, *out}), {}, {}, *timing);
   if (status != kExitOk) return status;
   const int received = db.SatelliteCount() + db.TransponderCount() + db.TvCount() + db.RadioCount();
   const DbmSaveResult saved =
@@ -116,7 +117,7 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
 extern const Command kDownloadCommand = {
     "download",
     "tivane-cli download (--port DEVICE | --com N) -o OUT.DBM [--template FILE] [--no-backup]\n"
-    "                    [--timeout SECONDS]",
+    "                    [--timeout SECONDS] [--label TEXT]",
     "",
     "tivane-cli download --com 1 -o receiver.DBM",
     RunDownload,

@@ -94,6 +94,7 @@ struct PortJob {
   PortReporter reporter;
   ChannelDatabase database;  // the session's copy, normalised by the upload
   link::TransferSession session;
+  link::TransferLog log;
   double seconds = 0;
   bool ended = false;
 };
@@ -119,7 +120,8 @@ void PrintLines(std::FILE* to, const std::string& port, const std::string& text)
 }  // namespace
 
 int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::PortName>& ports,
-                      const link::UploadPlan& plan, const link::LinkTiming& timing, Console& io) {
+                      const link::UploadPlan& plan, const link::LinkTiming& timing,
+                      const ServiceLogEntry& logEntry, Console& io) {
   // As for one transfer: the signals are taken by this thread alone and become cancels.
   StopSignals stop;
   const auto start = Clock::now();
@@ -127,6 +129,7 @@ int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::P
   for (const link::PortName& port : ports) {
     jobs.push_back(std::make_unique<PortJob>(port, timing));
     jobs.back()->database = database;
+    jobs.back()->session.SetTransferEndHandler(jobs.back()->log.Handler());
     jobs.back()->session.Start(link::TransferKind::Upload, port, &jobs.back()->database,
                                TransponderOrder::AsListed, plan);
   }
@@ -167,6 +170,9 @@ int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::P
   }
   for (auto& job : jobs) job->session.WaitUntilIdle();
   draw();
+  for (auto& job : jobs) {
+    WriteServiceLog(job->log, link::TransferKind::Upload, job->session.LastOutcome(), logEntry, io);
+  }
 
   for (const auto& job : jobs) PrintLines(io.err, job->port.label, job->reporter.Messages());
   std::fprintf(io.out, "%-24s %-10s %8s  %-8s  %s\n", "port", "result", "time", "verified",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/Console.h"
+#include "cli/ServiceLogging.h"
 #include "db/ChannelDatabase.h"
 #include "link/LinkTiming.h"
 #include "link/UploadPlan.h"
@@ -15,8 +16,9 @@ namespace tivane::cli {
 
 // Runs the plan on every port at once; one receiver failing does not stop the others. The table
 // names the cause of each failure. Returns 0 when all succeeded, 130 after Ctrl-C or SIGTERM
-// (every transfer is cancelled), 1 otherwise.
+// (every transfer is cancelled), 1 otherwise. Every transfer goes into the service log.
 int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::PortName>& ports,
-                      const link::UploadPlan& plan, const link::LinkTiming& timing, Console& io);
+                      const link::UploadPlan& plan, const link::LinkTiming& timing,
+                      const ServiceLogEntry& logEntry, Console& io);
 
 }  // namespace tivane::cli

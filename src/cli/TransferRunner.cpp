@@ -16,7 +16,7 @@
 namespace tivane::cli {
 
 const std::vector<OptionSpec> kTransferOptions = {
-    {"--port", true}, {"--com", true}, {"--timeout", true}};
+    {"--port", true}, {"--com", true}, {"--timeout", true}, kLabelOption};
 
 namespace {
 constexpr long kLongestTimeoutSeconds = 24 * 60 * 60;
@@ -85,14 +85,16 @@ StopSignals::Woken StopSignals::WaitFor(const std::vector<int>& descriptors, int
 }
 
 int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelDatabase* database,
-                Console& io, const std::string& softwareFile, link::UploadPlan plan,
-                link::LinkTiming timing) {
+                Console& io, const ServiceLogEntry& logEntry, const std::string& softwareFile,
+                link::UploadPlan plan, link::LinkTiming timing) {
   // Ctrl-C and SIGTERM are taken here, not by a handler: they become the session's cancel.
   StopSignals stop;
 
   const bool upgrade = kind == link::TransferKind::Upgrade;
   CliTransferReporter reporter(io, upgrade ? "bytes" : "blocks", upgrade ? 1 : 256, softwareFile);
   link::TransferSession session(reporter, timing);
+  link::TransferLog log;
+  session.SetTransferEndHandler(log.Handler());
   session.Start(kind, port, database, TransponderOrder::AsListed, plan);
   // Ends the moment the worker has (a cancel included): nothing is polled meanwhile.
   while (stop.WaitFor({session.EndedDescriptor()}, -1) == StopSignals::Woken::Stop) {
@@ -100,6 +102,7 @@ int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelData
   }
   session.WaitUntilIdle();  // the port is closed once this returns
   const link::TransferOutcome outcome = session.LastOutcome();
+  WriteServiceLog(log, kind, outcome, logEntry, io);
   if (!outcome.portOpened) return kExitFailed;  // the open failure has been shown
   if (!outcome.result.completed && !outcome.result.failure.empty()) {
     static const char* const kNames[] = {"upload", "download", "upgrade"};

@@ -11,6 +11,7 @@
 
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
+#include "cli/ServiceLogging.h"
 #include "db/ChannelDatabase.h"
 #include "link/TransferSession.h"
 
@@ -55,8 +56,9 @@ class StopSignals {
 // Runs one session to its end and returns the exit status: 0 when the transfer completed,
 // 1 when it failed (its cause on the last line), 130 when Ctrl-C or SIGTERM cancelled it (the
 // last line says "cancelled"). `softwareFile` answers Upgrade SW's dialog; an upload runs `plan`.
+// Every transfer of the session goes into the service log with `logEntry`.
 int RunTransfer(link::TransferKind kind, const link::PortName& port, ChannelDatabase* database,
-                Console& io, const std::string& softwareFile = {}, link::UploadPlan plan = {},
-                link::LinkTiming timing = {});
+                Console& io, const ServiceLogEntry& logEntry, const std::string& softwareFile = {},
+                link::UploadPlan plan = {}, link::LinkTiming timing = {});
 
 }  // namespace tivane::cli

@@ -39,14 +39,15 @@ int RunUpgrade(const std::vector<std::string>& args, Console& io) {
                  file.c_str());
     return kExitFailed;
   }
-  return RunTransfer(link::TransferKind::Upgrade, *port, nullptr, io, file, {}, *timing);
+  return RunTransfer(link::TransferKind::Upgrade, *port, nullptr, io,
+                     ServiceLogEntryOf(parsed, {file, {}}), file, {}, *timing);
 }
 
 }  // namespace
 
 extern const Command kUpgradeCommand = {
     "upgrade",
-    "tivane-cli upgrade SOFTWARE (--port DEVICE | --com N) [--timeout SECONDS]",
+    "tivane-cli upgrade SOFTWARE (--port DEVICE | --com N) [--timeout SECONDS] [--label TEXT]",
     "",
     "tivane-cli upgrade stb-v2.bin --port /dev/ttyUSB0",
     RunUpgrade,

@@ -17,7 +17,8 @@ namespace {
 
 const std::vector<OptionSpec> kUploadOptions = {
     {"--port", true, true},    {"--com", true, true}, {"--verify", false},
-    {"--backup-first", false}, {"--force", false},     {"--timeout", true}};
+    {"--backup-first", false}, {"--force", false},     {"--timeout", true},
+    kLabelOption};
 
 // Every port named by --port and --com, in the order given per option.
 std::optional<std::vector<link::PortName>> PortsOf(const ParsedArgs& parsed, Console& io) {
@@ -67,8 +68,10 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
   link::UploadPlan plan;
   plan.verify = parsed.Has("--verify");
   plan.backupFirst = parsed.Has("--backup-first");
-  if (ports->size() > 1) return UploadToReceivers(db, *ports, plan, *timing, io);
-  return RunTransfer(link::TransferKind::Upload, ports->front(), &db, io, {}, plan, *timing);
+  const ServiceLogEntry logEntry = ServiceLogEntryOf(parsed, {path, {}});
+  if (ports->size() > 1) return UploadToReceivers(db, *ports, plan, *timing, logEntry, io);
+  return RunTransfer(link::TransferKind::Upload, ports->front(), &db, io, logEntry, {}, plan,
+                     *timing);
 }
 
 }  // namespace
@@ -76,14 +79,15 @@ int RunUpload(const std::vector<std::string>& args, Console& io) {
 extern const Command kUploadCommand = {
     "upload",
     "tivane-cli upload FILE (--port DEVICE | --com N)... [--verify] [--backup-first] [--force]\n"
-    "                  [--timeout SECONDS]",
+    "                  [--timeout SECONDS] [--label TEXT]",
     "Several ports program several receivers at once: a progress line per port, then a table\n"
     "of port, result, time, check and the reason of a failure; exit 0 only when every receiver\n"
     "succeeded. --backup-first downloads each receiver's image into the backups folder before\n"
     "sending; --verify reads it back afterwards and compares it byte for byte (exit 1 when the\n"
     "receiver holds anything else). A list in which check finds errors is not sent unless\n"
     "--force is given. --timeout SECONDS ends the waits that have no time-out of their own (the\n"
-    "greeting, the handshake) after SECONDS.",
+    "greeting, the handshake) after SECONDS. Each transfer goes into the service log, with\n"
+    "--label naming the receiver.",
     "tivane-cli upload channels.DBM --com 1 --verify",
     RunUpload,
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/Utf8.h"
+
 namespace tivane {
 
 // Whether `byte` is a DVB character-table byte (0x01-0x1F).
@@ -23,9 +25,6 @@ constexpr bool IsDvbTableByte(unsigned char byte) { return byte >= 0x01 && byte 
 // `invalid` is 0).
 [[nodiscard]] std::optional<std::u32string> DecodeUtf8(std::string_view text,
                                                        char32_t invalid = 0);
-
-// Appends the code point `c` (below 0x110000) as UTF-8.
-void AppendUtf8(std::string& out, char32_t c);
 
 // The name's text as UTF-8, read through its table byte (the byte itself is not shown). A table
 // byte this program does not know shows the rest as ISO 8859-1.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/DatabaseImage.h"
+#include "common/Sha256.h"
 #include "link/LinkTexts.h"
 #include "link/TransferFailure.h"
 
@@ -77,6 +78,7 @@ TransferResult ReceiveDatabaseImage(TransferContext& context, std::vector<uint8_
   image = std::move(received);
   TransferResult result{0, true, {}};
   result.bytes = image.size();
+  result.sha256 = Sha256Hex(image.data(), image.size());
   result.counts = CountsOf(header);
   return result;
 }

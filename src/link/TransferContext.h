@@ -37,6 +37,7 @@ struct TransferResult {
   // What went across once completed: the image (header included) or the software file, and
   // the records of an image.
   size_t bytes = 0;
+  std::string sha256;  // of those bytes, as 64 hexadecimal digits
   ImageCounts counts;
   // Set by the session: the transfer ended because the line was lost, or on a cancel.
   bool lineLost = false;

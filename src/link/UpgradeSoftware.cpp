@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/InputBytes.h"
+#include "common/Sha256.h"
 #include "link/LinkTexts.h"
 #include "link/TransferFailure.h"
 
@@ -71,6 +72,7 @@ TransferResult UpgradeSoftware(TransferContext& context) {
   reporter.Message(text::kDoNotTurnOffUntilStarted, Icon::Warning, Buttons::Ok);
   TransferResult sent{0, true, {}};
   sent.bytes = length;
+  sent.sha256 = Sha256Hex(bytes, length);
   return sent;
 }
 

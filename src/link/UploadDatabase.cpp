@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/Sha256.h"
 #include "link/LinkTexts.h"
 #include "link/TransferFailure.h"
 #include "link/TransferImage.h"
@@ -79,6 +80,7 @@ TransferResult UploadDatabase(TransferContext& context, ChannelDatabase& databas
   reporter.Message(text::kDoNotTurnOff, Icon::Warning, Buttons::Ok);
   TransferResult sent{0, true, {}};
   sent.bytes = image.size();
+  sent.sha256 = Sha256Hex(image.data(), image.size());
   sent.counts = CountsOf(ImageHeader::FromBytes(image.data()));
   return sent;
 }

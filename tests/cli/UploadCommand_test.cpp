@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <thread>
 
 #include "common/InputBytes.h"
@@ -17,6 +18,9 @@
 #include "support/ProgramRun.h"
 #include "support/PtyPeer.h"
 #include "files/Backups.h"
+#include "files/ServiceLog.h"
+#include "common/Sha256.h"
+#include <map>
 #include "support/SimProcess.h"
 #include "support/TempFolder.h"
 
@@ -178,7 +182,18 @@ TEST(UploadCommand, BackupFirstKeepsTheReceiversOldList) {
   SimProcess sim(TIVANE_SIM_PATH, StoredReceiver(folder.File("store.bin")));
   ASSERT_TRUE(sim.Ready());
   ASSERT_EQ(RunProgram(TIVANE_CLI_PATH, {"upload", first, "--port", sim.Device()}, env).status, 0);
-  const std::vector<uint8_t> firstStore = ReadBytes(folder.File("store.bin"));
+  // The simulator stores an image once it has acknowledged the last block.
+  const auto storeOnce = [&](const std::function<bool(const std::vector<uint8_t>&)>& written) {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    std::vector<uint8_t> bytes = ReadBytes(folder.File("store.bin"));
+    while (!written(bytes) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(10ms);
+      bytes = ReadBytes(folder.File("store.bin"));
+    }
+    return bytes;
+  };
+  const std::vector<uint8_t> firstStore =
+      storeOnce([](const std::vector<uint8_t>& bytes) { return bytes.size() > 32; });
 
   const auto run = RunProgram(TIVANE_CLI_PATH, {"upload", second, "--port", sim.Device(), "--backup-first"}, env);
   EXPECT_EQ(run.status, 0) << run.err << sim.Log();
@@ -200,13 +215,9 @@ TEST(UploadCommand, BackupFirstKeepsTheReceiversOldList) {
   // Uploaded back as it is, it gives the receiver its old image again, byte for byte.
   const auto restored = RunProgram(TIVANE_CLI_PATH, {"upload", kept[0].path, "--port", sim.Device()}, env);
   EXPECT_EQ(restored.status, 0) << restored.err << sim.Log();
-  // The simulator stores the image once it has acknowledged the last block.
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (ReadBytes(folder.File("store.bin")) != firstStore &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(10ms);
-  }
-  EXPECT_EQ(ReadBytes(folder.File("store.bin")), firstStore) << sim.Log();
+  EXPECT_EQ(storeOnce([&](const std::vector<uint8_t>& bytes) { return bytes == firstStore; }),
+            firstStore)
+      << sim.Log();
 }
 
 TEST(UploadCommand, SeveralReceiversAtOnceAndOneFaultyDoesNotStopTheOthers) {
@@ -239,6 +250,51 @@ TEST(UploadCommand, SeveralReceiversAtOnceAndOneFaultyDoesNotStopTheOthers) {
       EXPECT_NE(row.find(" ok "), std::string::npos) << row;
       EXPECT_NE(row.find(" yes"), std::string::npos) << row;
     }
+  }
+}
+
+TEST(UploadCommand, EightReceiversAtOnceLeaveWholeRecordsInTheServiceLog) {
+  testing::TempFolder folder;
+  const std::vector<std::pair<std::string, std::string>> env = {{"XDG_DATA_HOME", folder.File("data")}};
+  const ChannelDatabase db = testing::BuildDatabase(2, 4, 10);
+  const std::string dbm = testing::SaveDbmList(folder, "channels.DBM", db);
+  std::vector<std::unique_ptr<SimProcess>> sims;
+  std::vector<std::string> args = {"upload", dbm, "--verify", "--backup-first", "--label", "Bench 3"};
+  for (int i = 0; i < 8; ++i) {
+    sims.push_back(std::make_unique<SimProcess>(
+        TIVANE_SIM_PATH, StoredReceiver(folder.File("r" + std::to_string(i) + ".bin"))));
+    ASSERT_TRUE(sims.back()->Ready());
+    args.insert(args.end(), {"--port", sims.back()->Device()});
+  }
+  const auto run = RunProgram(TIVANE_CLI_PATH, args, env);
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  ServiceLogContents log;
+  ASSERT_TRUE(ReadServiceLog(folder.File("data") + "/tivane/service-log.jsonl", log, nullptr));
+  EXPECT_TRUE(log.damagedLines.empty());
+  ASSERT_EQ(log.records.size(), 24u);  // backup, upload and verify for each receiver
+  // What each receiver stored is what was sent.
+  const std::vector<uint8_t> stored = ReadBytes(folder.File("r0.bin"));
+  const std::string sentSha = Sha256Hex(stored.data(), stored.size());
+  std::map<std::string, std::vector<std::string>> steps;
+  for (const ServiceRecord& r : log.records) {
+    EXPECT_EQ(r.result, "ok") << r.port << " " << r.direction << " " << r.reason;
+    EXPECT_EQ(r.label, "Bench 3");
+    EXPECT_EQ(r.sha256.size(), 64u);
+    steps[r.port].push_back(r.direction);
+    if (r.direction == "upload") {
+      EXPECT_EQ(r.file, dbm);
+      EXPECT_EQ(r.sha256, sentSha);
+      EXPECT_TRUE(r.verified);
+      EXPECT_EQ(r.tv + r.radio, 10);
+    }
+    if (r.direction == "backup") {
+      EXPECT_EQ(r.file.rfind(folder.File("data"), 0), 0u) << r.file;
+    }
+  }
+  ASSERT_EQ(steps.size(), 8u);
+  for (const auto& [port, directions] : steps) {
+    EXPECT_EQ(directions, (std::vector<std::string>{"backup", "upload", "verify"})) << port;
   }
 }
 

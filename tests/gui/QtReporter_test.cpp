@@ -127,13 +127,23 @@ class PaintCounter : public QObject {
 // A long job moves the bar and asks for a repaint after every record: within one interval only
 // the first is painted, the position waiting meanwhile is shown once the interval is over, and a
 // new status text is always painted at once.
-TEST(QtReporter, RepaintsOfAMovingBarAreThrottledAndTheLastPositionShows) {
+// A shown window with a progress pane of 0 to 5000 and a reporter on a clock of the test's own.
+struct ShownPane {
+  ShownPane() {
+    window.show();
+    reporter.SetProgressRange(0, 5000, 1);
+  }
   QWidget window;
-  CProgressBar progress(&window, 100, 5000, true);
-  window.show();
+  CProgressBar progress{&window, 100, 5000, true};
   int64_t now = 1000;
-  QtReporter reporter(&window, &progress, [&now] { return now; });
-  reporter.SetProgressRange(0, 5000, 1);
+  QtReporter reporter{&window, &progress, [this] { return now; }};
+};
+
+TEST(QtReporter, RepaintsOfAMovingBarAreThrottledAndTheLastPositionShows) {
+  ShownPane pane;
+  CProgressBar& progress = pane.progress;
+  QtReporter& reporter = pane.reporter;
+  int64_t& now = pane.now;
   PaintCounter counter(&progress);
 
   for (int pos = 1; pos <= 1000; ++pos) {
@@ -166,12 +176,9 @@ TEST(QtReporter, RepaintsOfAMovingBarAreThrottledAndTheLastPositionShows) {
 // A worker's job: the bar moves at once, and the pane is painted by the event loop, not inside
 // the call.
 TEST(QtReporter, RepaintSoonLeavesThePaintingToTheEventLoop) {
-  QWidget window;
-  CProgressBar progress(&window, 100, 5000, true);
-  window.show();
-  int64_t now = 1000;
-  QtReporter reporter(&window, &progress, [&now] { return now; });
-  reporter.SetProgressRange(0, 5000, 1);
+  ShownPane pane;
+  CProgressBar& progress = pane.progress;
+  QtReporter& reporter = pane.reporter;
   ASSERT_TRUE(testing::WaitUntil([&] { return progress.isVisible(); }));
   QApplication::processEvents();
   PaintCounter counter(&progress);

@@ -21,6 +21,8 @@
 #include "MainWindowFixture.h"
 #include "app/ServiceTexts.h"
 #include "common/InputBytes.h"
+#include "common/Sha256.h"
+#include "files/ServiceLog.h"
 #include "dialogs/ComPortDialog.h"
 #include "link/LinkTexts.h"
 #include "support/DatabaseBuilder.h"
@@ -247,6 +249,58 @@ TEST_F(TransferCommandsTest, ClosingDuringATransferAnsweredNoKeepsTheTransferAnd
             (std::vector<std::string>{"A transfer is running. Stop it and close the window?"}));
   window->RunCommand(kCmdCancelTransfer);
   EXPECT_TRUE(WaitForIdle(3s));
+}
+
+TEST_F(TransferCommandsTest, ToDvbWithErrorsAsksWhetherToSendAndShowsTheFirstFindings) {
+  ChannelDatabase clash = BuildCleanList();
+  ProgramRecord p = clash.TvPrograms().front();
+  p.SetAudPid(p.VidPid());
+  clash.Replace(ProgramListKind::Tv, clash.TvPrograms().begin(), p);
+  for (const Answer first : {Answer::No, Answer::Yes}) {
+    ScriptedReporter answers;
+    MainDialog dialog(&answers);
+    dialog.SetServiceMode(true);
+    dialog.Database() = clash;
+    answers.QueueAnswer(first);
+    answers.QueueAnswer(Answer::No);  // the To DVB prompt, when it comes
+    dialog.RunCommand(kCmdToDvb);
+    ASSERT_GE(answers.Messages().size(), 1u);
+    EXPECT_EQ(answers.Messages()[0].text,
+              "The list has 1 errors. Send it anyway?\n\n"
+              "error: TV 1 \"Das Erste\", VidPid: the video PID 101 is also the audio PID");
+    EXPECT_EQ(answers.Messages()[0].icon, Icon::Warning);
+    EXPECT_EQ(answers.Messages()[0].buttons, Buttons::YesNo);
+    // Yes goes on to the usual question; No ends there.
+    EXPECT_EQ(answers.Messages().size(), first == Answer::Yes ? 2u : 1u);
+    EXPECT_FALSE(dialog.IsTransferring());
+  }
+}
+
+TEST_F(TransferCommandsTest, AWindowUploadGoesIntoTheServiceLog) {
+  TempFolder folder;
+  const ScopedEnv data("XDG_DATA_HOME", folder.File("data"));
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "upload", "--baud", "0", "--boot-delay", "50"});
+  ASSERT_TRUE(sim.Ready()) << sim.Log();
+  LoadDatabase(BuildDatabase(2, 4, 9));
+  Transfers().SetPort(Device(sim.Device()));
+  Transfers().SetTiming({0.1});
+  reporter.QueueAnswer(Answer::Yes);
+  window->RunCommand(kCmdToDvb);
+  ASSERT_TRUE(WaitForIdle()) << sim.Log();
+  ASSERT_TRUE(Transfers().LastOutcome().result.completed) << sim.Log();
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(sim.SavePath()); }, 5s));
+  std::vector<uint8_t> sent;
+  ASSERT_TRUE(ReadWholeFile(sim.SavePath(), sent));
+
+  ServiceLogContents log;
+  ASSERT_TRUE(ReadServiceLog(DefaultServiceLogPath(), log, nullptr));
+  ASSERT_EQ(log.records.size(), 1u);
+  const ServiceRecord& r = log.records.front();
+  EXPECT_EQ(r.direction, "upload");
+  EXPECT_EQ(r.result, "ok");
+  EXPECT_EQ(r.port, sim.Device());
+  EXPECT_EQ(r.sha256, Sha256Hex(sent.data(), sent.size()));
+  EXPECT_EQ(r.tv + r.radio, 9);
 }
 
 TEST_F(TransferCommandsTest, UploadsToTheSimulatorAndDownloadsTheSameListsBack) {

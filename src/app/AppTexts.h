@@ -23,6 +23,10 @@ constexpr std::array<const char*, 4> kCountFormats = {"Sat:%1", "Tp:%1", "TV:%1"
 // The tabs over the tree and the tree's fixed items.
 constexpr const char* kTvTab = "TV";
 constexpr const char* kRadioTab = "Radio";
+// What a screen reader calls the tree, the list and the status bar's progress.
+constexpr const char* kTreeAccessibleName = "Satellites and transponders";
+constexpr const char* kListAccessibleName = "Channel list";
+constexpr const char* kProgressAccessibleName = "Progress";
 constexpr const char* kAllProg = "All Prog";
 constexpr const char* kSatelliteRoot = "Satellite";
 constexpr const char* kAllChannels = "All Channels";

@@ -17,6 +17,7 @@
 #include "app/MainDialog.h"
 #include "common/Version.h"
 #include "files/FileTexts.h"
+#include "ui/AccessibleNames.h"
 #include "ui/ToolbarImages.h"
 
 namespace tivane {
@@ -74,7 +75,9 @@ EditorApp::EditorApp(int& argc, char** argv)
     : QApplication(argc, argv), m_outOfMemory([] {
         QMessageBox::warning(activeWindow(), applicationName(),
                              QString::fromUtf8(file_texts::kMemoryIsNotEnough));
-      }) {}
+      }) {
+  InstallAccessibleNames(*this);
+}
 
 bool EditorApp::notify(QObject* receiver, QEvent* event) {
   try {

@@ -118,8 +118,7 @@ void MainDialog::CreateCommandGroups() {
   const EditViews views{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel};
   m_edits = std::make_unique<EditCommands>(*this, views);
   m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_list);
-  // After the edit commands' own handler has moved the records.
-  connect(m_list, &DragListCtrl::RowsDropped, this, [this](const QList<int>& rows) {
+  connect(m_edits.get(), &EditCommands::RowsMoved, this, [this](const QList<int>& rows) {
     m_history->RowsDropped(rows);
     UpdateAddedCommands();
   });
@@ -268,13 +267,18 @@ void MainDialog::UpdateAddedCommands() {
   QAction* redo = m_menuActions[kCmdRedo];
   redo->setText(QString::fromUtf8(m_history->RedoText().c_str()));
   redo->setEnabled(m_history->CanRedo() && !m_isTransferring);
+  // Only the files there are have entries: an unused one would still reach a screen reader.
   const QStringList recent = m_settings->RecentFiles();
+  QMenu* recentMenu = m_menuOf[kCmdRecentFile0];
   for (int i = 0; i < EditorSettings::kRecentFileCount; ++i) {
     QAction* entry = m_menuActions[kCmdRecentFile0 + i];
-    entry->setVisible(i < recent.size());
-    if (i < recent.size()) entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(recent[i]));
+    recentMenu->removeAction(entry);
+    if (i < recent.size()) {
+      entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(recent[i]));
+      recentMenu->addAction(entry);
+    }
   }
-  m_menuOf[kCmdRecentFile0]->setEnabled(!recent.isEmpty());
+  recentMenu->setEnabled(!recent.isEmpty());
 
   // Sorts and Find duplicates apply to the table on show.
   const QAbstractItemModel* shown = m_list->model();
@@ -327,6 +331,7 @@ void MainDialog::CreateCentralArea() {
   auto* pageLayout = new QVBoxLayout(page);
   pageLayout->setContentsMargins(3, 3, 3, 3);
   m_tree = new NavigationTree(page);
+  m_tree->setAccessibleName(QString::fromLatin1(app_texts::kTreeAccessibleName));
   pageLayout->addWidget(m_tree);
 
   // The filter bar takes a row of its own above the list, empty while the bar is hidden.
@@ -362,6 +367,7 @@ void MainDialog::CreateCentralArea() {
 DragListCtrl* MainDialog::CreateListView(QWidget* parent) {
   auto* list = new DragListCtrl(parent);
   list->setObjectName(QStringLiteral("channelList"));
+  list->setAccessibleName(QString::fromLatin1(app_texts::kListAccessibleName));
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -392,6 +398,7 @@ void MainDialog::CreateStatusBar() {
     if (i < m_countPanes.size()) m_countPanes[i] = pane;
   }
   m_progress = new CProgressBar(bar, 100, 5000, true);
+  m_progress->setAccessibleName(QString::fromLatin1(app_texts::kProgressAccessibleName));
   bar->addWidget(m_progress, 1);
 }
 

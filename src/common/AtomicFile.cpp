@@ -139,7 +139,25 @@ std::vector<std::string> AtomicFileSet::ReplacedFiles() const {
   return replaced;
 }
 
+bool AtomicFileSet::LinkNewFile() {
+  if (m_staged.size() != 1) return false;
+  Staged& s = m_staged.front();
+  if (s.target.kind != OutputTarget::Kind::File || s.target.exists || !s.tempName.empty()) {
+    return false;
+  }
+  const std::string self = "/proc/self/fd/" + std::to_string(s.fd);
+  if (linkat(AT_FDCWD, self.c_str(), s.folderFd, BaseName(s.target.path).c_str(),
+             AT_SYMLINK_FOLLOW) != 0) {
+    return false;  // taken meanwhile, or no /proc: named and renamed as any other
+  }
+  fsync(s.folderFd);
+  Reached(CommitStep::FoldersSynced);
+  Discard();
+  return true;
+}
+
 bool AtomicFileSet::Commit(std::string* error) {
+  if (LinkNewFile()) return true;
   // Every file gets its name first, so that nothing is renamed while another could still fail.
   std::map<std::string, std::vector<SetJournalEntry>> sets;  // by folder
   for (Staged& s : m_staged) {

@@ -64,6 +64,9 @@ class AtomicFileSet {
     int fd = -1;
     std::string streamBytes;  // what a stream gets at Commit
   };
+  // A lone new file that is still unnamed takes its name in one step, so that no named
+  // temporary ever exists for it; false when that does not apply or cannot be done.
+  bool LinkNewFile();
   // Removes whatever was staged and not put in place, keeping errno.
   void Discard();
   bool Fail(std::string* error, const std::string& what);

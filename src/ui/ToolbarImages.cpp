@@ -146,16 +146,41 @@ constexpr std::array<void (*)(QPainter&), 11> kPictures = {
     DrawToDvb, DrawFromDvb, DrawUpgrade, DrawCancel, DrawOpenDbm, DrawOpenBin,
     DrawAdd,   DrawEdit,    DrawDel,     DrawAbout,  DrawExit};
 
+// The picture with a one-pixel outline in `outline` around everything drawn, under it.
+QPixmap Outlined(const QImage& drawn, const QColor& outline) {
+  QImage result(drawn.size(), QImage::Format_ARGB32);
+  result.fill(Qt::transparent);
+  auto opaque = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < drawn.width() && y < drawn.height() &&
+           qAlpha(drawn.pixel(x, y)) >= 128;
+  };
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      if (opaque(x, y) || opaque(x - 1, y) || opaque(x + 1, y) || opaque(x, y - 1) ||
+          opaque(x, y + 1)) {
+        result.setPixel(x, y, outline.rgba());
+      }
+    }
+  }
+  QPainter p(&result);
+  p.drawImage(0, 0, drawn);
+  return QPixmap::fromImage(result);
+}
+
 }  // namespace
 
-QPixmap ToolbarImage(int index) {
-  QPixmap pixmap(kToolbarImageWidth, kToolbarImageHeight);
-  pixmap.fill(Qt::transparent);
-  if (index < 0 || static_cast<size_t>(index) >= kPictures.size()) return pixmap;
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  kPictures[static_cast<size_t>(index)](p);
-  return pixmap;
+QPixmap ToolbarImage(int index, const QPalette& palette) {
+  QImage picture(kToolbarImageWidth, kToolbarImageHeight, QImage::Format_ARGB32);
+  picture.fill(Qt::transparent);
+  if (index < 0 || static_cast<size_t>(index) >= kPictures.size()) {
+    return QPixmap::fromImage(picture);
+  }
+  {
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    kPictures[static_cast<size_t>(index)](p);
+  }
+  return Outlined(picture, palette.color(QPalette::WindowText));
 }
 
 QIcon ToolbarIcon(int index) {

@@ -302,6 +302,29 @@ TEST(AtomicFile, TheNextWriteFinishesASetAKillInterrupted) {
   }
 }
 
+// A file written where none was has no named temporary at any step: a kill leaves the whole file
+// or nothing, not even before the next write.
+TEST(AtomicFile, ANewFileLeavesNoTemporaryAtAnyStep) {
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    TempFolder folder;
+    const pid_t child = fork();
+    if (child == 0) {
+      g_stopAtStep = step;
+      SetCommitStepHook(KillAtStep);
+      _exit(WriteFileAtomically(folder.File("new.DBM"), std::string("new")) ? 2 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::vector<std::string> names = Names(folder.Path());
+    EXPECT_TRUE(names.empty() || names == std::vector<std::string>{"new.DBM"})
+        << names.size() << " names, the first " << (names.empty() ? "" : names.front());
+    if (!names.empty()) {
+      EXPECT_EQ(ReadTestFile(folder.File("new.DBM")), "new");
+    }
+  }
+}
+
 // Makes every later umask() call of this process kill it, so that a write that sets the umask,
 // even for a moment, shows.
 bool ForbidUmask() {

@@ -396,9 +396,9 @@ TEST(MainDialogSettings, RecentFilesAndColumnWidthsSurviveARestart) {
   EXPECT_EQ(again.ListView()->columnWidth(1), 222);
   emit again.MenuOf(kCmdRecentFile0)->aboutToShow();
   QAction* recent = again.MenuAction(kCmdRecentFile0);
-  EXPECT_TRUE(recent->isVisible());
   EXPECT_EQ(recent->text().toStdString(), "&1 /lists/a.DBM");
-  EXPECT_FALSE(again.MenuAction(kCmdRecentFile0 + 1)->isVisible());
+  // One file, one entry: no empty ones for the files there are not.
+  EXPECT_EQ(again.MenuOf(kCmdRecentFile0)->actions(), QList<QAction*>{recent});
   EXPECT_EQ(again.Transfers().Port().device, "/dev/ttyS2");
   EXPECT_EQ(again.Transfers().Port().label, "COM3");
   reporter.QueueFiles({});

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main window with a demonstration database into the PNG that
-// TIVANE_SCREENSHOT names, and a filtered list with its context menu open into the PNG that
-// TIVANE_FILTER_SCREENSHOT names, and the printed channel list into the PDF that
+// TIVANE_SCREENSHOT names (in a dark palette into TIVANE_DARK_SCREENSHOT), a filtered list with
+// its context menu open into the PNG that TIVANE_FILTER_SCREENSHOT names, and the printed channel list into the PDF that
 // TIVANE_PRINT_PDF names; run by scripts/screenshot.sh, skipped in normal test runs.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QTest>
 #include <QTabBar>
@@ -68,9 +69,8 @@ void FillDemonstration(ChannelDatabase& db) {
   }
 }
 
-TEST(Screenshot, DISABLED_RendersTheMainWindow) {
-  const char* path = std::getenv("TIVANE_SCREENSHOT");
-  ASSERT_NE(path, nullptr) << "set TIVANE_SCREENSHOT to the PNG to write";
+// The main window with the demonstration database, "All Channels" shown, saved as `path`.
+void RenderMainWindow(const char* path) {
   ScriptedReporter reporter;
   MainDialog window(&reporter);
   FillDemonstration(window.Database());
@@ -85,6 +85,31 @@ TEST(Screenshot, DISABLED_RendersTheMainWindow) {
   window.Tree()->setCurrentIndex(found.first());
   QApplication::processEvents();
   ASSERT_TRUE(window.grab().save(QString::fromLocal8Bit(path), "PNG"));
+}
+
+TEST(Screenshot, DISABLED_RendersTheMainWindow) {
+  const char* path = std::getenv("TIVANE_SCREENSHOT");
+  ASSERT_NE(path, nullptr) << "set TIVANE_SCREENSHOT to the PNG to write";
+  RenderMainWindow(path);
+}
+
+TEST(Screenshot, DISABLED_RendersTheMainWindowInADarkPalette) {
+  const char* path = std::getenv("TIVANE_DARK_SCREENSHOT");
+  ASSERT_NE(path, nullptr) << "set TIVANE_DARK_SCREENSHOT to the PNG to write";
+  const QPalette before = QApplication::palette();
+  QPalette dark;
+  const std::pair<QPalette::ColorRole, QColor> colours[] = {
+      {QPalette::Window, QColor(42, 42, 42)},      {QPalette::WindowText, QColor(240, 240, 240)},
+      {QPalette::Base, QColor(30, 30, 30)},        {QPalette::AlternateBase, QColor(50, 50, 50)},
+      {QPalette::Text, QColor(240, 240, 240)},     {QPalette::Button, QColor(53, 53, 53)},
+      {QPalette::ButtonText, QColor(240, 240, 240)}, {QPalette::Highlight, QColor(42, 130, 218)},
+      {QPalette::HighlightedText, Qt::white},      {QPalette::Light, QColor(80, 80, 80)},
+      {QPalette::Mid, QColor(60, 60, 60)},         {QPalette::Dark, QColor(25, 25, 25)},
+  };
+  for (const auto& [role, colour] : colours) dark.setColor(role, colour);
+  QApplication::setPalette(dark);
+  RenderMainWindow(path);
+  QApplication::setPalette(before);
 }
 
 TEST(Screenshot, DISABLED_WritesThePrintedChannelList) {

@@ -272,6 +272,7 @@ void EditCommands::RowsDropped(const QList<int>& draggedRows, int dropRow) {
   const int rowCount = m_views.list->model() ? m_views.list->model()->rowCount() : 0;
   const size_t target = static_cast<size_t>(dropRow == DragListCtrl::kPastTheEnd ? rowCount : dropRow);
   MoveRows({{rows, target}}, rows);
+  emit RowsMoved(draggedRows);
 }
 
 void EditCommands::MoveRows(const std::vector<RowDrop>& drops, const std::vector<int>& selected) {

@@ -45,6 +45,10 @@ class EditCommands : public QObject {
   // Runs the drops of a move in turn and selects the rows of the `selected` records afterwards.
   void MoveRows(const std::vector<RowDrop>& drops, const std::vector<int>& selected);
 
+ signals:
+  // A drop's move is done (the history makes it a step).
+  void RowsMoved(const QList<int>& draggedRows);
+
  private:
   // True while the commands may look at the tree: no transfer, a root and a selected item.
   bool CanEdit() const;

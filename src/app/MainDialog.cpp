@@ -119,8 +119,7 @@ void MainDialog::CreateCommandGroups() {
   const EditViews views{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel};
   m_edits = std::make_unique<EditCommands>(*this, views);
   m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_list);
-  // After the edit commands' own handler has moved the records.
-  connect(m_list, &DragListCtrl::RowsDropped, this, [this](const QList<int>& rows) {
+  connect(m_edits.get(), &EditCommands::RowsMoved, this, [this](const QList<int>& rows) {
     ClearJobStatus();
     m_history->RowsDropped(rows);
     UpdateAddedCommands();

@@ -231,9 +231,9 @@ void NavigationTreeModel::RemoveChild(const QModelIndex& parent, const TreeRefer
   } else {
     auto* branch = static_cast<SatelliteBranch*>(child.internalPointer());
     branch->transponders->erase(branch->transponders->begin() + (row - 1));
-    std::vector<TransponderNode>& group = (*m_bySatId)[branch->satId];
-    group.erase(std::remove(group.begin(), group.end(), reference.transponder), group.end());
   }
+  // The records go from the database next: a branch read later groups the lists afresh.
+  m_bySatId.reset();
   endRemoveRows();
 }
 

@@ -16,12 +16,13 @@ extern const Command kListCommand;
 extern const Command kLogCommand;
 extern const Command kMakeDefaultCommand;
 extern const Command kReorderCommand;
+extern const Command kUpdateCommand;
 extern const Command kUpgradeCommand;
 extern const Command kUploadCommand;
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      kInfoCommand,        kListCommand,    kCheckCommand,   kConvertCommand, kExportCommand,  kReorderCommand,
+      kInfoCommand,        kListCommand,    kCheckCommand,   kConvertCommand, kExportCommand,  kReorderCommand, kUpdateCommand,
       kMakeDefaultCommand, kDumpCommand,    kDishCommand,    kUploadCommand,
       kDownloadCommand,    kUpgradeCommand, kDiffCommand,    kLogCommand,    kBackupsCommand,
   };

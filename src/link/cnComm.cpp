@@ -137,6 +137,8 @@ bool cnComm::Open(const std::string& device) {
   }
   if (::ioctl(m_fd, TIOCEXCL) != 0) return Fail(OpenFailure::Other);
   m_exclusive = true;
+  // Should this process be killed holding the port, the flag is cleared all the same.
+  m_guard.Start(m_fd);
   return true;
 }
 
@@ -165,6 +167,7 @@ void cnComm::Close() {
     // The exclusive flag stays with the terminal after close: clear it, or the next open by an
     // ordinary user is refused.
     if (m_exclusive) ::ioctl(m_fd, TIOCNXCL);
+    m_guard.Stop();
     ::flock(m_fd, LOCK_UN);
     ::close(m_fd);
   }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "link/EventSignal.h"
+#include "link/ExclusiveGuard.h"
 #include "link/LinkPort.h"
 #include "link/LinkTiming.h"
 
@@ -66,6 +67,7 @@ class cnComm : public LinkPort {
   const EventSignal* m_cancel;
   int m_fd = -1;
   bool m_exclusive = false;  // TIOCEXCL set by this object, to be cleared on close
+  ExclusiveGuard m_guard;    // clears it should this process die first
   bool m_lineLost = false;
   OpenFailure m_openFailure = OpenFailure::None;
   std::deque<uint8_t> m_received;  // taken from the device, not yet read by the caller

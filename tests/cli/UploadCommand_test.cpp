@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <thread>
 
 #include "common/InputBytes.h"
@@ -181,7 +182,18 @@ TEST(UploadCommand, BackupFirstKeepsTheReceiversOldList) {
   SimProcess sim(TIVANE_SIM_PATH, StoredReceiver(folder.File("store.bin")));
   ASSERT_TRUE(sim.Ready());
   ASSERT_EQ(RunProgram(TIVANE_CLI_PATH, {"upload", first, "--port", sim.Device()}, env).status, 0);
-  const std::vector<uint8_t> firstStore = ReadBytes(folder.File("store.bin"));
+  // The simulator stores an image once it has acknowledged the last block.
+  const auto storeOnce = [&](const std::function<bool(const std::vector<uint8_t>&)>& written) {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    std::vector<uint8_t> bytes = ReadBytes(folder.File("store.bin"));
+    while (!written(bytes) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(10ms);
+      bytes = ReadBytes(folder.File("store.bin"));
+    }
+    return bytes;
+  };
+  const std::vector<uint8_t> firstStore =
+      storeOnce([](const std::vector<uint8_t>& bytes) { return bytes.size() > 32; });
 
   const auto run = RunProgram(TIVANE_CLI_PATH, {"upload", second, "--port", sim.Device(), "--backup-first"}, env);
   EXPECT_EQ(run.status, 0) << run.err << sim.Log();
@@ -203,13 +215,9 @@ TEST(UploadCommand, BackupFirstKeepsTheReceiversOldList) {
   // Uploaded back as it is, it gives the receiver its old image again, byte for byte.
   const auto restored = RunProgram(TIVANE_CLI_PATH, {"upload", kept[0].path, "--port", sim.Device()}, env);
   EXPECT_EQ(restored.status, 0) << restored.err << sim.Log();
-  // The simulator stores the image once it has acknowledged the last block.
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (ReadBytes(folder.File("store.bin")) != firstStore &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(10ms);
-  }
-  EXPECT_EQ(ReadBytes(folder.File("store.bin")), firstStore) << sim.Log();
+  EXPECT_EQ(storeOnce([&](const std::vector<uint8_t>& bytes) { return bytes == firstStore; }),
+            firstStore)
+      << sim.Log();
 }
 
 TEST(UploadCommand, SeveralReceiversAtOnceAndOneFaultyDoesNotStopTheOthers) {

@@ -8,7 +8,9 @@
 
 #include "GuiWait.h"
 #include "MainWindowFixture.h"
+#include "app/CommandTable.h"
 #include "app/EditCommands.h"
+#include "app/HistoryCommands.h"
 #include "support/DatabaseBuilder.h"
 #include "ui/DragListCtrl.h"
 
@@ -77,6 +79,16 @@ TEST_F(DropTest, ProgramsGatherAroundTheTargetAndStaySelected) {
     EXPECT_EQ(SelectedTreeText(), "All Prog");
   }
   EXPECT_TRUE(window->Database().Modified());  // a drop is an edit
+}
+
+TEST_F(DropTest, TheMoveIsOneUndoStepWhoeverReportsTheDrop) {
+  window->History().StartAfresh();
+  SelectTreeItem("All Prog");
+  Drop({3, 4}, 1);
+  ASSERT_EQ(Joined(kProgramName), "ADEBCF");
+  ASSERT_TRUE(window->History().CanUndo());
+  window->RunCommand(kCmdUndo);
+  EXPECT_EQ(Joined(kProgramName), "ABCDEF");
 }
 
 TEST_F(DropTest, SatellitesAreRenumberedInTheTreeAndSatelliteStaysSelected) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -116,6 +118,40 @@ TEST(cnComm, AnOrdinaryUserOpensThePortAgainAfterClosingIt) {
               return 0;
             }),
             0);
+}
+
+TEST(cnComm, AToolKilledHoldingThePortLeavesItFreeForAnOrdinaryUser) {
+  PtyPeer bridge;  // holds the terminal alive, as socat or ser2net would
+  const std::string device = bridge.SlavePath();
+  ASSERT_EQ(::chown(device.c_str(), testing::kUnprivilegedId, testing::kUnprivilegedId), 0);
+  int opened[2];
+  ASSERT_EQ(::pipe(opened), 0);
+  const pid_t tool = ::fork();
+  if (tool == 0) {
+    cnComm port;
+    const char ok = port.Open(device) ? 'y' : 'n';
+    [[maybe_unused]] const ssize_t n = ::write(opened[1], &ok, 1);
+    for (;;) ::pause();
+  }
+  char ok = 0;
+  ASSERT_EQ(::read(opened[0], &ok, 1), 1);
+  ASSERT_EQ(ok, 'y');
+  ::kill(tool, SIGKILL);  // no Close, no TIOCNXCL of its own
+  ::waitpid(tool, nullptr, 0);
+  ::close(opened[0]);
+  ::close(opened[1]);
+
+  const int status = RunUnprivileged([&] {
+    // The flag is cleared a moment after the tool died.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      cnComm port;
+      if (port.Open(device)) return 0;
+      if (port.LastOpenFailure() != OpenFailure::InUse) return 2;
+      std::this_thread::sleep_for(10ms);
+    }
+    return 1;
+  });
+  EXPECT_EQ(status, 0) << "1: still refused as in use";
 }
 
 TEST(cnComm, SaysWhyAnOpenFailed) {

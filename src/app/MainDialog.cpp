@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include "app/AppTexts.h"
 #include "app/ArrangeCommands.h"
@@ -675,7 +677,36 @@ void MainDialog::RebuildTree(const TreeReference& toSelect) {
   RefreshCounts();
 }
 
+namespace {
+
+// Which table a tree item shows: its kind, its record and, for programs, the TV/Radio tab.
+std::tuple<int, const void*, int> TableKey(const TreeReference& reference, int tab) {
+  using Kind = TreeReference::Kind;
+  const void* record = nullptr;
+  if (reference.kind == Kind::Satellite || reference.kind == Kind::AllChannels) {
+    record = &*reference.satellite;
+  } else if (reference.kind == Kind::Transponder) {
+    record = &*reference.transponder;
+  }
+  const bool programs = reference.kind == Kind::AllProg || reference.kind == Kind::AllChannels ||
+                        reference.kind == Kind::Transponder;
+  return {static_cast<int>(reference.kind), record, programs ? tab : -1};
+}
+
+}  // namespace
+
 void MainDialog::ShowListFor(const TreeReference& reference) {
+  // A table shown anew starts at its top; one shown again is where it was left.
+  QScrollBar* scroll = m_list->verticalScrollBar();
+  if (m_list->model()) m_scrollPositions[m_shownTable] = scroll->value();
+  FillListFor(reference);
+  m_shownTable = TableKey(reference, m_tabs->currentIndex());
+  m_list->doItemsLayout();
+  const auto kept = m_scrollPositions.find(m_shownTable);
+  scroll->setValue(kept == m_scrollPositions.end() ? 0 : kept->second);
+}
+
+void MainDialog::FillListFor(const TreeReference& reference) {
   using Kind = TreeReference::Kind;
   switch (reference.kind) {
     case Kind::None:
@@ -755,6 +786,7 @@ void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
 }
 
 void MainDialog::ClearList() {
+  if (m_list->model()) m_scrollPositions[m_shownTable] = m_list->verticalScrollBar()->value();
   if (m_list->model() == &m_programModel) m_programModel.SetRows({});
   m_list->setModel(nullptr);
 }

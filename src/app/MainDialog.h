@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -157,8 +158,10 @@ class MainDialog : public QMainWindow, public CommandWindow {
   // The three record tables with the names their column widths are kept under.
   std::array<std::pair<const QAbstractItemModel*, const char*>, 3> KeptTables() const;
 
-  // Shows the table for the tree's selection; clears the list when nothing is selected.
+  // Shows the table for the tree's selection (clears the list when nothing is selected), at the
+  // top the first time and where it was left when it is shown again.
   void ShowListFor(const TreeReference& reference);
+  void FillListFor(const TreeReference& reference);
   void ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, int columns);
   void OnTabChanged(int index);
   void Dispatch(int id);
@@ -195,6 +198,9 @@ class MainDialog : public QMainWindow, public CommandWindow {
   // Column widths the person set, by table, kept while the window is open.
   std::map<const QAbstractItemModel*, QList<int>> m_columnWidths;
   bool m_fillingTable = false;
+  // Where each table shown was scrolled to, by the table a tree item shows.
+  std::map<std::tuple<int, const void*, int>, int> m_scrollPositions;
+  std::tuple<int, const void*, int> m_shownTable{-1, nullptr, -1};
 
   SatelliteTableModel m_satelliteModel;
   TransponderTableModel m_transponderModel;

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -83,6 +84,25 @@ TEST_F(MainDialogTest, AJobsStatusTextGoesWithTheNextJobOrChange) {
     if (!job.during.empty()) continue;
     EXPECT_EQ(reporter.LastProgressPos(), 0) << job.job;
   }
+}
+
+// A table shown for the first time starts at its top; one shown again is where it was left.
+TEST_F(MainDialogTest, EachTableKeepsItsOwnScrollPosition) {
+  window->Database() = BuildDatabase(2, 40, 400);
+  window->RebuildTree();
+  window->show();
+  SelectTreeItem("All Prog");
+  QTableView* list = window->ListView();
+  list->scrollTo(ListModel()->index(200, 0), QAbstractItemView::PositionAtTop);
+  const int allProg = list->verticalScrollBar()->value();
+  ASSERT_GT(allProg, 0);
+  const std::string satellite = Cell(0, 1);
+  SelectTreeItem("Satellite");
+  EXPECT_EQ(list->verticalScrollBar()->value(), 0) << "the satellite table";
+  window->Tree()->setCurrentIndex(window->Tree()->model()->index(0, 0, FindTreeItem("Satellite")));
+  EXPECT_EQ(list->verticalScrollBar()->value(), 0) << "a transponder table";
+  SelectTreeItem("All Prog");
+  EXPECT_EQ(list->verticalScrollBar()->value(), allProg);
 }
 
 TEST_F(MainDialogTest, FitsTheScreenWithItsStatusBar) {

@@ -3,6 +3,7 @@
 
 #include "common/TextFormat.h"
 #include "db/SatellitePlace.h"
+#include "formats/MarkupText.h"
 
 namespace tivane {
 namespace {
@@ -84,28 +85,8 @@ void SatelliteTable(std::string& out, const std::vector<SheetSatellite>& rows) {
 }  // namespace
 
 std::string EscapeHtml(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) out += c;
-        break;
-    }
-  }
-  return out;
+  int dropped = 0;
+  return EscapeMarkup(text, dropped);
 }
 
 std::string ChannelListHtml(const ChannelSheet& sheet, const SheetHeading& heading) {

@@ -18,7 +18,7 @@ struct SheetHeading {
 // and the satellites' DiSEqC and LNB settings on a page of their own.
 [[nodiscard]] std::string ChannelListHtml(const ChannelSheet& sheet, const SheetHeading& heading);
 
-// `text` with & < > " escaped, and C0 controls (which HTML cannot carry) left out.
+// `text` with & < > " escaped, tab, LF and CR as references, and the other C0 controls left out.
 std::string EscapeHtml(const std::string& text);
 
 }  // namespace tivane

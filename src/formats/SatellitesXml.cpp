@@ -7,6 +7,7 @@
 
 #include "db/DvbText.h"
 #include "formats/FormatTexts.h"
+#include "formats/MarkupText.h"
 #include "db/SatellitePlace.h"
 #include "formats/TextScan.h"
 
@@ -165,41 +166,6 @@ ListTransponder TransponderOf(const Tag& tag, bool& valid) {
   return t;
 }
 
-// The text as an attribute value: markup characters as references, tab, LF and CR as character
-// references (a reader would turn them into spaces), and the other C0 controls, which XML 1.0
-// cannot hold at all, left out and counted in `dropped`.
-std::string EscapeXml(std::string_view text, int& dropped) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\t':
-      case '\n':
-      case '\r':
-        out += "&#" + std::to_string(static_cast<int>(c)) + ";";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          ++dropped;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out;
-}
-
 std::string TransponderElement(const TransponderRecord& t, const TransponderDetails* details) {
   const bool dvbS2 = details && details->dvbS2;
   // Automatic modulation and roll-off where the list did not say; DVB-S is QPSK at 0.35.
@@ -288,7 +254,7 @@ WrittenList WriteSatellitesXml(const ChannelDatabase& db) {
   for (int position : positions) {
     const std::vector<const SatelliteRecord*>& there = atPosition[position];
     out += "\t<sat name=\"" +
-           EscapeXml(DvbNameToUtf8(there.front()->Name()), written.droppedControlCharacters) +
+           EscapeMarkup(DvbNameToUtf8(there.front()->Name()), written.droppedControlCharacters) +
            "\" flags=\"0\" position=\"" + std::to_string(position) + "\">\n";
     for (const SatelliteRecord* s : there) {
       for (const TransponderRecord* t : bySatellite[s->SatID()]) {

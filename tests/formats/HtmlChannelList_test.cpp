@@ -25,7 +25,7 @@ TEST(HtmlChannelList, OneSelfContainedPageWithEveryNameEscaped) {
 }
 
 TEST(HtmlChannelList, ControlBytesAreLeftOut) {
-  EXPECT_EQ(EscapeHtml(std::string("a\x01\x1b" "b\"c\x7f")), "ab&quot;c");
+  EXPECT_EQ(EscapeHtml(std::string("a\x01\x1b" "b\"c\td")), "ab&quot;c&#9;d");
 }
 
 }  // namespace

@@ -9,12 +9,11 @@
 #include "app/HistoryCommands.h"
 #include "app/ListSelection.h"
 #include "app/NavigationTree.h"
-#include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "db/ApplyOrder.h"
 #include "dialogs/SheetTakeDialog.h"
 #include "formats/CsvChannelList.h"
-#include "formats/FileFormat.h"
+#include "formats/FileFormats.h"
 #include "db/StepNames.h"
 #include "ui/DragListCtrl.h"
 
@@ -107,14 +106,15 @@ void ArrangeCommands::ApplyOrderFromFile() {
   const std::optional<std::vector<std::string>> files =
       reporter.ChooseOpenFiles(AnyListDialog(app_texts::kApplyOrderTitle));
   if (!files || files->empty()) return;
-  const InputBytes bytes = ReadInputOnce(files->front(), kLargestList);
-  const std::string_view text(reinterpret_cast<const char*>(bytes.bytes.data()), bytes.bytes.size());
-  if (bytes.Read() && LooksLikeChannelSheet(text)) {
-    ApplySheet(text);
+  // The file is read once; a CSV sheet gives its rows, any other list its order.
+  RecognisedInput input = ReadAndRecognise(files->front());
+  if (input.format == &CsvFormat()) {
+    ApplySheet(std::string_view(reinterpret_cast<const char*>(input.bytes.data()), input.bytes.size()));
     return;
   }
   ChannelDatabase reference;
-  const std::string why = ReadAnyList(files->front(), reference, reporter, EveryProgram());
+  const std::string why =
+      ReadAnyList(std::move(input), files->front(), reference, reporter, EveryProgram());
   if (!why.empty()) {
     reporter.Message(why, Icon::Warning, Buttons::Ok);
     return;

@@ -16,11 +16,16 @@ std::string DescribeInput(const InputResult& r, const std::string& path) {
 
 InputResult AppendInput(const std::string& path, LoadedData& data, const Console& io,
                         const ImportOptions& options) {
+  return AppendInput(ReadAndRecognise(path), path, data, io, options);
+}
+
+InputResult AppendInput(RecognisedInput input, const std::string& path, LoadedData& data,
+                        const Console& io, const ImportOptions& options) {
   CliReporter reporter(io);
   InputTarget target{data.db, data.dbmTemplate};
   InputRequest request;
   request.import = options;
-  const InputResult r = ReadInputFile(path, target, request, reporter);
+  const InputResult r = ReadRecognised(std::move(input), path, target, request, reporter);
   if (r.summary) PrintSummary(io, r.summary->Describe(path));
   if (r.programsOnly) data.programsOnlyInput = data.programsOnlyInput.value_or(path);
   data.leftOut += r.leftOut;
@@ -30,12 +35,15 @@ InputResult AppendInput(const std::string& path, LoadedData& data, const Console
 bool AppendInputs(const std::vector<std::string>& paths, LoadedData& data, const Console& io,
                   const ImportOptions& options) {
   for (const std::string& path : paths) {
-    const InputResult r = AppendInput(path, data, io, options);
-    const std::string line = DescribeInput(r, path);
-    if (!line.empty()) PrintError(io, line);
-    if (!r.loaded) return false;
+    if (!ReportInput(AppendInput(path, data, io, options), path, io)) return false;
   }
   return true;
+}
+
+bool ReportInput(const InputResult& r, const std::string& path, const Console& io) {
+  const std::string line = DescribeInput(r, path);
+  if (!line.empty()) PrintError(io, line);
+  return r.loaded;
 }
 
 }  // namespace tivane::cli

@@ -3,6 +3,8 @@
 // opens them.
 #pragma once
 
+#include "formats/FileFormats.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -37,6 +39,12 @@ struct LoadedData {
 // capacity limit keeps what came before. A file that cannot be read says why.
 [[nodiscard]] InputResult AppendInput(const std::string& path, LoadedData& data,
                                       const Console& io, const ImportOptions& options = {});
+// The same for an input already read and recognised.
+[[nodiscard]] InputResult AppendInput(RecognisedInput input, const std::string& path,
+                                      LoadedData& data, const Console& io,
+                                      const ImportOptions& options = {});
+// Prints what the load of `path` said after "tivane-cli: "; true when it loaded.
+[[nodiscard]] bool ReportInput(const InputResult& r, const std::string& path, const Console& io);
 
 // Loads every input in order into `data`. An input that is unreadable, refused or gave nothing,
 // or a DBM file whose checksum is wrong (nothing of it loads), stops the loading: its line is

@@ -11,9 +11,9 @@
 #include "cli/DbmOutput.h"
 #include "cli/InputLoader.h"
 #include "common/InputBytes.h"
+#include "formats/FileFormats.h"
 #include "db/ApplyOrder.h"
 #include "formats/CsvChannelList.h"
-#include "formats/FileFormat.h"
 #include "formats/ImportOptions.h"
 
 namespace tivane::cli {
@@ -43,14 +43,6 @@ std::optional<SheetTake> ParseTake(const std::string& list) {
   return take;
 }
 
-// Applies a channel sheet's rows; nothing when `bytes` are not such a sheet.
-std::optional<SheetApplied> ApplySheet(ChannelDatabase& db, const std::vector<uint8_t>& bytes,
-                                       const SheetTake& take) {
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (!LooksLikeChannelSheet(text)) return std::nullopt;
-  return ApplyChannelSheet(db, text, take);
-}
-
 int RunReorder(const std::vector<std::string>& args, Console& io) {
   ParsedArgs parsed;
   if (const auto status =
@@ -74,25 +66,28 @@ int RunReorder(const std::vector<std::string>& args, Console& io) {
   LoadedData data;
   if (!AppendInputs({parsed.operands[0]}, data, io)) return kExitFailed;
   if (RefusedProgramsOnly(data, io)) return kExitFailed;
-  const InputBytes sheet = ReadInputOnce(reference, kLargestList);
-  if (!sheet.Read()) {
-    PrintError(io, sheet.error);
-    return kExitFailed;
-  }
+  // The reference is read once; a CSV sheet gives its rows, any other list its order.
+  RecognisedInput like = ReadAndRecognise(reference);
   std::string report;
-  if (const std::optional<SheetApplied> applied = ApplySheet(data.db, sheet.bytes, *take)) {
-    if (!applied->error.empty()) {
-      PrintError(io, reference + ": " + applied->error);
+  if (like.format == &CsvFormat()) {
+    const SheetApplied applied = ApplyChannelSheet(
+        data.db, std::string_view(reinterpret_cast<const char*>(like.bytes.data()), like.bytes.size()),
+        *take);
+    if (!applied.error.empty()) {
+      PrintError(io, reference + ": " + applied.error);
       return kExitFailed;
     }
-    report = SheetEditSummaryText(applied->summary);
+    report = SheetEditSummaryText(applied.summary);
   } else {
     if (parsed.Value("--take")) {
       return UsageError(kReorderCommand, "--take needs a CSV sheet as REFERENCE", io);
     }
-    LoadedData like;
-    if (!AppendInputs({reference}, like, io, EveryProgram())) return kExitFailed;
-    report = OrderSummaryText(ApplyOrder(data.db, like.db));
+    LoadedData order;
+    if (!ReportInput(AppendInput(std::move(like), reference, order, io, EveryProgram()), reference,
+                     io)) {
+      return kExitFailed;
+    }
+    report = OrderSummaryText(ApplyOrder(data.db, order.db));
   }
   const int status = WriteDbmOutput(out, data, io, BackupOf(parsed));
   // The file itself may be what standard output carries.

@@ -19,7 +19,6 @@ const FileFormat& SdxFormat();
 const FileFormat& SatellitesXmlFormat();
 const FileFormat& VdrFormat();
 const FileFormat& ScanTableFormat();
-const FileFormat& CsvFormat();
 const FileFormat& HtmlFormat();
 
 const std::vector<const FileFormat*>& FileFormats() {

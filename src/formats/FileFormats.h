@@ -22,6 +22,8 @@ const std::vector<const FileFormat*>& WritingFormats();
 // reader tells the three variants apart by their Magic.
 const FileFormat& DbmFormat();
 const FileFormat& CurrentImageFormat();
+// The channel sheet a spreadsheet saved, whose rows Apply order takes by identity.
+const FileFormat& CsvFormat();
 
 // The format of a file of `size` bytes starting with `head`, or nullptr.
 [[nodiscard]] const FileFormat* RecogniseInput(std::string_view head, uint64_t size);

@@ -2,6 +2,7 @@
 #include "session/AnyListReader.h"
 
 #include <optional>
+#include <utility>
 
 #include "files/DbmTemplate.h"
 #include "formats/FileFormats.h"
@@ -10,12 +11,17 @@ namespace tivane {
 
 std::string ReadAnyList(const std::string& path, ChannelDatabase& db, Reporter& reporter,
                         const ImportOptions& import) {
+  return ReadAnyList(ReadAndRecognise(path), path, db, reporter, import);
+}
+
+std::string ReadAnyList(RecognisedInput input, const std::string& path, ChannelDatabase& db,
+                        Reporter& reporter, const ImportOptions& import) {
   std::optional<DbmTemplate> dbmTemplate;
   InputTarget target{db, dbmTemplate};
   InputRequest request;
   request.replace = true;
   request.import = import;
-  const InputResult r = ReadInputFile(path, target, request, reporter);
+  const InputResult r = ReadRecognised(std::move(input), path, target, request, reporter);
   if (r.loaded) return {};
   return r.message.empty() ? r.detail : r.message;
 }

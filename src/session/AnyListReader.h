@@ -7,6 +7,7 @@
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
+#include "formats/FileFormats.h"
 #include "formats/ImportOptions.h"
 
 namespace tivane {
@@ -15,6 +16,9 @@ namespace tivane {
 // show when it cannot, empty when read.
 std::string ReadAnyList(const std::string& path, ChannelDatabase& db, Reporter& reporter,
                         const ImportOptions& import = {});
+// The same for an input already read and recognised.
+std::string ReadAnyList(RecognisedInput input, const std::string& path, ChannelDatabase& db,
+                        Reporter& reporter, const ImportOptions& import = {});
 
 // An open dialog for any file (the registry decides by the content).
 FileDialogSpec AnyListDialog(const char* caption);

@@ -108,8 +108,15 @@ bool NewestCopyHolds(const PrivateFolder& folder, const std::string& fileName,
          folder.ReadFile(NameIn(copies.front()), newest, bytes.size(), nullptr) && newest == bytes;
 }
 
+// Removes all but the newest kBackupsKept copies of `fileName`.
+void Prune(PrivateFolder& folder, const std::string& fileName) {
+  const std::vector<BackupEntry> kept = CopiesIn(folder, fileName);
+  for (size_t i = kBackupsKept; i < kept.size(); ++i) folder.Remove(NameIn(kept[i]));
+}
+
 // A new copy of `fileName` holding `bytes`, under a name no file of the folder has: the next
-// sequence number when the name of this second is taken (by a planted link too).
+// sequence number when the name of this second is taken (by a planted link too). The oldest
+// copies beyond kBackupsKept are removed once it is made.
 std::string AddCopy(PrivateFolder& folder, const std::string& fileName,
                     const std::vector<uint8_t>& bytes, const Clock& clock, std::string* error) {
   const auto [stem, extension] = SplitExtension(fileName);
@@ -117,16 +124,13 @@ std::string AddCopy(PrivateFolder& folder, const std::string& fileName,
   for (int sequence = 1; sequence < 10000; ++sequence) {
     const std::string name = stem + "." + stamp +
                              (sequence == 1 ? "" : "-" + std::to_string(sequence)) + extension;
-    if (folder.CreateFile(name, bytes.data(), bytes.size(), error)) return folder.Path() + "/" + name;
+    if (folder.CreateFile(name, bytes.data(), bytes.size(), error)) {
+      Prune(folder, fileName);
+      return folder.Path() + "/" + name;
+    }
     if (errno != EEXIST) return {};
   }
   return {};
-}
-
-// Removes all but the newest kBackupsKept copies of `fileName`.
-void Prune(PrivateFolder& folder, const std::string& fileName) {
-  const std::vector<BackupEntry> kept = CopiesIn(folder, fileName);
-  for (size_t i = kBackupsKept; i < kept.size(); ++i) folder.Remove(NameIn(kept[i]));
 }
 
 }  // namespace
@@ -143,9 +147,7 @@ std::string AddBackupCopy(const std::string& folder, const std::string& fileName
                           std::string* error) {
   std::optional<PrivateFolder> backups = PrivateFolder::Open(folder, true, error);
   if (!backups) return {};
-  const std::string copy = AddCopy(*backups, fileName, bytes, clock, error);
-  if (!copy.empty()) Prune(*backups, fileName);
-  return copy;
+  return AddCopy(*backups, fileName, bytes, clock, error);
 }
 
 bool BackUpBeforeOverwrite(const std::string& target, const Clock& clock,
@@ -164,9 +166,7 @@ bool BackUpBeforeOverwrite(const std::string& target, const Clock& clock,
   const std::string fileName = fs::path(target).filename().string();
   // Saving the same file again keeps the older versions instead of copies of one.
   if (NewestCopyHolds(*backups, fileName, bytes)) return true;
-  if (AddCopy(*backups, fileName, bytes, clock, &why).empty()) return fail(why);
-  Prune(*backups, fileName);
-  return true;
+  return !AddCopy(*backups, fileName, bytes, clock, &why).empty() || fail(why);
 }
 
 bool BackUpReplacedFiles(const AtomicFileSet& set, std::string* error) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/AtomicFile.h"
+#include "common/TemporaryFile.h"
 #include "files/FileTexts.h"
 
 namespace tivane {
@@ -71,15 +72,7 @@ bool WriteImportLog(const std::string& folder, const std::string& log) {
   if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool written = true;
-  for (size_t done = 0; written && done < log.size();) {
-    const ssize_t n = write(fd, log.data() + done, log.size() - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n < 0 && errno != EINTR) {
-      written = false;
-    }
-  }
+  const bool written = WriteAll(fd, log.data(), log.size());
   return close(fd) == 0 && written;
 }
 

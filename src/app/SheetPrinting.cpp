@@ -197,26 +197,44 @@ class SheetLayout {
   QFont m_body, m_bold, m_title, m_section;
 };
 
-// Runs the layout: counting when `painter` is null, painting otherwise.
-int LayOut(const ChannelSheet& sheet, const SheetHeading& heading, QPagedPaintDevice& device,
-           QPainter* painter, int pageCount) {
-  SheetLayout layout(painter, device, pageCount);
-  layout.Heading(heading, sheet);
+// One table of the sheet: its title, columns, cells, and whether it starts a page.
+struct PrintedTable {
+  QString title;
+  const std::vector<Column>* columns;
+  std::vector<std::vector<QString>> rows;
+  bool ownPage;
+};
+
+// The sheet's tables with their cells, made once for both runs of the layout.
+std::vector<PrintedTable> TablesOf(const ChannelSheet& sheet) {
+  std::vector<PrintedTable> tables;
   const std::pair<const char*, const std::vector<SheetProgram>*> lists[] = {
       {"TV programs", &sheet.tv}, {"Radio programs", &sheet.radio}};
   for (const auto& [title, programs] : lists) {
     if (programs->empty()) continue;
-    std::vector<std::vector<QString>> rows;
-    rows.reserve(programs->size());
-    for (const SheetProgram& p : *programs) rows.push_back(ProgramCells(p));
-    layout.Table(QStringLiteral("%1 (%2)").arg(QLatin1String(title)).arg(programs->size()),
-                 kProgramColumns, rows, false);
+    PrintedTable table{QStringLiteral("%1 (%2)").arg(QLatin1String(title)).arg(programs->size()),
+                       &kProgramColumns, {}, false};
+    table.rows.reserve(programs->size());
+    for (const SheetProgram& p : *programs) table.rows.push_back(ProgramCells(p));
+    tables.push_back(std::move(table));
   }
   if (!sheet.satellites.empty()) {
-    std::vector<std::vector<QString>> rows;
-    for (const SheetSatellite& s : sheet.satellites) rows.push_back(SatelliteCells(s));
-    layout.Table(QStringLiteral("Satellites: DiSEqC and LNB settings"), kSatelliteColumns, rows,
-                 true);
+    PrintedTable table{QStringLiteral("Satellites: DiSEqC and LNB settings"), &kSatelliteColumns,
+                       {}, true};
+    for (const SheetSatellite& s : sheet.satellites) table.rows.push_back(SatelliteCells(s));
+    tables.push_back(std::move(table));
+  }
+  return tables;
+}
+
+// Runs the layout: counting when `painter` is null, painting otherwise.
+int LayOut(const ChannelSheet& sheet, const std::vector<PrintedTable>& tables,
+           const SheetHeading& heading, QPagedPaintDevice& device, QPainter* painter,
+           int pageCount) {
+  SheetLayout layout(painter, device, pageCount);
+  layout.Heading(heading, sheet);
+  for (const PrintedTable& table : tables) {
+    layout.Table(table.title, *table.columns, table.rows, table.ownPage);
   }
   layout.Finish();
   return layout.Pages();
@@ -246,9 +264,10 @@ QPageSize::PageSizeId PaperOfLocale(const QLocale& locale) {
 }
 
 void PaintSheet(const ChannelSheet& sheet, const SheetHeading& heading, QPagedPaintDevice& device) {
-  const int pages = LayOut(sheet, heading, device, nullptr, 0);
+  const std::vector<PrintedTable> tables = TablesOf(sheet);
+  const int pages = LayOut(sheet, tables, heading, device, nullptr, 0);
   QPainter painter(&device);
-  LayOut(sheet, heading, device, &painter, pages);
+  LayOut(sheet, tables, heading, device, &painter, pages);
 }
 
 QByteArray SheetPdf(const ChannelSheet& sheet, const SheetHeading& heading,

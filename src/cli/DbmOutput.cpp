@@ -30,6 +30,11 @@ DbmSaveResult WriteDbmToStream(LoadedData& data, std::FILE* stream) {
 
 }  // namespace
 
+void PrintSaveFailure(const Console& io, const std::string& out, const DbmSaveResult& r) {
+  const bool detailAdds = !r.detail.empty() && r.detail != r.message;
+  PrintError(io, out + ": " + r.message + (detailAdds ? " (" + r.detail + ")" : ""));
+}
+
 bool RefusedProgramsOnly(const LoadedData& data, const Console& io) {
   if (!data.programsOnlyInput) return false;
   PrintError(io, *data.programsOnlyInput + ": " + cli_texts::kProgramsOnlyIntoDbm);
@@ -42,9 +47,7 @@ int WriteDbmOutput(const std::string& out, LoadedData& data, const Console& io, 
           ? WriteDbmToStream(data, io.out)
           : SaveDbmFile(out, data.db, data.dbmTemplate ? &*data.dbmTemplate : nullptr, backup);
   if (!r.written) {
-    // A refused backup carries its reason as the message; it is said once.
-    const bool detailAdds = !r.detail.empty() && r.detail != r.message;
-    PrintError(io, out + ": " + r.message + (detailAdds ? " (" + r.detail + ")" : ""));
+    PrintSaveFailure(io, out, r);
     return kExitFailed;
   }
   // What found no identity while appending, then what found no slot in the file.

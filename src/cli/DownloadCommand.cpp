@@ -10,6 +10,7 @@
 
 #include "cli/BackupOption.h"
 #include "cli/Command.h"
+#include "cli/DbmOutput.h"
 #include "cli/TransferRunner.h"
 #include "common/InputBytes.h"
 #include "files/DbmLayout.h"
@@ -91,9 +92,7 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
   const DbmSaveResult saved =
       SaveDbmFile(*out, db, dbmTemplate ? &*dbmTemplate : nullptr, BackupOf(parsed));
   if (!saved.written) {
-    // A refused backup carries its reason as the message; it is said once.
-    const bool detailAdds = !saved.detail.empty() && saved.detail != saved.message;
-    PrintError(io, *out + ": " + saved.message + (detailAdds ? " (" + saved.detail + ")" : ""));
+    PrintSaveFailure(io, *out, saved);
     return kExitFailed;
   }
   PrintSummary(io, saved.message);

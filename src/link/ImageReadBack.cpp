@@ -44,13 +44,12 @@ ReadBackResult CompareImages(const std::vector<uint8_t>& sent, const std::vector
   ReadBackResult result = CompareReadBack(RecordsOf(sent), RecordsOf(received));
   if (!result.same) return result;
   // Equal records, yet the bytes differ: after the records, or in a body of another length.
-  const size_t sentSize = sent.size() - std::min(sent.size(), kImageHeaderSize);
-  const size_t receivedSize = received.size() - std::min(received.size(), kImageHeaderSize);
   const auto [s, r] = std::mismatch(bodyOf(sent), sent.end(), bodyOf(received), received.end());
   if (s != sent.end() && r != received.end()) {
     result.Add(FormatText(text::kBodyByteDiffers, static_cast<size_t>(s - bodyOf(sent)), *s, *r));
   } else {
-    result.Add(FormatText(text::kBodySizeDiffers, sentSize, receivedSize));
+    result.Add(FormatText(text::kBodySizeDiffers, static_cast<size_t>(sent.end() - bodyOf(sent)),
+                          static_cast<size_t>(received.end() - bodyOf(received))));
   }
   return result;
 }

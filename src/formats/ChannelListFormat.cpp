@@ -25,7 +25,7 @@ std::optional<std::vector<ListSatelliteChoice>> ChannelListFormat::Satellites(
   return choices;
 }
 
-InputResult ChannelListFormat::ReadBytes(std::vector<uint8_t> bytes, const std::string& path,
+InputResult ChannelListFormat::ReadBytes(FileBytes bytes, const std::string& path,
                                         InputTarget& target, const InputRequest& request,
                                         Reporter& reporter) const {
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

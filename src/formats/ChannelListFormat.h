@@ -12,7 +12,7 @@ class ChannelListFormat : public FileFormat {
   using FileFormat::FileFormat;
   // Parses, clears the lists first when replacing, merges and tells what came of it. A list
   // counts as loaded when something of it was added or updated.
-  InputResult ReadBytes(std::vector<uint8_t> bytes, const std::string& path, InputTarget& target,
+  InputResult ReadBytes(FileBytes bytes, const std::string& path, InputTarget& target,
                         const InputRequest& request, Reporter& reporter) const override;
   // The list's satellites as the chooser offers them.
   std::optional<std::vector<ListSatelliteChoice>> Satellites(

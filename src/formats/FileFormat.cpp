@@ -6,7 +6,7 @@
 
 namespace tivane {
 
-InputResult FileFormat::ReadBytes(std::vector<uint8_t>, const std::string&, InputTarget&,
+InputResult FileFormat::ReadBytes(FileBytes, const std::string&, InputTarget&,
                                   const InputRequest&, Reporter&) const {
   InputResult r;
   r.message = file_texts::kInvalidDatabaseFile;
@@ -16,7 +16,7 @@ InputResult FileFormat::ReadBytes(std::vector<uint8_t>, const std::string&, Inpu
 
 InputResult FileFormat::Read(const std::string& path, InputTarget& target,
                              const InputRequest& request, Reporter& reporter) const {
-  std::vector<uint8_t> bytes;
+  FileBytes bytes;
   if (std::optional<InputResult> failed = ReadInputBytes(path, LargestFile(), bytes)) {
     return *failed;
   }
@@ -30,7 +30,7 @@ std::optional<std::vector<ListSatelliteChoice>> FileFormat::Satellites(std::stri
 WrittenList FileFormat::Write(const ChannelDatabase&) const { return {}; }
 
 std::optional<InputResult> ReadInputBytes(const std::string& path, uint64_t maxSize,
-                                          std::vector<uint8_t>& bytes) {
+                                          FileBytes& bytes) {
   InputBytes input = ReadInputOnce(path, maxSize);
   if (input.Read()) {
     bytes = std::move(input.bytes);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/FileBytes.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "files/AppendRecords.h"
@@ -109,7 +110,7 @@ class FileFormat {
   // device) is refused before it fills the memory.
   virtual uint64_t LargestFile() const { return kLargestList; }
   // Reads `bytes`, the whole file `path` names, into the target (a format that reads).
-  [[nodiscard]] virtual InputResult ReadBytes(std::vector<uint8_t> bytes, const std::string& path,
+  [[nodiscard]] virtual InputResult ReadBytes(FileBytes bytes, const std::string& path,
                                               InputTarget& target, const InputRequest& request,
                                               Reporter& reporter) const;
   // Reads the file at `path` as this format, whatever its content: once into memory, bounded by
@@ -131,6 +132,6 @@ class FileFormat {
 // result that says why, when it cannot be read (readable false for an input that cannot be
 // opened or read or is larger than `maxSize`).
 [[nodiscard]] std::optional<InputResult> ReadInputBytes(const std::string& path, uint64_t maxSize,
-                                                        std::vector<uint8_t>& bytes);
+                                                        FileBytes& bytes);
 
 }  // namespace tivane

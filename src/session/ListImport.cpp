@@ -18,12 +18,12 @@ std::string FileName(const std::string& path) { return path.substr(path.find_las
 std::optional<std::vector<ListSatelliteChoice>> ListSatellites(const FileFormat& format,
                                                                ListSource& source) {
   if (!source.bytes) {
-    std::vector<uint8_t> bytes;
+    FileBytes bytes;
     // A list that cannot be read is refused by the import with its reason.
     if (ReadInputBytes(source.path, format.LargestFile(), bytes)) return std::nullopt;
     source.bytes = std::move(bytes);
   }
-  const std::vector<uint8_t>& bytes = *source.bytes;
+  const FileBytes& bytes = *source.bytes;
   return format.Satellites(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

@@ -19,7 +19,7 @@ namespace tivane {
 // import read it once.
 struct ListSource {
   std::string path;
-  std::optional<std::vector<uint8_t>> bytes;  // nothing: not read yet
+  std::optional<FileBytes> bytes;  // nothing: not read yet
 };
 
 // The satellites of the list in `format` (one that chooses satellites), or nothing when it

@@ -145,7 +145,7 @@ TEST(FileFormats, AFileIsReadOnceAndRecognisedFromItsBytes) {
   const std::string path = folder.Write("x.bin", std::string(dbm.begin(), dbm.end()));
   RecognisedInput input = ReadAndRecognise(path);
   EXPECT_STREQ(input.format->Name(), "dbm");
-  EXPECT_EQ(input.bytes, dbm);
+  EXPECT_EQ(input.bytes, testing::AsFileBytes(dbm));
   // Reading goes on from the bytes: the file is not opened again.
   std::filesystem::remove(path);
   ChannelDatabase db;

@@ -14,7 +14,7 @@ bool ImportedAnything(const ImportSummary& s) {
 
 std::optional<std::vector<ListSatelliteChoice>> ChannelListFormat::Satellites(
     std::string_view bytes) const {
-  const ChannelListRead read = Parse(bytes, "", {});
+  const ChannelListRead read = Parse(bytes, "", {}, PassedText());
   if (!read.ok) return std::nullopt;
   std::vector<ListSatelliteChoice> choices;
   for (const ListSatellite& s : read.list.satellites) {
@@ -26,10 +26,12 @@ std::optional<std::vector<ListSatelliteChoice>> ChannelListFormat::Satellites(
 }
 
 InputResult ChannelListFormat::ReadBytes(FileBytes bytes, const std::string& path,
-                                        InputTarget& target, const InputRequest& request,
-                                        Reporter& reporter) const {
+                                         InputTarget& target, const InputRequest& request,
+                                         Reporter& reporter) const {
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const ChannelListRead read = Parse(text, path, request.import);
+  // The bytes are read once, here: what the parse has passed need not stay in memory beside the
+  // list it makes.
+  const ChannelListRead read = Parse(text, path, request.import, PassedText(bytes));
   InputResult r;
   r.checksumMatched = true;
   if (!read.ok) {

@@ -2,6 +2,7 @@
 // What every channel-list format shares: its file is parsed into a ChannelList and merged.
 #pragma once
 
+#include "common/PassedText.h"
 #include "formats/ChannelList.h"
 #include "formats/FileFormat.h"
 
@@ -19,9 +20,11 @@ class ChannelListFormat : public FileFormat {
       std::string_view bytes) const override;
 
  protected:
-  // The list the file holds, or why it cannot be read.
+  // The list the file holds, or why it cannot be read; what the reading has passed is handed to
+  // `passed`.
   [[nodiscard]] virtual ChannelListRead Parse(std::string_view text, const std::string& path,
-                                              const ImportOptions& options) const = 0;
+                                              const ImportOptions& options,
+                                              PassedText passed) const = 0;
 };
 
 // Whether anything of the list came into the database.

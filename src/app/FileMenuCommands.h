@@ -11,12 +11,15 @@
 
 namespace tivane {
 
+class CommandRegistry;
 class CommandWindow;
 
 class FileMenuCommands {
  public:
   // `options.pause` is how the window waits while "Load data over" shows.
   FileMenuCommands(CommandWindow& window, FileCommandOptions options);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   // The File commands without widgets: the current file, Save's rules, the Sort Transponder
   // choice.

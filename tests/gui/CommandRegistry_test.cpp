@@ -118,15 +118,9 @@ TEST_F(CommandRulesTest, UndoAndTheSortsFollowTheHistoryAndTheTableOnShow) {
       {"satellites", ShownTable::Satellites, false, true, true, "110000101"},
       {"programs while transferring", ShownTable::Programs, true, true, true, "000000000"},
   };
-  const int ids[] = {kCmdUndo,
-                     kCmdRedo,
-                     kCmdSortByName,
-                     kCmdSortByServiceId,
-                     kCmdSortByTransponder,
-                     kCmdSortTranspondersByFrequency,
-                     kCmdSortSatellitesByPosition,
-                     kCmdFindDuplicates,
-                     kCmdApplyOrder};
+  const int ids[] = {kCmdUndo, kCmdRedo, kCmdSortByName, kCmdSortByServiceId, kCmdSortByTransponder,
+                     kCmdSortTranspondersByFrequency, kCmdSortSatellitesByPosition,
+                     kCmdFindDuplicates, kCmdApplyOrder};
   for (const ViewRuleCase& c : cases) {
     CommandState state;
     state.shown = c.shown;

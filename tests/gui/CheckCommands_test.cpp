@@ -20,18 +20,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-template <typename List>
-bool SameRecords(const List& a, const List& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end());
-}
-
-bool SameData(const ChannelDatabase& a, const ChannelDatabase& b) {
-  return SameRecords(a.Satellites(), b.Satellites()) &&
-         SameRecords(a.Transponders(), b.Transponders()) &&
-         SameRecords(a.TvPrograms(), b.TvPrograms()) &&
-         SameRecords(a.RadioPrograms(), b.RadioPrograms());
-}
-
 Texts RowTexts(const QTreeWidgetItem& item) {
   Texts cells;
   for (int c = 0; c < item.columnCount(); ++c) cells.push_back(item.text(c).toStdString());

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -104,11 +103,10 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     m_ownReporter = std::make_unique<QtReporter>(this, m_progress);
     m_reporter = m_ownReporter.get();
   }
-  m_wait = [](int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  };
+  // "Load data over" stays on show for its while after a load, the window taking input.
+  m_loadOverShown = new QTimer(this);
+  m_loadOverShown->setSingleShot(true);
+  connect(m_loadOverShown, &QTimer::timeout, this, &MainDialog::ClearJobStatus);
   CreateCommandGroups();
   CreateShortcuts();
   // "All Prog" and "Satellite" are there from the start, so a list can be built from nothing.
@@ -122,7 +120,7 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
 FileCommandOptions MainDialog::FileOptions() {
   FileCommandOptions fileOptions;
   fileOptions.clock = [this] { return m_clock(); };
-  fileOptions.pause = [this](int milliseconds) { m_wait(milliseconds); };
+  fileOptions.keepLoadOver = [this](int milliseconds) { m_loadOverShown->start(milliseconds); };
   fileOptions.lastFolder = [this](const std::string& dialog) {
     return m_settings->LastFolder(QString::fromStdString(dialog)).toStdString();
   };
@@ -687,6 +685,7 @@ void MainDialog::RefreshCounts() {
 }
 
 void MainDialog::ClearJobStatus() {
+  m_loadOverShown->stop();  // its text goes now, and it must not take the next job's
   if (m_isTransferring) return;
   m_reporter->SetStatusText("");
   m_reporter->SetProgressPos(0);

@@ -30,6 +30,7 @@ class QLabel;
 class QMenu;
 class QTabBar;
 class QTableView;
+class QTimer;
 
 namespace tivane {
 
@@ -68,9 +69,6 @@ class MainDialog : public QMainWindow, public CommandWindow {
   const std::string& CurrentFileName() const;
   // The clock that names Save As's default file; replaceable in tests.
   void SetClock(Clock clock) { m_clock = std::move(clock); }
-  // How the window waits while "Load data over" shows (a second, painting but taking no
-  // input); replaceable in tests.
-  void SetWait(std::function<void(int milliseconds)> wait) { m_wait = std::move(wait); }
   // Asks for Make Default's folder instead of the folder dialog.
   void SetFolderChooser(ServiceCommands::FolderChooser chooser);
   // Remembers recent files, folders, the COM port, geometry, tree width and column widths in
@@ -182,7 +180,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<Reporter> m_ownReporter;
   Reporter* m_reporter;
   Clock m_clock;
-  std::function<void(int)> m_wait;
+  QTimer* m_loadOverShown = nullptr;
   bool m_isTransferring = false;
   bool m_serviceMode = false;
   bool m_closeConfirmed = false;

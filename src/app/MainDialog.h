@@ -37,6 +37,7 @@ namespace tivane {
 
 class ArrangeCommands;
 class BulkCommands;
+class CheckCommands;
 class CProgressBar;
 class DevKeyFilter;
 class DragListCtrl;
@@ -54,6 +55,7 @@ class SafetyCommands;
 class TransferCommands;
 class WindowMenus;
 struct DiffEntry;
+enum class DiffList;
 
 class MainDialog : public QMainWindow, public CommandWindow {
   Q_OBJECT
@@ -128,6 +130,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   bool OfferRecoveredWork();
   // Shows the table and selects the row that a difference of the current list is about.
   void ShowDifference(const DiffEntry& entry);
+  // Shows the table of `list` and selects its record at `row` (0-based).
+  void ShowRecord(DiffList list, int row);
   ImportExportMenus& ImportExport() { return *m_importExport; }
   PrintCommands& Printing() { return *m_print; }
 
@@ -211,6 +215,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<HistoryCommands> m_history;
   std::unique_ptr<ArrangeCommands> m_arrange;
   std::unique_ptr<BulkCommands> m_bulk;
+  std::unique_ptr<CheckCommands> m_check;
   std::unique_ptr<FindCommands> m_find;
   std::unique_ptr<ServiceCommands> m_service;
   std::unique_ptr<SafetyCommands> m_safety;

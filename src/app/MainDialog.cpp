@@ -25,6 +25,7 @@
 #include "app/AppTexts.h"
 #include "app/ArrangeCommands.h"
 #include "app/BulkCommands.h"
+#include "app/CheckCommands.h"
 #include "app/ColumnWidths.h"
 #include "app/DevKeyFilter.h"
 #include "app/EditorSettings.h"
@@ -63,6 +64,21 @@ constexpr QSize kListSize(562, 384);
 constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
 // How often the recovery copy is brought up to date with unsaved changes.
 constexpr int kRecoveryIntervalMs = 1000;
+
+// The table a finding of the check is about.
+DiffList DiffListOf(CheckedList list) {
+  switch (list) {
+    case CheckedList::Satellites:
+      return DiffList::Satellites;
+    case CheckedList::Transponders:
+      return DiffList::Transponders;
+    case CheckedList::Tv:
+      return DiffList::TvPrograms;
+    case CheckedList::Radio:
+      break;
+  }
+  return DiffList::RadioPrograms;
+}
 
 // The port a remembered label names: "COM3" or a device path.
 link::PortName PortFromLabel(const std::string& label) {
@@ -133,6 +149,8 @@ void MainDialog::CreateCommandGroups() {
   m_service = std::make_unique<ServiceCommands>(*this, [this] { return m_clock(); });
   m_safety = std::make_unique<SafetyCommands>(
       *this, m_fileMenu->Files(), [this](const DiffEntry& entry) { ShowDifference(entry); });
+  m_check = std::make_unique<CheckCommands>(
+      *this, [this](CheckedList list, int row) { ShowRecord(DiffListOf(list), row); });
   m_safety->SetUndoPosition([this] { return static_cast<int>(m_history->History().StepCount()); });
   m_safety->SetPortLabel([this] { return m_transfers->Port().label; });
   auto* recovery = new QTimer(this);
@@ -601,6 +619,9 @@ bool MainDialog::DispatchAdded(int id) {
     case kCmdApplyOrder:
       m_arrange->ApplyOrderFromFile();
       return true;
+    case kCmdCheckList:
+      m_check->CheckList();
+      return true;
     default:
       return false;
   }
@@ -876,19 +897,21 @@ std::vector<ProgramNode> MainDialog::SelectedPrograms() const {
   return NodesOfRows(m_programModel, SelectedListRows(m_list));
 }
 
-void MainDialog::ShowDifference(const DiffEntry& entry) {
+void MainDialog::ShowDifference(const DiffEntry& entry) { ShowRecord(entry.list, entry.rowA); }
+
+void MainDialog::ShowRecord(DiffList list, int listRow) {
   const auto rowOf = [](const auto& rows, auto node) {
     const auto at = std::find(rows.begin(), rows.end(), node);
     return at == rows.end() ? -1 : static_cast<int>(at - rows.begin());
   };
   int row = -1;
-  switch (entry.list) {
+  switch (list) {
     case DiffList::Satellites:
       RebuildTree(TreeReference::SatelliteRoot());
-      row = entry.rowA;
+      row = listRow;
       break;
     case DiffList::Transponders: {
-      const TransponderNode node = std::next(m_db.Transponders().begin(), entry.rowA);
+      const TransponderNode node = std::next(m_db.Transponders().begin(), listRow);
       const SatelliteNode satellite = m_db.FindSatellite(node->SatID());
       if (satellite == m_db.Satellites().end()) return;
       RebuildTree(TreeReference::ForSatellite(satellite));
@@ -898,10 +921,10 @@ void MainDialog::ShowDifference(const DiffEntry& entry) {
     case DiffList::TvPrograms:
     case DiffList::RadioPrograms: {
       const ProgramListKind kind =
-          entry.list == DiffList::TvPrograms ? ProgramListKind::Tv : ProgramListKind::Radio;
+          list == DiffList::TvPrograms ? ProgramListKind::Tv : ProgramListKind::Radio;
       m_tabs->setCurrentIndex(kind == ProgramListKind::Tv ? 0 : 1);
       RebuildTree(TreeReference::AllProg());
-      row = rowOf(m_programModel.Rows(), std::next(m_db.Programs(kind).begin(), entry.rowA));
+      row = rowOf(m_programModel.Rows(), std::next(m_db.Programs(kind).begin(), listRow));
       break;
     }
   }

@@ -36,6 +36,7 @@ namespace tivane {
 
 class ArrangeCommands;
 class BulkCommands;
+class CheckCommands;
 class CProgressBar;
 class DevKeyFilter;
 class DragListCtrl;
@@ -52,6 +53,7 @@ class NavigationTree;
 class SafetyCommands;
 class TransferCommands;
 struct DiffEntry;
+enum class DiffList;
 
 class MainDialog : public QMainWindow, public CommandWindow {
   Q_OBJECT
@@ -126,6 +128,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   bool OfferRecoveredWork();
   // Shows the table and selects the row that a difference of the current list is about.
   void ShowDifference(const DiffEntry& entry);
+  // Shows the table of `list` and selects its record at `row` (0-based).
+  void ShowRecord(DiffList list, int row);
   ImportExportMenus& ImportExport() { return *m_importExport; }
   PrintCommands& Printing() { return *m_print; }
 
@@ -211,6 +215,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<HistoryCommands> m_history;
   std::unique_ptr<ArrangeCommands> m_arrange;
   std::unique_ptr<BulkCommands> m_bulk;
+  std::unique_ptr<CheckCommands> m_check;
   std::unique_ptr<FindCommands> m_find;
   std::unique_ptr<ServiceCommands> m_service;
   std::unique_ptr<SafetyCommands> m_safety;

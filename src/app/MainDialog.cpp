@@ -41,6 +41,7 @@
 #include "app/SafetyCommands.h"
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
+#include "app/TransponderUpdateCommands.h"
 #include "dialogs/AboutDialog.h"
 #include "formats/FileFormats.h"
 #include "ui/CProgressBar.h"
@@ -166,6 +167,10 @@ void MainDialog::CreateCommandGroups() {
   const QList<QAction*> fileEntries = fileMenu->actions();
   QAction* beforeSort = fileEntries[fileEntries.indexOf(m_menuActions[kCmdSortTransponder]) - 1];
   m_importExport = std::make_unique<ImportExportMenus>(*this, fileMenu, beforeSort);
+  m_update = std::make_unique<TransponderUpdateCommands>(
+      *this, [this](const FileFormat& format, ListSource& source) {
+        return m_importExport->AskHowToRead(format, source);
+      });
   m_print = std::make_unique<PrintCommands>(
       *this, PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
                                    [this] { return SelectedPrograms(); }},
@@ -621,6 +626,9 @@ bool MainDialog::DispatchAdded(int id) {
       return true;
     case kCmdCheckList:
       m_check->CheckList();
+      return true;
+    case kCmdUpdateFromList:
+      m_update->UpdateFromList();
       return true;
     default:
       return false;

@@ -42,6 +42,7 @@
 #include "app/SafetyCommands.h"
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
+#include "app/TransponderUpdateCommands.h"
 #include "app/WindowMenus.h"
 #include "dialogs/AboutDialog.h"
 #include "formats/FileFormats.h"
@@ -168,6 +169,10 @@ void MainDialog::CreateCommandGroups() {
   const QList<QAction*> fileEntries = fileMenu->actions();
   QAction* beforeSort = fileEntries[fileEntries.indexOf(m_menus->Action(kCmdSortTransponder)) - 1];
   m_importExport = std::make_unique<ImportExportMenus>(*this, fileMenu, beforeSort);
+  m_update = std::make_unique<TransponderUpdateCommands>(
+      *this, [this](const FileFormat& format, ListSource& source) {
+        return m_importExport->AskHowToRead(format, source);
+      });
   m_print = std::make_unique<PrintCommands>(
       *this, PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
                                    [this] { return SelectedPrograms(); }},
@@ -187,6 +192,7 @@ void MainDialog::RegisterCommands() {
   m_service->RegisterCommands(m_commands);
   m_safety->RegisterCommands(m_commands);
   m_check->RegisterCommands(m_commands);
+  m_update->RegisterCommands(m_commands);
   m_transfers->RegisterCommands(m_commands);
   connect(m_transfers.get(), &TransferCommands::PortSelected, this, [this] {
     m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label));
@@ -452,6 +458,14 @@ void MainDialog::RunCommand(int id) {
 }
 
 void MainDialog::TellOutcome(CommandOutcome outcome) { m_history->TellOutcome(outcome); }
+
+std::string MainDialog::DialogFolder(const char* dialog) const {
+  return m_fileMenu->Files().DialogFolder(dialog);
+}
+
+void MainDialog::RememberFolder(const char* dialog, const std::string& chosenPath) {
+  m_fileMenu->Files().RememberFolder(dialog, chosenPath);
+}
 
 void MainDialog::RecordStep(const std::string& name) {
   m_history->Record(name);

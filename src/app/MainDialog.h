@@ -53,6 +53,7 @@ class FlatToolBar;
 class NavigationTree;
 class SafetyCommands;
 class TransferCommands;
+class TransponderUpdateCommands;
 class WindowMenus;
 struct DiffEntry;
 enum class DiffList;
@@ -68,6 +69,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   ChannelDatabase& Database() override { return m_db; }
   Reporter& Report() override { return *m_reporter; }
   QWidget* DialogParent() override { return this; }
+  std::string DialogFolder(const char* dialog) const override;
+  void RememberFolder(const char* dialog, const std::string& chosenPath) override;
   const std::string& CurrentFileName() const;
   // The clock that names Save As's default file; replaceable in tests.
   void SetClock(Clock clock) { m_clock = std::move(clock); }
@@ -221,6 +224,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<SafetyCommands> m_safety;
   std::unique_ptr<ImportExportMenus> m_importExport;
   std::unique_ptr<PrintCommands> m_print;
+  std::unique_ptr<TransponderUpdateCommands> m_update;
   std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.
   std::unique_ptr<TransferCommands> m_transfers;

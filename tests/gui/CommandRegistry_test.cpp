@@ -46,7 +46,7 @@ TEST_F(CommandRulesTest, EveryEntryHasACommand) {
   for (const ToolButton& button : ToolButtons()) ids.push_back(button.id);
   for (int id = kCmdFavouriteSet1; id < kCmdFavouriteEnd; ++id) ids.push_back(id);
   // Entries whose commands are still being built; each goes once its group registers it.
-  const std::vector<int> unbuilt = {kCmdUpdateFromList, kCmdServiceLog};
+  const std::vector<int> unbuilt = {kCmdServiceLog};
   for (int id : ids) {
     if (id == kCmdSeparator || std::count(unbuilt.begin(), unbuilt.end(), id)) continue;
     EXPECT_NE(window->Commands().Find(id), nullptr) << id;

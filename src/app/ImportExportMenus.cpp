@@ -87,7 +87,7 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
   std::optional<ImportOptions> options = m_questions.options(format);
   if (!options) return;
   if (format.Has(Capability::ChoosesSatellites)) {
-    const auto satellites = ListSatellites(format, source);
+    const auto satellites = ListSatellites(format, source, *options);
     if (satellites && satellites->size() > 1) {
       const std::optional<std::vector<int>> chosen = m_questions.satellites(*satellites);
       if (!chosen) return;
@@ -99,8 +99,11 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
     if (!position) return;
     options->positions = {*position};
   }
-  if (!ImportListFile(m_window.Database(), m_noTemplate, format, std::move(source), *options,
-                      reporter)) {
+  std::vector<ListSource> sources;
+  sources.push_back(std::move(source));
+  if (ImportLists(m_window.Database(), format, std::move(sources), *options, kChosenListRules,
+                  reporter)
+          .cancelled) {
     return;
   }
   m_window.RecordStep(FormatText(app_texts::kStepImportList, format.DisplayName()));

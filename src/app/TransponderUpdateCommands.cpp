@@ -15,8 +15,8 @@
 namespace tivane {
 namespace {
 
-// The name the dialog's remembered folder goes by.
-constexpr const char* kUpdateDialog = "update";
+// The name the remembered folder of the command's file dialog goes by.
+constexpr const char* kUpdateFromListDialog = "update-from-list";
 
 }  // namespace
 
@@ -32,9 +32,9 @@ void TransponderUpdateCommands::UpdateFromList() {
   Reporter& reporter = m_window.Report();
   const std::string caption = tr("Update from list").toStdString();
   const auto files = reporter.ChooseOpenFiles(
-      AnyListDialog(caption.c_str(), m_window.DialogFolder(kUpdateDialog)));
+      AnyListDialog(caption.c_str(), m_window.DialogFolder(kUpdateFromListDialog)));
   if (!files || files->empty()) return;
-  m_window.RememberFolder(kUpdateDialog, files->front());
+  m_window.RememberFolder(kUpdateFromListDialog, files->front());
   const std::string& path = files->front();
   const QString listName = QFileInfo(QString::fromStdString(path)).fileName();
 

@@ -8,12 +8,13 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DialogTexts.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 
 CompareDialog::CompareDialog(const ListDiff& diff, const QString& otherFileName, QWidget* parent)
     : QDialog(parent), m_diff(diff), m_entries(new QListWidget(this)) {
-  setWindowTitle(QString::fromLatin1(dialog_texts::kCompareCaption).arg(otherFileName));
+  setWindowTitle(Tr(dialog_texts::kCompareCaption).arg(otherFileName));
   m_entries->setObjectName(QStringLiteral("differences"));
   for (const DiffEntry& e : diff.entries) {
     auto* item = new QListWidgetItem(QString::fromStdString(e.text), m_entries);
@@ -24,7 +25,7 @@ CompareDialog::CompareDialog(const ListDiff& diff, const QString& otherFileName,
   counts->setObjectName(QStringLiteral("counts"));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  m_show = buttons->addButton(QString::fromLatin1(dialog_texts::kShowInList),
+  m_show = buttons->addButton(Tr(dialog_texts::kShowInList),
                               QDialogButtonBox::AcceptRole);
   m_show->setEnabled(false);
   connect(m_entries, &QListWidget::currentRowChanged, this, [this](int row) {

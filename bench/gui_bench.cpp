@@ -178,7 +178,6 @@ void BM_OpenFullDbmFromTheMenu(benchmark::State& state) {
   const std::string path = folder.Write("full.DBM", std::string(bytes.begin(), bytes.end()));
   {
     BenchWindow w{tivane::ChannelDatabase()};
-    w.window.SetWait([](int) {});
     int programs = 0;  // after the last open
     TimePaired(
         state,

@@ -68,6 +68,11 @@ enum CommandId : int {
   kCmdFavouriteSet1,  // Fav1 to Fav8: set, then clear
   kCmdFavouriteClear1 = kCmdFavouriteSet1 + 8,
   kCmdFavouriteEnd = kCmdFavouriteClear1 + 8,
+
+  // The technician's commands: checking a list, updating its transponders, the service log.
+  kCmdCheckList = 33100,
+  kCmdUpdateFromList,
+  kCmdServiceLog,
 };
 
 struct MenuEntry {

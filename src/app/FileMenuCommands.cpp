@@ -7,12 +7,12 @@ namespace tivane {
 
 FileMenuCommands::FileMenuCommands(CommandWindow& window, FileCommandOptions options)
     : m_window(window) {
-  // The loaded data is on show while "Load data over" stays up; the command's end then has
-  // nothing left to rebuild.
-  options.pause = [this, wait = std::move(options.pause)](int milliseconds) {
+  // The loaded data is on show with "Load data over" (and under a message that follows); the
+  // command's end then has nothing left to rebuild.
+  options.keepLoadOver = [this, keep = std::move(options.keepLoadOver)](int milliseconds) {
     m_window.RebuildTree();
     m_treeShowsData = true;
-    if (wait) wait(milliseconds);
+    if (keep) keep(milliseconds);
   };
   m_files = std::make_unique<FileCommands>(window.Database(), window.Report(), std::move(options));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HistoryCommands.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QTabBar>
 #include <QTableView>
@@ -61,6 +62,10 @@ std::string HistoryCommands::DefaultName(int commandId) const {
       return app_texts::kStepSortTransponder;
     case kCmdRestoreBackup:
       return app_texts::kStepRestoreBackup;
+    case kCmdCheckList:  // only its Fix changes the data
+      return QCoreApplication::translate("HistoryCommands", "Fix list").toStdString();
+    case kCmdUpdateFromList:
+      return QCoreApplication::translate("HistoryCommands", "Update transponders").toStdString();
     case kCmdSave:
     case kCmdSaveAs:
     case kCmdMakeDefault:

@@ -84,21 +84,8 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
   if (m_window.IsTransferring()) return;
   m_window.ClearJobStatus();
   Reporter& reporter = m_window.Report();
-  std::optional<ImportOptions> options = m_questions.options(format);
+  const std::optional<ImportOptions> options = AskHowToRead(format, source);
   if (!options) return;
-  if (format.Has(Capability::ChoosesSatellites)) {
-    const auto satellites = ListSatellites(format, source);
-    if (satellites && satellites->size() > 1) {
-      const std::optional<std::vector<int>> chosen = m_questions.satellites(*satellites);
-      if (!chosen) return;
-      options->positions = *chosen;
-      if (chosen->empty()) return;
-    }
-  } else if (format.Has(Capability::NeedsPosition)) {
-    const std::optional<int> position = m_questions.scanPosition(PositionInFileName(source.path));
-    if (!position) return;
-    options->positions = {*position};
-  }
   if (!ImportListFile(m_window.Database(), m_noTemplate, format, std::move(source), *options,
                       reporter)) {
     return;
@@ -107,6 +94,26 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
   m_window.ClearList();
   m_window.RebuildTree();
   m_window.UpdateTitle();
+}
+
+std::optional<ImportOptions> ImportExportMenus::AskHowToRead(const FileFormat& format,
+                                                           ListSource& source) {
+  std::optional<ImportOptions> options =
+      format.Has(Capability::ChannelList) ? m_questions.options(format) : ImportOptions();
+  if (!options) return std::nullopt;
+  if (format.Has(Capability::ChoosesSatellites)) {
+    const auto satellites = ListSatellites(format, source);
+    if (satellites && satellites->size() > 1) {
+      const std::optional<std::vector<int>> chosen = m_questions.satellites(*satellites);
+      if (!chosen || chosen->empty()) return std::nullopt;
+      options->positions = *chosen;
+    }
+  } else if (format.Has(Capability::NeedsPosition)) {
+    const std::optional<int> position = m_questions.scanPosition(PositionInFileName(source.path));
+    if (!position) return std::nullopt;
+    options->positions = {*position};
+  }
+  return options;
 }
 
 void ImportExportMenus::Export(const FileFormat& format) {

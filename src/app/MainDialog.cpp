@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include "app/AppTexts.h"
 #include "app/ArrangeCommands.h"
 #include "app/BulkCommands.h"
+#include "app/CheckCommands.h"
 #include "app/ColumnWidths.h"
 #include "app/DevKeyFilter.h"
 #include "app/EditorSettings.h"
@@ -41,6 +41,7 @@
 #include "app/SafetyCommands.h"
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
+#include "app/TransponderUpdateCommands.h"
 #include "dialogs/AboutDialog.h"
 #include "formats/FileFormats.h"
 #include "ui/CProgressBar.h"
@@ -65,6 +66,21 @@ constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
 // How often the recovery copy is brought up to date with unsaved changes.
 constexpr int kRecoveryIntervalMs = 1000;
 
+// The table a finding of the check is about.
+DiffList DiffListOf(CheckedList list) {
+  switch (list) {
+    case CheckedList::Satellites:
+      return DiffList::Satellites;
+    case CheckedList::Transponders:
+      return DiffList::Transponders;
+    case CheckedList::Tv:
+      return DiffList::TvPrograms;
+    case CheckedList::Radio:
+      break;
+  }
+  return DiffList::RadioPrograms;
+}
+
 // The port a remembered label names: "COM3" or a device path.
 link::PortName PortFromLabel(const std::string& label) {
   if (label.rfind("COM", 0) == 0) {
@@ -88,11 +104,10 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
     m_ownReporter = std::make_unique<QtReporter>(this, m_progress);
     m_reporter = m_ownReporter.get();
   }
-  m_wait = [](int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  };
+  // "Load data over" stays on show for its while after a load, the window taking input.
+  m_loadOverShown = new QTimer(this);
+  m_loadOverShown->setSingleShot(true);
+  connect(m_loadOverShown, &QTimer::timeout, this, &MainDialog::ClearJobStatus);
   CreateCommandGroups();
   CreateShortcuts();
   // "All Prog" and "Satellite" are there from the start, so a list can be built from nothing.
@@ -106,7 +121,7 @@ MainDialog::MainDialog(Reporter* reporter, QWidget* parent)
 FileCommandOptions MainDialog::FileOptions() {
   FileCommandOptions fileOptions;
   fileOptions.clock = [this] { return m_clock(); };
-  fileOptions.pause = [this](int milliseconds) { m_wait(milliseconds); };
+  fileOptions.keepLoadOver = [this](int milliseconds) { m_loadOverShown->start(milliseconds); };
   fileOptions.lastFolder = [this](const std::string& dialog) {
     return m_settings->LastFolder(QString::fromStdString(dialog)).toStdString();
   };
@@ -135,6 +150,8 @@ void MainDialog::CreateCommandGroups() {
   m_service = std::make_unique<ServiceCommands>(*this, [this] { return m_clock(); });
   m_safety = std::make_unique<SafetyCommands>(
       *this, m_fileMenu->Files(), [this](const DiffEntry& entry) { ShowDifference(entry); });
+  m_check = std::make_unique<CheckCommands>(
+      *this, [this](CheckedList list, int row) { ShowRecord(DiffListOf(list), row); });
   m_safety->SetUndoPosition([this] { return static_cast<int>(m_history->History().StepCount()); });
   m_safety->SetPortLabel([this] { return m_transfers->Port().label; });
   auto* recovery = new QTimer(this);
@@ -150,6 +167,10 @@ void MainDialog::CreateCommandGroups() {
   const QList<QAction*> fileEntries = fileMenu->actions();
   QAction* beforeSort = fileEntries[fileEntries.indexOf(m_menuActions[kCmdSortTransponder]) - 1];
   m_importExport = std::make_unique<ImportExportMenus>(*this, fileMenu, beforeSort);
+  m_update = std::make_unique<TransponderUpdateCommands>(
+      *this, [this](const FileFormat& format, ListSource& source) {
+        return m_importExport->AskHowToRead(format, source);
+      });
   m_print = std::make_unique<PrintCommands>(
       *this, PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
                                    [this] { return SelectedPrograms(); }},
@@ -595,6 +616,12 @@ bool MainDialog::DispatchAdded(int id) {
     case kCmdApplyOrder:
       m_arrange->ApplyOrderFromFile();
       return true;
+    case kCmdCheckList:
+      m_check->CheckList();
+      return true;
+    case kCmdUpdateFromList:
+      m_update->UpdateFromList();
+      return true;
     default:
       return false;
   }
@@ -666,6 +693,7 @@ void MainDialog::RefreshCounts() {
 }
 
 void MainDialog::ClearJobStatus() {
+  m_loadOverShown->stop();  // its text goes now, and it must not take the next job's
   if (m_isTransferring) return;
   m_reporter->SetStatusText("");
   m_reporter->SetProgressPos(0);
@@ -869,19 +897,21 @@ std::vector<ProgramNode> MainDialog::SelectedPrograms() const {
   return NodesOfRows(m_programModel, SelectedListRows(m_list));
 }
 
-void MainDialog::ShowDifference(const DiffEntry& entry) {
+void MainDialog::ShowDifference(const DiffEntry& entry) { ShowRecord(entry.list, entry.rowA); }
+
+void MainDialog::ShowRecord(DiffList list, int listRow) {
   const auto rowOf = [](const auto& rows, auto node) {
     const auto at = std::find(rows.begin(), rows.end(), node);
     return at == rows.end() ? -1 : static_cast<int>(at - rows.begin());
   };
   int row = -1;
-  switch (entry.list) {
+  switch (list) {
     case DiffList::Satellites:
       RebuildTree(TreeReference::SatelliteRoot());
-      row = entry.rowA;
+      row = listRow;
       break;
     case DiffList::Transponders: {
-      const TransponderNode node = std::next(m_db.Transponders().begin(), entry.rowA);
+      const TransponderNode node = std::next(m_db.Transponders().begin(), listRow);
       const SatelliteNode satellite = m_db.FindSatellite(node->SatID());
       if (satellite == m_db.Satellites().end()) return;
       RebuildTree(TreeReference::ForSatellite(satellite));
@@ -891,10 +921,10 @@ void MainDialog::ShowDifference(const DiffEntry& entry) {
     case DiffList::TvPrograms:
     case DiffList::RadioPrograms: {
       const ProgramListKind kind =
-          entry.list == DiffList::TvPrograms ? ProgramListKind::Tv : ProgramListKind::Radio;
+          list == DiffList::TvPrograms ? ProgramListKind::Tv : ProgramListKind::Radio;
       m_tabs->setCurrentIndex(kind == ProgramListKind::Tv ? 0 : 1);
       RebuildTree(TreeReference::AllProg());
-      row = rowOf(m_programModel.Rows(), std::next(m_db.Programs(kind).begin(), entry.rowA));
+      row = rowOf(m_programModel.Rows(), std::next(m_db.Programs(kind).begin(), listRow));
       break;
     }
   }

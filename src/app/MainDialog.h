@@ -30,11 +30,13 @@ class QLabel;
 class QMenu;
 class QTabBar;
 class QTableView;
+class QTimer;
 
 namespace tivane {
 
 class ArrangeCommands;
 class BulkCommands;
+class CheckCommands;
 class CProgressBar;
 class DevKeyFilter;
 class DragListCtrl;
@@ -50,7 +52,9 @@ class FlatToolBar;
 class NavigationTree;
 class SafetyCommands;
 class TransferCommands;
+class TransponderUpdateCommands;
 struct DiffEntry;
+enum class DiffList;
 
 class MainDialog : public QMainWindow, public CommandWindow {
   Q_OBJECT
@@ -66,9 +70,6 @@ class MainDialog : public QMainWindow, public CommandWindow {
   const std::string& CurrentFileName() const;
   // The clock that names Save As's default file; replaceable in tests.
   void SetClock(Clock clock) { m_clock = std::move(clock); }
-  // How the window waits while "Load data over" shows (a second, painting but taking no
-  // input); replaceable in tests.
-  void SetWait(std::function<void(int milliseconds)> wait) { m_wait = std::move(wait); }
   // Asks for Make Default's folder instead of the folder dialog.
   void SetFolderChooser(ServiceCommands::FolderChooser chooser);
   // Remembers recent files, folders, the COM port, geometry, tree width and column widths in
@@ -126,6 +127,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   bool OfferRecoveredWork();
   // Shows the table and selects the row that a difference of the current list is about.
   void ShowDifference(const DiffEntry& entry);
+  // Shows the table of `list` and selects its record at `row` (0-based).
+  void ShowRecord(DiffList list, int row);
   ImportExportMenus& ImportExport() { return *m_importExport; }
   PrintCommands& Printing() { return *m_print; }
 
@@ -178,7 +181,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<Reporter> m_ownReporter;
   Reporter* m_reporter;
   Clock m_clock;
-  std::function<void(int)> m_wait;
+  QTimer* m_loadOverShown = nullptr;
   bool m_isTransferring = false;
   bool m_serviceMode = false;
   bool m_closeConfirmed = false;
@@ -211,11 +214,13 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<HistoryCommands> m_history;
   std::unique_ptr<ArrangeCommands> m_arrange;
   std::unique_ptr<BulkCommands> m_bulk;
+  std::unique_ptr<CheckCommands> m_check;
   std::unique_ptr<FindCommands> m_find;
   std::unique_ptr<ServiceCommands> m_service;
   std::unique_ptr<SafetyCommands> m_safety;
   std::unique_ptr<ImportExportMenus> m_importExport;
   std::unique_ptr<PrintCommands> m_print;
+  std::unique_ptr<TransponderUpdateCommands> m_update;
   std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.
   std::unique_ptr<TransferCommands> m_transfers;

@@ -57,18 +57,6 @@ void MakeEdits(ChannelDatabase& db) {
   db.SetModified(true);
 }
 
-template <typename List>
-bool SameRecords(const List& a, const List& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end());
-}
-
-bool SameData(const ChannelDatabase& a, const ChannelDatabase& b) {
-  return SameRecords(a.Satellites(), b.Satellites()) &&
-         SameRecords(a.Transponders(), b.Transponders()) &&
-         SameRecords(a.TvPrograms(), b.TvPrograms()) &&
-         SameRecords(a.RadioPrograms(), b.RadioPrograms());
-}
-
 // Waits, with the events running, until `done` holds or five seconds passed.
 bool WaitFor(const std::function<bool()>& done) {
   QElapsedTimer clock;
@@ -267,7 +255,7 @@ TEST(RecoveryCrash, WorkOfAKilledEditorIsRestoredByteForByte) {
             0u)
       << reporter.Messages()[0].text;
   EXPECT_EQ(reporter.Messages()[0].buttons, Buttons::YesNo);
-  EXPECT_TRUE(SameData(next.Database(), expected));
+  EXPECT_TRUE(testing::SameData(next.Database(), expected));
   EXPECT_TRUE(next.Database().Modified());
   EXPECT_EQ(next.CurrentFileName(), path);
 

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>Check list...</source>
+        <translation>Liste prüfen...</translation>
+    </message>
+    <message>
+        <source>Update from list...</source>
+        <translation>Aus Liste aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Service log...</source>
+        <translation>Serviceprotokoll...</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommands</name>
+    <message>
+        <source>Fix list</source>
+        <translation>Liste reparieren</translation>
+    </message>
+    <message>
+        <source>Update transponders</source>
+        <translation>Transponder aktualisieren</translation>
+    </message>
+</context>
+<context>
     <name>Tivane</name>
     <message>
         <source>Satellite Orientation &amp; Elevation</source>
@@ -482,6 +508,139 @@
     <message>
         <source>hex %1</source>
         <translation>hex %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderUpdateCommands</name>
+    <message>
+        <source>Update from list</source>
+        <translation>Aus Liste aktualisieren</translation>
+    </message>
+    <message>
+        <source>The transponders are up to date with %1.</source>
+        <translation>Die Transponder sind auf dem Stand von %1.</translation>
+    </message>
+    <message>
+        <source>Removed with their transponders: %1</source>
+        <translation>Mit ihren Transpondern entfernt: %1</translation>
+    </message>
+    <message>
+        <source>The 2000 transponders are used up; not every new one was added.</source>
+        <translation>Die 2000 Transponder sind aufgebraucht; nicht jeder neue wurde hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>tivane::CheckListDialog</name>
+    <message>
+        <source>Check list</source>
+        <translation>Liste prüfen</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Schwere</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Show in list</source>
+        <translation>In der Liste zeigen</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <source>Nothing here can be repaired without losing what was made.</source>
+        <translation>Hier lässt sich nichts reparieren, ohne Erstelltes zu verlieren.</translation>
+    </message>
+    <message>
+        <source>Fix removes the records that no longer link up and exact repeats, nothing else.</source>
+        <translation>Reparieren entfernt die Einträge ohne gültige Verknüpfung und genaue Wiederholungen, sonst nichts.</translation>
+    </message>
+</context>
+<context>
+    <name>tivane::TransponderUpdateDialog</name>
+    <message>
+        <source>Update transponders from %1</source>
+        <translation>Transponder aus %1 aktualisieren</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>In the newer list</source>
+        <translation>In der neueren Liste</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>entfallen</translation>
+    </message>
+    <message>
+        <source>Ticked, the transponder goes with the %1 programs on it.</source>
+        <translation>Angehakt fällt der Transponder mit seinen %1 Programmen weg.</translation>
+    </message>
+    <message>
+        <source>Satellites of the list that this list does not hold, left alone: %1</source>
+        <translation>Satelliten der Liste, die diese Liste nicht enthält, bleiben unberührt: %1</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>%1 new, %2 changed, %3 gone; %4 ticked</source>
+        <translation>%1 neu, %2 geändert, %3 entfallen; %4 angehakt</translation>
     </message>
 </context>
 </TS>

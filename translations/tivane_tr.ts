@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>Check list...</source>
+        <translation>Listeyi denetle...</translation>
+    </message>
+    <message>
+        <source>Update from list...</source>
+        <translation>Listeden güncelle...</translation>
+    </message>
+    <message>
+        <source>Service log...</source>
+        <translation>Servis günlüğü...</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommands</name>
+    <message>
+        <source>Fix list</source>
+        <translation>Listeyi onar</translation>
+    </message>
+    <message>
+        <source>Update transponders</source>
+        <translation>Transponderleri güncelle</translation>
+    </message>
+</context>
+<context>
     <name>Tivane</name>
     <message>
         <source>Satellite Orientation &amp; Elevation</source>
@@ -482,6 +508,139 @@
     <message>
         <source>hex %1</source>
         <translation>onaltılık %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderUpdateCommands</name>
+    <message>
+        <source>Update from list</source>
+        <translation>Listeden güncelle</translation>
+    </message>
+    <message>
+        <source>The transponders are up to date with %1.</source>
+        <translation>Transponderler %1 ile güncel.</translation>
+    </message>
+    <message>
+        <source>Removed with their transponders: %1</source>
+        <translation>Transponderleriyle birlikte kaldırıldı: %1</translation>
+    </message>
+    <message>
+        <source>The 2000 transponders are used up; not every new one was added.</source>
+        <translation>2000 transponderin hepsi kullanıldı; yenilerin tümü eklenemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>tivane::CheckListDialog</name>
+    <message>
+        <source>Check list</source>
+        <translation>Listeyi denetle</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Önem</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Satır</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Alan</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Bulgu</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>hata</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>uyarı</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>not</translation>
+    </message>
+    <message>
+        <source>Show in list</source>
+        <translation>Listede göster</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Onar</translation>
+    </message>
+    <message>
+        <source>Nothing here can be repaired without losing what was made.</source>
+        <translation>Burada yapılanı kaybetmeden onarılabilecek bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Fix removes the records that no longer link up and exact repeats, nothing else.</source>
+        <translation>Onar, bağlantısı kalmamış kayıtları ve birebir tekrarları kaldırır, başka bir şeyi değil.</translation>
+    </message>
+</context>
+<context>
+    <name>tivane::TransponderUpdateDialog</name>
+    <message>
+        <source>Update transponders from %1</source>
+        <translation>Transponderleri %1 dosyasından güncelle</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Değişiklik</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Uydu</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>In the newer list</source>
+        <translation>Yeni listede</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programlar</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>yeni</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>değişti</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>kalktı</translation>
+    </message>
+    <message>
+        <source>Ticked, the transponder goes with the %1 programs on it.</source>
+        <translation>İşaretlenirse transponder üzerindeki %1 programla birlikte kaldırılır.</translation>
+    </message>
+    <message>
+        <source>Satellites of the list that this list does not hold, left alone: %1</source>
+        <translation>Bu listede olmayan, diğer listedeki uydular olduğu gibi bırakıldı: %1</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>%1 new, %2 changed, %3 gone; %4 ticked</source>
+        <translation>%1 yeni, %2 değişti, %3 kalktı; %4 işaretli</translation>
     </message>
 </context>
 </TS>

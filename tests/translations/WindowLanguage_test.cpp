@@ -44,8 +44,10 @@ class WindowLanguage : public ::testing::Test {
       if (QLocale().language() == language.language) expected = &language;
     }
     if (!expected) GTEST_SKIP() << "runs under LANG=de_DE.UTF-8 or tr_TR.UTF-8";
-    ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale(),
-                                    QStringLiteral(TIVANE_TRANSLATIONS_DIR)));
+    // The test program lies in the build tree's tests folder, beside the window's src folder:
+    // the window's own look-up finds the build's translations from there too.
+    ASSERT_TRUE(
+        InstallTranslations(*QCoreApplication::instance(), QLocale(), TranslationsFolder()));
   }
   const Expected* expected = nullptr;
 };

@@ -11,7 +11,8 @@
 #include "dialogs/PasswordDialog.h"
 #include "export/DevExports.h"
 #include "export/MakeDefault.h"
-#include "formats/sdx/SdxImport.h"
+#include "formats/FileFormats.h"
+#include "session/ListImport.h"
 
 namespace tivane {
 
@@ -22,13 +23,15 @@ void ServiceCommands::ImportSdx() {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
   const std::optional<std::vector<std::string>> files =
-      reporter.ChooseOpenFiles(SdxOpenDialogSpec());
+      reporter.ChooseOpenFiles(SdxCommandDialog());
   if (!files || files->empty()) return;
   // The import may clear the lists and lets the window repaint as it goes: the list must not
   // show rows whose records are gone.
   m_window.ClearList();
   m_window.DialogParent()->repaint();
-  const SdxImportOutcome outcome = ImportSdxFiles(m_window.Database(), *files, reporter);
+  const ListImportOutcome outcome =
+      ImportLists(m_window.Database(), SdxFormat(), SourcesOf(*files), {}, kSdxCommandRules,
+                  reporter);
   if (outcome.cancelled) {
     m_window.ShowSelectedList();  // nothing changed: the list comes back as it was
     return;

@@ -42,12 +42,10 @@ void UntilPainted(const PaintWatch& watch) {
   QApplication::processEvents();
 }
 
-// The editor's start as its application object does it, with settings of its own and the
-// second-long "Load data over" pause left out.
+// The editor's start as its application object does it, with settings of its own.
 int StartTheWindow(const std::string& path) {
   tivane::MainDialog window;
   window.UseSettings(tivane::EditorSettings::Temporary());
-  window.SetWait([](int) {});
   PaintWatch watch(&window);
   window.show();
   window.OpenFileAtStart(path);

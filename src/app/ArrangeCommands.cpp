@@ -5,6 +5,8 @@
 
 #include "session/AnyListReader.h"
 #include "app/AppTexts.h"
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/HistoryCommands.h"
 #include "app/ListSelection.h"
@@ -18,6 +20,13 @@
 #include "ui/DragListCtrl.h"
 
 namespace tivane {
+namespace {
+
+// The name the remembered folder of Apply order's file dialog goes by.
+constexpr const char* kApplyOrderDialog = "apply-order";
+
+}  // namespace
+
 ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
                                  EditCommands& edits, HistoryCommands& history)
     : m_window(window), m_views(views), m_edits(edits), m_history(history) {
@@ -34,6 +43,31 @@ ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Take();
   };
+}
+
+void ArrangeCommands::RegisterCommands(CommandRegistry& commands) {
+  // Each sort applies to the table on show.
+  constexpr EnabledWhen programs = [](const CommandState& state) {
+    return !state.transferring && state.shown == ShownTable::Programs;
+  };
+  commands.Add(kCmdSortByName, [this] { SortPrograms(ProgramSortKey::Name); }, programs);
+  commands.Add(kCmdSortByServiceId, [this] { SortPrograms(ProgramSortKey::ServiceId); }, programs);
+  commands.Add(kCmdSortByTransponder, [this] { SortPrograms(ProgramSortKey::Transponder); },
+               programs);
+  commands.Add(kCmdSortTranspondersByFrequency, [this] { SortTransponders(); },
+               [](const CommandState& state) {
+                 return !state.transferring && state.shown == ShownTable::Transponders;
+               });
+  commands.Add(kCmdSortSatellitesByPosition, [this] { SortSatellites(); },
+               [](const CommandState& state) {
+                 return !state.transferring && state.shown == ShownTable::Satellites;
+               });
+  commands.Add(kCmdMoveUp, [this] { Move(RowMove::Up); });
+  commands.Add(kCmdMoveDown, [this] { Move(RowMove::Down); });
+  commands.Add(kCmdMoveToTop, [this] { Move(RowMove::Top); });
+  commands.Add(kCmdMoveToBottom, [this] { Move(RowMove::Bottom); });
+  commands.Add(kCmdMoveTo, [this] { MoveTo(); });
+  commands.Add(kCmdApplyOrder, [this] { ApplyOrderFromFile(); }, WhenIdle);
 }
 
 bool ArrangeCommands::CanArrange() const {
@@ -103,9 +137,10 @@ void ArrangeCommands::MoveTo() {
 void ArrangeCommands::ApplyOrderFromFile() {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
-  const std::optional<std::vector<std::string>> files =
-      reporter.ChooseOpenFiles(AnyListDialog(app_texts::kApplyOrderTitle));
+  const std::optional<std::vector<std::string>> files = reporter.ChooseOpenFiles(
+      AnyListDialog(app_texts::kApplyOrderTitle, m_window.DialogFolder(kApplyOrderDialog)));
   if (!files || files->empty()) return;
+  m_window.RememberFolder(kApplyOrderDialog, files->front());
   // The file is read once; a CSV sheet gives its rows, any other list its order.
   RecognisedInput input = ReadAndRecognise(files->front());
   if (input.format == &CsvFormat()) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandTable.h"
 
+#include <QtGlobal>
+
 namespace tivane {
 
 const std::vector<MenuPopup>& MainMenu() {
@@ -67,7 +69,9 @@ const std::vector<MenuAddition>& AddedMenuEntries() {
         {kCmdMoveToBottom, "Move to bottom", false},
         {kCmdMoveTo, "&Move to...", false},
         {kCmdSeparator, "", false},
-        {kCmdApplyOrder, "Apply order from file...", false}}},
+        {kCmdApplyOrder, "Apply order from file...", false},
+        {kCmdSeparator, "", false},
+        {kCmdCheckList, QT_TRANSLATE_NOOP("CommandTable", "Check list..."), false}}},
       {2,
        kCmdUpgradeSw,
        {{kCmdVerifyAfterUpload, "Verify after upload", false},
@@ -78,6 +82,11 @@ const std::vector<MenuAddition>& AddedMenuEntries() {
        kCmdMakeDefault,
        {{kCmdRestoreBackup, "Restore backup...", false},
         {kCmdCompareWithFile, "Compare with file...", false},
+        {kCmdUpdateFromList, QT_TRANSLATE_NOOP("CommandTable", "Update from list..."), false},
+        {kCmdSeparator, "", false}}},
+      {2,
+       kCmdServiceMode,
+       {{kCmdServiceLog, QT_TRANSLATE_NOOP("CommandTable", "Service log..."), false},
         {kCmdSeparator, "", false}}},
       {0,
        kCmdExit,
@@ -175,55 +184,6 @@ const std::array<ToolButton, kToolButtonCount>& ToolButtons() {
       {kCmdExit, "Exit", false},
   }};
   return buttons;
-}
-
-std::optional<bool> MenuEnabled(int id, const CommandState& state) {
-  const bool serviceIdle = state.serviceMode && !state.transferring;
-  switch (id) {
-    case kCmdOpenDbm:
-      return true;
-    case kCmdOpenBin:
-    case kCmdSortTransponder:
-    case kCmdMakeDefault:
-    case kCmdToDvb:
-    case kCmdFromDvb:
-    case kCmdUpgradeSw:
-    case kCmdSelectComPort:
-    case kCmdImportSdx:
-      return serviceIdle;
-    case kCmdSave:
-      return state.hasCurrentFile;
-    case kCmdRestoreBackup:  // the receiver's kept images need no current file
-    case kCmdCompareWithFile:
-    case kCmdVerifyAfterUpload:
-    case kCmdBackUpBeforeUpload:
-    case kCmdLimitSilentWaits:
-      return !state.transferring;
-    case kCmdSaveAs:
-      return state.hasSatellites;
-    case kCmdCancelTransfer:
-      return state.transferring;
-    case kCmdAdd:
-      return state.addHasPlace;
-    default:
-      return std::nullopt;
-  }
-}
-
-bool ToolButtonEnabled(int id, const CommandState& state) {
-  switch (id) {
-    case kCmdToDvb:
-    case kCmdFromDvb:
-    case kCmdUpgradeSw:
-    case kCmdOpenBin:
-      return state.serviceMode && !state.transferring;
-    case kCmdCancelTransfer:
-      return state.transferring;
-    case kCmdAdd:
-      return state.addHasPlace;
-    default:
-      return true;
-  }
 }
 
 }  // namespace tivane

@@ -1,20 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileMenuCommands.h"
 
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 
 namespace tivane {
 
 FileMenuCommands::FileMenuCommands(CommandWindow& window, FileCommandOptions options)
     : m_window(window) {
-  // The loaded data is on show while "Load data over" stays up; the command's end then has
-  // nothing left to rebuild.
-  options.pause = [this, wait = std::move(options.pause)](int milliseconds) {
+  // The loaded data is on show with "Load data over" (and under a message that follows); the
+  // command's end then has nothing left to rebuild.
+  options.keepLoadOver = [this, keep = std::move(options.keepLoadOver)](int milliseconds) {
     m_window.RebuildTree();
     m_treeShowsData = true;
-    if (wait) wait(milliseconds);
+    if (keep) keep(milliseconds);
   };
   m_files = std::make_unique<FileCommands>(window.Database(), window.Report(), std::move(options));
+}
+
+void FileMenuCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdOpenDbm, [this] { OpenDbmFile(); });
+  commands.Add(kCmdOpenBin, [this] { OpenBinFile(); }, InServiceWhenIdle);
+  // A choice with a check mark in service mode only.
+  commands.Add(kCmdSortTransponder, [this] { ToggleSortTransponders(); }, InServiceWhenIdle)
+      .checked = [this](const CommandState& state) -> std::optional<bool> {
+    if (!state.serviceMode) return std::nullopt;
+    return m_files->SortTransponders();
+  };
+  commands.Add(kCmdSave, [this] { Save(); },
+               [](const CommandState& state) { return state.hasCurrentFile; });
+  commands.Add(kCmdSaveAs, [this] { SaveAs(); },
+               [](const CommandState& state) { return state.hasSatellites; });
 }
 
 void FileMenuCommands::After(CommandOutcome outcome) {

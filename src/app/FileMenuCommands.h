@@ -11,12 +11,15 @@
 
 namespace tivane {
 
+class CommandRegistry;
 class CommandWindow;
 
 class FileMenuCommands {
  public:
-  // `options.pause` is how the window waits while "Load data over" shows.
+  // `options.keepLoadOver` is how the window keeps "Load data over" on show after a load.
   FileMenuCommands(CommandWindow& window, FileCommandOptions options);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   // The File commands without widgets: the current file, Save's rules, the Sort Transponder
   // choice.
@@ -40,7 +43,7 @@ class FileMenuCommands {
 
   CommandWindow& m_window;
   std::unique_ptr<FileCommands> m_files;
-  // Set when the load's pause has already shown the loaded data in the tree.
+  // Set when "Load data over" came with the loaded data already shown in the tree.
   bool m_treeShowsData = false;
 };
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HistoryCommands.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QTabBar>
 #include <QTableView>
 #include <algorithm>
 
 #include "app/AppTexts.h"
+#include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/ListSelection.h"
@@ -25,6 +27,18 @@ HistoryCommands::HistoryCommands(CommandWindow& window, QTabBar* tabs, Navigatio
                                  QTableView* list)
     : m_window(window), m_tabs(tabs), m_tree(tree), m_list(list) {
   m_history.Reset(window.Database());
+}
+
+void HistoryCommands::RegisterCommands(CommandRegistry& commands) {
+  // Undoing is no step of its own.
+  commands.Add(kCmdUndo, [this] {
+    if (!m_window.IsTransferring()) Undo();
+  }, [](const CommandState& state) { return state.canUndo && !state.transferring; })
+      .recorded = false;
+  commands.Add(kCmdRedo, [this] {
+    if (!m_window.IsTransferring()) Redo();
+  }, [](const CommandState& state) { return state.canRedo && !state.transferring; })
+      .recorded = false;
 }
 
 ViewSelection HistoryCommands::Capture() const {
@@ -61,6 +75,10 @@ std::string HistoryCommands::DefaultName(int commandId) const {
       return app_texts::kStepSortTransponder;
     case kCmdRestoreBackup:
       return app_texts::kStepRestoreBackup;
+    case kCmdCheckList:  // only its Fix changes the data
+      return QCoreApplication::translate("HistoryCommands", "Fix list").toStdString();
+    case kCmdUpdateFromList:
+      return QCoreApplication::translate("HistoryCommands", "Update transponders").toStdString();
     case kCmdSave:
     case kCmdSaveAs:
     case kCmdMakeDefault:

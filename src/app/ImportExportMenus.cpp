@@ -7,7 +7,6 @@
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
 #include "common/TextFormat.h"
-#include "common/WorkingFolder.h"
 #include "dialogs/DialogTexts.h"
 #include "dialogs/ImportOptionsDialog.h"
 #include "dialogs/SatelliteChooserDialog.h"
@@ -16,6 +15,10 @@
 
 namespace tivane {
 namespace {
+
+// The names the remembered folders of the two dialogs go by.
+constexpr const char* kImportDialog = "import";
+constexpr const char* kExportDialog = "export";
 
 // "VDR channels.conf...": a menu entry that opens a dialog.
 QString MenuText(const FileFormat& format) {
@@ -74,9 +77,10 @@ ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
 
 void ImportExportMenus::Import(const FileFormat& format) {
   if (m_window.IsTransferring()) return;
-  const auto files =
-      m_window.Report().ChooseOpenFiles(ListImportDialog(format, CurrentWorkingFolder()));
+  const auto files = m_window.Report().ChooseOpenFiles(
+      ListImportDialog(format, m_window.DialogFolder(kImportDialog)));
   if (!files || files->empty()) return;
+  m_window.RememberFolder(kImportDialog, files->front());
   ImportFile(format, {files->front(), std::nullopt});
 }
 
@@ -84,23 +88,13 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
   if (m_window.IsTransferring()) return;
   m_window.ClearJobStatus();
   Reporter& reporter = m_window.Report();
-  std::optional<ImportOptions> options = m_questions.options(format);
+  const std::optional<ImportOptions> options = AskHowToRead(format, source);
   if (!options) return;
-  if (format.Has(Capability::ChoosesSatellites)) {
-    const auto satellites = ListSatellites(format, source);
-    if (satellites && satellites->size() > 1) {
-      const std::optional<std::vector<int>> chosen = m_questions.satellites(*satellites);
-      if (!chosen) return;
-      options->positions = *chosen;
-      if (chosen->empty()) return;
-    }
-  } else if (format.Has(Capability::NeedsPosition)) {
-    const std::optional<int> position = m_questions.scanPosition(PositionInFileName(source.path));
-    if (!position) return;
-    options->positions = {*position};
-  }
-  if (!ImportListFile(m_window.Database(), m_noTemplate, format, std::move(source), *options,
-                      reporter)) {
+  std::vector<ListSource> sources;
+  sources.push_back(std::move(source));
+  if (ImportLists(m_window.Database(), format, std::move(sources), *options, kChosenListRules,
+                  reporter)
+          .cancelled) {
     return;
   }
   m_window.RecordStep(FormatText(app_texts::kStepImportList, format.DisplayName()));
@@ -109,12 +103,34 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
   m_window.UpdateTitle();
 }
 
+std::optional<ImportOptions> ImportExportMenus::AskHowToRead(const FileFormat& format,
+                                                           ListSource& source) {
+  std::optional<ImportOptions> options =
+      format.Has(Capability::ChannelList) ? m_questions.options(format) : ImportOptions();
+  if (!options) return std::nullopt;
+  if (format.Has(Capability::ChoosesSatellites)) {
+    const auto satellites = ListSatellites(format, source, *options);
+    if (satellites && satellites->size() > 1) {
+      const std::optional<std::vector<int>> chosen = m_questions.satellites(*satellites);
+      if (!chosen || chosen->empty()) return std::nullopt;
+      options->positions = *chosen;
+    }
+  } else if (format.Has(Capability::NeedsPosition)) {
+    const std::optional<int> position = m_questions.scanPosition(PositionInFileName(source.path));
+    if (!position) return std::nullopt;
+    options->positions = {*position};
+  }
+  return options;
+}
+
 void ImportExportMenus::Export(const FileFormat& format) {
   if (m_window.IsTransferring()) return;
   m_window.ClearJobStatus();
   Reporter& reporter = m_window.Report();
-  const auto path = reporter.ChooseSaveFile(ListExportDialog(format, CurrentWorkingFolder()));
+  const auto path =
+      reporter.ChooseSaveFile(ListExportDialog(format, m_window.DialogFolder(kExportDialog)));
   if (!path || path->empty()) return;
+  m_window.RememberFolder(kExportDialog, *path);
   (void)ExportListFile(m_window.Database(), format, *path, reporter);
 }
 

@@ -41,6 +41,10 @@ class ImportExportMenus {
   // The same for the list `source` (a file named at start, or the one chosen): from the options
   // on.
   void ImportFile(const FileFormat& format, ListSource source);
+  // How to read the list `source` in `format`: the import's options (a channel list's), then the
+  // satellites to take (of a list of several) or a scan table's position. Nothing when the person
+  // cancelled or chose no satellite.
+  std::optional<ImportOptions> AskHowToRead(const FileFormat& format, ListSource& source);
   // Writes the data in `format` (one that writes) to the file the person chooses.
   void Export(const FileFormat& format);
 
@@ -49,7 +53,6 @@ class ImportExportMenus {
 
   CommandWindow& m_window;
   Questions m_questions;
-  std::optional<DbmTemplate> m_noTemplate;  // lists never give a template
 };
 
 }  // namespace tivane

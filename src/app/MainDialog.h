@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/ListTableModels.h"
@@ -30,11 +31,13 @@ class QLabel;
 class QMenu;
 class QTabBar;
 class QTableView;
+class QTimer;
 
 namespace tivane {
 
 class ArrangeCommands;
 class BulkCommands;
+class CheckCommands;
 class CProgressBar;
 class DevKeyFilter;
 class DragListCtrl;
@@ -50,7 +53,10 @@ class FlatToolBar;
 class NavigationTree;
 class SafetyCommands;
 class TransferCommands;
+class TransponderUpdateCommands;
+class WindowMenus;
 struct DiffEntry;
+enum class DiffList;
 
 class MainDialog : public QMainWindow, public CommandWindow {
   Q_OBJECT
@@ -63,12 +69,11 @@ class MainDialog : public QMainWindow, public CommandWindow {
   ChannelDatabase& Database() override { return m_db; }
   Reporter& Report() override { return *m_reporter; }
   QWidget* DialogParent() override { return this; }
+  std::string DialogFolder(const char* dialog) const override;
+  void RememberFolder(const char* dialog, const std::string& chosenPath) override;
   const std::string& CurrentFileName() const;
   // The clock that names Save As's default file; replaceable in tests.
   void SetClock(Clock clock) { m_clock = std::move(clock); }
-  // How the window waits while "Load data over" shows (a second, painting but taking no
-  // input); replaceable in tests.
-  void SetWait(std::function<void(int milliseconds)> wait) { m_wait = std::move(wait); }
   // Asks for Make Default's folder instead of the folder dialog.
   void SetFolderChooser(ServiceCommands::FolderChooser chooser);
   // Remembers recent files, folders, the COM port, geometry, tree width and column widths in
@@ -111,6 +116,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   QLabel* CountPane(int index) const { return m_countPanes.at(static_cast<size_t>(index)); }
   QAction* MenuAction(int id) const;
   QMenu* MenuOf(int id) const;
+  // Every command of the window with its rule.
+  const CommandRegistry& Commands() const { return m_commands; }
   SatelliteTableModel& SatelliteTable() { return m_satelliteModel; }
   TransponderTableModel& TransponderTable() { return m_transponderModel; }
   ProgramTableModel& ProgramTable() { return m_programModel; }
@@ -126,11 +133,14 @@ class MainDialog : public QMainWindow, public CommandWindow {
   bool OfferRecoveredWork();
   // Shows the table and selects the row that a difference of the current list is about.
   void ShowDifference(const DiffEntry& entry);
+  // Shows the table of `list` and selects its record at `row` (0-based).
+  void ShowRecord(DiffList list, int row);
   ImportExportMenus& ImportExport() { return *m_importExport; }
   PrintCommands& Printing() { return *m_print; }
 
  public slots:
-  // Carries out command `id` (menu entries whose rule says disabled cannot be triggered).
+  // Carries out command `id` as one step of the history (menu entries whose rule says disabled
+  // cannot be triggered).
   void RunCommand(int id);
 
   void ShowAbout();
@@ -145,6 +155,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void CreateMenus();
   // The command groups behind CommandWindow, in the order they depend on each other.
   void CreateCommandGroups();
+  // Each group's commands, then the window's own.
+  void RegisterCommands();
   FileCommandOptions FileOptions();
   // Return and Enter edit, Escape closes the filter or the window.
   void CreateShortcuts();
@@ -164,12 +176,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void FillListFor(const TreeReference& reference);
   void ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, int columns);
   void OnTabChanged(int index);
-  void Dispatch(int id);
-  // The commands this program adds: undo, find, sort, moves, bulk changes, recent files.
-  bool DispatchAdded(int id);
-  void CreateAddedMenuEntries(const std::vector<QMenu*>& popups);
   void CreateTreeContextMenu();
-  void UpdateAddedCommands();
   void RememberColumnWidths();
   // Shares the central area's width between tree and list (the handle between them).
   void SetTreeWidth(int width);
@@ -178,7 +185,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<Reporter> m_ownReporter;
   Reporter* m_reporter;
   Clock m_clock;
-  std::function<void(int)> m_wait;
+  QTimer* m_loadOverShown = nullptr;
   bool m_isTransferring = false;
   bool m_serviceMode = false;
   bool m_closeConfirmed = false;
@@ -189,8 +196,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   DragListCtrl* m_list = nullptr;
   CProgressBar* m_progress = nullptr;
   std::array<QLabel*, 4> m_countPanes{};
-  std::map<int, QAction*> m_menuActions;
-  std::map<int, QMenu*> m_menuOf;
+  WindowMenus* m_menus = nullptr;
+  CommandRegistry m_commands;
   FilterBar* m_filterBar = nullptr;
   QWidget* m_treePage = nullptr;
   int m_restoredTreeWidth = 0;
@@ -211,11 +218,13 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<HistoryCommands> m_history;
   std::unique_ptr<ArrangeCommands> m_arrange;
   std::unique_ptr<BulkCommands> m_bulk;
+  std::unique_ptr<CheckCommands> m_check;
   std::unique_ptr<FindCommands> m_find;
   std::unique_ptr<ServiceCommands> m_service;
   std::unique_ptr<SafetyCommands> m_safety;
   std::unique_ptr<ImportExportMenus> m_importExport;
   std::unique_ptr<PrintCommands> m_print;
+  std::unique_ptr<TransponderUpdateCommands> m_update;
   std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.
   std::unique_ptr<TransferCommands> m_transfers;

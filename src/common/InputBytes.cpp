@@ -130,8 +130,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::st
   return ReadOwnFile(path, bytes, error, maxSize);
 }
 
-bool ReadWholeFile(const std::string& path, FileBytes& bytes, std::string* error,
-                   size_t maxSize) {
+bool ReadWholeFile(const std::string& path, FileBytes& bytes, std::string* error, size_t maxSize) {
   return ReadOwnFile(path, bytes, error, maxSize);
 }
 

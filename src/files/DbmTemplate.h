@@ -19,8 +19,7 @@ class DbmTemplate {
   static DbmTemplate Blank();
   // The template of a DBM file's bytes, or nothing (with the reason in `why`) when the bytes are
   // shorter than the fixed tables or their DataLength is out of range.
-  static std::optional<DbmTemplate> FromBytes(FileBytes bytes,
-                                              std::string* why = nullptr);
+  static std::optional<DbmTemplate> FromBytes(FileBytes bytes, std::string* why = nullptr);
 
   uint16_t FileChecksum() const;
   uint32_t DataLength() const;

@@ -11,13 +11,15 @@ namespace tivane {
 class ChannelListFormat : public FileFormat {
  public:
   using FileFormat::FileFormat;
-  // Parses, clears the lists first when replacing, merges and tells what came of it. A list
-  // counts as loaded when something of it was added or updated.
+  // Parses, then reads the list as ReadList does.
   InputResult ReadBytes(FileBytes bytes, const std::string& path, InputTarget& target,
                         const InputRequest& request, Reporter& reporter) const override;
-  // The list's satellites as the chooser offers them.
-  std::optional<std::vector<ListSatelliteChoice>> Satellites(
-      std::string_view bytes) const override;
+  ChannelListRead ParseList(FileBytes bytes, const std::string& path,
+                            const ImportOptions& options) const override;
+  // Clears the lists first when replacing, merges and tells what came of it. A list counts as
+  // loaded when something of it was added or updated.
+  InputResult ReadList(const ChannelListRead& read, InputTarget& target,
+                       const InputRequest& request, Reporter& reporter) const override;
 
  protected:
   // The list the file holds, or why it cannot be read; what the reading has passed is handed to
@@ -26,6 +28,10 @@ class ChannelListFormat : public FileFormat {
                                               const ImportOptions& options,
                                               PassedText passed) const = 0;
 };
+
+// A parsed list's satellites as the chooser offers them, or nothing when it was not read.
+[[nodiscard]] std::optional<std::vector<ListSatelliteChoice>> SatelliteChoices(
+    const ChannelListRead& read);
 
 // Whether anything of the list came into the database.
 bool ImportedAnything(const ImportSummary& summary);

@@ -18,6 +18,7 @@
 #include "db/ChannelDatabase.h"
 #include "files/AppendRecords.h"
 #include "files/DbmTemplate.h"
+#include "formats/ChannelList.h"
 #include "formats/ImportOptions.h"
 #include "formats/ImportSummary.h"
 #include "formats/WrittenList.h"
@@ -117,10 +118,15 @@ class FileFormat {
   // LargestFile, then as ReadBytes does.
   [[nodiscard]] virtual InputResult Read(const std::string& path, InputTarget& target,
                                          const InputRequest& request, Reporter& reporter) const;
-  // The satellites a file's `bytes` hold, with their transponders, or nothing when they cannot
-  // be read (a format that chooses satellites).
-  [[nodiscard]] virtual std::optional<std::vector<ListSatelliteChoice>> Satellites(
-      std::string_view bytes) const;
+  // The channel list a file's `bytes` hold, parsed once so that the satellite chooser and then
+  // the import both take it (a format that chooses satellites; another gives a list not ok).
+  // The bytes are used up: what the parse has passed is given back as it goes.
+  [[nodiscard]] virtual ChannelListRead ParseList(FileBytes bytes, const std::string& path,
+                                                  const ImportOptions& options) const;
+  // Merges a list ParseList gave into the target, as ReadBytes does with the file's bytes.
+  [[nodiscard]] virtual InputResult ReadList(const ChannelListRead& read, InputTarget& target,
+                                             const InputRequest& request,
+                                             Reporter& reporter) const;
   // The file the database becomes (a format that writes).
   [[nodiscard]] virtual WrittenList Write(const ChannelDatabase& db) const;
 

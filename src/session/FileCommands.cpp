@@ -13,7 +13,7 @@
 namespace tivane {
 namespace {
 
-constexpr int kLoadOverPauseMs = 1000;
+constexpr int kLoadOverShownMs = 1000;
 
 // The names the remembered folders go by.
 constexpr const char* kOpenDbmDialog = "open-dbm";
@@ -94,14 +94,15 @@ CommandOutcome FileCommands::LoadDbm(const std::string& path, bool replace,
 
 CommandOutcome FileCommands::Loaded(const InputResult& r, bool dbm, CommandOutcome loaded) {
   m_currentFileIsDbm = dbm && m_template.has_value();
+  const bool loadOverKept = dbm && r.loaded && m_options.keepLoadOver;
   if (dbm && r.loaded) {
     m_reporter.SetStatusText(file_texts::kLoadDataOver);
     m_reporter.SetProgressPos(100);
     m_reporter.RepaintNow();
-    if (m_options.pause) m_options.pause(kLoadOverPauseMs);
+    if (loadOverKept) m_options.keepLoadOver(kLoadOverShownMs);
   }
   ShowIfAny(r.message, Icon::None);
-  if (dbm) {
+  if (dbm && !loadOverKept) {
     // Cleared for the event loop to paint once the command is over: no forced paint at the end.
     m_reporter.SetStatusText("");
     m_reporter.SetProgressPos(0);
@@ -134,6 +135,8 @@ CommandOutcome FileCommands::OpenFile(const std::string& path) {
 }
 
 CommandOutcome FileCommands::OpenFile(const std::string& path, RecognisedInput input) {
+  // The readers count in percent, as under Open DBM File.
+  m_reporter.SetProgressRange(0, 100, 1);
   InputTarget target{m_db, m_template};
   // A channel list is refused here (File > Import takes it).
   const InputResult r = ReadRecognised(std::move(input), path, target, LoadRequest(true),

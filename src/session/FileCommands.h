@@ -27,9 +27,10 @@ enum class CloseDecision {
 struct FileCommandOptions {
   std::string workingFolder;  // where the open dialogs start and the DBM import log goes
   Clock clock;                // names Save As's default file
-  // Shows the finished progress bar for a moment after a load (the window waits 1000 ms);
-  // nothing when not given.
-  std::function<void(int milliseconds)> pause;
+  // Keeps "Load data over" and the full bar on show for that long after a load (1000 ms) while
+  // the person works on, then clears the pane; the command itself does not wait. Not given:
+  // the pane is cleared when the command ends.
+  std::function<void(int milliseconds)> keepLoadOver;
   // The folder a file dialog ("open-dbm", "open-bin", "save-as") showed last, empty when
   // unknown (the dialog then starts in the working folder), and the keeper of the folder the
   // person chose in it. Neither given: every dialog starts in the working folder.
@@ -85,10 +86,12 @@ class FileCommands {
   // The close path's question and save.
   CloseDecision DecideClose();
 
- private:
-  // Where `dialog` starts, and the folder of `path` remembered for it.
+  // Where the file dialog `dialog` starts (the folder it showed last, else the working folder),
+  // and the folder of `path`, chosen in it, remembered for it.
   std::string DialogFolder(const char* dialog) const;
   void RememberFolder(const char* dialog, const std::string& path);
+
+ private:
   // How a file is read into the data: `replace` or add, with the DBM log and progress.
   InputRequest LoadRequest(bool replace);
   // `loaded`: what the command did when the file's records came (replaced or appended).

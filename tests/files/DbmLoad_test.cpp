@@ -15,8 +15,8 @@
 namespace tivane {
 namespace {
 
-using testing::BuildDatabase;
 using testing::AsFileBytes;
+using testing::BuildDatabase;
 using testing::DbmBuilder;
 using testing::MakeProgramSlot;
 using testing::MakeSatelliteSlot;
@@ -45,7 +45,8 @@ TEST(DbmLoad, ReadsUsedSlotsInSlotOrderWithSlotIdentities) {
   ChannelDatabase db;
   db.SetUnlinkedImage(true);
   std::optional<DbmTemplate> t;
-  const DbmLoadResult r = LoadDbmBytes(AsFileBytes(SmallFile().Build()), DbmLoadMode::Append, db, t);
+  const DbmLoadResult r =
+      LoadDbmBytes(AsFileBytes(SmallFile().Build()), DbmLoadMode::Append, db, t);
   ASSERT_TRUE(r.Loaded());
   EXPECT_EQ(r.message, "");
   ASSERT_TRUE(t);
@@ -181,7 +182,8 @@ TEST(DbmLoad, ImportLogNeverFollowsALink) {
   std::optional<DbmTemplate> t;
   DbmLoadOptions options;
   options.logFolder = folder.Path();
-  const DbmLoadResult r = LoadDbmBytes(AsFileBytes(SmallFile().Build()), DbmLoadMode::Append, db, t, options);
+  const DbmLoadResult r =
+      LoadDbmBytes(AsFileBytes(SmallFile().Build()), DbmLoadMode::Append, db, t, options);
   ASSERT_TRUE(r.Loaded());
   EXPECT_TRUE(r.logWritten);
   EXPECT_EQ(testing::ReadTestFile(victim), "precious");
@@ -195,7 +197,8 @@ TEST(DbmLoad, MissingLogFolderDoesNotStopTheImport) {
   std::optional<DbmTemplate> t;
   DbmLoadOptions options;
   options.logFolder = folder.File("no/such/folder");
-  const DbmLoadResult r = LoadDbmBytes(AsFileBytes(SmallFile().Build()), DbmLoadMode::Append, db, t, options);
+  const DbmLoadResult r =
+      LoadDbmBytes(AsFileBytes(SmallFile().Build()), DbmLoadMode::Append, db, t, options);
   EXPECT_TRUE(r.Loaded());
   EXPECT_FALSE(r.logWritten);
   EXPECT_EQ(db.TvCount(), 2);
@@ -207,7 +210,8 @@ TEST(DbmLoad, ReportsProgressWhileReading) {
   options.progress = [&positions](int pos) { positions.push_back(pos); };
   ChannelDatabase db;
   std::optional<DbmTemplate> t;
-  ASSERT_TRUE(LoadDbmBytes(AsFileBytes(SmallFile().Build()), DbmLoadMode::Append, db, t, options).Loaded());
+  ASSERT_TRUE(
+      LoadDbmBytes(AsFileBytes(SmallFile().Build()), DbmLoadMode::Append, db, t, options).Loaded());
   EXPECT_EQ(positions, (std::vector<int>{5, 25, 60, 76, 89}));
 }
 

@@ -24,8 +24,8 @@
 namespace tivane {
 namespace {
 
-using testing::BuildDatabase;
 using testing::AsFileBytes;
+using testing::BuildDatabase;
 using testing::DbmBuilder;
 using testing::MakeProgram;
 using testing::MakeProgramSlot;

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <functional>
 #include <fstream>
 
 #include "MainWindowFixture.h"
@@ -53,10 +55,6 @@ class FileMenuCommandsTest : public MainWindowTest {
   }
   void Prepare(MainDialog& w) {
     w.SetClock([] { return LocalTime{2012, 3, 15, 10, 7, 42}; });
-    w.SetWait([this](int milliseconds) {
-      waits.push_back(milliseconds);
-      shownWhileWaiting = TreeTexts();
-    });
   }
   ~FileMenuCommandsTest() override { QDir::setCurrent(m_oldDirectory); }
 
@@ -90,8 +88,6 @@ class FileMenuCommandsTest : public MainWindowTest {
   }
 
   TempFolder folder;
-  std::vector<int> waits;
-  std::vector<std::string> shownWhileWaiting;
 
  private:
   QString m_oldDirectory;
@@ -105,26 +101,56 @@ TEST_F(FileMenuCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothingAndLoads) {
   EXPECT_EQ(window->CurrentFileName(), path);
   EXPECT_EQ(TreeTexts(), (Texts{"All Prog", "Satellite", "  1.SAT0", "    All Channels",
                                 "    1_11000", "  2.SAT1", "    All Channels", "    1_11001"}));
-  // "Load data over" stays a second with the loaded tree on show, then the pane is cleared (as it
-  // was when the command started).
-  EXPECT_EQ(reporter.StatusTexts(), (Texts{"", "Begin importing data...", "Load data over", ""}));
-  EXPECT_EQ(waits, (std::vector<int>{1000}));
-  EXPECT_EQ(shownWhileWaiting, TreeTexts());
-  EXPECT_EQ(reporter.LastProgressPos(), 0);
+  EXPECT_EQ(reporter.StatusTexts(), (Texts{"", "Begin importing data...", "Load data over"}));
+  EXPECT_EQ(reporter.LastProgressPos(), 100);
   EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSave));
   EXPECT_TRUE(MenuEnabledAfterOpening(kCmdSaveAs));
   EXPECT_FALSE(window->Database().Modified());
   EXPECT_FALSE(ReadFile(folder.File("Result.txt")).empty());
 }
 
+// "Load data over" and the full bar stay a second after each way of opening, while the window
+// takes input: the command is over at once, and the next one takes the text away.
+TEST_F(FileMenuCommandsTest, LoadDataOverStaysASecondWithoutHoldingTheWindow) {
+  const std::string path = WriteFile("list.DBM", SmallDbm(2));
+  window->UseSettings(EditorSettings::Temporary());
+  const struct {
+    const char* how;
+    std::function<void()> open;
+  } ways[] = {
+      {"Open DBM File", [&] { OpenDbm(path); }},
+      {"named at start", [&] { window->OpenFileAtStart(path); }},
+      {"recent file", [&] { window->RunCommand(kCmdRecentFile0); }},
+  };
+  for (const auto& way : ways) {
+    window->Settings().AddRecentFile(QString::fromStdString(path));
+    reporter.Clear();
+    way.open();
+    EXPECT_EQ(reporter.StatusTexts().back(), "Load data over") << way.how;
+    EXPECT_EQ(reporter.ProgressUpper(), 100) << way.how;
+    EXPECT_EQ(reporter.LastProgressPos(), 100) << way.how;
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tivane_1.0.8 - list.DBM[*]")) << way.how;
+    EXPECT_EQ(Counts(), "Sat:2 Tp:2 TV:2 Radio:0 ") << way.how;
+    // A command right after the open runs at once and puts its own text up.
+    SelectTreeItem("All Prog");
+    window->RunCommand(kCmdFindDuplicates);
+    EXPECT_EQ(reporter.StatusTexts().back(), "No duplicates found") << way.how;
+  }
+  // The second's end does not take the next job's text.
+  QTest::qWait(1200);
+  EXPECT_EQ(reporter.StatusTexts().back(), "No duplicates found");
+  // Left alone, the pane is cleared once the second is over.
+  OpenDbm(path, Answer::No);
+  EXPECT_EQ(reporter.StatusTexts().back(), "Load data over");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return reporter.StatusTexts().back().empty(); }, 3000));
+  EXPECT_EQ(reporter.LastProgressPos(), 0);
+}
+
 TEST_F(FileMenuCommandsTest, OpeningBuildsTheTreeOnce) {
   const std::string path = WriteFile("list.DBM", SmallDbm(2));
-  // The tree is shown afresh for the wait, and not again afterwards.
+  // The tree is shown afresh with "Load data over", and not again at the command's end.
   QSignalSpy resets(window->Tree()->model(), &QAbstractItemModel::modelReset);
-  int resetsAtWait = -1;
-  window->SetWait([&](int) { resetsAtWait = resets.count(); });
   OpenDbm(path);
-  EXPECT_EQ(resetsAtWait, 1);
   EXPECT_EQ(resets.count(), 1);
   EXPECT_EQ(Counts(), "Sat:2 Tp:2 TV:2 Radio:0 ");
 }
@@ -181,7 +207,6 @@ TEST_F(FileMenuCommandsTest, OpenDbmWithSatellitesAddsReplacesOrCancels) {
 TEST_F(FileMenuCommandsTest, OpenDbmOfABadFileReportsItAndKeepsTheData) {
   OpenDbm(WriteFile("good.DBM", SmallDbm(2)));
   reporter.Clear();
-  waits.clear();
   const std::string bad = folder.Write("bad.DBM", "not a database");
   OpenDbm(bad, Answer::No);
   EXPECT_EQ(reporter.MessageTexts(),
@@ -191,7 +216,6 @@ TEST_F(FileMenuCommandsTest, OpenDbmOfABadFileReportsItAndKeepsTheData) {
   EXPECT_EQ(window->CurrentFileName(), bad);
   const Texts status = reporter.StatusTexts();
   EXPECT_EQ(std::count(status.begin(), status.end(), "Load data over"), 0);
-  EXPECT_TRUE(waits.empty());
 }
 
 TEST_F(FileMenuCommandsTest, ChecksumErrorLoadsNothingButSaveWritesIntoThatFile) {

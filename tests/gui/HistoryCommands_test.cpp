@@ -24,7 +24,6 @@ class HistorySessionTest : public MainWindowTest {
   HistorySessionTest() {
     m_oldDirectory = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(folder.Path()));  // the import log goes here
-    window->SetWait([](int) {});
   }
   ~HistorySessionTest() override { QDir::setCurrent(m_oldDirectory); }
 

@@ -51,7 +51,7 @@ class FileCommandsTest : public ::testing::Test {
     FileCommandOptions options;
     options.workingFolder = m_folder.Path();
     options.clock = [] { return LocalTime{2012, 3, 15, 10, 7, 42}; };
-    options.pause = [this](int ms) { m_pauses.push_back(ms); };
+    options.keepLoadOver = [this](int ms) { m_loadOverKept.push_back(ms); };
     return options;
   }
   std::string WriteDbm(const std::string& name, bool correctChecksum = true) {
@@ -64,7 +64,7 @@ class FileCommandsTest : public ::testing::Test {
   TempFolder m_folder;
   ChannelDatabase m_db;
   ScriptedReporter m_reporter;
-  std::vector<int> m_pauses;
+  std::vector<int> m_loadOverKept;
   FileCommands m_commands;
 };
 
@@ -77,11 +77,12 @@ TEST_F(FileCommandsTest, OpenDbmOnAnEmptyDatabaseAsksNothing) {
   EXPECT_EQ(m_commands.CurrentFileName(), path);
   EXPECT_TRUE(m_commands.CanSave());
   EXPECT_TRUE(m_commands.Template());
+  // "Load data over" with the full bar is left on show for a second, the command does not wait.
   EXPECT_EQ(m_reporter.StatusTexts(),
-            (std::vector<std::string>{"Begin importing data...", "Load data over", ""}));
+            (std::vector<std::string>{"Begin importing data...", "Load data over"}));
   EXPECT_EQ(m_reporter.ProgressUpper(), 100);
-  EXPECT_EQ(m_reporter.ProgressPositions(), (std::vector<int>{5, 25, 60, 76, 89, 100, 0}));
-  EXPECT_EQ(m_pauses, std::vector<int>{1000});
+  EXPECT_EQ(m_reporter.ProgressPositions(), (std::vector<int>{5, 25, 60, 76, 89, 100}));
+  EXPECT_EQ(m_loadOverKept, std::vector<int>{1000});
   EXPECT_EQ(ReadText(m_folder.File("Result.txt")),
             "[0][0-0][Das Erste], FreqIdex = 0, TsID = 0 \n");
 }
@@ -111,8 +112,8 @@ TEST_F(FileCommandsTest, OpenDbmAddReplaceOrCancel) {
     int satellites;
     const char* lastStatus;
   };
-  const Case cases[] = {{Answer::Yes, CommandOutcome::Appended, 5, ""},
-                        {Answer::No, CommandOutcome::Replaced, 2, ""},
+  const Case cases[] = {{Answer::Yes, CommandOutcome::Appended, 5, "Load data over"},
+                        {Answer::No, CommandOutcome::Replaced, 2, "Load data over"},
                         {Answer::Cancel, CommandOutcome::Cancelled, 3, ""}};
   for (const Case& c : cases) {
     ChannelDatabase db = BuildDatabase(3, 3, 3);
@@ -368,6 +369,25 @@ TEST_F(FileCommandsTest, ClosePath) {
     EXPECT_EQ(!db.Modified(), c.saved);
     EXPECT_EQ(commands.Template().has_value(), c.openFile && !c.closes);
   }
+}
+
+TEST_F(FileCommandsTest, LoadDataOverIsClearedAtTheEndWhenNobodyKeepsIt) {
+  FileCommandOptions options = Options();
+  options.keepLoadOver = nullptr;
+  ChannelDatabase db;
+  ScriptedReporter reporter;
+  FileCommands commands(db, reporter, options);
+  EXPECT_EQ(commands.OpenFile(WriteDbm("a.DBM")), CommandOutcome::Replaced);
+  EXPECT_EQ(reporter.StatusTexts(), (std::vector<std::string>{"Load data over", ""}));
+  EXPECT_EQ(reporter.LastProgressPos(), 0);
+}
+
+TEST_F(FileCommandsTest, AFileOpenedByNameFillsTheBarAsOpenDbmDoes) {
+  EXPECT_EQ(m_commands.OpenFile(WriteDbm("a.DBM")), CommandOutcome::Replaced);
+  EXPECT_EQ(m_reporter.StatusTexts(), (std::vector<std::string>{"Load data over"}));
+  EXPECT_EQ(m_reporter.ProgressUpper(), 100);
+  EXPECT_EQ(m_reporter.LastProgressPos(), 100);
+  EXPECT_EQ(m_loadOverKept, std::vector<int>{1000});
 }
 
 TEST_F(FileCommandsTest, OpenFileGoesByContentNotName) {

@@ -96,4 +96,20 @@ ChannelDatabase BuildCleanList() {
   return db;
 }
 
+namespace {
+
+template <typename List>
+bool SameRecords(const List& a, const List& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+}  // namespace
+
+bool SameData(const ChannelDatabase& a, const ChannelDatabase& b) {
+  return SameRecords(a.Satellites(), b.Satellites()) &&
+         SameRecords(a.Transponders(), b.Transponders()) &&
+         SameRecords(a.TvPrograms(), b.TvPrograms()) &&
+         SameRecords(a.RadioPrograms(), b.RadioPrograms());
+}
+
 }  // namespace tivane::testing

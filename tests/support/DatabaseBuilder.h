@@ -38,4 +38,7 @@ ChannelDatabase BuildDatabase(int satellites, int transponders, int programs,
 // service 2), "Rai 1" (tp 2, service 3); radio "Radio One" (tp 0, service 10, no video).
 ChannelDatabase BuildCleanList();
 
+// The four lists hold the same records, byte for byte, in the same order.
+bool SameData(const ChannelDatabase& a, const ChannelDatabase& b);
+
 }  // namespace tivane::testing

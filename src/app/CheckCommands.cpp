@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CheckCommands.h"
+
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
+#include "app/CommandWindow.h"
+#include "db/ListRepair.h"
+#include "dialogs/CheckListDialog.h"
+
+namespace tivane {
+
+CheckCommands::CheckCommands(CommandWindow& window, ShowRecord show)
+    : m_window(window), m_show(std::move(show)) {}
+
+void CheckCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdCheckList, [this] { CheckList(); }, WhenIdle);
+}
+
+void CheckCommands::CheckList() {
+  if (m_window.IsTransferring()) return;
+  ChannelDatabase& db = m_window.Database();
+  const CheckReport report = tivane::CheckList(db);
+  // What Fix would do, tried on a copy, so that the button says it before it is pressed.
+  ChannelDatabase trial = db;
+  const RepairResult preview = RepairList(trial);
+  CheckListDialog dialog(report,
+                         preview.Changed() ? QString::fromStdString(preview.Describe()) : QString(),
+                         m_window.DialogParent());
+  dialog.exec();
+  switch (dialog.Chosen()) {
+    case CheckListDialog::Choice::ShowFinding:
+      m_show(dialog.ChosenFinding()->list, dialog.ChosenFinding()->row);
+      return;
+    case CheckListDialog::Choice::Fix: {
+      const RepairResult result = RepairList(db);
+      m_window.RebuildTree();
+      m_window.UpdateTitle();
+      m_window.UpdateCommands();
+      m_window.Report().Message(result.Describe(), Icon::Info, Buttons::Ok);
+      return;
+    }
+    case CheckListDialog::Choice::None:
+      return;
+  }
+}
+
+}  // namespace tivane

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/TransponderUpdateCommands.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
+#include "app/CommandWindow.h"
+#include "db/TransponderUpdate.h"
+#include "dialogs/TransponderUpdateDialog.h"
+#include "formats/FileFormats.h"
+#include "session/AnyListReader.h"
+
+namespace tivane {
+namespace {
+
+// The name the remembered folder of the command's file dialog goes by.
+constexpr const char* kUpdateFromListDialog = "update-from-list";
+
+}  // namespace
+
+TransponderUpdateCommands::TransponderUpdateCommands(CommandWindow& window, HowToRead howToRead)
+    : m_window(window), m_howToRead(std::move(howToRead)) {}
+
+void TransponderUpdateCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdUpdateFromList, [this] { UpdateFromList(); }, WhenIdle);
+}
+
+void TransponderUpdateCommands::UpdateFromList() {
+  if (m_window.IsTransferring()) return;
+  Reporter& reporter = m_window.Report();
+  const std::string caption = tr("Update from list").toStdString();
+  const auto files = reporter.ChooseOpenFiles(
+      AnyListDialog(caption.c_str(), m_window.DialogFolder(kUpdateFromListDialog)));
+  if (!files || files->empty()) return;
+  m_window.RememberFolder(kUpdateFromListDialog, files->front());
+  const std::string& path = files->front();
+  const QString listName = QFileInfo(QString::fromStdString(path)).fileName();
+
+  RecognisedInput input = ReadAndRecognise(path);
+  std::optional<ImportOptions> options = ImportOptions();
+  if (input.format && !input.failed) {
+    ListSource source{path, input.bytes};
+    options = m_howToRead(*input.format, source);
+    if (!options) return;
+  }
+  ChannelDatabase newer;
+  const std::string why = ReadAnyList(std::move(input), path, newer, reporter, *options);
+  if (!why.empty()) {
+    reporter.Message(why, Icon::Warning, Buttons::Ok);
+    return;
+  }
+
+  ChannelDatabase& db = m_window.Database();
+  const UpdatePlan plan = PlanTransponderUpdate(db, newer, options->positions);
+  if (plan.changes.empty()) {
+    reporter.Message(tr("The transponders are up to date with %1.").arg(listName).toStdString(),
+                     Icon::Info, Buttons::Ok);
+    return;
+  }
+  TransponderUpdateDialog dialog(plan, listName, m_window.DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return;
+  const UpdateResult result = ApplyTransponderUpdate(db, dialog.ChosenPlan());
+  m_window.RebuildTree();
+  m_window.UpdateTitle();
+  m_window.UpdateCommands();
+
+  QStringList lines{QString::fromStdString(result.Describe()) + QLatin1Char('.')};
+  if (!result.removedPrograms.empty()) {
+    QStringList names;
+    for (const std::string& name : result.removedPrograms) names << QString::fromStdString(name);
+    lines << tr("Removed with their transponders: %1").arg(names.join(QStringLiteral(", ")));
+  }
+  if (result.limitReached) {
+    lines << tr("The 2000 transponders are used up; not every new one was added.");
+  }
+  reporter.Message(lines.join(QLatin1Char('\n')).toStdString(),
+                   result.limitReached ? Icon::Warning : Icon::Info, Buttons::Ok);
+}
+
+}  // namespace tivane

@@ -9,6 +9,7 @@
 #include "app/EditorSettings.h"
 #include "app/ListSelection.h"
 #include "ui/DragListCtrl.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -31,7 +32,7 @@ std::tuple<int, const void*, int> KeyOf(const TreeReference& reference, ProgramL
 
 ListPane::ListPane(QWidget* parent) : QObject(parent), m_list(new DragListCtrl(parent)) {
   m_list->setObjectName(QStringLiteral("channelList"));
-  m_list->setAccessibleName(QString::fromLatin1(app_texts::kListAccessibleName));
+  m_list->setAccessibleName(Tr(app_texts::kListAccessibleName));
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);

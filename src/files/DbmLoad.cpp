@@ -66,7 +66,7 @@ bool ReadSlots(const DbmTemplate& file, ChannelDatabase& db, const DbmLoadOption
 
 }  // namespace
 
-DbmLoadResult LoadDbmBytes(std::vector<uint8_t> bytes, DbmLoadMode mode, ChannelDatabase& db,
+DbmLoadResult LoadDbmBytes(FileBytes bytes, DbmLoadMode mode, ChannelDatabase& db,
                            std::optional<DbmTemplate>& dbmTemplate, const DbmLoadOptions& options) {
   dbmTemplate.reset();
   std::string why;
@@ -98,7 +98,7 @@ DbmLoadResult LoadDbmBytes(std::vector<uint8_t> bytes, DbmLoadMode mode, Channel
 DbmLoadResult LoadDbmFile(const std::string& path, DbmLoadMode mode, ChannelDatabase& db,
                           std::optional<DbmTemplate>& dbmTemplate, const DbmLoadOptions& options) {
   dbmTemplate.reset();
-  std::vector<uint8_t> bytes;
+  FileBytes bytes;
   std::string error;
   try {
     if (!ReadWholeFile(path, bytes, &error)) return Refused(error);

@@ -47,8 +47,7 @@ struct DbmLoadResult {
                                         std::optional<DbmTemplate>& dbmTemplate,
                                         const DbmLoadOptions& options = {});
 // The same for a file's bytes held in memory.
-[[nodiscard]] DbmLoadResult LoadDbmBytes(std::vector<uint8_t> bytes, DbmLoadMode mode,
-                                         ChannelDatabase& db,
+[[nodiscard]] DbmLoadResult LoadDbmBytes(FileBytes bytes, DbmLoadMode mode, ChannelDatabase& db,
                                          std::optional<DbmTemplate>& dbmTemplate,
                                          const DbmLoadOptions& options = {});
 

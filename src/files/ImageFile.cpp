@@ -133,7 +133,7 @@ ImageLoadResult LoadImageBytes(const uint8_t* data, size_t size, ChannelDatabase
 }
 
 ImageLoadResult LoadImageFile(const std::string& path, ChannelDatabase& db) {
-  std::vector<uint8_t> bytes;
+  FileBytes bytes;
   std::string error;
   try {
     if (!ReadWholeFile(path, bytes, &error)) return Refused(std::nullopt, error);

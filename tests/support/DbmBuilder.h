@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "db/ChannelDatabase.h"
+#include "files/DbmLoad.h"
 #include "files/DbmSlots.h"
+#include "files/DbmTemplate.h"
 
 namespace tivane::testing {
 
@@ -49,5 +52,12 @@ std::vector<uint8_t> BuildFullDbm();
 // The byte positions of the data region (file offset - 6) that a save rewrites: the three
 // bitmaps and slot tables.
 bool IsSlotTableByte(size_t dataOffset);
+
+// Reads the DBM file at `path` back with LoadDbmBytes, for checks of what was written; a file
+// that cannot be read gives no bytes, which the load refuses.
+[[nodiscard]] DbmLoadResult LoadDbmFile(const std::string& path, DbmLoadMode mode,
+                                        ChannelDatabase& db,
+                                        std::optional<DbmTemplate>& dbmTemplate,
+                                        const DbmLoadOptions& options = {});
 
 }  // namespace tivane::testing

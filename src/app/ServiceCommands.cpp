@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QWidget>
 
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/ServiceTexts.h"
 #include "dialogs/DishCalculatorDialog.h"
@@ -37,6 +39,12 @@ void ServiceCommands::ImportSdx() {
     return;
   }
   m_window.RebuildTree();
+}
+
+void ServiceCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdImportSdx, [this] { ImportSdx(); }, InServiceWhenIdle);
+  commands.Add(kCmdMakeDefault, [this] { MakeDefault(); }, InServiceWhenIdle);
+  commands.Add(kCmdCalculateElevation, [this] { CalculateElevation(); });
 }
 
 void ServiceCommands::DevExport(DevExportKey key) {

@@ -3,7 +3,6 @@
 
 #include <QInputDialog>
 
-#include "session/AnyListReader.h"
 #include "app/AppTexts.h"
 #include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
@@ -13,11 +12,13 @@
 #include "app/NavigationTree.h"
 #include "common/TextFormat.h"
 #include "db/ApplyOrder.h"
+#include "db/StepNames.h"
 #include "dialogs/SheetTakeDialog.h"
 #include "formats/CsvChannelList.h"
 #include "formats/FileFormats.h"
-#include "db/StepNames.h"
+#include "session/AnyListReader.h"
 #include "ui/DragListCtrl.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -33,7 +34,7 @@ ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
   m_askPosition = [this](int current, int rowCount) -> std::optional<int> {
     bool ok = false;
     const int position = QInputDialog::getInt(
-        m_window.DialogParent(), QString::fromUtf8(app_texts::kMoveToTitle),
+        m_window.DialogParent(), Tr(app_texts::kMoveToTitle),
         QString::fromUtf8(FormatText(app_texts::kMoveToLabel, rowCount).c_str()), current, 1,
         rowCount, 1, &ok);
     return ok ? std::optional<int>(position) : std::nullopt;

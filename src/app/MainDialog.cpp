@@ -29,15 +29,15 @@
 #include "app/ColumnWidths.h"
 #include "app/CommandRegistry.h"
 #include "app/DevKeyFilter.h"
+#include "app/EditCommands.h"
 #include "app/EditorSettings.h"
+#include "app/FileMenuCommands.h"
 #include "app/FindCommands.h"
 #include "app/HistoryCommands.h"
-#include "app/EditCommands.h"
-#include "app/FileMenuCommands.h"
 #include "app/ImportExportMenus.h"
 #include "app/ListSelection.h"
-#include "app/PrintCommands.h"
 #include "app/NavigationTree.h"
+#include "app/PrintCommands.h"
 #include "app/QtReporter.h"
 #include "app/SafetyCommands.h"
 #include "app/ServiceTexts.h"
@@ -52,6 +52,7 @@
 #include "ui/FlatToolBar.h"
 #include "ui/SplitHandle.h"
 #include "ui/ToolbarImages.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -271,7 +272,7 @@ void MainDialog::CreateToolBar() {
   m_toolBar = new FlatToolBar(this);
   const auto& buttons = ToolButtons();
   for (int n = 0; n < kToolButtonCount; ++n) {
-    m_toolBar->AddButton(buttons[n].id, QString::fromLatin1(buttons[n].text), ToolbarIcon(n),
+    m_toolBar->AddButton(buttons[n].id, Tr(buttons[n].text), ToolbarIcon(n),
                          buttons[n].separatorAfter);
   }
   connect(m_toolBar, &FlatToolBar::CommandTriggered, this, &MainDialog::RunCommand);
@@ -284,8 +285,8 @@ void MainDialog::CreateCentralArea() {
   // The tab control: the "TV" / "Radio" tabs over a page that holds the tree.
   m_tabs = new QTabBar(central);
   m_tabs->setObjectName(QStringLiteral("programTabs"));
-  m_tabs->addTab(QString::fromLatin1(app_texts::kTvTab));
-  m_tabs->addTab(QString::fromLatin1(app_texts::kRadioTab));
+  m_tabs->addTab(Tr(app_texts::kTvTab));
+  m_tabs->addTab(Tr(app_texts::kRadioTab));
   m_tabs->setCurrentIndex(0);
   m_tabs->setExpanding(false);              // ragged-right tabs
   m_tabs->setFocusPolicy(Qt::StrongFocus);  // a click on a tab takes the focus
@@ -296,7 +297,7 @@ void MainDialog::CreateCentralArea() {
   auto* pageLayout = new QVBoxLayout(page);
   pageLayout->setContentsMargins(3, 3, 3, 3);
   m_tree = new NavigationTree(page);
-  m_tree->setAccessibleName(QString::fromLatin1(app_texts::kTreeAccessibleName));
+  m_tree->setAccessibleName(Tr(app_texts::kTreeAccessibleName));
   pageLayout->addWidget(m_tree);
 
   // The filter bar takes a row of its own above the list, empty while the bar is hidden.
@@ -337,7 +338,7 @@ void MainDialog::CreateCentralArea() {
 DragListCtrl* MainDialog::CreateListView(QWidget* parent) {
   auto* list = new DragListCtrl(parent);
   list->setObjectName(QStringLiteral("channelList"));
-  list->setAccessibleName(QString::fromLatin1(app_texts::kListAccessibleName));
+  list->setAccessibleName(Tr(app_texts::kListAccessibleName));
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -368,7 +369,7 @@ void MainDialog::CreateStatusBar() {
     if (i < m_countPanes.size()) m_countPanes[i] = pane;
   }
   m_progress = new CProgressBar(bar, 100, 5000, true);
-  m_progress->setAccessibleName(QString::fromLatin1(app_texts::kProgressAccessibleName));
+  m_progress->setAccessibleName(Tr(app_texts::kProgressAccessibleName));
   bar->addWidget(m_progress, 1);
 }
 
@@ -408,7 +409,7 @@ void MainDialog::UpdateTitle() {
     setWindowTitle(app_texts::kCaption);
   } else {
     const QString name =
-        file.empty() ? QString::fromLatin1(app_texts::kUnsavedTitle)
+        file.empty() ? Tr(app_texts::kUnsavedTitle)
                      : QString::fromStdString(std::filesystem::path(file).filename().string());
     setWindowTitle(QStringLiteral("%1 - %2[*]").arg(app_texts::kCaption, name));
   }
@@ -481,7 +482,7 @@ void MainDialog::RefreshCounts() {
   const std::array<int, 4> counts = {m_db.SatelliteCount(), m_db.TransponderCount(), m_db.TvCount(),
                                      m_db.RadioCount()};
   for (size_t i = 0; i < counts.size(); ++i) {
-    m_countPanes[i]->setText(QString::fromLatin1(app_texts::kCountFormats[i]).arg(counts[i]));
+    m_countPanes[i]->setText(Tr(app_texts::kCountFormats[i]).arg(counts[i]));
   }
 }
 

@@ -7,9 +7,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLocale>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 
+#include "app/CommandTable.h"
+#include "app/MainDialog.h"
+#include "app/NavigationTree.h"
 #include "app/QtReporter.h"
 #include "app/Translations.h"
 #include "calc/DishTexts.h"
@@ -24,6 +28,9 @@ namespace {
 
 struct Expected {
   QLocale::Language language;
+  const char* menus;            // the menu bar's titles
+  const char* saveAs;           // a menu entry
+  const char* allProg;          // the tree's first item
   const char* passwordTitle;    // a dialog of the window
   const char* importFirst;      // a core text in a message box
   const char* yesButton;        // Qt's own button, from Qt's translation
@@ -31,9 +38,11 @@ struct Expected {
 };
 
 const Expected kLanguages[] = {
-    {QLocale::German, "Bitte das Passwort", "Bitte zuerst eine Satellitenliste importieren!",
+    {QLocale::German, "&Datei|&Bearbeiten|Über&tragung|&Hilfe", "Speichern &unter...",
+     "Alle Programme", "Bitte das Passwort", "Bitte zuerst eine Satellitenliste importieren!",
      "&Ja", "„x“ ist keine Orbitposition: bitte eine wie 13.0E oder 30.0W eingeben."},
-    {QLocale::Turkish, "Lütfen parolayı girin", "Lütfen önce bir uydu listesi içe aktarın!",
+    {QLocale::Turkish, "&Dosya|Dü&zen|&Aktarım|&Yardım", "&Farklı kaydet...", "Tüm programlar",
+     "Lütfen parolayı girin", "Lütfen önce bir uydu listesi içe aktarın!",
      "&Evet", "\"x\" bir yörünge konumu değil: 13.0E ya da 30.0W gibi bir konum girin."},
 };
 
@@ -51,6 +60,19 @@ class WindowLanguage : public ::testing::Test {
   }
   const Expected* expected = nullptr;
 };
+
+TEST_F(WindowLanguage, MenusAndTheTreeSpeakTheSystemsLanguage) {
+  testing::ScriptedReporter reporter;
+  MainDialog window(&reporter);
+  QStringList menus;
+  for (QAction* menu : window.menuBar()->actions()) {
+    if (!menu->text().isEmpty()) menus << menu->text();
+  }
+  EXPECT_EQ(menus.join('|').toStdString(), expected->menus);
+  EXPECT_EQ(window.MenuAction(kCmdSaveAs)->text().toStdString(), expected->saveAs);
+  EXPECT_EQ(window.Tree()->model()->index(0, 0).data().toString().toStdString(),
+            expected->allProg);
+}
 
 TEST_F(WindowLanguage, DialogsAndMessageBoxesSpeakTheSystemsLanguage) {
   testing::ScriptedReporter quiet;

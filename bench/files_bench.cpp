@@ -109,7 +109,7 @@ void BM_SaveDbmInMemory(benchmark::State& state) {
   tivane::ChannelDatabase db;
   std::optional<tivane::DbmTemplate> t;
   if (!tivane::testing::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t).Loaded()) std::abort();
-  std::vector<uint8_t> copy;
+  tivane::FileBytes copy;
   TimePaired(
       state, [] {},
       [&] {

@@ -654,7 +654,7 @@ void MainDialog::OpenFileAtStart(const std::string& path) {
   RecognisedInput input = ReadAndRecognise(full);
   const FileFormat* format = input.format;
   if (format && format->Has(Capability::ChannelList)) {
-    std::optional<std::vector<uint8_t>> bytes;
+    std::optional<FileBytes> bytes;
     if (!input.failed) bytes = std::move(input.bytes);  // else the import says why it fails
     m_importExport->ImportFile(*format, {full, std::move(bytes)});
   } else {

@@ -63,7 +63,7 @@ bool ReadSlots(const DbmTemplate& file, ChannelDatabase& db, const DbmLoadOption
 
 }  // namespace
 
-DbmLoadResult LoadDbmBytes(std::vector<uint8_t> bytes, DbmLoadMode mode, ChannelDatabase& db,
+DbmLoadResult LoadDbmBytes(FileBytes bytes, DbmLoadMode mode, ChannelDatabase& db,
                            std::optional<DbmTemplate>& dbmTemplate, const DbmLoadOptions& options) {
   dbmTemplate.reset();
   std::string why;

@@ -42,8 +42,7 @@ struct DbmLoadResult {
 // log. The records take the identities their slots give; when appended to records that already
 // use one, the newcomer gets a free identity instead (see AppendRecords). `dbmTemplate` becomes
 // the bytes when they are a DBM file (even with a wrong checksum) and is emptied otherwise.
-[[nodiscard]] DbmLoadResult LoadDbmBytes(std::vector<uint8_t> bytes, DbmLoadMode mode,
-                                         ChannelDatabase& db,
+[[nodiscard]] DbmLoadResult LoadDbmBytes(FileBytes bytes, DbmLoadMode mode, ChannelDatabase& db,
                                          std::optional<DbmTemplate>& dbmTemplate,
                                          const DbmLoadOptions& options = {});
 

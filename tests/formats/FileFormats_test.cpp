@@ -107,7 +107,8 @@ TEST(FileFormats, ListsThatChooseSatellitesCountTheirTransponders) {
                           "Three;P:12000:hS0:S0.8W:27500:301:302:0:0:3:1:3:0\n";
   // The chooser's satellites come from the list parsed once for the import.
   const auto choicesOf = [](const char* format, std::string_view text) {
-    return SatelliteChoices(FindFileFormat(format)->ParseList(text, "list", {}));
+    return SatelliteChoices(
+        FindFileFormat(format)->ParseList(FileBytes(text.begin(), text.end()), "list", {}));
   };
   const auto vdrSatellites = choicesOf("vdr", vdr);
   ASSERT_TRUE(vdrSatellites.has_value());
@@ -150,7 +151,7 @@ TEST(FileFormats, AFileIsReadOnceAndRecognisedFromItsBytes) {
   const std::string path = folder.Write("x.bin", std::string(dbm.begin(), dbm.end()));
   RecognisedInput input = ReadAndRecognise(path);
   EXPECT_STREQ(input.format->Name(), "dbm");
-  EXPECT_EQ(input.bytes, dbm);
+  EXPECT_EQ(input.bytes, testing::AsFileBytes(dbm));
   // Reading goes on from the bytes: the file is not opened again.
   std::filesystem::remove(path);
   ChannelDatabase db;

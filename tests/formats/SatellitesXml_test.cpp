@@ -18,6 +18,7 @@
 #include "support/MergedList.h"
 #include "support/ProgramRun.h"
 #include "support/RealData.h"
+#include "support/ReleasedRead.h"
 #include "support/ScriptedReporter.h"
 #include "support/TempFolder.h"
 
@@ -63,6 +64,24 @@ TEST(SatellitesXml, ReadsSatellitesAndTransponders) {
   EXPECT_EQ(list.satellites[1].position, -300);
   EXPECT_EQ(list.satellites[1].transponders[0].polarisation, 2);
   EXPECT_TRUE(list.satellites[2].transponders.empty());
+}
+
+TEST(SatellitesXml, AReadThatReleasesWhatItPassedReadsTheSame) {
+  const std::string text =
+      "<satellites>\n" +
+      testing::Repeated(
+          "<!-- <sat name=\"no\"> --><sat name=\"# Kestrel &amp; &#x4B;ite\" "
+          "position=\"#\">\n\t<transponder frequency=\"10743#\" "
+          "symbol_rate=\"22000000\" polarization=\"1\" system=\"1\" "
+          "modulation=\"2\" rolloff=\"1\"/>\n\t<transponder symbol_rate=\"1\"/>"
+          "<transponder frequency='#' symbol_rate=\"22000000\"/>\n</sat>\n",
+          12000) +
+      "</satellites>\n";
+  const ChannelListRead whole = ReadSatellitesXml(text);
+  ASSERT_EQ(whole.list.satellites.size(), 12000u);
+  EXPECT_EQ(testing::DescribeRead(testing::ReadReleasing(
+                text, [](auto t, PassedText passed) { return ReadSatellitesXml(t, passed); })),
+            testing::DescribeRead(whole));
 }
 
 TEST(SatellitesXml, RecognisedByItsSatElements) {

@@ -138,7 +138,7 @@ bool IsSlotTableByte(size_t i) {
 
 DbmLoadResult LoadDbmFile(const std::string& path, DbmLoadMode mode, ChannelDatabase& db,
                           std::optional<DbmTemplate>& dbmTemplate, const DbmLoadOptions& options) {
-  std::vector<uint8_t> bytes;
+  FileBytes bytes;
   (void)ReadWholeFile(path, bytes);
   return LoadDbmBytes(std::move(bytes), mode, db, dbmTemplate, options);
 }

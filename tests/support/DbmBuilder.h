@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FileBytes.h"
 #include "db/ChannelDatabase.h"
 #include "files/DbmLoad.h"
 #include "files/DbmSlots.h"
@@ -48,6 +49,11 @@ class DbmBuilder {
 
 // A full file: 254 satellites, 3000 transponders, 4000 programs (every tenth one radio).
 std::vector<uint8_t> BuildFullDbm();
+
+// The same bytes as a reader holds a file it read.
+inline FileBytes AsFileBytes(const std::vector<uint8_t>& bytes) {
+  return FileBytes(bytes.begin(), bytes.end());
+}
 
 // The byte positions of the data region (file offset - 6) that a save rewrites: the three
 // bitmaps and slot tables.

@@ -83,8 +83,8 @@ void SafetyCommands::RestoreBackup() {
 
 void SafetyCommands::RegisterCommands(CommandRegistry& commands) {
   // The receiver's kept images need no current file.
-  commands.Add(kCmdRestoreBackup, [this] { RestoreBackup(); }, WhenIdle);
-  commands.Add(kCmdCompareWithFile, [this] { CompareWithFile(); }, WhenIdle);
+  commands.Add(kCmdRestoreBackup, WhenIdle, [this] { RestoreBackup(); });
+  commands.Add(kCmdCompareWithFile, WhenIdle, [this] { CompareWithFile(); });
 }
 
 void SafetyCommands::CompareWithFile() {

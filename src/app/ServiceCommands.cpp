@@ -43,8 +43,8 @@ void ServiceCommands::ImportSdx() {
 }
 
 void ServiceCommands::RegisterCommands(CommandRegistry& commands) {
-  commands.Add(kCmdImportSdx, [this] { ImportSdx(); }, InServiceWhenIdle);
-  commands.Add(kCmdMakeDefault, [this] { MakeDefault(); }, InServiceWhenIdle);
+  commands.Add(kCmdImportSdx, InServiceWhenIdle, [this] { ImportSdx(); });
+  commands.Add(kCmdMakeDefault, InServiceWhenIdle, [this] { MakeDefault(); });
   commands.Add(kCmdCalculateElevation, [this] { CalculateElevation(); });
 }
 

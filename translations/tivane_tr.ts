@@ -1842,6 +1842,90 @@ If &quot;NO&quot;, the current data will be replaced.</source>
         <source>All Files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
     </message>
+    <message>
+        <source>LNBType</source>
+        <translation>LNB türü</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Ayrılmış</translation>
+    </message>
+    <message>
+        <source>DisEqC1.2</source>
+        <translation>DiSEqC 1.2</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Frek.</translation>
+    </message>
+    <message>
+        <source>S.Rate</source>
+        <translation>S.Oranı</translation>
+    </message>
+    <message>
+        <source>T.ID</source>
+        <translation>T.ID</translation>
+    </message>
+    <message>
+        <source>N.ID</source>
+        <translation>A.ID</translation>
+    </message>
+    <message>
+        <source>P.Rate</source>
+        <translation>D.Oranı</translation>
+    </message>
+    <message>
+        <source>D.Freq</source>
+        <translation>D.Frek.</translation>
+    </message>
+    <message>
+        <source>D.S.Rate</source>
+        <translation>D.S.Oranı</translation>
+    </message>
+    <message>
+        <source>POL.</source>
+        <translation>Pol.</translation>
+    </message>
+    <message>
+        <source>SatID</source>
+        <translation>Uydu ID</translation>
+    </message>
+    <message>
+        <source>TpID</source>
+        <translation>TP ID</translation>
+    </message>
+    <message>
+        <source>ProgName</source>
+        <translation>Program adı</translation>
+    </message>
+    <message>
+        <source>FreeCA</source>
+        <translation>Şifresiz/CA</translation>
+    </message>
+    <message>
+        <source>CAdes</source>
+        <translation>CA hedefi</translation>
+    </message>
+    <message>
+        <source>EncryptSystem</source>
+        <translation>Şifreleme</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>TTXStatus</source>
+        <translation>Teletekst</translation>
+    </message>
+    <message>
+        <source>VideoType</source>
+        <translation>Video türü</translation>
+    </message>
+    <message>
+        <source>AudioMode</source>
+        <translation>Ses kipi</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

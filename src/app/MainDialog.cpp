@@ -39,6 +39,7 @@
 #include "app/NavigationTree.h"
 #include "app/QtReporter.h"
 #include "app/SafetyCommands.h"
+#include "app/ServiceLogCommands.h"
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
 #include "app/TransponderUpdateCommands.h"
@@ -171,6 +172,8 @@ void MainDialog::CreateCommandGroups() {
       *this, [this](const FileFormat& format, ListSource& source) {
         return m_importExport->AskHowToRead(format, source);
       });
+  m_serviceLog = std::make_unique<ServiceLogCommands>(
+      *this, [this](const std::string& path) { m_fileMenu->OpenFileAtStart(path); });
   m_print = std::make_unique<PrintCommands>(
       *this, PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
                                    [this] { return SelectedPrograms(); }},
@@ -621,6 +624,9 @@ bool MainDialog::DispatchAdded(int id) {
       return true;
     case kCmdUpdateFromList:
       m_update->UpdateFromList();
+      return true;
+    case kCmdServiceLog:
+      m_serviceLog->ShowLog();  // RunCommand records a file it opens
       return true;
     default:
       return false;

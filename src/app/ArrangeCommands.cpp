@@ -18,6 +18,13 @@
 #include "ui/DragListCtrl.h"
 
 namespace tivane {
+namespace {
+
+// The name the remembered folder of Apply order's file dialog goes by.
+constexpr const char* kApplyOrderDialog = "apply-order";
+
+}  // namespace
+
 ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
                                  EditCommands& edits, HistoryCommands& history)
     : m_window(window), m_views(views), m_edits(edits), m_history(history) {
@@ -103,9 +110,10 @@ void ArrangeCommands::MoveTo() {
 void ArrangeCommands::ApplyOrderFromFile() {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
-  const std::optional<std::vector<std::string>> files =
-      reporter.ChooseOpenFiles(AnyListDialog(app_texts::kApplyOrderTitle));
+  const std::optional<std::vector<std::string>> files = reporter.ChooseOpenFiles(
+      AnyListDialog(app_texts::kApplyOrderTitle, m_window.DialogFolder(kApplyOrderDialog)));
   if (!files || files->empty()) return;
+  m_window.RememberFolder(kApplyOrderDialog, files->front());
   // The file is read once; a CSV sheet gives its rows, any other list its order.
   RecognisedInput input = ReadAndRecognise(files->front());
   if (input.format == &CsvFormat()) {

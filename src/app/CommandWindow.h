@@ -22,6 +22,10 @@ class CommandWindow {
   virtual Reporter& Report() = 0;
   // The parent of the dialogs a command opens.
   virtual QWidget* DialogParent() = 0;
+  // Where the file dialog `dialog` starts (the folder it showed last, else the working folder),
+  // and the folder of the file chosen in it, remembered for it.
+  virtual std::string DialogFolder(const char* dialog) const = 0;
+  virtual void RememberFolder(const char* dialog, const std::string& chosenPath) = 0;
 
   virtual bool IsTransferring() const = 0;
   // Set by the transfer worker as it starts and ends; updates the toolbar and the menus.

@@ -7,7 +7,6 @@
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
 #include "common/TextFormat.h"
-#include "common/WorkingFolder.h"
 #include "dialogs/DialogTexts.h"
 #include "dialogs/ImportOptionsDialog.h"
 #include "dialogs/SatelliteChooserDialog.h"
@@ -16,6 +15,10 @@
 
 namespace tivane {
 namespace {
+
+// The names the remembered folders of the two dialogs go by.
+constexpr const char* kImportDialog = "import";
+constexpr const char* kExportDialog = "export";
 
 // "VDR channels.conf...": a menu entry that opens a dialog.
 QString MenuText(const FileFormat& format) {
@@ -74,9 +77,10 @@ ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
 
 void ImportExportMenus::Import(const FileFormat& format) {
   if (m_window.IsTransferring()) return;
-  const auto files =
-      m_window.Report().ChooseOpenFiles(ListImportDialog(format, CurrentWorkingFolder()));
+  const auto files = m_window.Report().ChooseOpenFiles(
+      ListImportDialog(format, m_window.DialogFolder(kImportDialog)));
   if (!files || files->empty()) return;
+  m_window.RememberFolder(kImportDialog, files->front());
   ImportFile(format, {files->front(), std::nullopt});
 }
 
@@ -120,8 +124,10 @@ void ImportExportMenus::Export(const FileFormat& format) {
   if (m_window.IsTransferring()) return;
   m_window.ClearJobStatus();
   Reporter& reporter = m_window.Report();
-  const auto path = reporter.ChooseSaveFile(ListExportDialog(format, CurrentWorkingFolder()));
+  const auto path =
+      reporter.ChooseSaveFile(ListExportDialog(format, m_window.DialogFolder(kExportDialog)));
   if (!path || path->empty()) return;
+  m_window.RememberFolder(kExportDialog, *path);
   (void)ExportListFile(m_window.Database(), format, *path, reporter);
 }
 

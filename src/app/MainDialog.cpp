@@ -531,6 +531,14 @@ void MainDialog::RunCommand(int id) {
 
 void MainDialog::TellOutcome(CommandOutcome outcome) { m_history->TellOutcome(outcome); }
 
+std::string MainDialog::DialogFolder(const char* dialog) const {
+  return m_fileMenu->Files().DialogFolder(dialog);
+}
+
+void MainDialog::RememberFolder(const char* dialog, const std::string& chosenPath) {
+  m_fileMenu->Files().RememberFolder(dialog, chosenPath);
+}
+
 void MainDialog::RecordStep(const std::string& name) {
   m_history->Record(name);
   UpdateAddedCommands();

@@ -68,6 +68,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   ChannelDatabase& Database() override { return m_db; }
   Reporter& Report() override { return *m_reporter; }
   QWidget* DialogParent() override { return this; }
+  std::string DialogFolder(const char* dialog) const override;
+  void RememberFolder(const char* dialog, const std::string& chosenPath) override;
   const std::string& CurrentFileName() const;
   // The clock that names Save As's default file; replaceable in tests.
   void SetClock(Clock clock) { m_clock = std::move(clock); }

@@ -13,9 +13,13 @@
 #include "files/Backups.h"
 #include "files/ReceiverBackup.h"
 #include "session/FileCommands.h"
+#include "ui/WindowPlacement.h"
 
 namespace tivane {
 namespace {
+
+// The name the remembered folder of Compare's file dialog goes by.
+constexpr const char* kCompareDialog = "compare";
 
 QString FileNameOf(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).fileName();
@@ -78,18 +82,28 @@ void SafetyCommands::RestoreBackup() {
 void SafetyCommands::CompareWithFile() {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
-  const auto files = reporter.ChooseOpenFiles(AnyListDialog(app_texts::kCompareOpenTitle));
+  const auto files = reporter.ChooseOpenFiles(
+      AnyListDialog(app_texts::kCompareOpenTitle, m_window.DialogFolder(kCompareDialog)));
   if (!files || files->empty()) return;
+  m_window.RememberFolder(kCompareDialog, files->front());
   ChannelDatabase other;
   const std::string why = ReadAnyList(files->front(), other, reporter);
   if (!why.empty()) {
     reporter.Message(why, Icon::Warning, Buttons::Ok);
     return;
   }
-  const ListDiff diff = DiffLists(m_window.Database(), other);
-  CompareDialog dialog(diff, FileNameOf(files->front()), m_window.DialogParent());
-  dialog.exec();
-  if (dialog.Chosen()) m_show(*dialog.Chosen());
+  // The report stays open beside the window; a difference is shown on each click, never during a
+  // transfer.
+  auto* report = new CompareDialog(
+      m_window.Database(), std::move(other), FileNameOf(files->front()),
+      [window = &m_window, show = m_show](const DiffEntry& entry) {
+        if (!window->IsTransferring()) show(entry);
+      },
+      m_window.DialogParent());
+  report->setAttribute(Qt::WA_DeleteOnClose);
+  report->setModal(false);
+  PlaceBeside(report, m_window.DialogParent());
+  report->show();
 }
 
 RecoveryData SafetyCommands::Snapshot() const {

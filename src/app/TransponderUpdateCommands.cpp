@@ -11,6 +11,12 @@
 #include "session/AnyListReader.h"
 
 namespace tivane {
+namespace {
+
+// The name the remembered folder of the command's file dialog goes by.
+constexpr const char* kUpdateFromListDialog = "update-from-list";
+
+}  // namespace
 
 TransponderUpdateCommands::TransponderUpdateCommands(CommandWindow& window, HowToRead howToRead)
     : m_window(window), m_howToRead(std::move(howToRead)) {}
@@ -19,8 +25,10 @@ void TransponderUpdateCommands::UpdateFromList() {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
   const std::string caption = tr("Update from list").toStdString();
-  const auto files = reporter.ChooseOpenFiles(AnyListDialog(caption.c_str()));
+  const auto files = reporter.ChooseOpenFiles(
+      AnyListDialog(caption.c_str(), m_window.DialogFolder(kUpdateFromListDialog)));
   if (!files || files->empty()) return;
+  m_window.RememberFolder(kUpdateFromListDialog, files->front());
   const std::string& path = files->front();
   const QString listName = QFileInfo(QString::fromStdString(path)).fileName();
 

@@ -26,9 +26,10 @@ std::string ReadAnyList(RecognisedInput input, const std::string& path, ChannelD
   return r.message.empty() ? r.detail : r.message;
 }
 
-FileDialogSpec AnyListDialog(const char* caption) {
+FileDialogSpec AnyListDialog(const char* caption, const std::string& folder) {
   FileDialogSpec spec;
   spec.caption = caption;
+  spec.directory = folder;
   spec.filters = {{"All Files (*)", {"*"}}};
   return spec;
 }

@@ -20,7 +20,7 @@ std::string ReadAnyList(const std::string& path, ChannelDatabase& db, Reporter& 
 std::string ReadAnyList(RecognisedInput input, const std::string& path, ChannelDatabase& db,
                         Reporter& reporter, const ImportOptions& import = {});
 
-// An open dialog for any file (the registry decides by the content).
-FileDialogSpec AnyListDialog(const char* caption);
+// An open dialog for any file (the registry decides by the content), starting in `folder`.
+FileDialogSpec AnyListDialog(const char* caption, const std::string& folder);
 
 }  // namespace tivane

@@ -86,10 +86,12 @@ class FileCommands {
   // The close path's question and save.
   CloseDecision DecideClose();
 
- private:
-  // Where `dialog` starts, and the folder of `path` remembered for it.
+  // Where the file dialog `dialog` starts (the folder it showed last, else the working folder),
+  // and the folder of `path`, chosen in it, remembered for it.
   std::string DialogFolder(const char* dialog) const;
   void RememberFolder(const char* dialog, const std::string& path);
+
+ private:
   // How a file is read into the data: `replace` or add, with the DBM log and progress.
   InputRequest LoadRequest(bool replace);
   // `loaded`: what the command did when the file's records came (replaced or appended).

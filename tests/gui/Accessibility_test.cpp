@@ -121,7 +121,6 @@ TEST_F(AccessibleWindow, MainWindowNamesEveryControlAndMenuEntry) {
 
 TEST_F(AccessibleWindow, EveryDialogNamesEveryControl) {
   const ChannelDatabase& db = window->Database();
-  ListDiff diff;
   const std::vector<BackupRow> backups = {BackupRow{}};
   struct Case {
     const char* name;
@@ -134,7 +133,11 @@ TEST_F(AccessibleWindow, EveryDialogNamesEveryControl) {
          return std::make_unique<ComPortDialog>(link::PortName{"/dev/ttyS0", "COM1"}, reporter,
                                                 std::vector<std::string>{"/dev/ttyS0"});
        }},
-      {"Compare", [&] { return std::make_unique<CompareDialog>(diff, QStringLiteral("B.DBM")); }},
+      {"Compare",
+       [&] {
+         return std::make_unique<CompareDialog>(db, db, QStringLiteral("B.DBM"),
+                                                [](const DiffEntry&) {});
+       }},
       {"Dish calculator",
        [&] { return std::make_unique<DishCalculatorDialog>(&db.Satellites(), reporter); }},
       {"Import options", [&] { return std::make_unique<ImportOptionsDialog>(true); }},

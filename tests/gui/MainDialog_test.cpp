@@ -24,6 +24,7 @@
 #include "app/ImportExportMenus.h"
 #include "app/TransferCommands.h"
 #include "ui/FilterBar.h"
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -87,6 +88,37 @@ TEST_F(MainDialogTest, AJobsStatusTextGoesWithTheNextJobOrChange) {
 }
 
 // A table shown for the first time starts at its top; one shown again is where it was left.
+// Compare, Import, Export and Apply order each start where the file last chosen in them was,
+// as Open DBM File does.
+TEST_F(MainDialogTest, ListFileDialogsStartWhereTheirLastFileWas) {
+  testing::TempFolder folder;
+  window->ImportExport().SetQuestions({[](const FileFormat&) { return std::nullopt; }, {}, {}});
+  const FileFormat& list = *WritingFormats().front();
+  const struct {
+    const char* dialog;
+    std::function<void()> run;
+  } cases[] = {
+      {"compare", [&] { window->RunCommand(kCmdCompareWithFile); }},
+      {"apply-order", [&] { window->RunCommand(kCmdApplyOrder); }},
+      {"import", [&] { window->ImportExport().Import(list); }},
+      {"export", [&] { window->ImportExport().Export(list); }},
+  };
+  for (const auto& c : cases) {
+    const std::string chosenFolder = folder.File(c.dialog);
+    reporter.Clear();
+    reporter.QueueFiles({chosenFolder + "/list.conf"});
+    c.run();
+    reporter.QueueFiles({});
+    c.run();
+    const std::vector<FileDialogSpec> dialogs = reporter.FileDialogs();
+    ASSERT_EQ(dialogs.size(), 2u) << c.dialog;
+    EXPECT_EQ(dialogs[0].directory, QDir::currentPath().toStdString()) << c.dialog;
+    EXPECT_EQ(dialogs[1].directory, chosenFolder) << c.dialog;
+    EXPECT_EQ(window->Settings().LastFolder(QString::fromLatin1(c.dialog)).toStdString(),
+              chosenFolder);
+  }
+}
+
 TEST_F(MainDialogTest, EachTableKeepsItsOwnScrollPosition) {
   window->Database() = BuildDatabase(2, 40, 400);
   window->RebuildTree();

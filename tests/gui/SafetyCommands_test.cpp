@@ -167,31 +167,45 @@ TEST_F(SafetyCommandsTest, AllBackupsListsEveryCopyKeptAndOpensAnyOfThem) {
   EXPECT_TRUE(window->Database().Modified());
 }
 
-TEST_F(SafetyCommandsTest, CompareWithFileShowsTheDifferencesAndSelectsTheChosenRow) {
+TEST_F(SafetyCommandsTest, CompareKeepsItsReportBesideTheWindowAndSelectsOnEachClick) {
   const ChannelDatabase db = testing::BuildDatabase(1, 2, 6);
   const std::string path = SaveList(folder.File("A.DBM"), db);
   window->OpenFileAtStart(path);
   ChannelDatabase other = window->Database();
-  auto node = std::next(other.TvPrograms().begin(), 3);
-  ProgramRecord changed = *node;
-  changed.SetAudPid(6121);
-  other.Replace(ProgramListKind::Tv, node, changed);
+  for (int row : {1, 3}) {
+    auto node = std::next(other.TvPrograms().begin(), row);
+    ProgramRecord changed = *node;
+    changed.SetAudPid(static_cast<uint16_t>(6120 + row));
+    other.Replace(ProgramListKind::Tv, node, changed);
+  }
   const std::string otherPath = SaveList(folder.File("B.DBM"), other);
+  window->show();
 
   reporter.QueueFiles({otherPath});
-  DialogAnswer<CompareDialog> answer([](CompareDialog& dialog) {
-    EXPECT_EQ(dialog.windowTitle(), "Compare with B.DBM");
-    ASSERT_EQ(dialog.Entries()->count(), 1);
-    EXPECT_NE(dialog.Entries()->item(0)->text().indexOf("AudPid 102 -> 6121"), -1);
-    dialog.Entries()->setCurrentRow(0);
-    dialog.ShowButton()->click();
-  });
   window->RunCommand(kCmdCompareWithFile);
-  ASSERT_TRUE(answer.Opened());
-  EXPECT_EQ(SelectedTreeText(), "All Prog");
-  const QModelIndexList selected = window->ListView()->selectionModel()->selectedRows();
-  ASSERT_EQ(selected.size(), 1);
-  EXPECT_EQ(selected[0].row(), 3);
+  auto* report = window->findChild<CompareDialog*>();
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(report->isVisible());
+  EXPECT_FALSE(report->isModal());
+  EXPECT_EQ(report->windowTitle(), "Compare with B.DBM");
+  ASSERT_EQ(report->Entries()->count(), 2);
+  EXPECT_NE(report->Entries()->item(1)->text().indexOf("AudPid 102 -> 6123"), -1);
+
+  const auto selectedRows = [this] {
+    std::vector<int> rows;
+    for (const QModelIndex& index : window->ListView()->selectionModel()->selectedRows()) {
+      rows.push_back(index.row());
+    }
+    return rows;
+  };
+  for (int entry : {1, 0, 1}) {
+    report->Entries()->setCurrentRow(entry);
+    report->ShowButton()->click();
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(SelectedTreeText(), "All Prog");
+    EXPECT_EQ(selectedRows(), std::vector<int>{entry == 0 ? 1 : 3}) << entry;
+  }
+  report->close();
 }
 
 // Run only as the child of the crash test: opens the file, edits, waits for the recovery copy and

@@ -20,7 +20,8 @@
 #include "app/CommandTable.h"
 #include "app/QtReporter.h"
 #include "files/DbmLoad.h"
-#include "formats/sdx/SdxImport.h"
+#include "formats/FileFormats.h"
+#include "session/ListImport.h"
 #include "support/DbmBuilder.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"
@@ -162,7 +163,10 @@ void BM_SdxImportInTheWindow(benchmark::State& state) {
         Settle();
         programs = w.window.Database().TvCount() + w.window.Database().RadioCount();
       },
-      [&] { (void)tivane::ImportSdxFiles(core, {path}, silent); });
+      [&] {
+        (void)tivane::ImportLists(core, tivane::SdxFormat(), tivane::SourcesOf({path}), {},
+                                  tivane::kSdxCommandRules, silent);
+      });
   if (programs != records) state.SkipWithError("not every record was imported");
   state.counters["records"] = records;
 }
@@ -194,7 +198,7 @@ void BM_OpenFullDbmFromTheMenu(benchmark::State& state) {
         [&] {
           tivane::ChannelDatabase db;
           std::optional<tivane::DbmTemplate> t;
-          (void)tivane::LoadDbmFile(path, tivane::DbmLoadMode::Replace, db, t);
+          (void)tivane::testing::LoadDbmFile(path, tivane::DbmLoadMode::Replace, db, t);
         });
     if (programs != 4000) state.SkipWithError("not opened");
   }

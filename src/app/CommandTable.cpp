@@ -7,35 +7,36 @@ namespace tivane {
 
 const std::vector<MenuPopup>& MainMenu() {
   static const std::vector<MenuPopup> menu = {
-      {"&File(&F)",
-       {{kCmdOpenDbm, "&Open DBM File...", false},
-        {kCmdOpenBin, "O&pen Bin File...", false},
-        {kCmdImportSdx, "Import SatcoDX...", true},
+      {QT_TRANSLATE_NOOP("Tivane", "&File(&F)"),
+       {{kCmdOpenDbm, QT_TRANSLATE_NOOP("Tivane", "&Open DBM File..."), false},
+        {kCmdOpenBin, QT_TRANSLATE_NOOP("Tivane", "O&pen Bin File..."), false},
+        {kCmdImportSdx, QT_TRANSLATE_NOOP("Tivane", "Import SatcoDX..."), true},
         {kCmdSeparator, "", false},
-        {kCmdSortTransponder, "Sort Transponder", false},
-        {kCmdSave, "&Save", false},
-        {kCmdSaveAs, "Save &As...", false},
+        {kCmdSortTransponder, QT_TRANSLATE_NOOP("Tivane", "Sort Transponder"), false},
+        {kCmdSave, QT_TRANSLATE_NOOP("Tivane", "&Save"), false},
+        {kCmdSaveAs, QT_TRANSLATE_NOOP("Tivane", "Save &As..."), false},
         {kCmdSeparator, "", false},
-        {kCmdMakeDefault, "Make Default", false},
-        {kCmdExit, "&Exit", false}}},
-      {"&Edit(&E)",
-       {{kCmdAdd, "&Add", false},
-        {kCmdDel, "&Del", false},
-        {kCmdEdit, "&Edit", false},
-        {kCmdDeletePrograms, "Delete programs", false},
-        {kCmdCalculateElevation, "Calculate Elevation", false}}},
-      {"&Transfer(&T)",
-       {{kCmdToDvb, "&To DVB", false},
-        {kCmdFromDvb, "&From DVB", false},
+        {kCmdMakeDefault, QT_TRANSLATE_NOOP("Tivane", "Make Default"), false},
+        {kCmdExit, QT_TRANSLATE_NOOP("Tivane", "&Exit"), false}}},
+      {QT_TRANSLATE_NOOP("Tivane", "&Edit(&E)"),
+       {{kCmdAdd, QT_TRANSLATE_NOOP("Tivane", "&Add"), false},
+        {kCmdDel, QT_TRANSLATE_NOOP("Tivane", "&Del"), false},
+        {kCmdEdit, QT_TRANSLATE_NOOP("Tivane", "&Edit"), false},
+        {kCmdDeletePrograms, QT_TRANSLATE_NOOP("Tivane", "Delete programs"), false},
+        {kCmdCalculateElevation, QT_TRANSLATE_NOOP("Tivane", "Calculate Elevation"), false}}},
+      {QT_TRANSLATE_NOOP("Tivane", "&Transfer(&T)"),
+       {{kCmdToDvb, QT_TRANSLATE_NOOP("Tivane", "&To DVB"), false},
+        {kCmdFromDvb, QT_TRANSLATE_NOOP("Tivane", "&From DVB"), false},
         {kCmdSeparator, "", false},
-        {kCmdUpgradeSw, "&Upgrade SW", false},
+        {kCmdUpgradeSw, QT_TRANSLATE_NOOP("Tivane", "&Upgrade SW"), false},
         {kCmdSeparator, "", false},
-        {kCmdCancelTransfer, "&Cancel transfer", false},
+        {kCmdCancelTransfer, QT_TRANSLATE_NOOP("Tivane", "&Cancel transfer"), false},
         {kCmdSeparator, "", false},
-        {kCmdSelectComPort, "&Select COM port", false},
+        {kCmdSelectComPort, QT_TRANSLATE_NOOP("Tivane", "&Select COM port"), false},
         {kCmdSeparator, "", false},
-        {kCmdServiceMode, "Service mode", false}}},
-      {"&Help(&H)", {{kCmdAbout, "&About Tivane", false}}},
+        {kCmdServiceMode, QT_TRANSLATE_NOOP("Tivane", "Service mode"), false}}},
+      {QT_TRANSLATE_NOOP("Tivane", "&Help(&H)"),
+       {{kCmdAbout, QT_TRANSLATE_NOOP("Tivane", "&About Tivane"), false}}},
   };
   return menu;
 }
@@ -44,49 +45,56 @@ const std::vector<MenuAddition>& AddedMenuEntries() {
   static const std::vector<MenuAddition> additions = {
       {1,
        kCmdAdd,
-       {{kCmdUndo, "&Undo", false}, {kCmdRedo, "&Redo", false}, {kCmdSeparator, "", false}}},
+       {{kCmdUndo, QT_TRANSLATE_NOOP("Tivane", "&Undo"), false},
+        {kCmdRedo, QT_TRANSLATE_NOOP("Tivane", "&Redo"), false},
+        {kCmdSeparator, "", false}}},
       {1,
        kCmdSeparator,
        {{kCmdSeparator, "", false},
-        {kCmdFilter, "&Find...", false},
-        {kCmdFindNext, "Find &next", false},
-        {kCmdFindPrevious, "Find pre&vious", false},
-        {kCmdFindDuplicates, "Find d&uplicates", false},
+        {kCmdFilter, QT_TRANSLATE_NOOP("Tivane", "&Find..."), false},
+        {kCmdFindNext, QT_TRANSLATE_NOOP("Tivane", "Find &next"), false},
+        {kCmdFindPrevious, QT_TRANSLATE_NOOP("Tivane", "Find pre&vious"), false},
+        {kCmdFindDuplicates, QT_TRANSLATE_NOOP("Tivane", "Find d&uplicates"), false},
         {kCmdSeparator, "", false}}},
       {1,
        kCmdSeparator,
-       {{kCmdSortByName, "Programs by &name", false},
-        {kCmdSortByServiceId, "Programs by &service id", false},
-        {kCmdSortByTransponder, "Programs by satellite and &transponder", false},
-        {kCmdSortTranspondersByFrequency, "Transponders by &frequency", false},
-        {kCmdSortSatellitesByPosition, "Satellites by &position (west to east)", false}},
-       "S&ort"},
+       {{kCmdSortByName, QT_TRANSLATE_NOOP("Tivane", "Programs by &name"), false},
+        {kCmdSortByServiceId, QT_TRANSLATE_NOOP("Tivane", "Programs by &service id"), false},
+        {kCmdSortByTransponder,
+         QT_TRANSLATE_NOOP("Tivane", "Programs by satellite and &transponder"), false},
+        {kCmdSortTranspondersByFrequency, QT_TRANSLATE_NOOP("Tivane", "Transponders by &frequency"),
+         false},
+        {kCmdSortSatellitesByPosition,
+         QT_TRANSLATE_NOOP("Tivane", "Satellites by &position (west to east)"), false}},
+       QT_TRANSLATE_NOOP("Tivane", "S&ort")},
       {1,
        kCmdSeparator,
-       {{kCmdMoveUp, "Move u&p", false},
-        {kCmdMoveDown, "Move do&wn", false},
-        {kCmdMoveToTop, "Move to top", false},
-        {kCmdMoveToBottom, "Move to bottom", false},
-        {kCmdMoveTo, "&Move to...", false},
+       {{kCmdMoveUp, QT_TRANSLATE_NOOP("Tivane", "Move u&p"), false},
+        {kCmdMoveDown, QT_TRANSLATE_NOOP("Tivane", "Move do&wn"), false},
+        {kCmdMoveToTop, QT_TRANSLATE_NOOP("Tivane", "Move to top"), false},
+        {kCmdMoveToBottom, QT_TRANSLATE_NOOP("Tivane", "Move to bottom"), false},
+        {kCmdMoveTo, QT_TRANSLATE_NOOP("Tivane", "&Move to..."), false},
         {kCmdSeparator, "", false},
-        {kCmdApplyOrder, "Apply order from file...", false},
+        {kCmdApplyOrder, QT_TRANSLATE_NOOP("Tivane", "Apply order from file..."), false},
         {kCmdSeparator, "", false},
-        {kCmdCheckList, QT_TRANSLATE_NOOP("CommandTable", "Check list..."), false}}},
+        {kCmdCheckList, QT_TRANSLATE_NOOP("Tivane", "Check list..."), false}}},
       {2,
        kCmdUpgradeSw,
-       {{kCmdVerifyAfterUpload, "Verify after upload", false},
-        {kCmdBackUpBeforeUpload, "Back up the receiver before upload", false},
-        {kCmdLimitSilentWaits, "Stop waiting for a silent receiver after 60 s", false},
+       {{kCmdVerifyAfterUpload, QT_TRANSLATE_NOOP("Tivane", "Verify after upload"), false},
+        {kCmdBackUpBeforeUpload, QT_TRANSLATE_NOOP("Tivane", "Back up the receiver before upload"),
+         false},
+        {kCmdLimitSilentWaits,
+         QT_TRANSLATE_NOOP("Tivane", "Stop waiting for a silent receiver after 60 s"), false},
         {kCmdSeparator, "", false}}},
       {0,
        kCmdMakeDefault,
-       {{kCmdRestoreBackup, "Restore backup...", false},
-        {kCmdCompareWithFile, "Compare with file...", false},
-        {kCmdUpdateFromList, QT_TRANSLATE_NOOP("CommandTable", "Update from list..."), false},
+       {{kCmdRestoreBackup, QT_TRANSLATE_NOOP("Tivane", "Restore backup..."), false},
+        {kCmdCompareWithFile, QT_TRANSLATE_NOOP("Tivane", "Compare with file..."), false},
+        {kCmdUpdateFromList, QT_TRANSLATE_NOOP("Tivane", "Update from list..."), false},
         {kCmdSeparator, "", false}}},
       {2,
        kCmdServiceMode,
-       {{kCmdServiceLog, QT_TRANSLATE_NOOP("CommandTable", "Service log..."), false},
+       {{kCmdServiceLog, QT_TRANSLATE_NOOP("Tivane", "Service log..."), false},
         {kCmdSeparator, "", false}}},
       {0,
        kCmdExit,
@@ -98,7 +106,7 @@ const std::vector<MenuAddition>& AddedMenuEntries() {
         {kCmdRecentFile0 + 5, "", false},
         {kCmdRecentFile0 + 6, "", false},
         {kCmdRecentFile0 + 7, "", false}},
-       "Recent &files"},
+       QT_TRANSLATE_NOOP("Tivane", "Recent &files")},
   };
   return additions;
 }
@@ -146,95 +154,44 @@ std::vector<const char*> CommandShortcuts(int id) {
 
 const std::vector<MenuEntry>& ListContextMenu() {
   static const std::vector<MenuEntry> entries = {
-      {kCmdLock, "Lock", false},
-      {kCmdUnlock, "Unlock", false},
-      {kCmdSkip, "Skip", false},
-      {kCmdUnskip, "Do not skip", false},
-      {kCmdScrambled, "Scrambled", false},
-      {kCmdFree, "Free to air", false},
+      {kCmdLock, QT_TRANSLATE_NOOP("Tivane", "Lock"), false},
+      {kCmdUnlock, QT_TRANSLATE_NOOP("Tivane", "Unlock"), false},
+      {kCmdSkip, QT_TRANSLATE_NOOP("Tivane", "Skip"), false},
+      {kCmdUnskip, QT_TRANSLATE_NOOP("Tivane", "Do not skip"), false},
+      {kCmdScrambled, QT_TRANSLATE_NOOP("Tivane", "Scrambled"), false},
+      {kCmdFree, QT_TRANSLATE_NOOP("Tivane", "Free to air"), false},
       {kCmdSeparator, "", false},
-      {kCmdDel, "&Del", false},
-      {kCmdEdit, "&Edit", false},
+      {kCmdDel, QT_TRANSLATE_NOOP("Tivane", "&Del"), false},
+      {kCmdEdit, QT_TRANSLATE_NOOP("Tivane", "&Edit"), false},
   };
   return entries;
 }
 
 const std::vector<MenuEntry>& TreeContextMenu() {
   static const std::vector<MenuEntry> entries = {
-      {kCmdAdd, "&Add", false},
-      {kCmdEdit, "&Edit", false},
-      {kCmdDel, "&Del", false},
-      {kCmdDeletePrograms, "Delete programs", false},
+      {kCmdAdd, QT_TRANSLATE_NOOP("Tivane", "&Add"), false},
+      {kCmdEdit, QT_TRANSLATE_NOOP("Tivane", "&Edit"), false},
+      {kCmdDel, QT_TRANSLATE_NOOP("Tivane", "&Del"), false},
+      {kCmdDeletePrograms, QT_TRANSLATE_NOOP("Tivane", "Delete programs"), false},
   };
   return entries;
 }
 
 const std::array<ToolButton, kToolButtonCount>& ToolButtons() {
   static const std::array<ToolButton, kToolButtonCount> buttons = {{
-      {kCmdToDvb, "To DVB", false},
-      {kCmdFromDvb, "From DVB", false},
-      {kCmdUpgradeSw, "Upgrade SW", false},
-      {kCmdCancelTransfer, "Cancel", true},
-      {kCmdOpenDbm, "Open DBM", false},
-      {kCmdOpenBin, "Open Bin", true},
-      {kCmdAdd, "Add", false},
-      {kCmdEdit, "Edit", false},
-      {kCmdDel, "Del", true},
-      {kCmdAbout, "About", false},
-      {kCmdExit, "Exit", false},
+      {kCmdToDvb, QT_TRANSLATE_NOOP("Tivane", "To DVB"), false},
+      {kCmdFromDvb, QT_TRANSLATE_NOOP("Tivane", "From DVB"), false},
+      {kCmdUpgradeSw, QT_TRANSLATE_NOOP("Tivane", "Upgrade SW"), false},
+      {kCmdCancelTransfer, QT_TRANSLATE_NOOP("Tivane", "Cancel"), true},
+      {kCmdOpenDbm, QT_TRANSLATE_NOOP("Tivane", "Open DBM"), false},
+      {kCmdOpenBin, QT_TRANSLATE_NOOP("Tivane", "Open Bin"), true},
+      {kCmdAdd, QT_TRANSLATE_NOOP("Tivane", "Add"), false},
+      {kCmdEdit, QT_TRANSLATE_NOOP("Tivane", "Edit"), false},
+      {kCmdDel, QT_TRANSLATE_NOOP("Tivane", "Del"), true},
+      {kCmdAbout, QT_TRANSLATE_NOOP("Tivane", "About"), false},
+      {kCmdExit, QT_TRANSLATE_NOOP("Tivane", "Exit"), false},
   }};
   return buttons;
-}
-
-std::optional<bool> MenuEnabled(int id, const CommandState& state) {
-  const bool serviceIdle = state.serviceMode && !state.transferring;
-  switch (id) {
-    case kCmdOpenDbm:
-      return true;
-    case kCmdOpenBin:
-    case kCmdSortTransponder:
-    case kCmdMakeDefault:
-    case kCmdToDvb:
-    case kCmdFromDvb:
-    case kCmdUpgradeSw:
-    case kCmdSelectComPort:
-    case kCmdImportSdx:
-      return serviceIdle;
-    case kCmdSave:
-      return state.hasCurrentFile;
-    case kCmdRestoreBackup:  // the receiver's kept images need no current file
-    case kCmdCompareWithFile:
-    case kCmdVerifyAfterUpload:
-    case kCmdBackUpBeforeUpload:
-    case kCmdLimitSilentWaits:
-    case kCmdCheckList:
-    case kCmdUpdateFromList:
-      return !state.transferring;
-    case kCmdSaveAs:
-      return state.hasSatellites;
-    case kCmdCancelTransfer:
-      return state.transferring;
-    case kCmdAdd:
-      return state.addHasPlace;
-    default:
-      return std::nullopt;
-  }
-}
-
-bool ToolButtonEnabled(int id, const CommandState& state) {
-  switch (id) {
-    case kCmdToDvb:
-    case kCmdFromDvb:
-    case kCmdUpgradeSw:
-    case kCmdOpenBin:
-      return state.serviceMode && !state.transferring;
-    case kCmdCancelTransfer:
-      return state.transferring;
-    case kCmdAdd:
-      return state.addHasPlace;
-    default:
-      return true;
-  }
 }
 
 }  // namespace tivane

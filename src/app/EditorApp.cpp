@@ -15,10 +15,12 @@
 #include "app/AppTexts.h"
 #include "app/EditorSettings.h"
 #include "app/MainDialog.h"
+#include "app/Translations.h"
 #include "common/Version.h"
 #include "files/FileTexts.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ToolbarImages.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -73,8 +75,7 @@ QStringList WithoutQtWindowOptions(const QStringList& arguments) {
 
 EditorApp::EditorApp(int& argc, char** argv)
     : QApplication(argc, argv), m_outOfMemory([] {
-        QMessageBox::warning(activeWindow(), applicationName(),
-                             QString::fromUtf8(file_texts::kMemoryIsNotEnough));
+        QMessageBox::warning(activeWindow(), applicationName(), Tr(file_texts::kMemoryIsNotEnough));
       }) {
   InstallAccessibleNames(*this);
 }
@@ -144,6 +145,7 @@ int EditorApp::AnswerWithoutDisplay(int& argc, char** argv) {
 int EditorApp::Run(QApplication& application, const QStringList& arguments) {
   const StartOptions options = ParseArguments(arguments);
   if (options.exitStatus >= 0) return options.exitStatus;
+  InstallTranslations(application, QLocale(), TranslationsFolder());
   // Lets the desktop find the menu entry, and with it the icon, of the window.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
   MainDialog window;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileMenuCommands.h"
 
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 
 namespace tivane {
@@ -15,6 +17,25 @@ FileMenuCommands::FileMenuCommands(CommandWindow& window, FileCommandOptions opt
     if (keep) keep(milliseconds);
   };
   m_files = std::make_unique<FileCommands>(window.Database(), window.Report(), std::move(options));
+}
+
+void FileMenuCommands::RegisterCommands(CommandRegistry& commands) {
+  constexpr EnabledWhen hasCurrentFile = [](const CommandState& state) {
+    return state.hasCurrentFile;
+  };
+  constexpr EnabledWhen hasSatellites = [](const CommandState& state) {
+    return state.hasSatellites;
+  };
+  commands.Add(kCmdOpenDbm, [this] { OpenDbmFile(); });
+  commands.Add(kCmdOpenBin, InServiceWhenIdle, [this] { OpenBinFile(); });
+  // A choice with a check mark in service mode only.
+  commands.Add(kCmdSortTransponder, InServiceWhenIdle, [this] { ToggleSortTransponders(); })
+      .checked = [this](const CommandState& state) -> std::optional<bool> {
+    if (!state.serviceMode) return std::nullopt;
+    return m_files->SortTransponders();
+  };
+  commands.Add(kCmdSave, hasCurrentFile, [this] { Save(); });
+  commands.Add(kCmdSaveAs, hasSatellites, [this] { SaveAs(); });
 }
 
 void FileMenuCommands::After(CommandOutcome outcome) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/AppTexts.h"
+#include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/ListSelection.h"
@@ -26,6 +27,18 @@ HistoryCommands::HistoryCommands(CommandWindow& window, QTabBar* tabs, Navigatio
                                  QTableView* list)
     : m_window(window), m_tabs(tabs), m_tree(tree), m_list(list) {
   m_history.Reset(window.Database());
+}
+
+void HistoryCommands::RegisterCommands(CommandRegistry& commands) {
+  constexpr EnabledWhen canUndo = [](const CommandState& state) {
+    return state.canUndo && !state.transferring;
+  };
+  constexpr EnabledWhen canRedo = [](const CommandState& state) {
+    return state.canRedo && !state.transferring;
+  };
+  // Undoing is no step of its own.
+  commands.Add(kCmdUndo, canUndo, [this] { Undo(); }).recorded = false;
+  commands.Add(kCmdRedo, canRedo, [this] { Redo(); }).recorded = false;
 }
 
 ViewSelection HistoryCommands::Capture() const {
@@ -118,12 +131,14 @@ void HistoryCommands::RowsDropped(const QList<int>& draggedRows) {
 void HistoryCommands::StartAfresh() { m_history.Reset(m_window.Database()); }
 
 void HistoryCommands::Undo() {
+  if (m_window.IsTransferring()) return;
   if (const std::optional<ViewSelection> selection = m_history.Undo(m_window.Database())) {
     Restore(*selection);
   }
 }
 
 void HistoryCommands::Redo() {
+  if (m_window.IsTransferring()) return;
   if (const std::optional<ViewSelection> selection = m_history.Redo(m_window.Database())) {
     Restore(*selection);
   }

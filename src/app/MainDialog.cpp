@@ -5,12 +5,11 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -20,29 +19,29 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <tuple>
 
 #include "app/AppTexts.h"
 #include "app/ArrangeCommands.h"
 #include "app/BulkCommands.h"
 #include "app/CheckCommands.h"
-#include "app/ColumnWidths.h"
+#include "app/CommandRegistry.h"
 #include "app/DevKeyFilter.h"
+#include "app/EditCommands.h"
 #include "app/EditorSettings.h"
+#include "app/FileMenuCommands.h"
 #include "app/FindCommands.h"
 #include "app/HistoryCommands.h"
-#include "app/EditCommands.h"
-#include "app/FileMenuCommands.h"
 #include "app/ImportExportMenus.h"
-#include "app/ListSelection.h"
-#include "app/PrintCommands.h"
+#include "app/ListPane.h"
 #include "app/NavigationTree.h"
+#include "app/PrintCommands.h"
 #include "app/QtReporter.h"
 #include "app/SafetyCommands.h"
 #include "app/ServiceLogCommands.h"
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
 #include "app/TransponderUpdateCommands.h"
+#include "app/WindowMenus.h"
 #include "dialogs/AboutDialog.h"
 #include "formats/FileFormats.h"
 #include "ui/CProgressBar.h"
@@ -51,6 +50,7 @@
 #include "ui/FlatToolBar.h"
 #include "ui/SplitHandle.h"
 #include "ui/ToolbarImages.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -134,13 +134,14 @@ FileCommandOptions MainDialog::FileOptions() {
 
 void MainDialog::CreateCommandGroups() {
   m_fileMenu = std::make_unique<FileMenuCommands>(*this, FileOptions());
-  const EditViews views{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel};
+  const EditViews views{m_tree, m_listPane->View(), m_listPane->Satellites(),
+                        m_listPane->Transponders(), m_listPane->Programs()};
   m_edits = std::make_unique<EditCommands>(*this, views);
-  m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_list);
+  m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_listPane->View());
   connect(m_edits.get(), &EditCommands::RowsMoved, this, [this](const QList<int>& rows) {
     ClearJobStatus();
     m_history->RowsDropped(rows);
-    UpdateAddedCommands();
+    UpdateCommands();
   });
   m_arrange = std::make_unique<ArrangeCommands>(*this, views, *m_edits, *m_history);
   m_bulk = std::make_unique<BulkCommands>(*this, views, *m_history);
@@ -164,9 +165,9 @@ void MainDialog::CreateCommandGroups() {
   m_transfers->SetBackUpBeforeUpload(m_settings->BackUpBeforeUpload());
   m_transfers->SetLimitSilentWaits(m_settings->LimitSilentWaits());
   // File > Import and Export go before the separator above Sort Transponder.
-  QMenu* fileMenu = m_menuOf[kCmdSortTransponder];
+  QMenu* fileMenu = m_menus->MenuOf(kCmdSortTransponder);
   const QList<QAction*> fileEntries = fileMenu->actions();
-  QAction* beforeSort = fileEntries[fileEntries.indexOf(m_menuActions[kCmdSortTransponder]) - 1];
+  QAction* beforeSort = fileEntries[fileEntries.indexOf(m_menus->Action(kCmdSortTransponder)) - 1];
   m_importExport = std::make_unique<ImportExportMenus>(*this, fileMenu, beforeSort);
   m_update = std::make_unique<TransponderUpdateCommands>(
       *this, [this](const FileFormat& format, ListSource& source) {
@@ -175,11 +176,48 @@ void MainDialog::CreateCommandGroups() {
   m_serviceLog = std::make_unique<ServiceLogCommands>(
       *this, [this](const std::string& path) { m_fileMenu->OpenFileAtStart(path); });
   m_print = std::make_unique<PrintCommands>(
-      *this, PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
-                                   [this] { return SelectedPrograms(); }},
+      *this,
+      PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
+                            [this] { return m_listPane->SelectedPrograms(); }},
       fileMenu, beforeSort);
   m_devKeys =
       std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
+  RegisterCommands();
+}
+
+void MainDialog::RegisterCommands() {
+  m_fileMenu->RegisterCommands(m_commands);
+  m_edits->RegisterCommands(m_commands);
+  m_history->RegisterCommands(m_commands);
+  m_arrange->RegisterCommands(m_commands);
+  m_bulk->RegisterCommands(m_commands);
+  m_find->RegisterCommands(m_commands);
+  m_service->RegisterCommands(m_commands);
+  m_safety->RegisterCommands(m_commands);
+  m_check->RegisterCommands(m_commands);
+  m_update->RegisterCommands(m_commands);
+  m_serviceLog->RegisterCommands(m_commands);
+  m_transfers->RegisterCommands(m_commands);
+  connect(m_transfers.get(), &TransferCommands::PortSelected, this,
+          [this] { m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label)); });
+  connect(m_transfers.get(), &TransferCommands::OptionsChanged, this, [this] {
+    m_settings->SetVerifyAfterUpload(m_transfers->VerifyAfterUpload());
+    m_settings->SetBackUpBeforeUpload(m_transfers->BackUpBeforeUpload());
+    m_settings->SetLimitSilentWaits(m_transfers->LimitSilentWaits());
+  });
+  // The window's own: leaving, About, service mode and the recent files.
+  m_commands.Add(kCmdExit, [this] { close(); });
+  m_commands.Add(kCmdAbout, [this] { ShowAbout(); });
+  m_commands.Add(kCmdServiceMode, [this] { SetServiceMode(!m_serviceMode); }).checked =
+      [](const CommandState& state) { return state.serviceMode; };
+  for (int index = 0; index < kRecentFileEntries; ++index) {
+    m_commands.Add(kCmdRecentFile0 + index, [this, index] {
+      const QStringList recent = m_settings->RecentFiles();
+      if (index < recent.size() && !m_isTransferring) {
+        m_fileMenu->OpenFileAtStart(recent[index].toStdString());  // RunCommand records it
+      }
+    });
+  }
 }
 
 void MainDialog::CreateShortcuts() {
@@ -187,8 +225,8 @@ void MainDialog::CreateShortcuts() {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* edit = new QShortcut(QKeySequence(key), this);
     connect(edit, &QShortcut::activated, this, [this] {
-      if (m_tree->hasFocus() || !m_list->selectionModel() ||
-          m_list->selectionModel()->hasSelection()) {
+      const QItemSelectionModel* selection = m_listPane->View()->selectionModel();
+      if (m_tree->hasFocus() || !selection || selection->hasSelection()) {
         RunCommand(kCmdEdit);
       }
     });
@@ -216,58 +254,8 @@ void MainDialog::FitToScreen() {
 MainDialog::~MainDialog() = default;
 
 void MainDialog::CreateMenus() {
-  std::vector<QMenu*> popups;
-  for (const MenuPopup& popup : MainMenu()) {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.title));
-    popups.push_back(menu);
-    for (const MenuEntry& entry : popup.entries) {
-      if (entry.id == kCmdSeparator) {
-        menu->addSeparator();
-        continue;
-      }
-      QAction* action = menu->addAction(QString::fromLatin1(entry.text));
-      const int id = entry.id;
-      connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-      m_menuActions[id] = action;
-      m_menuOf[id] = menu;
-    }
-    connect(menu, &QMenu::aboutToShow, this, &MainDialog::UpdateCommands);
-  }
-  CreateAddedMenuEntries(popups);
-  for (const auto& [id, action] : m_menuActions) {
-    QList<QKeySequence> keys;
-    for (const char* key : CommandShortcuts(id)) keys.append(QKeySequence(QString::fromLatin1(key)));
-    action->setShortcuts(keys);
-  }
-  m_menuActions[kCmdServiceMode]->setCheckable(true);
-  // The blank entry of the menu bar; it has no handler.
-  m_menuActions[kCmdMenuBarBlank] = menuBar()->addAction(QString());
-}
-
-void MainDialog::CreateAddedMenuEntries(const std::vector<QMenu*>& popups) {
-  for (const MenuAddition& addition : AddedMenuEntries()) {
-    QMenu* popup = popups.at(static_cast<size_t>(addition.popup));
-    QAction* before = addition.beforeId == kCmdSeparator ? nullptr : m_menuActions[addition.beforeId];
-    QMenu* menu = popup;
-    if (addition.submenu) {
-      menu = new QMenu(QString::fromLatin1(addition.submenu), popup);
-      popup->insertMenu(before, menu);
-    }
-    for (const MenuEntry& entry : addition.entries) {
-      QAction* action = nullptr;
-      if (entry.id == kCmdSeparator) {
-        action = new QAction(menu);
-        action->setSeparator(true);
-      } else {
-        action = new QAction(QString::fromLatin1(entry.text), menu);
-        const int id = entry.id;
-        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-        m_menuActions[id] = action;
-        m_menuOf[id] = menu;
-      }
-      menu->insertAction(addition.submenu ? nullptr : before, action);
-    }
-  }
+  m_menus = new WindowMenus(
+      menuBar(), [this](int id) { RunCommand(id); }, [this] { UpdateCommands(); });
 }
 
 void MainDialog::CreateTreeContextMenu() {
@@ -275,68 +263,19 @@ void MainDialog::CreateTreeContextMenu() {
   connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex clicked = m_tree->indexAt(at);
     if (clicked.isValid()) m_tree->setCurrentIndex(clicked);
-    auto* menu = new QMenu(m_tree);
+    QMenu* menu =
+        m_menus->ContextMenu(TreeContextMenu(), m_commands, CurrentCommandState(), m_tree);
     menu->setObjectName(QStringLiteral("treeContextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const CommandState state = CurrentCommandState();
-    for (const MenuEntry& entry : TreeContextMenu()) {
-      const int id = entry.id;
-      QAction* action = menu->addAction(QString::fromLatin1(entry.text));
-      action->setEnabled(MenuEnabled(id, state).value_or(true));
-      connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-    }
     menu->popup(m_tree->viewport()->mapToGlobal(at));
   });
-}
-
-void MainDialog::UpdateAddedCommands() {
-  if (!m_history || !m_settings) return;  // still being built
-  QAction* undo = m_menuActions[kCmdUndo];
-  undo->setText(QString::fromUtf8(m_history->UndoText().c_str()));
-  undo->setEnabled(m_history->CanUndo() && !m_isTransferring);
-  QAction* redo = m_menuActions[kCmdRedo];
-  redo->setText(QString::fromUtf8(m_history->RedoText().c_str()));
-  redo->setEnabled(m_history->CanRedo() && !m_isTransferring);
-  // Only the files there are have entries: an unused one would still reach a screen reader.
-  const QStringList recent = m_settings->RecentFiles();
-  QMenu* recentMenu = m_menuOf[kCmdRecentFile0];
-  for (int i = 0; i < EditorSettings::kRecentFileCount; ++i) {
-    QAction* entry = m_menuActions[kCmdRecentFile0 + i];
-    recentMenu->removeAction(entry);
-    if (i < recent.size()) {
-      entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(recent[i]));
-      recentMenu->addAction(entry);
-    }
-  }
-  recentMenu->setEnabled(!recent.isEmpty());
-
-  // Sorts and Find duplicates apply to the table on show.
-  const QAbstractItemModel* shown = m_list->model();
-  const bool idle = !m_isTransferring;
-  const bool programs = idle && shown == &m_programModel;
-  for (int id : {kCmdSortByName, kCmdSortByServiceId, kCmdSortByTransponder}) {
-    m_menuActions[id]->setEnabled(programs);
-  }
-  m_menuActions[kCmdSortTranspondersByFrequency]->setEnabled(idle &&
-                                                             shown == &m_transponderModel);
-  m_menuActions[kCmdSortSatellitesByPosition]->setEnabled(idle && shown == &m_satelliteModel);
-  m_menuActions[kCmdFindDuplicates]->setEnabled(programs || (idle && shown == &m_transponderModel));
-  m_menuActions[kCmdApplyOrder]->setEnabled(idle);
-
-  if (!m_transfers) return;  // still being built
-  for (const auto& [id, on] : {std::pair{kCmdVerifyAfterUpload, m_transfers->VerifyAfterUpload()},
-                               std::pair{kCmdBackUpBeforeUpload, m_transfers->BackUpBeforeUpload()},
-                               std::pair{kCmdLimitSilentWaits, m_transfers->LimitSilentWaits()}}) {
-    m_menuActions[id]->setCheckable(true);
-    m_menuActions[id]->setChecked(on);
-  }
 }
 
 void MainDialog::CreateToolBar() {
   m_toolBar = new FlatToolBar(this);
   const auto& buttons = ToolButtons();
   for (int n = 0; n < kToolButtonCount; ++n) {
-    m_toolBar->AddButton(buttons[n].id, QString::fromLatin1(buttons[n].text), ToolbarIcon(n),
+    m_toolBar->AddButton(buttons[n].id, Tr(buttons[n].text), ToolbarIcon(n),
                          buttons[n].separatorAfter);
   }
   connect(m_toolBar, &FlatToolBar::CommandTriggered, this, &MainDialog::RunCommand);
@@ -349,8 +288,8 @@ void MainDialog::CreateCentralArea() {
   // The tab control: the "TV" / "Radio" tabs over a page that holds the tree.
   m_tabs = new QTabBar(central);
   m_tabs->setObjectName(QStringLiteral("programTabs"));
-  m_tabs->addTab(QString::fromLatin1(app_texts::kTvTab));
-  m_tabs->addTab(QString::fromLatin1(app_texts::kRadioTab));
+  m_tabs->addTab(Tr(app_texts::kTvTab));
+  m_tabs->addTab(Tr(app_texts::kRadioTab));
   m_tabs->setCurrentIndex(0);
   m_tabs->setExpanding(false);              // ragged-right tabs
   m_tabs->setFocusPolicy(Qt::StrongFocus);  // a click on a tab takes the focus
@@ -361,17 +300,20 @@ void MainDialog::CreateCentralArea() {
   auto* pageLayout = new QVBoxLayout(page);
   pageLayout->setContentsMargins(3, 3, 3, 3);
   m_tree = new NavigationTree(page);
-  m_tree->setAccessibleName(QString::fromLatin1(app_texts::kTreeAccessibleName));
+  m_tree->setAccessibleName(Tr(app_texts::kTreeAccessibleName));
   pageLayout->addWidget(m_tree);
 
   // The filter bar takes a row of its own above the list, empty while the bar is hidden.
   m_filterBar = new FilterBar(central);
-  m_list = CreateListView(central);
+  m_listPane = new ListPane(central);
+  DragListCtrl* list = m_listPane->View();
+  connect(m_listPane, &ListPane::EditRequested, this, [this] { RunCommand(kCmdEdit); });
+  connect(m_listPane, &ListPane::TableShown, this, &MainDialog::UpdateCommands);
 
   m_tabs->setFixedSize(kTabWidth, tabHeight);
   page->setFixedWidth(kTabWidth);
   page->setMinimumHeight(kListSize.height() - tabHeight);
-  m_list->setMinimumSize(kListSize);
+  list->setMinimumSize(kListSize);
   auto* layout = new QGridLayout(central);
   layout->setContentsMargins(kCentralMargins);
   // The gap between tree and list is a handle that gives the tree more or less of the width.
@@ -382,7 +324,7 @@ void MainDialog::CreateCentralArea() {
   layout->addWidget(m_tabs, 1, 0);
   layout->addWidget(page, 2, 0);
   layout->addWidget(handle, 1, 1, 2, 1);
-  layout->addWidget(m_list, 1, 2, 2, 1);
+  layout->addWidget(list, 1, 2, 2, 1);
   layout->setRowStretch(2, 1);
   layout->setColumnStretch(2, 1);
   m_treePage = page;
@@ -399,30 +341,6 @@ void MainDialog::CreateCentralArea() {
   connect(m_tabs, &QTabBar::currentChanged, this, &MainDialog::OnTabChanged);
 }
 
-DragListCtrl* MainDialog::CreateListView(QWidget* parent) {
-  auto* list = new DragListCtrl(parent);
-  list->setObjectName(QStringLiteral("channelList"));
-  list->setAccessibleName(QString::fromLatin1(app_texts::kListAccessibleName));
-  list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setShowGrid(true);
-  list->setSortingEnabled(false);
-  list->setWordWrap(false);
-  list->verticalHeader()->hide();
-  list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
-  list->horizontalHeader()->setSectionsClickable(false);
-  list->horizontalHeader()->setHighlightSections(false);
-  list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  list->horizontalHeader()->setStretchLastSection(false);
-  connect(list, &QAbstractItemView::doubleClicked, this, [this] { RunCommand(kCmdEdit); });
-  connect(list->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-    if (!m_fillingTable) RememberColumnWidths();
-  });
-  return list;
-}
-
 void MainDialog::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setSizeGripEnabled(true);
@@ -433,7 +351,7 @@ void MainDialog::CreateStatusBar() {
     if (i < m_countPanes.size()) m_countPanes[i] = pane;
   }
   m_progress = new CProgressBar(bar, 100, 5000, true);
-  m_progress->setAccessibleName(QString::fromLatin1(app_texts::kProgressAccessibleName));
+  m_progress->setAccessibleName(Tr(app_texts::kProgressAccessibleName));
   bar->addWidget(m_progress, 1);
 }
 
@@ -447,20 +365,18 @@ CommandState MainDialog::CurrentCommandState() const {
   state.addHasPlace = selected == TreeReference::Kind::SatelliteRoot ||
                       selected == TreeReference::Kind::Satellite ||
                       selected == TreeReference::Kind::Transponder;
+  state.shown = m_listPane->Shown();
+  state.canUndo = m_history->CanUndo();
+  state.canRedo = m_history->CanRedo();
   return state;
 }
 
 void MainDialog::UpdateCommands() {
-  const CommandState state = CurrentCommandState();
-  for (const auto& [id, action] : m_menuActions) {
-    if (const std::optional<bool> enabled = MenuEnabled(id, state)) action->setEnabled(*enabled);
-  }
-  m_menuActions[kCmdImportSdx]->setVisible(m_serviceMode);
-  QAction* sort = m_menuActions[kCmdSortTransponder];
-  sort->setCheckable(m_serviceMode);
-  sort->setChecked(m_serviceMode && SortTransponders());
-  m_menuActions[kCmdServiceMode]->setChecked(m_serviceMode);
-  UpdateAddedCommands();
+  if (!m_transfers) return;  // the command groups are still being built
+  m_menus->Apply(m_commands, CurrentCommandState());
+  m_menus->SetText(kCmdUndo, Tr(m_history->UndoText()));
+  m_menus->SetText(kCmdRedo, Tr(m_history->RedoText()));
+  m_menus->ShowRecentFiles(m_settings->RecentFiles());
   UpdateTitle();
 }
 
@@ -471,7 +387,7 @@ void MainDialog::UpdateTitle() {
     setWindowTitle(app_texts::kCaption);
   } else {
     const QString name =
-        file.empty() ? QString::fromLatin1(app_texts::kUnsavedTitle)
+        file.empty() ? Tr(app_texts::kUnsavedTitle)
                      : QString::fromStdString(std::filesystem::path(file).filename().string());
     setWindowTitle(QStringLiteral("%1 - %2[*]").arg(app_texts::kCaption, name));
   }
@@ -481,7 +397,7 @@ void MainDialog::UpdateTitle() {
 void MainDialog::UpdateTransferButtons() {
   const CommandState state = CurrentCommandState();
   for (const ToolButton& button : ToolButtons()) {
-    m_toolBar->Button(button.id)->setEnabled(ToolButtonEnabled(button.id, state));
+    m_toolBar->Button(button.id)->setEnabled(m_commands.Enabled(button.id, state));
   }
 }
 
@@ -499,33 +415,24 @@ void MainDialog::SetServiceMode(bool on) {
   UpdateCommands();
 }
 
-QAction* MainDialog::MenuAction(int id) const {
-  const auto found = m_menuActions.find(id);
-  return found == m_menuActions.end() ? nullptr : found->second;
-}
+QAction* MainDialog::MenuAction(int id) const { return m_menus->Action(id); }
 
-QMenu* MainDialog::MenuOf(int id) const {
-  const auto found = m_menuOf.find(id);
-  return found == m_menuOf.end() ? nullptr : found->second;
-}
+QMenu* MainDialog::MenuOf(int id) const { return m_menus->MenuOf(id); }
 
 void MainDialog::RunCommand(int id) {
+  const Command* command = m_commands.Find(id);
+  if (!command) return;
   ClearJobStatus();
   const std::string fileBefore = CurrentFileName();
-  const bool recorded = id != kCmdUndo && id != kCmdRedo;
-  if (recorded) m_history->Begin(id);
-  if (!DispatchAdded(id)) Dispatch(id);
-  if (recorded) m_history->End(id);
+  if (command->recorded) m_history->Begin(id);
+  command->run();
+  if (command->recorded) m_history->End(id);
   const std::string& file = CurrentFileName();
   const bool saved = (id == kCmdSave || id == kCmdSaveAs) && !m_db.Modified();
   if (!file.empty() && (file != fileBefore || saved)) {
     m_settings->AddRecentFile(QString::fromStdString(file));
   }
-  if (id == kCmdSelectComPort) {
-    m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label));
-  }
-  UpdateAddedCommands();
-  UpdateTitle();  // the command may have changed the data or the current file
+  UpdateCommands();  // the command may have changed the data or the current file
   RefreshCounts();
 }
 
@@ -541,156 +448,7 @@ void MainDialog::RememberFolder(const char* dialog, const std::string& chosenPat
 
 void MainDialog::RecordStep(const std::string& name) {
   m_history->Record(name);
-  UpdateAddedCommands();
-}
-
-bool MainDialog::DispatchAdded(int id) {
-  if (id == kCmdVerifyAfterUpload) {
-    m_transfers->SetVerifyAfterUpload(!m_transfers->VerifyAfterUpload());
-    m_settings->SetVerifyAfterUpload(m_transfers->VerifyAfterUpload());
-    UpdateAddedCommands();
-    return true;
-  }
-  if (id == kCmdBackUpBeforeUpload) {
-    m_transfers->SetBackUpBeforeUpload(!m_transfers->BackUpBeforeUpload());
-    m_settings->SetBackUpBeforeUpload(m_transfers->BackUpBeforeUpload());
-    UpdateAddedCommands();
-    return true;
-  }
-  if (id == kCmdLimitSilentWaits) {
-    m_transfers->SetLimitSilentWaits(!m_transfers->LimitSilentWaits());
-    m_settings->SetLimitSilentWaits(m_transfers->LimitSilentWaits());
-    UpdateAddedCommands();
-    return true;
-  }
-  if (BulkCommands::IsBulkCommand(id)) {
-    m_bulk->Apply(id);
-    return true;
-  }
-  if (id >= kCmdRecentFile0 && id < kCmdRecentFile0 + EditorSettings::kRecentFileCount) {
-    const QStringList recent = m_settings->RecentFiles();
-    const int index = id - kCmdRecentFile0;
-    if (index < recent.size() && !m_isTransferring) {
-      m_fileMenu->OpenFileAtStart(recent[index].toStdString());  // RunCommand records it
-    }
-    return true;
-  }
-  switch (id) {
-    case kCmdUndo:
-      if (!m_isTransferring) m_history->Undo();
-      return true;
-    case kCmdRedo:
-      if (!m_isTransferring) m_history->Redo();
-      return true;
-    case kCmdFilter:
-      m_find->OpenFilter();
-      return true;
-    case kCmdFindNext:
-      m_find->FindNext(true);
-      return true;
-    case kCmdFindPrevious:
-      m_find->FindNext(false);
-      return true;
-    case kCmdFindDuplicates:
-      m_bulk->FindDuplicates();
-      return true;
-    case kCmdSortByName:
-      m_arrange->SortPrograms(ProgramSortKey::Name);
-      return true;
-    case kCmdSortByServiceId:
-      m_arrange->SortPrograms(ProgramSortKey::ServiceId);
-      return true;
-    case kCmdSortByTransponder:
-      m_arrange->SortPrograms(ProgramSortKey::Transponder);
-      return true;
-    case kCmdSortTranspondersByFrequency:
-      m_arrange->SortTransponders();
-      return true;
-    case kCmdSortSatellitesByPosition:
-      m_arrange->SortSatellites();
-      return true;
-    case kCmdMoveUp:
-      m_arrange->Move(RowMove::Up);
-      return true;
-    case kCmdMoveDown:
-      m_arrange->Move(RowMove::Down);
-      return true;
-    case kCmdMoveToTop:
-      m_arrange->Move(RowMove::Top);
-      return true;
-    case kCmdMoveToBottom:
-      m_arrange->Move(RowMove::Bottom);
-      return true;
-    case kCmdMoveTo:
-      m_arrange->MoveTo();
-      return true;
-    case kCmdApplyOrder:
-      m_arrange->ApplyOrderFromFile();
-      return true;
-    case kCmdCheckList:
-      m_check->CheckList();
-      return true;
-    case kCmdUpdateFromList:
-      m_update->UpdateFromList();
-      return true;
-    case kCmdServiceLog:
-      m_serviceLog->ShowLog();  // RunCommand records a file it opens
-      return true;
-    default:
-      return false;
-  }
-}
-
-void MainDialog::Dispatch(int id) {
-  switch (id) {
-    case kCmdOpenDbm:
-      return m_fileMenu->OpenDbmFile();
-    case kCmdOpenBin:
-      return m_fileMenu->OpenBinFile();
-    case kCmdSortTransponder:
-      return m_fileMenu->ToggleSortTransponders();
-    case kCmdSave:
-      return m_fileMenu->Save();
-    case kCmdSaveAs:
-      return m_fileMenu->SaveAs();
-    case kCmdRestoreBackup:
-      return m_safety->RestoreBackup();
-    case kCmdCompareWithFile:
-      return m_safety->CompareWithFile();
-    case kCmdMakeDefault:
-      return m_service->MakeDefault();
-    case kCmdExit:
-      close();
-      return;
-    case kCmdAdd:
-      return m_edits->Add();
-    case kCmdDel:
-      return m_edits->Del();
-    case kCmdEdit:
-      return m_edits->Edit();
-    case kCmdDeletePrograms:
-      return m_edits->DeletePrograms();
-    case kCmdCalculateElevation:
-      return m_service->CalculateElevation();
-    case kCmdToDvb:
-      return m_transfers->ToDvb();
-    case kCmdFromDvb:
-      return m_transfers->FromDvb();
-    case kCmdUpgradeSw:
-      return m_transfers->UpgradeSw();
-    case kCmdCancelTransfer:
-      return m_transfers->CancelTransfer();
-    case kCmdSelectComPort:
-      return m_transfers->SelectComPort();
-    case kCmdImportSdx:
-      return m_service->ImportSdx();
-    case kCmdServiceMode:
-      return SetServiceMode(!m_serviceMode);
-    case kCmdAbout:
-      return ShowAbout();
-    default:
-      return;
-  }
+  UpdateCommands();
 }
 
 void MainDialog::ShowAbout() {
@@ -702,7 +460,7 @@ void MainDialog::RefreshCounts() {
   const std::array<int, 4> counts = {m_db.SatelliteCount(), m_db.TransponderCount(), m_db.TvCount(),
                                      m_db.RadioCount()};
   for (size_t i = 0; i < counts.size(); ++i) {
-    m_countPanes[i]->setText(QString::fromLatin1(app_texts::kCountFormats[i]).arg(counts[i]));
+    m_countPanes[i]->setText(Tr(app_texts::kCountFormats[i]).arg(counts[i]));
   }
 }
 
@@ -719,80 +477,8 @@ void MainDialog::RebuildTree(const TreeReference& toSelect) {
   RefreshCounts();
 }
 
-namespace {
-
-// Which table a tree item shows: its kind, its record and, for programs, the TV/Radio tab.
-std::tuple<int, const void*, int> TableKey(const TreeReference& reference, int tab) {
-  using Kind = TreeReference::Kind;
-  const void* record = nullptr;
-  if (reference.kind == Kind::Satellite || reference.kind == Kind::AllChannels) {
-    record = &*reference.satellite;
-  } else if (reference.kind == Kind::Transponder) {
-    record = &*reference.transponder;
-  }
-  const bool programs = reference.kind == Kind::AllProg || reference.kind == Kind::AllChannels ||
-                        reference.kind == Kind::Transponder;
-  return {static_cast<int>(reference.kind), record, programs ? tab : -1};
-}
-
-}  // namespace
-
 void MainDialog::ShowListFor(const TreeReference& reference) {
-  // A table shown anew starts at its top; one shown again is where it was left.
-  QScrollBar* scroll = m_list->verticalScrollBar();
-  if (m_list->model()) m_scrollPositions[m_shownTable] = scroll->value();
-  FillListFor(reference);
-  m_shownTable = TableKey(reference, m_tabs->currentIndex());
-  m_list->doItemsLayout();
-  const auto kept = m_scrollPositions.find(m_shownTable);
-  scroll->setValue(kept == m_scrollPositions.end() ? 0 : kept->second);
-}
-
-void MainDialog::FillListFor(const TreeReference& reference) {
-  using Kind = TreeReference::Kind;
-  switch (reference.kind) {
-    case Kind::None:
-      return ClearList();
-    case Kind::SatelliteRoot:
-      m_satelliteModel.ShowSatellites(m_db);
-      return ShowTable(&m_satelliteModel, SatelliteColumns().data(), kSatelliteColumnCount);
-    case Kind::Satellite:
-      m_transponderModel.ShowTransponders(m_db, *reference.satellite);
-      return ShowTable(&m_transponderModel, TransponderColumns().data(), kTransponderColumnCount);
-    case Kind::AllProg:
-      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::All, 0, ShownProgramList()});
-      break;
-    case Kind::AllChannels:
-      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::Satellite,
-                                         reference.satellite->SatID(), ShownProgramList()});
-      break;
-    case Kind::Transponder:
-      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::Transponder,
-                                         reference.transponder->TpID(), ShownProgramList()});
-      break;
-  }
-  ShowTable(&m_programModel, ProgramColumns().data(), kProgramColumnCount);
-}
-
-void MainDialog::ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, int columns) {
-  if (m_list->model() != model) m_list->setModel(model);
-  m_fillingTable = true;
-  const QList<int>& kept = m_columnWidths[model];
-  for (int c = 0; c < columns; ++c) {
-    m_list->horizontalHeader()->resizeSection(
-        c, c < kept.size() ? kept[c] : ColumnWidth(specs[c], m_list));
-  }
-  m_fillingTable = false;
-  UpdateAddedCommands();
-}
-
-// The widths the person gave the shown table's columns, kept for it and remembered.
-void MainDialog::RememberColumnWidths() {
-  QAbstractItemModel* model = m_list->model();
-  if (!model) return;
-  QList<int> widths;
-  for (int c = 0; c < model->columnCount(); ++c) widths.append(m_list->columnWidth(c));
-  m_columnWidths[model] = widths;
+  m_listPane->ShowFor(m_db, reference, ShownProgramList());
 }
 
 void MainDialog::SetTreeWidth(int width) {
@@ -802,12 +488,6 @@ void MainDialog::SetTreeWidth(int width) {
   const int clamped = std::max(kTabWidth, std::min(width, std::max(kTabWidth, widest)));
   m_tabs->setFixedWidth(clamped);
   m_treePage->setFixedWidth(clamped);
-}
-
-std::array<std::pair<const QAbstractItemModel*, const char*>, 3> MainDialog::KeptTables() const {
-  return {{{&m_satelliteModel, "satellites"},
-           {&m_transponderModel, "transponders"},
-           {&m_programModel, "programs"}}};
 }
 
 void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
@@ -820,18 +500,11 @@ void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   m_restoredTreeWidth = m_settings->SplitterState().toInt();
   const QString port = m_settings->ComPort();
   if (!port.isEmpty()) m_transfers->SetPort(PortFromLabel(port.toStdString()));
-  for (const auto& [table, name] : KeptTables()) {
-    const QList<int> widths = m_settings->ColumnWidths(QString::fromLatin1(name));
-    if (!widths.isEmpty()) m_columnWidths[table] = widths;
-  }
-  UpdateAddedCommands();
+  m_listPane->TakeColumnWidths(*m_settings);
+  UpdateCommands();
 }
 
-void MainDialog::ClearList() {
-  if (m_list->model()) m_scrollPositions[m_shownTable] = m_list->verticalScrollBar()->value();
-  if (m_list->model() == &m_programModel) m_programModel.SetRows({});
-  m_list->setModel(nullptr);
-}
+void MainDialog::ClearList() { m_listPane->Clear(); }
 
 ProgramListKind MainDialog::ShownProgramList() const {
   return m_tabs->currentIndex() != 0 ? ProgramListKind::Radio : ProgramListKind::Tv;
@@ -863,7 +536,7 @@ bool MainDialog::SortTransponders() const { return m_fileMenu->Files().SortTrans
 
 TransponderOrder MainDialog::Order() const { return m_fileMenu->Files().Order(); }
 
-QTableView* MainDialog::ListView() const { return m_list; }
+QTableView* MainDialog::ListView() const { return m_listPane->View(); }
 
 void MainDialog::OpenFileAtStart(const std::string& path) {
   // By its full path, so that the recent file still opens from another folder.
@@ -874,7 +547,7 @@ void MainDialog::OpenFileAtStart(const std::string& path) {
   RecognisedInput input = ReadAndRecognise(full);
   const FileFormat* format = input.format;
   if (format && format->Has(Capability::ChannelList)) {
-    std::optional<std::vector<uint8_t>> bytes;
+    std::optional<FileBytes> bytes;
     if (!input.failed) bytes = std::move(input.bytes);  // else the import says why it fails
     m_importExport->ImportFile(*format, {full, std::move(bytes)});
   } else {
@@ -884,7 +557,7 @@ void MainDialog::OpenFileAtStart(const std::string& path) {
   m_history->StartAfresh();
   const std::string& file = CurrentFileName();
   if (!file.empty()) m_settings->AddRecentFile(QString::fromStdString(file));
-  UpdateAddedCommands();
+  UpdateCommands();
   UpdateTitle();
 }
 
@@ -906,11 +579,6 @@ bool MainDialog::OfferRecoveredWork() {
   return true;
 }
 
-std::vector<ProgramNode> MainDialog::SelectedPrograms() const {
-  if (m_list->model() != &m_programModel) return {};
-  return NodesOfRows(m_programModel, SelectedListRows(m_list));
-}
-
 void MainDialog::ShowDifference(const DiffEntry& entry) { ShowRecord(entry.list, entry.rowA); }
 
 void MainDialog::ShowRecord(DiffList list, int listRow) {
@@ -929,7 +597,7 @@ void MainDialog::ShowRecord(DiffList list, int listRow) {
       const SatelliteNode satellite = m_db.FindSatellite(node->SatID());
       if (satellite == m_db.Satellites().end()) return;
       RebuildTree(TreeReference::ForSatellite(satellite));
-      row = rowOf(m_transponderModel.Rows(), node);
+      row = rowOf(m_listPane->Transponders().Rows(), node);
       break;
     }
     case DiffList::TvPrograms:
@@ -938,13 +606,12 @@ void MainDialog::ShowRecord(DiffList list, int listRow) {
           list == DiffList::TvPrograms ? ProgramListKind::Tv : ProgramListKind::Radio;
       m_tabs->setCurrentIndex(kind == ProgramListKind::Tv ? 0 : 1);
       RebuildTree(TreeReference::AllProg());
-      row = rowOf(m_programModel.Rows(), std::next(m_db.Programs(kind).begin(), listRow));
+      row = rowOf(m_listPane->Programs().Rows(), std::next(m_db.Programs(kind).begin(), listRow));
       break;
     }
   }
   if (row < 0) return;
-  m_list->selectRow(row);
-  m_list->scrollTo(m_list->model()->index(row, 0));
+  m_listPane->SelectRow(row);
 }
 
 void MainDialog::closeEvent(QCloseEvent* event) {
@@ -963,12 +630,7 @@ void MainDialog::closeEvent(QCloseEvent* event) {
     m_safety->EndCleanly();
     m_settings->SetWindowGeometry(saveGeometry());
     m_settings->SetSplitterState(QByteArray::number(m_treePage->width()));
-    for (const auto& [table, name] : KeptTables()) {
-      const auto kept = m_columnWidths.find(table);
-      if (kept != m_columnWidths.end()) {
-        m_settings->SetColumnWidths(QString::fromLatin1(name), kept->second);
-      }
-    }
+    m_listPane->KeepColumnWidths(*m_settings);
     m_settings->Sync();
     event->accept();
     return;

@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "dialogs/ServiceLogDialog.h"
 #include "files/ServiceLog.h"
@@ -11,6 +13,11 @@ namespace tivane {
 
 ServiceLogCommands::ServiceLogCommands(CommandWindow& window, OpenFile open)
     : m_window(window), m_open(std::move(open)) {}
+
+void ServiceLogCommands::RegisterCommands(CommandRegistry& commands) {
+  // RunCommand records a file it opens as the newest recent file.
+  commands.Add(kCmdServiceLog, [this] { ShowLog(); });
+}
 
 void ServiceLogCommands::ShowLog() {
   Reporter& reporter = m_window.Report();

@@ -9,6 +9,7 @@
 
 namespace tivane {
 
+class CommandRegistry;
 class CommandWindow;
 
 class ServiceLogCommands {
@@ -19,6 +20,8 @@ class ServiceLogCommands {
   using OpenFile = std::function<void(const std::string& path)>;
 
   ServiceLogCommands(CommandWindow& window, OpenFile open);
+
+  void RegisterCommands(CommandRegistry& commands);
 
   // Reads the log and shows it; a record's file chosen there is opened (not while a transfer
   // runs), or said to be gone.

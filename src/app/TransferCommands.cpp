@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/ServiceTexts.h"
 #include "dialogs/ComPortDialog.h"
@@ -26,6 +28,36 @@ TransferCommands::TransferCommands(CommandWindow& window)
   m_endPoll.setInterval(kEndPollInterval);
   connect(&m_endPoll, &QTimer::timeout, this, &TransferCommands::PollSessionEnd);
   CreateSession();
+}
+
+void TransferCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdToDvb, InServiceWhenIdle, [this] { ToDvb(); });
+  commands.Add(kCmdFromDvb, InServiceWhenIdle, [this] { FromDvb(); });
+  commands.Add(kCmdUpgradeSw, InServiceWhenIdle, [this] { UpgradeSw(); });
+  commands.Add(kCmdCancelTransfer, WhileTransferring, [this] { CancelTransfer(); });
+  commands.Add(kCmdSelectComPort, InServiceWhenIdle, [this] { SelectComPort(); });
+  // The upload options: switched by their entries, which show a check mark while on.
+  commands
+      .Add(kCmdVerifyAfterUpload, WhenIdle,
+           [this] {
+             SetVerifyAfterUpload(!VerifyAfterUpload());
+             emit OptionsChanged();
+           })
+      .checked = [this](const CommandState&) { return VerifyAfterUpload(); };
+  commands
+      .Add(kCmdBackUpBeforeUpload, WhenIdle,
+           [this] {
+             SetBackUpBeforeUpload(!BackUpBeforeUpload());
+             emit OptionsChanged();
+           })
+      .checked = [this](const CommandState&) { return BackUpBeforeUpload(); };
+  commands
+      .Add(kCmdLimitSilentWaits, WhenIdle,
+           [this] {
+             SetLimitSilentWaits(!LimitSilentWaits());
+             emit OptionsChanged();
+           })
+      .checked = [this](const CommandState&) { return LimitSilentWaits(); };
 }
 
 TransferCommands::~TransferCommands() { CancelAndWait(); }
@@ -185,7 +217,9 @@ void TransferCommands::CancelAndWait() {
 void TransferCommands::SelectComPort() {
   if (m_running) return;
   ComPortDialog dialog(m_port, m_reporter, ListSerialDevices(), m_window.DialogParent());
-  if (dialog.exec() == QDialog::Accepted) m_port = dialog.Port();
+  if (dialog.exec() != QDialog::Accepted) return;
+  m_port = dialog.Port();
+  emit PortSelected();
 }
 
 }  // namespace tivane

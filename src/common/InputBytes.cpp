@@ -130,6 +130,10 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::st
   return ReadOwnFile(path, bytes, error, maxSize);
 }
 
+bool ReadWholeFile(const std::string& path, FileBytes& bytes, std::string* error, size_t maxSize) {
+  return ReadOwnFile(path, bytes, error, maxSize);
+}
+
 bool ReadFileHead(const std::string& path, size_t limit, std::vector<uint8_t>& head,
                   uint64_t& size, std::string* error) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/FileBytes.h"
+
 namespace tivane {
 
 // The name that stands for standard input (and, as an output, for standard output).
@@ -30,7 +32,7 @@ struct InputBytes {
     NoMemory,    // the bytes did not fit into memory
   };
   Outcome outcome = Outcome::CannotOpen;
-  std::vector<uint8_t> bytes;
+  FileBytes bytes;
   std::string error;  // names the input and the reason; empty when read
 
   [[nodiscard]] bool Read() const { return outcome == Outcome::Read; }
@@ -50,6 +52,9 @@ constexpr size_t kNoSizeLimit = std::numeric_limits<size_t>::max();
 [[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& bytes,
                                  std::string* error = nullptr, size_t maxSize = kNoSizeLimit);
 [[nodiscard]] bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes,
+                                 std::string* error = nullptr, size_t maxSize = kNoSizeLimit);
+// The same into bytes that are not zero-filled before the read: for large inputs.
+[[nodiscard]] bool ReadWholeFile(const std::string& path, FileBytes& bytes,
                                  std::string* error = nullptr, size_t maxSize = kNoSizeLimit);
 
 // Reads up to `limit` bytes from the start of a file into `head` and gives the file's size;

@@ -18,10 +18,11 @@ const std::vector<const FileFormat*>& FileFormats();
 // The formats that write, in the order File > Export and `export --format` offer them.
 const std::vector<const FileFormat*>& WritingFormats();
 
-// The formats the window opens by their own commands (Open DBM File, Open Bin File); the image
-// reader tells the three variants apart by their Magic.
+// The formats the window reads by their own commands (Open DBM File, Open Bin File, the SatcoDX
+// command); the image reader tells the three variants apart by their Magic.
 const FileFormat& DbmFormat();
 const FileFormat& CurrentImageFormat();
+const FileFormat& SdxFormat();
 // The channel sheet a spreadsheet saved, whose rows Apply order takes by identity.
 const FileFormat& CsvFormat();
 
@@ -44,7 +45,7 @@ const FileFormat& CsvFormat();
 // ReadInputFile in two steps, for a caller that decides by the format what to do with the
 // bytes (the window imports a channel list named at start and opens anything else).
 struct RecognisedInput {
-  std::vector<uint8_t> bytes;          // the whole input
+  FileBytes bytes;                     // the whole input
   const FileFormat* format = nullptr;  // what the content shows; nullptr: none of the formats
   std::optional<InputResult> failed;   // why it is not read: unreadable, too large or unknown
 };

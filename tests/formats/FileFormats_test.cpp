@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "files/FileKind.h"
+#include "formats/ChannelListFormat.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
 #include "support/ImageBuilder.h"
@@ -104,18 +105,23 @@ TEST(FileFormats, ListsThatChooseSatellitesCountTheirTransponders) {
   const std::string vdr = std::string(kVdrLine) +
                           "Two;P:11700:vS1:S19.2E:27500:201:202:0:0:2:1:2:0\n"
                           "Three;P:12000:hS0:S0.8W:27500:301:302:0:0:3:1:3:0\n";
-  const auto vdrSatellites = FindFileFormat("vdr")->Satellites(vdr);
+  // The chooser's satellites come from the list parsed once for the import.
+  const auto choicesOf = [](const char* format, std::string_view text) {
+    return SatelliteChoices(
+        FindFileFormat(format)->ParseList(FileBytes(text.begin(), text.end()), "list", {}));
+  };
+  const auto vdrSatellites = choicesOf("vdr", vdr);
   ASSERT_TRUE(vdrSatellites.has_value());
   ASSERT_EQ(vdrSatellites->size(), 2u);
   EXPECT_EQ((*vdrSatellites)[0].position, 192);
   EXPECT_EQ((*vdrSatellites)[0].dvbS, 1);
   EXPECT_EQ((*vdrSatellites)[0].dvbS2, 1);
-  const auto xmlSatellites = FindFileFormat("satellites-xml")->Satellites(kSatellitesXml);
+  const auto xmlSatellites = choicesOf("satellites-xml", kSatellitesXml);
   ASSERT_TRUE(xmlSatellites.has_value());
   ASSERT_EQ(xmlSatellites->size(), 1u);
   EXPECT_EQ((*xmlSatellites)[0].name, "A");
-  EXPECT_FALSE(FindFileFormat("satellites-xml")->Satellites("<nothing/>").has_value());
-  EXPECT_FALSE(FindFileFormat("sdx")->Satellites(testing::SdxFileText({{}}, "\n")).has_value());
+  EXPECT_FALSE(choicesOf("satellites-xml", "<nothing/>").has_value());
+  EXPECT_FALSE(choicesOf("sdx", testing::SdxFileText({{}}, "\n")).has_value());
 }
 
 TEST(FileFormats, SatcoDXListsByTheirRecords) {
@@ -145,7 +151,7 @@ TEST(FileFormats, AFileIsReadOnceAndRecognisedFromItsBytes) {
   const std::string path = folder.Write("x.bin", std::string(dbm.begin(), dbm.end()));
   RecognisedInput input = ReadAndRecognise(path);
   EXPECT_STREQ(input.format->Name(), "dbm");
-  EXPECT_EQ(input.bytes, dbm);
+  EXPECT_EQ(input.bytes, testing::AsFileBytes(dbm));
   // Reading goes on from the bytes: the file is not opened again.
   std::filesystem::remove(path);
   ChannelDatabase db;
@@ -187,6 +193,21 @@ TEST(FileFormats, ReadingAFileSaysWhyItWasNotRead) {
   const InputResult missing = ReadInputFile(folder.File("none"), target, {}, reporter);
   EXPECT_FALSE(missing.readable);
   EXPECT_EQ(missing.detail.rfind("cannot open ", 0), 0u) << missing.detail;
+  // Open DBM File of a file that is not there: nothing changes, and no template stays behind.
+  {
+    ChannelDatabase kept = testing::BuildDatabase(2, 2, 2);
+    std::optional<DbmTemplate> blank = DbmTemplate::Blank();
+    InputTarget into{kept, blank};
+    InputRequest replacing;
+    replacing.replace = true;
+    const InputResult r = DbmFormat().Read(folder.File("missing.DBM"), into, replacing, reporter);
+    EXPECT_FALSE(r.readable);
+    EXPECT_EQ(r.message, "Invalid database file!");
+    EXPECT_NE(r.detail.find("missing.DBM"), std::string::npos) << r.detail;
+    EXPECT_EQ(kept.SatelliteCount(), 2);
+    EXPECT_EQ(kept.TvCount() + kept.RadioCount(), 2);
+    EXPECT_FALSE(blank);
+  }
 
   const InputResult text =
       ReadInputFile(folder.Write("notes.txt", "hello"), target, {}, reporter);

@@ -67,22 +67,14 @@ bool RunDialog(Record& record, Args&&... args) {
   return true;
 }
 
-// Runs the drops on the records of `model` (their rows and targets taken before the first;
-// a target past the last row is the end of the list), refreshes the views once and returns the
-// rows now showing the records of `kept`, ascending.
-template <typename Model, typename Node, typename MoveNodes, typename Refresh>
-std::vector<int> MoveDroppedRows(Model& model, const std::vector<RowDrop>& drops,
-                                 const std::vector<int>& kept, Node end, MoveNodes moveNodes,
+// Runs `drop` on the records `model` shows, refreshes the views once and returns the rows now
+// showing the records of `kept`, ascending.
+template <typename Model, typename Drop, typename Refresh>
+std::vector<int> MoveDroppedRows(Model& model, const std::vector<int>& kept, Drop drop,
                                  Refresh refresh) {
-  const size_t rowCount = model.Rows().size();
-  std::vector<std::pair<std::vector<Node>, Node>> moves;
-  for (const RowDrop& drop : drops) {
-    moves.emplace_back(NodesAt(model, drop.rows),
-                       drop.target < rowCount ? model.NodeAt(static_cast<int>(drop.target)) : end);
-  }
   std::unordered_set<const void*> keptRecords;
   for (int row : kept) keptRecords.insert(&*model.NodeAt(row));
-  for (const auto& [nodes, target] : moves) moveNodes(nodes, target);
+  drop(model.Rows());
   refresh();
   std::vector<int> rows;
   const auto& shown = model.Rows();
@@ -304,28 +296,22 @@ void EditCommands::MoveRows(const std::vector<RowDrop>& drops, const std::vector
   switch (ContextOf(reference)) {
     case SelectionContext::Satellite:
       moved = MoveDroppedRows(
-          m_views.satellites, drops, selected, db.Satellites().end(),
-          [&db](const auto& nodes, SatelliteNode target) { MoveSatellites(db, nodes, target); },
+          m_views.satellites, selected, [&](const auto& shown) { DropRows(db, shown, drops); },
           [&] { m_window.RebuildTree(reference); });
       break;
     case SelectionContext::Transponder:
       moved = MoveDroppedRows(
-          m_views.transponders, drops, selected, db.Transponders().end(),
-          [&db](const auto& nodes, TransponderNode target) { MoveTransponders(db, nodes, target); },
+          m_views.transponders, selected, [&](const auto& shown) { DropRows(db, shown, drops); },
           [&] { m_window.RebuildTree(reference); });
       break;
     case SelectionContext::Program: {
       const ProgramListKind kind = m_window.ShownProgramList();
       moved = MoveDroppedRows(
-          m_views.programs, drops, selected, db.Programs(kind).end(),
-          [&db, kind](const auto& nodes, ProgramNode target) {
-            MovePrograms(db, kind, nodes, target);
-          },
+          m_views.programs, selected, [&](const auto& shown) { DropRows(db, kind, shown, drops); },
           [this] { m_window.ShowSelectedList(); });
       break;
     }
   }
-  db.SetModified(true);
   m_window.UpdateTitle();
   if (moved.empty()) return;
   // The last moved row, then the first, in sight.

@@ -58,11 +58,11 @@ std::string SatelliteName(const ChannelDatabase& db, uint8_t satId) {
   return satellite == db.Satellites().end() ? std::string() : satellite->Name();
 }
 
-// Opens the dialog on `record` and stores the edited record there on OK.
+// Opens the dialog on `record` through the window and stores the edited record there on OK.
 template <typename Dialog, typename Record, typename... Args>
-bool RunDialog(Record& record, Args&&... args) {
+bool RunDialog(CommandWindow& window, Record& record, Args&&... args) {
   Dialog dialog(record, std::forward<Args>(args)...);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (window.OpenDialog(dialog) != QDialog::Accepted) return false;
   record = dialog.Record();
   return true;
 }
@@ -185,7 +185,7 @@ void EditCommands::Edit() {
     case SelectionContext::Satellite: {
       const SatelliteNode node = m_views.satellites.NodeAt(row);
       SatelliteRecord record = *node;
-      edited = RunDialog<SatelliteDialog>(record, CountsForSatellite(db, record.SatID()), reporter,
+      edited = RunDialog<SatelliteDialog>(m_window, record, CountsForSatellite(db, record.SatID()), reporter,
                                           parent);
       if (!edited) break;
       EditSatellite(db, node, record);
@@ -196,7 +196,7 @@ void EditCommands::Edit() {
     case SelectionContext::Transponder: {
       const TransponderNode node = m_views.transponders.NodeAt(row);
       TransponderRecord record = *node;
-      edited = RunDialog<TransponderDialog>(record, reporter, parent);
+      edited = RunDialog<TransponderDialog>(m_window, record, reporter, parent);
       if (!edited) break;
       EditTransponder(db, node, record);
       m_views.transponders.RowChanged(row);
@@ -207,7 +207,7 @@ void EditCommands::Edit() {
       const ProgramNode node = m_views.programs.NodeAt(row);
       ProgramRecord record = *node;
       edited =
-          RunDialog<ProgramDialog>(record, SatelliteName(db, record.SatID()),
+          RunDialog<ProgramDialog>(m_window, record, SatelliteName(db, record.SatID()),
                                    TransponderLabel(db, record.TpID()), false, reporter, parent);
       if (!edited) break;
       EditProgram(db, m_window.ShownProgramList(), node, record);
@@ -238,7 +238,7 @@ void EditCommands::Add() {
     case SelectionContext::Satellite: {
       AddProposal<SatelliteRecord> proposal = ProposeSatellite(db);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<SatelliteDialog>(proposal.record, SatelliteCounts{}, reporter, parent)) {
+      if (!RunDialog<SatelliteDialog>(m_window, proposal.record, SatelliteCounts{}, reporter, parent)) {
         return;
       }
       if (refused(AddSatellite(db, proposal.record).refusal)) return;
@@ -247,7 +247,7 @@ void EditCommands::Add() {
     case SelectionContext::Transponder: {
       AddProposal<TransponderRecord> proposal = ProposeTransponder(db, *selected.satellite);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<TransponderDialog>(proposal.record, reporter, parent)) return;
+      if (!RunDialog<TransponderDialog>(m_window, proposal.record, reporter, parent)) return;
       if (refused(AddTransponder(db, proposal.record, m_window.Order()).refusal)) return;
       break;
     }
@@ -256,7 +256,7 @@ void EditCommands::Add() {
       const ProgramListKind list = m_window.ShownProgramList();
       AddProposal<ProgramRecord> proposal = ProposeProgram(db, transponder, list);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<ProgramDialog>(proposal.record, SatelliteName(db, transponder.SatID()),
+      if (!RunDialog<ProgramDialog>(m_window, proposal.record, SatelliteName(db, transponder.SatID()),
                                     TransponderLabel(transponder), true, reporter, parent)) {
         return;
       }

@@ -212,7 +212,7 @@ void TransferCommands::CancelAndWait() {
 void TransferCommands::SelectComPort() {
   if (m_running) return;
   ComPortDialog dialog(m_port, m_reporter, ListSerialDevices(), m_window.DialogParent());
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (m_window.OpenDialog(dialog) != QDialog::Accepted) return;
   m_port = dialog.Port();
   emit PortSelected();
 }

@@ -23,7 +23,7 @@ constexpr const char* kExportDialog = "export";
 
 // "VDR channels.conf...": a menu entry that opens a dialog.
 QString MenuText(const FileFormat& format) {
-  return QString::fromLatin1(format.DisplayName()) + QStringLiteral("...");
+  return Tr(format.DisplayName()) + QStringLiteral("...");
 }
 
 }  // namespace

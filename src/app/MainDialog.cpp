@@ -370,8 +370,8 @@ CommandState MainDialog::CurrentCommandState() const {
 void MainDialog::UpdateCommands() {
   if (!m_transfers) return;  // the command groups are still being built
   m_menus->Apply(m_commands, CurrentCommandState());
-  m_menus->SetText(kCmdUndo, QString::fromUtf8(m_history->UndoText().c_str()));
-  m_menus->SetText(kCmdRedo, QString::fromUtf8(m_history->RedoText().c_str()));
+  m_menus->SetText(kCmdUndo, Tr(m_history->UndoText()));
+  m_menus->SetText(kCmdRedo, Tr(m_history->RedoText()));
   m_menus->ShowRecentFiles(m_settings->RecentFiles());
   UpdateTitle();
 }

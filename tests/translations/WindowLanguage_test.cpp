@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "app/AppTexts.h"
 #include "app/CommandTable.h"
 #include "app/MainDialog.h"
 #include "app/NavigationTree.h"
@@ -18,6 +19,7 @@
 #include "app/Translations.h"
 #include "calc/DishTexts.h"
 #include "common/TextFormat.h"
+#include "db/StepNames.h"
 #include "dialogs/DialogTexts.h"
 #include "dialogs/PasswordDialog.h"
 #include "support/ScriptedReporter.h"
@@ -35,15 +37,18 @@ struct Expected {
   const char* importFirst;      // a core text in a message box
   const char* yesButton;        // Qt's own button, from Qt's translation
   const char* notAPosition;     // a core format with its value put in
+  const char* deleteStep;       // an undo step: a core format with the window's verb and noun
 };
 
 const Expected kLanguages[] = {
     {QLocale::German, "&Datei|&Bearbeiten|Über&tragung|&Hilfe", "Speichern &unter...",
      "Alle Programme", "Bitte das Passwort", "Bitte zuerst eine Satellitenliste importieren!",
-     "&Ja", "„x“ ist keine Orbitposition: bitte eine wie 13.0E oder 30.0W eingeben."},
+     "&Ja", "„x“ ist keine Orbitposition: bitte eine wie 13.0E oder 30.0W eingeben.",
+     "&Rückgängig: Löschen – 3 Programme"},
     {QLocale::Turkish, "&Dosya|Dü&zen|&Aktarım|&Yardım", "&Farklı kaydet...", "Tüm programlar",
      "Lütfen parolayı girin", "Lütfen önce bir uydu listesi içe aktarın!",
-     "&Evet", "\"x\" bir yörünge konumu değil: 13.0E ya da 30.0W gibi bir konum girin."},
+     "&Evet", "\"x\" bir yörünge konumu değil: 13.0E ya da 30.0W gibi bir konum girin.",
+     "&Geri al: Sil – 3 program"},
 };
 
 class WindowLanguage : public ::testing::Test {
@@ -96,6 +101,8 @@ TEST_F(WindowLanguage, DialogsAndMessageBoxesSpeakTheSystemsLanguage) {
   EXPECT_EQ(yes.toStdString(), expected->yesButton);
 
   EXPECT_EQ(FormatText(dialog_texts::kNotAnOrbitalPosition, "x"), expected->notAPosition);
+  const std::string step = StepName(app_texts::kStepDelete, 3, SelectionContext::Program);
+  EXPECT_EQ(FormatText(app_texts::kUndoStep, step.c_str()), expected->deleteStep);
 }
 
 }  // namespace

@@ -27,6 +27,15 @@ SatelliteNode NodeNamed(const ChannelDatabase& db, char name) {
   return db.Satellites().end();
 }
 
+// Satellites named A to F, in that order.
+ChannelDatabase SatellitesAToF() {
+  ChannelDatabase db;
+  for (char name : std::string("ABCDEF")) {
+    db.AppendSatellite(MakeSatellite(static_cast<uint8_t>(name), std::string(1, name)));
+  }
+  return db;
+}
+
 struct MoveCase {
   const char* dragged;
   char target;  // 0: past the last row
@@ -40,10 +49,7 @@ TEST(Editing, MoveGathersDraggedRecordsAroundTheTarget) {
       {"EF", 'A', "EFABCD"},
   };
   for (const MoveCase& c : cases) {
-    ChannelDatabase db;
-    for (char name : std::string("ABCDEF")) {
-      db.AppendSatellite(MakeSatellite(static_cast<uint8_t>(name), std::string(1, name)));
-    }
+    ChannelDatabase db = SatellitesAToF();
     std::vector<SatelliteNode> dragged;
     for (char name : std::string(c.dragged)) dragged.push_back(NodeNamed(db, name));
     const SatelliteNode target = c.target ? NodeNamed(db, c.target) : db.Satellites().end();
@@ -79,10 +85,7 @@ TEST(Editing, DropsRunInTurnOnTheRowsOfTheTableAndMarkTheDataModified) {
       {"ABCDEF", {{{0}, 3}, {{5}, 1}}, "FBCADE"},  // rows of the table before the first drop
   };
   for (const DropCase& c : cases) {
-    ChannelDatabase db;
-    for (char name : std::string("ABCDEF")) {
-      db.AppendSatellite(MakeSatellite(static_cast<uint8_t>(name), std::string(1, name)));
-    }
+    ChannelDatabase db = SatellitesAToF();
     std::vector<SatelliteNode> shown;
     for (char name : std::string(c.shown)) shown.push_back(NodeNamed(db, name));
     DropRows(db, shown, c.drops);

@@ -453,7 +453,7 @@ void MainDialog::RecordStep(const std::string& name) {
 
 void MainDialog::ShowAbout() {
   AboutDialog dialog(this);
-  dialog.exec();
+  OpenDialog(dialog);
 }
 
 void MainDialog::RefreshCounts() {

@@ -1926,6 +1926,48 @@ Bei „Nein“ werden die aktuellen Daten ersetzt.</translation>
         <source>AudioMode</source>
         <translation>Audiomodus</translation>
     </message>
+    <message>
+        <source>the name &quot;%s&quot; cannot be shown in the program&apos;s character set</source>
+        <translation>der Name „%s“ lässt sich im Zeichensatz des Programms nicht darstellen</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is longer than the receiver&apos;s %zu bytes</source>
+        <translation>der Name „%s“ ist länger als die %zu Bytes des Empfängers</translation>
+    </message>
+    <message>
+        <source>the program is in the %s list; the lists are not changed here</source>
+        <translation>das Programm steht in der Liste %s; die Listen werden hier nicht geändert</translation>
+    </message>
+    <message>
+        <source>names the same program as line %d</source>
+        <translation>nennt dasselbe Programm wie Zeile %d</translation>
+    </message>
+    <message>
+        <source>
+line %d: %s</source>
+        <translation>
+Zeile %d: %s</translation>
+    </message>
+    <message>
+        <source>%d transponders added, %d changed, %d removed with %d programs</source>
+        <translation>%d Transponder hinzugefügt, %d geändert, %d mit %d Programmen entfernt</translation>
+    </message>
+    <message>
+        <source>new: %s: %s</source>
+        <translation>neu: %s: %s</translation>
+    </message>
+    <message>
+        <source>changed: %s: %s -&gt; %s (%d programs)</source>
+        <translation>geändert: %s: %s -&gt; %s (%d Programme)</translation>
+    </message>
+    <message>
+        <source>gone: %s: %s (%d programs)</source>
+        <translation>entfallen: %s: %s (%d Programme)</translation>
+    </message>
+    <message>
+        <source>cannot make %s: %s</source>
+        <translation>%s lässt sich nicht anlegen: %s</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

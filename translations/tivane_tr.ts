@@ -1926,6 +1926,48 @@ If &quot;NO&quot;, the current data will be replaced.</source>
         <source>AudioMode</source>
         <translation>Ses kipi</translation>
     </message>
+    <message>
+        <source>the name &quot;%s&quot; cannot be shown in the program&apos;s character set</source>
+        <translation>&quot;%s&quot; adı programın karakter kümesinde gösterilemiyor</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is longer than the receiver&apos;s %zu bytes</source>
+        <translation>&quot;%s&quot; adı alıcının %zu baytından uzun</translation>
+    </message>
+    <message>
+        <source>the program is in the %s list; the lists are not changed here</source>
+        <translation>program %s listesinde; listeler burada değiştirilmez</translation>
+    </message>
+    <message>
+        <source>names the same program as line %d</source>
+        <translation>%d. satırla aynı programı belirtiyor</translation>
+    </message>
+    <message>
+        <source>
+line %d: %s</source>
+        <translation>
+satır %d: %s</translation>
+    </message>
+    <message>
+        <source>%d transponders added, %d changed, %d removed with %d programs</source>
+        <translation>%d transponder eklendi, %d değişti, %d tanesi %d programla birlikte kaldırıldı</translation>
+    </message>
+    <message>
+        <source>new: %s: %s</source>
+        <translation>yeni: %s: %s</translation>
+    </message>
+    <message>
+        <source>changed: %s: %s -&gt; %s (%d programs)</source>
+        <translation>değişti: %s: %s -&gt; %s (%d program)</translation>
+    </message>
+    <message>
+        <source>gone: %s: %s (%d programs)</source>
+        <translation>kalktı: %s: %s (%d program)</translation>
+    </message>
+    <message>
+        <source>cannot make %s: %s</source>
+        <translation>%s oluşturulamıyor: %s</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

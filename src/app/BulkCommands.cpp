@@ -14,6 +14,7 @@
 #include "db/BulkChanges.h"
 #include "db/Duplicates.h"
 #include "db/StepNames.h"
+#include "ui/Mnemonics.h"
 
 namespace tivane {
 namespace {
@@ -95,6 +96,7 @@ QMenu* BulkCommands::BuildListMenu(QWidget* parent) {
       }
     }
   }
+  GiveMnemonics(menu);
   return menu;
 }
 

@@ -12,6 +12,7 @@
 #include "dialogs/SatelliteChooserDialog.h"
 #include "formats/FileFormats.h"
 #include "db/SatellitePlace.h"
+#include "ui/Mnemonics.h"
 
 namespace tivane {
 namespace {
@@ -40,6 +41,8 @@ ImportExportMenus::ImportExportMenus(CommandWindow& window, QMenu* fileMenu, QAc
     QObject::connect(exports->addAction(MenuText(*format)), &QAction::triggered,
                      [this, format] { Export(*format); });
   }
+  GiveMnemonics(import);
+  GiveMnemonics(exports);
   fileMenu->insertMenu(before, import);
   fileMenu->insertMenu(before, exports);
 }

@@ -48,6 +48,7 @@
 #include "ui/DragListCtrl.h"
 #include "ui/FilterBar.h"
 #include "ui/FlatToolBar.h"
+#include "ui/Mnemonics.h"
 #include "ui/SplitHandle.h"
 #include "ui/ToolbarImages.h"
 
@@ -282,6 +283,7 @@ void MainDialog::CreateTreeContextMenu() {
       action->setEnabled(MenuEnabled(id, state).value_or(true));
       connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     }
+    GiveMnemonics(menu);
     menu->popup(m_tree->viewport()->mapToGlobal(at));
   });
 }

@@ -20,7 +20,8 @@
 #include "app/CommandTable.h"
 #include "app/QtReporter.h"
 #include "files/DbmLoad.h"
-#include "formats/sdx/SdxImport.h"
+#include "formats/FileFormats.h"
+#include "session/ListImport.h"
 #include "support/DbmBuilder.h"
 #include "support/SdxBuilder.h"
 #include "support/TempFolder.h"
@@ -162,7 +163,10 @@ void BM_SdxImportInTheWindow(benchmark::State& state) {
         Settle();
         programs = w.window.Database().TvCount() + w.window.Database().RadioCount();
       },
-      [&] { (void)tivane::ImportSdxFiles(core, {path}, silent); });
+      [&] {
+        (void)tivane::ImportLists(core, tivane::SdxFormat(), tivane::SourcesOf({path}), {},
+                                  tivane::kSdxCommandRules, silent);
+      });
   if (programs != records) state.SkipWithError("not every record was imported");
   state.counters["records"] = records;
 }

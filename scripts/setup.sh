@@ -8,6 +8,8 @@ build=$1
 shift
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # lupdate and lrelease for the window's languages, and Qt's own translations of its dialogs
+  qt6-l10n-tools qt6-translations-l10n
   # what the install and package tests check the installed files and the .deb with
   desktop-file-utils appstream shared-mime-info groff-base bash-completion dpkg-dev file
   # what the print test reads the written PDF back with

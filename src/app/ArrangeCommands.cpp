@@ -5,6 +5,8 @@
 
 #include "session/AnyListReader.h"
 #include "app/AppTexts.h"
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/HistoryCommands.h"
 #include "app/ListSelection.h"
@@ -41,6 +43,31 @@ ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Take();
   };
+}
+
+void ArrangeCommands::RegisterCommands(CommandRegistry& commands) {
+  // Each sort applies to the table on show.
+  constexpr EnabledWhen programs = [](const CommandState& state) {
+    return !state.transferring && state.shown == ShownTable::Programs;
+  };
+  commands.Add(kCmdSortByName, [this] { SortPrograms(ProgramSortKey::Name); }, programs);
+  commands.Add(kCmdSortByServiceId, [this] { SortPrograms(ProgramSortKey::ServiceId); }, programs);
+  commands.Add(kCmdSortByTransponder, [this] { SortPrograms(ProgramSortKey::Transponder); },
+               programs);
+  commands.Add(kCmdSortTranspondersByFrequency, [this] { SortTransponders(); },
+               [](const CommandState& state) {
+                 return !state.transferring && state.shown == ShownTable::Transponders;
+               });
+  commands.Add(kCmdSortSatellitesByPosition, [this] { SortSatellites(); },
+               [](const CommandState& state) {
+                 return !state.transferring && state.shown == ShownTable::Satellites;
+               });
+  commands.Add(kCmdMoveUp, [this] { Move(RowMove::Up); });
+  commands.Add(kCmdMoveDown, [this] { Move(RowMove::Down); });
+  commands.Add(kCmdMoveToTop, [this] { Move(RowMove::Top); });
+  commands.Add(kCmdMoveToBottom, [this] { Move(RowMove::Bottom); });
+  commands.Add(kCmdMoveTo, [this] { MoveTo(); });
+  commands.Add(kCmdApplyOrder, [this] { ApplyOrderFromFile(); }, WhenIdle);
 }
 
 bool ArrangeCommands::CanArrange() const {

@@ -14,6 +14,7 @@
 
 namespace tivane {
 
+class CommandRegistry;
 class HistoryCommands;
 
 class ArrangeCommands {
@@ -25,6 +26,8 @@ class ArrangeCommands {
 
   ArrangeCommands(CommandWindow& window, const EditViews& views, EditCommands& edits,
                   HistoryCommands& history);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   void SortPrograms(ProgramSortKey key);
   void SortTransponders();

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "app/AppTexts.h"
+#include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "ui/DragListCtrl.h"
@@ -59,6 +60,14 @@ BulkCommands::BulkCommands(CommandWindow& window, const EditViews& views,
     QMenu* menu = BuildListMenu(m_views.list);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(m_views.list->viewport()->mapToGlobal(at));
+  });
+}
+
+void BulkCommands::RegisterCommands(CommandRegistry& commands) {
+  for (int id = kCmdLock; id < kCmdFavouriteEnd; ++id) commands.Add(id, [this, id] { Apply(id); });
+  commands.Add(kCmdFindDuplicates, [this] { FindDuplicates(); }, [](const CommandState& state) {
+    return !state.transferring &&
+           (state.shown == ShownTable::Programs || state.shown == ShownTable::Transponders);
   });
 }
 

@@ -12,6 +12,7 @@ class QMenu;
 
 namespace tivane {
 
+class CommandRegistry;
 class HistoryCommands;
 
 class BulkCommands : public QObject {
@@ -20,6 +21,8 @@ class BulkCommands : public QObject {
  public:
   // Opens the list's context menu on a right click.
   BulkCommands(CommandWindow& window, const EditViews& views, HistoryCommands& history);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   // Runs one of the bulk commands (kCmdLock ... kCmdFavouriteEnd - 1) on the selected programs.
   void Apply(int commandId);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CheckCommands.h"
 
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "db/ListRepair.h"
 #include "dialogs/CheckListDialog.h"
@@ -9,6 +11,10 @@ namespace tivane {
 
 CheckCommands::CheckCommands(CommandWindow& window, ShowRecord show)
     : m_window(window), m_show(std::move(show)) {}
+
+void CheckCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdCheckList, [this] { CheckList(); }, WhenIdle);
+}
 
 void CheckCommands::CheckList() {
   if (m_window.IsTransferring()) return;

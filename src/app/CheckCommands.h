@@ -10,6 +10,7 @@
 
 namespace tivane {
 
+class CommandRegistry;
 class CommandWindow;
 
 class CheckCommands {
@@ -20,6 +21,8 @@ class CheckCommands {
   using ShowRecord = std::function<void(CheckedList list, int row)>;
 
   CheckCommands(CommandWindow& window, ShowRecord show);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   // Checks the data and shows the findings; the person may show one or fix the list, which then
   // says what it changed.

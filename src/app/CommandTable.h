@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's commands: ids, menu and toolbar texts, and the rules that enable them.
+// The main window's commands: ids and their menu, context menu and toolbar entries.
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace tivane {
+
+// The entries of File > Recent files.
+constexpr int kRecentFileEntries = 8;
 
 // Command ids of menu 136, the toolbar and the window's private commands.
 enum CommandId : int {
@@ -58,8 +60,8 @@ enum CommandId : int {
   kCmdMoveToBottom,
   kCmdMoveTo,
   kCmdApplyOrder,
-  kCmdRecentFile0,  // the eight entries of File > Recent files
-  kCmdLock = kCmdRecentFile0 + 8,
+  kCmdRecentFile0,  // the entries of File > Recent files
+  kCmdLock = kCmdRecentFile0 + kRecentFileEntries,
   kCmdUnlock,
   kCmdSkip,
   kCmdUnskip,
@@ -115,23 +117,5 @@ struct ToolButton {
 constexpr int kToolButtonCount = 11;
 // The toolbar's buttons in order, button n showing image n.
 const std::array<ToolButton, kToolButtonCount>& ToolButtons();
-
-// What the enable rules look at.
-struct CommandState {
-  bool hasCurrentFile = false;
-  bool hasSatellites = false;
-  bool transferring = false;
-  bool serviceMode = false;
-  // The tree's selection names where a new record goes (not "All Prog" or "All Channels").
-  bool addHasPlace = true;
-};
-
-// The state a menu entry gets when its popup opens; nothing for an entry without a rule (it
-// stays enabled).
-std::optional<bool> MenuEnabled(int id, const CommandState& state);
-
-// The state of a toolbar button. Outside service mode these are the start-up states, changed
-// only by a running transfer.
-bool ToolButtonEnabled(int id, const CommandState& state);
 
 }  // namespace tivane

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "app/AppTexts.h"
+#include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/ListSelection.h"
@@ -98,6 +99,13 @@ EditCommands::EditCommands(CommandWindow& window, const EditViews& views)
   DragListCtrl* list = m_views.list;
   connect(list, &DragListCtrl::RowsDropped, this, &EditCommands::RowsDropped);
   // Delete, Return and the other keys are the window's menu shortcuts.
+}
+
+void EditCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdAdd, [this] { Add(); }, [](const CommandState& state) { return state.addHasPlace; });
+  commands.Add(kCmdDel, [this] { Del(); });
+  commands.Add(kCmdEdit, [this] { Edit(); });
+  commands.Add(kCmdDeletePrograms, [this] { DeletePrograms(); });
 }
 
 bool EditCommands::CanEdit() const {

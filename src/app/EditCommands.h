@@ -15,6 +15,7 @@ class QTableView;
 
 namespace tivane {
 
+class CommandRegistry;
 class CommandWindow;
 class DragListCtrl;
 class NavigationTree;
@@ -35,6 +36,8 @@ class EditCommands : public QObject {
  public:
   // Connects the list's drop notice and its Delete and Return keys.
   EditCommands(CommandWindow& window, const EditViews& views);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   void Add();
   void Del();

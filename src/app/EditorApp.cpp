@@ -15,6 +15,7 @@
 #include "app/AppTexts.h"
 #include "app/EditorSettings.h"
 #include "app/MainDialog.h"
+#include "app/Translations.h"
 #include "common/Version.h"
 #include "files/FileTexts.h"
 #include "ui/AccessibleNames.h"
@@ -144,6 +145,7 @@ int EditorApp::AnswerWithoutDisplay(int& argc, char** argv) {
 int EditorApp::Run(QApplication& application, const QStringList& arguments) {
   const StartOptions options = ParseArguments(arguments);
   if (options.exitStatus >= 0) return options.exitStatus;
+  InstallTranslations(application, QLocale(), TranslationsFolder());
   // Lets the desktop find the menu entry, and with it the icon, of the window.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
   MainDialog window;

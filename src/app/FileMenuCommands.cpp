@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileMenuCommands.h"
 
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 
 namespace tivane {
@@ -15,6 +17,21 @@ FileMenuCommands::FileMenuCommands(CommandWindow& window, FileCommandOptions opt
     if (keep) keep(milliseconds);
   };
   m_files = std::make_unique<FileCommands>(window.Database(), window.Report(), std::move(options));
+}
+
+void FileMenuCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdOpenDbm, [this] { OpenDbmFile(); });
+  commands.Add(kCmdOpenBin, [this] { OpenBinFile(); }, InServiceWhenIdle);
+  // A choice with a check mark in service mode only.
+  commands.Add(kCmdSortTransponder, [this] { ToggleSortTransponders(); }, InServiceWhenIdle)
+      .checked = [this](const CommandState& state) -> std::optional<bool> {
+    if (!state.serviceMode) return std::nullopt;
+    return m_files->SortTransponders();
+  };
+  commands.Add(kCmdSave, [this] { Save(); },
+               [](const CommandState& state) { return state.hasCurrentFile; });
+  commands.Add(kCmdSaveAs, [this] { SaveAs(); },
+               [](const CommandState& state) { return state.hasSatellites; });
 }
 
 void FileMenuCommands::After(CommandOutcome outcome) {

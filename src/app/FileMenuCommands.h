@@ -11,12 +11,15 @@
 
 namespace tivane {
 
+class CommandRegistry;
 class CommandWindow;
 
 class FileMenuCommands {
  public:
   // `options.keepLoadOver` is how the window keeps "Load data over" on show after a load.
   FileMenuCommands(CommandWindow& window, FileCommandOptions options);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   // The File commands without widgets: the current file, Save's rules, the Sort Transponder
   // choice.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "ui/DragListCtrl.h"
 #include "app/ListSelection.h"
@@ -27,6 +29,12 @@ FindCommands::FindCommands(CommandWindow& window, const EditViews& views, Filter
   }
   // A table is filled before the list shows it, so its reset alone would count the old one.
   connect(m_views.list, &DragListCtrl::ModelChanged, this, &FindCommands::ShowCount);
+}
+
+void FindCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdFilter, [this] { OpenFilter(); });
+  commands.Add(kCmdFindNext, [this] { FindNext(true); });
+  commands.Add(kCmdFindPrevious, [this] { FindNext(false); });
 }
 
 void FindCommands::OpenFilter() { m_bar->Open(); }

@@ -10,6 +10,7 @@
 
 namespace tivane {
 
+class CommandRegistry;
 class FilterBar;
 
 class FindCommands : public QObject {
@@ -17,6 +18,8 @@ class FindCommands : public QObject {
 
  public:
   FindCommands(CommandWindow& window, const EditViews& views, FilterBar* bar);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   // Shows the bar and puts the cursor into it.
   void OpenFilter();

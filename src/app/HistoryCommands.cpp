@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/AppTexts.h"
+#include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/ListSelection.h"
@@ -26,6 +27,18 @@ HistoryCommands::HistoryCommands(CommandWindow& window, QTabBar* tabs, Navigatio
                                  QTableView* list)
     : m_window(window), m_tabs(tabs), m_tree(tree), m_list(list) {
   m_history.Reset(window.Database());
+}
+
+void HistoryCommands::RegisterCommands(CommandRegistry& commands) {
+  // Undoing is no step of its own.
+  commands.Add(kCmdUndo, [this] {
+    if (!m_window.IsTransferring()) Undo();
+  }, [](const CommandState& state) { return state.canUndo && !state.transferring; })
+      .recorded = false;
+  commands.Add(kCmdRedo, [this] {
+    if (!m_window.IsTransferring()) Redo();
+  }, [](const CommandState& state) { return state.canRedo && !state.transferring; })
+      .recorded = false;
 }
 
 ViewSelection HistoryCommands::Capture() const {

@@ -14,12 +14,15 @@ class QTableView;
 
 namespace tivane {
 
+class CommandRegistry;
 class CommandWindow;
 class NavigationTree;
 
 class HistoryCommands {
  public:
   HistoryCommands(CommandWindow& window, QTabBar* tabs, NavigationTree* tree, QTableView* list);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   // Before a command runs: remembers the selection and what the step would be called.
   void Begin(int commandId);

@@ -93,8 +93,11 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
   Reporter& reporter = m_window.Report();
   const std::optional<ImportOptions> options = AskHowToRead(format, source);
   if (!options) return;
-  if (!ImportListFile(m_window.Database(), m_noTemplate, format, std::move(source), *options,
-                      reporter)) {
+  std::vector<ListSource> sources;
+  sources.push_back(std::move(source));
+  if (ImportLists(m_window.Database(), format, std::move(sources), *options, kChosenListRules,
+                  reporter)
+          .cancelled) {
     return;
   }
   m_window.RecordStep(FormatText(app_texts::kStepImportList, format.DisplayName()));
@@ -109,7 +112,7 @@ std::optional<ImportOptions> ImportExportMenus::AskHowToRead(const FileFormat& f
       format.Has(Capability::ChannelList) ? m_questions.options(format) : ImportOptions();
   if (!options) return std::nullopt;
   if (format.Has(Capability::ChoosesSatellites)) {
-    const auto satellites = ListSatellites(format, source);
+    const auto satellites = ListSatellites(format, source, *options);
     if (satellites && satellites->size() > 1) {
       const std::optional<std::vector<int>> chosen = m_questions.satellites(*satellites);
       if (!chosen || chosen->empty()) return std::nullopt;

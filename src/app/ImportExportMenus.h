@@ -53,7 +53,6 @@ class ImportExportMenus {
 
   CommandWindow& m_window;
   Questions m_questions;
-  std::optional<DbmTemplate> m_noTemplate;  // lists never give a template
 };
 
 }  // namespace tivane

@@ -27,6 +27,7 @@
 #include "app/BulkCommands.h"
 #include "app/CheckCommands.h"
 #include "app/ColumnWidths.h"
+#include "app/CommandRegistry.h"
 #include "app/DevKeyFilter.h"
 #include "app/EditorSettings.h"
 #include "app/FindCommands.h"
@@ -42,13 +43,13 @@
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
 #include "app/TransponderUpdateCommands.h"
+#include "app/WindowMenus.h"
 #include "dialogs/AboutDialog.h"
 #include "formats/FileFormats.h"
 #include "ui/CProgressBar.h"
 #include "ui/DragListCtrl.h"
 #include "ui/FilterBar.h"
 #include "ui/FlatToolBar.h"
-#include "ui/Mnemonics.h"
 #include "ui/SplitHandle.h"
 #include "ui/ToolbarImages.h"
 
@@ -140,7 +141,7 @@ void MainDialog::CreateCommandGroups() {
   connect(m_edits.get(), &EditCommands::RowsMoved, this, [this](const QList<int>& rows) {
     ClearJobStatus();
     m_history->RowsDropped(rows);
-    UpdateAddedCommands();
+    UpdateCommands();
   });
   m_arrange = std::make_unique<ArrangeCommands>(*this, views, *m_edits, *m_history);
   m_bulk = std::make_unique<BulkCommands>(*this, views, *m_history);
@@ -164,9 +165,9 @@ void MainDialog::CreateCommandGroups() {
   m_transfers->SetBackUpBeforeUpload(m_settings->BackUpBeforeUpload());
   m_transfers->SetLimitSilentWaits(m_settings->LimitSilentWaits());
   // File > Import and Export go before the separator above Sort Transponder.
-  QMenu* fileMenu = m_menuOf[kCmdSortTransponder];
+  QMenu* fileMenu = m_menus->MenuOf(kCmdSortTransponder);
   const QList<QAction*> fileEntries = fileMenu->actions();
-  QAction* beforeSort = fileEntries[fileEntries.indexOf(m_menuActions[kCmdSortTransponder]) - 1];
+  QAction* beforeSort = fileEntries[fileEntries.indexOf(m_menus->Action(kCmdSortTransponder)) - 1];
   m_importExport = std::make_unique<ImportExportMenus>(*this, fileMenu, beforeSort);
   m_update = std::make_unique<TransponderUpdateCommands>(
       *this, [this](const FileFormat& format, ListSource& source) {
@@ -178,6 +179,42 @@ void MainDialog::CreateCommandGroups() {
       fileMenu, beforeSort);
   m_devKeys =
       std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
+  RegisterCommands();
+}
+
+void MainDialog::RegisterCommands() {
+  m_fileMenu->RegisterCommands(m_commands);
+  m_edits->RegisterCommands(m_commands);
+  m_history->RegisterCommands(m_commands);
+  m_arrange->RegisterCommands(m_commands);
+  m_bulk->RegisterCommands(m_commands);
+  m_find->RegisterCommands(m_commands);
+  m_service->RegisterCommands(m_commands);
+  m_safety->RegisterCommands(m_commands);
+  m_check->RegisterCommands(m_commands);
+  m_update->RegisterCommands(m_commands);
+  m_transfers->RegisterCommands(m_commands);
+  connect(m_transfers.get(), &TransferCommands::PortSelected, this, [this] {
+    m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label));
+  });
+  connect(m_transfers.get(), &TransferCommands::OptionsChanged, this, [this] {
+    m_settings->SetVerifyAfterUpload(m_transfers->VerifyAfterUpload());
+    m_settings->SetBackUpBeforeUpload(m_transfers->BackUpBeforeUpload());
+    m_settings->SetLimitSilentWaits(m_transfers->LimitSilentWaits());
+  });
+  // The window's own: leaving, About, service mode and the recent files.
+  m_commands.Add(kCmdExit, [this] { close(); });
+  m_commands.Add(kCmdAbout, [this] { ShowAbout(); });
+  m_commands.Add(kCmdServiceMode, [this] { SetServiceMode(!m_serviceMode); }).checked =
+      [](const CommandState& state) { return state.serviceMode; };
+  for (int index = 0; index < kRecentFileEntries; ++index) {
+    m_commands.Add(kCmdRecentFile0 + index, [this, index] {
+      const QStringList recent = m_settings->RecentFiles();
+      if (index < recent.size() && !m_isTransferring) {
+        m_fileMenu->OpenFileAtStart(recent[index].toStdString());  // RunCommand records it
+      }
+    });
+  }
 }
 
 void MainDialog::CreateShortcuts() {
@@ -214,58 +251,8 @@ void MainDialog::FitToScreen() {
 MainDialog::~MainDialog() = default;
 
 void MainDialog::CreateMenus() {
-  std::vector<QMenu*> popups;
-  for (const MenuPopup& popup : MainMenu()) {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.title));
-    popups.push_back(menu);
-    for (const MenuEntry& entry : popup.entries) {
-      if (entry.id == kCmdSeparator) {
-        menu->addSeparator();
-        continue;
-      }
-      QAction* action = menu->addAction(QString::fromLatin1(entry.text));
-      const int id = entry.id;
-      connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-      m_menuActions[id] = action;
-      m_menuOf[id] = menu;
-    }
-    connect(menu, &QMenu::aboutToShow, this, &MainDialog::UpdateCommands);
-  }
-  CreateAddedMenuEntries(popups);
-  for (const auto& [id, action] : m_menuActions) {
-    QList<QKeySequence> keys;
-    for (const char* key : CommandShortcuts(id)) keys.append(QKeySequence(QString::fromLatin1(key)));
-    action->setShortcuts(keys);
-  }
-  m_menuActions[kCmdServiceMode]->setCheckable(true);
-  // The blank entry of the menu bar; it has no handler.
-  m_menuActions[kCmdMenuBarBlank] = menuBar()->addAction(QString());
-}
-
-void MainDialog::CreateAddedMenuEntries(const std::vector<QMenu*>& popups) {
-  for (const MenuAddition& addition : AddedMenuEntries()) {
-    QMenu* popup = popups.at(static_cast<size_t>(addition.popup));
-    QAction* before = addition.beforeId == kCmdSeparator ? nullptr : m_menuActions[addition.beforeId];
-    QMenu* menu = popup;
-    if (addition.submenu) {
-      menu = new QMenu(QString::fromLatin1(addition.submenu), popup);
-      popup->insertMenu(before, menu);
-    }
-    for (const MenuEntry& entry : addition.entries) {
-      QAction* action = nullptr;
-      if (entry.id == kCmdSeparator) {
-        action = new QAction(menu);
-        action->setSeparator(true);
-      } else {
-        action = new QAction(QString::fromLatin1(entry.text), menu);
-        const int id = entry.id;
-        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-        m_menuActions[id] = action;
-        m_menuOf[id] = menu;
-      }
-      menu->insertAction(addition.submenu ? nullptr : before, action);
-    }
-  }
+  m_menus = new WindowMenus(
+      menuBar(), [this](int id) { RunCommand(id); }, [this] { UpdateCommands(); });
 }
 
 void MainDialog::CreateTreeContextMenu() {
@@ -273,62 +260,11 @@ void MainDialog::CreateTreeContextMenu() {
   connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex clicked = m_tree->indexAt(at);
     if (clicked.isValid()) m_tree->setCurrentIndex(clicked);
-    auto* menu = new QMenu(m_tree);
+    QMenu* menu = m_menus->ContextMenu(TreeContextMenu(), m_commands, CurrentCommandState(), m_tree);
     menu->setObjectName(QStringLiteral("treeContextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const CommandState state = CurrentCommandState();
-    for (const MenuEntry& entry : TreeContextMenu()) {
-      const int id = entry.id;
-      QAction* action = menu->addAction(QString::fromLatin1(entry.text));
-      action->setEnabled(MenuEnabled(id, state).value_or(true));
-      connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-    }
-    GiveMnemonics(menu);
     menu->popup(m_tree->viewport()->mapToGlobal(at));
   });
-}
-
-void MainDialog::UpdateAddedCommands() {
-  if (!m_history || !m_settings) return;  // still being built
-  QAction* undo = m_menuActions[kCmdUndo];
-  undo->setText(QString::fromUtf8(m_history->UndoText().c_str()));
-  undo->setEnabled(m_history->CanUndo() && !m_isTransferring);
-  QAction* redo = m_menuActions[kCmdRedo];
-  redo->setText(QString::fromUtf8(m_history->RedoText().c_str()));
-  redo->setEnabled(m_history->CanRedo() && !m_isTransferring);
-  // Only the files there are have entries: an unused one would still reach a screen reader.
-  const QStringList recent = m_settings->RecentFiles();
-  QMenu* recentMenu = m_menuOf[kCmdRecentFile0];
-  for (int i = 0; i < EditorSettings::kRecentFileCount; ++i) {
-    QAction* entry = m_menuActions[kCmdRecentFile0 + i];
-    recentMenu->removeAction(entry);
-    if (i < recent.size()) {
-      entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(recent[i]));
-      recentMenu->addAction(entry);
-    }
-  }
-  recentMenu->setEnabled(!recent.isEmpty());
-
-  // Sorts and Find duplicates apply to the table on show.
-  const QAbstractItemModel* shown = m_list->model();
-  const bool idle = !m_isTransferring;
-  const bool programs = idle && shown == &m_programModel;
-  for (int id : {kCmdSortByName, kCmdSortByServiceId, kCmdSortByTransponder}) {
-    m_menuActions[id]->setEnabled(programs);
-  }
-  m_menuActions[kCmdSortTranspondersByFrequency]->setEnabled(idle &&
-                                                             shown == &m_transponderModel);
-  m_menuActions[kCmdSortSatellitesByPosition]->setEnabled(idle && shown == &m_satelliteModel);
-  m_menuActions[kCmdFindDuplicates]->setEnabled(programs || (idle && shown == &m_transponderModel));
-  m_menuActions[kCmdApplyOrder]->setEnabled(idle);
-
-  if (!m_transfers) return;  // still being built
-  for (const auto& [id, on] : {std::pair{kCmdVerifyAfterUpload, m_transfers->VerifyAfterUpload()},
-                               std::pair{kCmdBackUpBeforeUpload, m_transfers->BackUpBeforeUpload()},
-                               std::pair{kCmdLimitSilentWaits, m_transfers->LimitSilentWaits()}}) {
-    m_menuActions[id]->setCheckable(true);
-    m_menuActions[id]->setChecked(on);
-  }
 }
 
 void MainDialog::CreateToolBar() {
@@ -446,20 +382,22 @@ CommandState MainDialog::CurrentCommandState() const {
   state.addHasPlace = selected == TreeReference::Kind::SatelliteRoot ||
                       selected == TreeReference::Kind::Satellite ||
                       selected == TreeReference::Kind::Transponder;
+  const QAbstractItemModel* shown = m_list->model();
+  state.shown = shown == &m_programModel       ? ShownTable::Programs
+                : shown == &m_transponderModel ? ShownTable::Transponders
+                : shown == &m_satelliteModel   ? ShownTable::Satellites
+                                               : ShownTable::None;
+  state.canUndo = m_history->CanUndo();
+  state.canRedo = m_history->CanRedo();
   return state;
 }
 
 void MainDialog::UpdateCommands() {
-  const CommandState state = CurrentCommandState();
-  for (const auto& [id, action] : m_menuActions) {
-    if (const std::optional<bool> enabled = MenuEnabled(id, state)) action->setEnabled(*enabled);
-  }
-  m_menuActions[kCmdImportSdx]->setVisible(m_serviceMode);
-  QAction* sort = m_menuActions[kCmdSortTransponder];
-  sort->setCheckable(m_serviceMode);
-  sort->setChecked(m_serviceMode && SortTransponders());
-  m_menuActions[kCmdServiceMode]->setChecked(m_serviceMode);
-  UpdateAddedCommands();
+  if (!m_transfers) return;  // the command groups are still being built
+  m_menus->Apply(m_commands, CurrentCommandState());
+  m_menus->SetText(kCmdUndo, QString::fromUtf8(m_history->UndoText().c_str()));
+  m_menus->SetText(kCmdRedo, QString::fromUtf8(m_history->RedoText().c_str()));
+  m_menus->ShowRecentFiles(m_settings->RecentFiles());
   UpdateTitle();
 }
 
@@ -480,7 +418,7 @@ void MainDialog::UpdateTitle() {
 void MainDialog::UpdateTransferButtons() {
   const CommandState state = CurrentCommandState();
   for (const ToolButton& button : ToolButtons()) {
-    m_toolBar->Button(button.id)->setEnabled(ToolButtonEnabled(button.id, state));
+    m_toolBar->Button(button.id)->setEnabled(m_commands.Enabled(button.id, state));
   }
 }
 
@@ -498,33 +436,24 @@ void MainDialog::SetServiceMode(bool on) {
   UpdateCommands();
 }
 
-QAction* MainDialog::MenuAction(int id) const {
-  const auto found = m_menuActions.find(id);
-  return found == m_menuActions.end() ? nullptr : found->second;
-}
+QAction* MainDialog::MenuAction(int id) const { return m_menus->Action(id); }
 
-QMenu* MainDialog::MenuOf(int id) const {
-  const auto found = m_menuOf.find(id);
-  return found == m_menuOf.end() ? nullptr : found->second;
-}
+QMenu* MainDialog::MenuOf(int id) const { return m_menus->MenuOf(id); }
 
 void MainDialog::RunCommand(int id) {
+  const Command* command = m_commands.Find(id);
+  if (!command) return;
   ClearJobStatus();
   const std::string fileBefore = CurrentFileName();
-  const bool recorded = id != kCmdUndo && id != kCmdRedo;
-  if (recorded) m_history->Begin(id);
-  if (!DispatchAdded(id)) Dispatch(id);
-  if (recorded) m_history->End(id);
+  if (command->recorded) m_history->Begin(id);
+  command->run();
+  if (command->recorded) m_history->End(id);
   const std::string& file = CurrentFileName();
   const bool saved = (id == kCmdSave || id == kCmdSaveAs) && !m_db.Modified();
   if (!file.empty() && (file != fileBefore || saved)) {
     m_settings->AddRecentFile(QString::fromStdString(file));
   }
-  if (id == kCmdSelectComPort) {
-    m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label));
-  }
-  UpdateAddedCommands();
-  UpdateTitle();  // the command may have changed the data or the current file
+  UpdateCommands();  // the command may have changed the data or the current file
   RefreshCounts();
 }
 
@@ -540,153 +469,7 @@ void MainDialog::RememberFolder(const char* dialog, const std::string& chosenPat
 
 void MainDialog::RecordStep(const std::string& name) {
   m_history->Record(name);
-  UpdateAddedCommands();
-}
-
-bool MainDialog::DispatchAdded(int id) {
-  if (id == kCmdVerifyAfterUpload) {
-    m_transfers->SetVerifyAfterUpload(!m_transfers->VerifyAfterUpload());
-    m_settings->SetVerifyAfterUpload(m_transfers->VerifyAfterUpload());
-    UpdateAddedCommands();
-    return true;
-  }
-  if (id == kCmdBackUpBeforeUpload) {
-    m_transfers->SetBackUpBeforeUpload(!m_transfers->BackUpBeforeUpload());
-    m_settings->SetBackUpBeforeUpload(m_transfers->BackUpBeforeUpload());
-    UpdateAddedCommands();
-    return true;
-  }
-  if (id == kCmdLimitSilentWaits) {
-    m_transfers->SetLimitSilentWaits(!m_transfers->LimitSilentWaits());
-    m_settings->SetLimitSilentWaits(m_transfers->LimitSilentWaits());
-    UpdateAddedCommands();
-    return true;
-  }
-  if (BulkCommands::IsBulkCommand(id)) {
-    m_bulk->Apply(id);
-    return true;
-  }
-  if (id >= kCmdRecentFile0 && id < kCmdRecentFile0 + EditorSettings::kRecentFileCount) {
-    const QStringList recent = m_settings->RecentFiles();
-    const int index = id - kCmdRecentFile0;
-    if (index < recent.size() && !m_isTransferring) {
-      m_fileMenu->OpenFileAtStart(recent[index].toStdString());  // RunCommand records it
-    }
-    return true;
-  }
-  switch (id) {
-    case kCmdUndo:
-      if (!m_isTransferring) m_history->Undo();
-      return true;
-    case kCmdRedo:
-      if (!m_isTransferring) m_history->Redo();
-      return true;
-    case kCmdFilter:
-      m_find->OpenFilter();
-      return true;
-    case kCmdFindNext:
-      m_find->FindNext(true);
-      return true;
-    case kCmdFindPrevious:
-      m_find->FindNext(false);
-      return true;
-    case kCmdFindDuplicates:
-      m_bulk->FindDuplicates();
-      return true;
-    case kCmdSortByName:
-      m_arrange->SortPrograms(ProgramSortKey::Name);
-      return true;
-    case kCmdSortByServiceId:
-      m_arrange->SortPrograms(ProgramSortKey::ServiceId);
-      return true;
-    case kCmdSortByTransponder:
-      m_arrange->SortPrograms(ProgramSortKey::Transponder);
-      return true;
-    case kCmdSortTranspondersByFrequency:
-      m_arrange->SortTransponders();
-      return true;
-    case kCmdSortSatellitesByPosition:
-      m_arrange->SortSatellites();
-      return true;
-    case kCmdMoveUp:
-      m_arrange->Move(RowMove::Up);
-      return true;
-    case kCmdMoveDown:
-      m_arrange->Move(RowMove::Down);
-      return true;
-    case kCmdMoveToTop:
-      m_arrange->Move(RowMove::Top);
-      return true;
-    case kCmdMoveToBottom:
-      m_arrange->Move(RowMove::Bottom);
-      return true;
-    case kCmdMoveTo:
-      m_arrange->MoveTo();
-      return true;
-    case kCmdApplyOrder:
-      m_arrange->ApplyOrderFromFile();
-      return true;
-    case kCmdCheckList:
-      m_check->CheckList();
-      return true;
-    case kCmdUpdateFromList:
-      m_update->UpdateFromList();
-      return true;
-    default:
-      return false;
-  }
-}
-
-void MainDialog::Dispatch(int id) {
-  switch (id) {
-    case kCmdOpenDbm:
-      return m_fileMenu->OpenDbmFile();
-    case kCmdOpenBin:
-      return m_fileMenu->OpenBinFile();
-    case kCmdSortTransponder:
-      return m_fileMenu->ToggleSortTransponders();
-    case kCmdSave:
-      return m_fileMenu->Save();
-    case kCmdSaveAs:
-      return m_fileMenu->SaveAs();
-    case kCmdRestoreBackup:
-      return m_safety->RestoreBackup();
-    case kCmdCompareWithFile:
-      return m_safety->CompareWithFile();
-    case kCmdMakeDefault:
-      return m_service->MakeDefault();
-    case kCmdExit:
-      close();
-      return;
-    case kCmdAdd:
-      return m_edits->Add();
-    case kCmdDel:
-      return m_edits->Del();
-    case kCmdEdit:
-      return m_edits->Edit();
-    case kCmdDeletePrograms:
-      return m_edits->DeletePrograms();
-    case kCmdCalculateElevation:
-      return m_service->CalculateElevation();
-    case kCmdToDvb:
-      return m_transfers->ToDvb();
-    case kCmdFromDvb:
-      return m_transfers->FromDvb();
-    case kCmdUpgradeSw:
-      return m_transfers->UpgradeSw();
-    case kCmdCancelTransfer:
-      return m_transfers->CancelTransfer();
-    case kCmdSelectComPort:
-      return m_transfers->SelectComPort();
-    case kCmdImportSdx:
-      return m_service->ImportSdx();
-    case kCmdServiceMode:
-      return SetServiceMode(!m_serviceMode);
-    case kCmdAbout:
-      return ShowAbout();
-    default:
-      return;
-  }
+  UpdateCommands();
 }
 
 void MainDialog::ShowAbout() {
@@ -779,7 +562,7 @@ void MainDialog::ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, i
         c, c < kept.size() ? kept[c] : ColumnWidth(specs[c], m_list));
   }
   m_fillingTable = false;
-  UpdateAddedCommands();
+  UpdateCommands();
 }
 
 // The widths the person gave the shown table's columns, kept for it and remembered.
@@ -820,7 +603,7 @@ void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
     const QList<int> widths = m_settings->ColumnWidths(QString::fromLatin1(name));
     if (!widths.isEmpty()) m_columnWidths[table] = widths;
   }
-  UpdateAddedCommands();
+  UpdateCommands();
 }
 
 void MainDialog::ClearList() {
@@ -880,7 +663,7 @@ void MainDialog::OpenFileAtStart(const std::string& path) {
   m_history->StartAfresh();
   const std::string& file = CurrentFileName();
   if (!file.empty()) m_settings->AddRecentFile(QString::fromStdString(file));
-  UpdateAddedCommands();
+  UpdateCommands();
   UpdateTitle();
 }
 

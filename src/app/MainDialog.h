@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/ListTableModels.h"
@@ -53,6 +54,7 @@ class NavigationTree;
 class SafetyCommands;
 class TransferCommands;
 class TransponderUpdateCommands;
+class WindowMenus;
 struct DiffEntry;
 enum class DiffList;
 
@@ -114,6 +116,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   QLabel* CountPane(int index) const { return m_countPanes.at(static_cast<size_t>(index)); }
   QAction* MenuAction(int id) const;
   QMenu* MenuOf(int id) const;
+  // Every command of the window with its rule.
+  const CommandRegistry& Commands() const { return m_commands; }
   SatelliteTableModel& SatelliteTable() { return m_satelliteModel; }
   TransponderTableModel& TransponderTable() { return m_transponderModel; }
   ProgramTableModel& ProgramTable() { return m_programModel; }
@@ -135,7 +139,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   PrintCommands& Printing() { return *m_print; }
 
  public slots:
-  // Carries out command `id` (menu entries whose rule says disabled cannot be triggered).
+  // Carries out command `id` as one step of the history (menu entries whose rule says disabled
+  // cannot be triggered).
   void RunCommand(int id);
 
   void ShowAbout();
@@ -150,6 +155,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void CreateMenus();
   // The command groups behind CommandWindow, in the order they depend on each other.
   void CreateCommandGroups();
+  // Each group's commands, then the window's own.
+  void RegisterCommands();
   FileCommandOptions FileOptions();
   // Return and Enter edit, Escape closes the filter or the window.
   void CreateShortcuts();
@@ -169,12 +176,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void FillListFor(const TreeReference& reference);
   void ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, int columns);
   void OnTabChanged(int index);
-  void Dispatch(int id);
-  // The commands this program adds: undo, find, sort, moves, bulk changes, recent files.
-  bool DispatchAdded(int id);
-  void CreateAddedMenuEntries(const std::vector<QMenu*>& popups);
   void CreateTreeContextMenu();
-  void UpdateAddedCommands();
   void RememberColumnWidths();
   // Shares the central area's width between tree and list (the handle between them).
   void SetTreeWidth(int width);
@@ -194,8 +196,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   DragListCtrl* m_list = nullptr;
   CProgressBar* m_progress = nullptr;
   std::array<QLabel*, 4> m_countPanes{};
-  std::map<int, QAction*> m_menuActions;
-  std::map<int, QMenu*> m_menuOf;
+  WindowMenus* m_menus = nullptr;
+  CommandRegistry m_commands;
   FilterBar* m_filterBar = nullptr;
   QWidget* m_treePage = nullptr;
   int m_restoredTreeWidth = 0;

@@ -11,19 +11,10 @@
 
 #include "app/AppTexts.h"
 #include "ui/CProgressBar.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
-
-// Status texts carry record names, which are Latin-1 bytes.
-QString Latin1(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Messages carry file paths, which the file system hands over as UTF-8.
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Each filter becomes "description (patterns)"; the dialog shows only the description and
 // matches the patterns in any letter case. "*.*" means every file, with or without a dot.
@@ -34,7 +25,7 @@ QString QtFilters(const FileDialogSpec& spec) {
     for (const std::string& pattern : filter.patterns) {
       patterns << (pattern == "*.*" ? QStringLiteral("*") : QString::fromStdString(pattern));
     }
-    filters << QStringLiteral("%1 (%2)").arg(QString::fromStdString(filter.description),
+    filters << QStringLiteral("%1 (%2)").arg(Tr(filter.description),
                                              patterns.join(' '));
   }
   return filters.join(QStringLiteral(";;"));
@@ -84,7 +75,7 @@ QtReporter::QtReporter(QWidget* window, CProgressBar* progress, Clock clock)
 QtReporter::~QtReporter() { delete m_late.data(); }
 
 Answer QtReporter::Message(std::string_view text, Icon icon, Buttons buttons) {
-  QMessageBox box(BoxIcon(icon), QString::fromLatin1(app_texts::kMessageTitle), Utf8(text),
+  QMessageBox box(BoxIcon(icon), Tr(app_texts::kMessageTitle), Tr(text),
                   QMessageBox::NoButton, m_window);
   switch (buttons) {
     case Buttons::Ok:
@@ -111,7 +102,7 @@ Answer QtReporter::Message(std::string_view text, Icon icon, Buttons buttons) {
 
 void QtReporter::SetStatusText(std::string_view text) {
   m_onlyPosChanged = false;
-  m_progress->SetStatusText(Latin1(text));
+  m_progress->SetStatusText(Tr(text));
 }
 
 void QtReporter::SetProgressRange(int lower, int upper, int step) {
@@ -169,7 +160,7 @@ void QtReporter::ShowWhatWaited() {
 }
 
 std::optional<std::vector<std::string>> QtReporter::ChooseOpenFiles(const FileDialogSpec& spec) {
-  const QString caption = QString::fromStdString(spec.caption);
+  const QString caption = Tr(spec.caption);
   QStringList files;
   if (spec.multiple) {
     files = QFileDialog::getOpenFileNames(m_window, caption, StartDirectory(spec), QtFilters(spec),
@@ -186,7 +177,7 @@ std::optional<std::vector<std::string>> QtReporter::ChooseOpenFiles(const FileDi
 }
 
 std::optional<std::string> QtReporter::ChooseSaveFile(const FileDialogSpec& spec) {
-  QFileDialog dialog(m_window, QString::fromStdString(spec.caption), StartDirectory(spec),
+  QFileDialog dialog(m_window, Tr(spec.caption), StartDirectory(spec),
                      QtFilters(spec));
   dialog.setOptions(kDialogOptions);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

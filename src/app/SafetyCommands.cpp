@@ -7,6 +7,8 @@
 
 #include "session/AnyListReader.h"
 #include "app/AppTexts.h"
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "dialogs/CompareDialog.h"
 #include "dialogs/RestoreBackupDialog.h"
@@ -77,6 +79,12 @@ void SafetyCommands::RestoreBackup() {
   m_window.RebuildTree();
   m_window.UpdateTitle();
   m_window.UpdateCommands();
+}
+
+void SafetyCommands::RegisterCommands(CommandRegistry& commands) {
+  // The receiver's kept images need no current file.
+  commands.Add(kCmdRestoreBackup, [this] { RestoreBackup(); }, WhenIdle);
+  commands.Add(kCmdCompareWithFile, [this] { CompareWithFile(); }, WhenIdle);
 }
 
 void SafetyCommands::CompareWithFile() {

@@ -11,6 +11,7 @@
 
 namespace tivane {
 
+class CommandRegistry;
 class CommandWindow;
 class FileCommands;
 
@@ -25,6 +26,8 @@ class SafetyCommands {
 
   SafetyCommands(CommandWindow& window, FileCommands& files, ShowDifference show,
                  std::string recoveryFolder = DefaultRecoveryFolder());
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   void SetUndoPosition(UndoPosition position) { m_undoPosition = std::move(position); }
   void SetPortLabel(PortLabel label) { m_portLabel = std::move(label); }

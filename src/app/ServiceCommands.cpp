@@ -5,13 +5,16 @@
 #include <QFileDialog>
 #include <QWidget>
 
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/ServiceTexts.h"
 #include "dialogs/DishCalculatorDialog.h"
 #include "dialogs/PasswordDialog.h"
 #include "export/DevExports.h"
 #include "export/MakeDefault.h"
-#include "formats/sdx/SdxImport.h"
+#include "formats/FileFormats.h"
+#include "session/ListImport.h"
 
 namespace tivane {
 
@@ -22,18 +25,26 @@ void ServiceCommands::ImportSdx() {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
   const std::optional<std::vector<std::string>> files =
-      reporter.ChooseOpenFiles(SdxOpenDialogSpec());
+      reporter.ChooseOpenFiles(SdxCommandDialog());
   if (!files || files->empty()) return;
   // The import may clear the lists and lets the window repaint as it goes: the list must not
   // show rows whose records are gone.
   m_window.ClearList();
   m_window.DialogParent()->repaint();
-  const SdxImportOutcome outcome = ImportSdxFiles(m_window.Database(), *files, reporter);
+  const ListImportOutcome outcome =
+      ImportLists(m_window.Database(), SdxFormat(), SourcesOf(*files), {}, kSdxCommandRules,
+                  reporter);
   if (outcome.cancelled) {
     m_window.ShowSelectedList();  // nothing changed: the list comes back as it was
     return;
   }
   m_window.RebuildTree();
+}
+
+void ServiceCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdImportSdx, [this] { ImportSdx(); }, InServiceWhenIdle);
+  commands.Add(kCmdMakeDefault, [this] { MakeDefault(); }, InServiceWhenIdle);
+  commands.Add(kCmdCalculateElevation, [this] { CalculateElevation(); });
 }
 
 void ServiceCommands::DevExport(DevExportKey key) {

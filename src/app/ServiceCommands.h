@@ -11,6 +11,7 @@
 
 namespace tivane {
 
+class CommandRegistry;
 class CommandWindow;
 enum class DevExportKey;
 
@@ -21,6 +22,8 @@ class ServiceCommands {
 
   // `clock` names the files the exports write.
   ServiceCommands(CommandWindow& window, Clock clock);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   // Without a chooser set, Make Default shows the folder dialog.
   void SetFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }

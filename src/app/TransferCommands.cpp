@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/ServiceTexts.h"
 #include "dialogs/ComPortDialog.h"
@@ -26,6 +28,29 @@ TransferCommands::TransferCommands(CommandWindow& window)
   m_endPoll.setInterval(kEndPollInterval);
   connect(&m_endPoll, &QTimer::timeout, this, &TransferCommands::PollSessionEnd);
   CreateSession();
+}
+
+void TransferCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdToDvb, [this] { ToDvb(); }, InServiceWhenIdle);
+  commands.Add(kCmdFromDvb, [this] { FromDvb(); }, InServiceWhenIdle);
+  commands.Add(kCmdUpgradeSw, [this] { UpgradeSw(); }, InServiceWhenIdle);
+  commands.Add(kCmdCancelTransfer, [this] { CancelTransfer(); }, WhileTransferring);
+  commands.Add(kCmdSelectComPort, [this] {
+    SelectComPort();
+    emit PortSelected();
+  }, InServiceWhenIdle);
+  const auto option = [&](int id, auto isOn, auto set) {
+    commands.Add(id, [this, isOn, set] {
+      (this->*set)(!(this->*isOn)());
+      emit OptionsChanged();
+    }, WhenIdle).checked = [this, isOn](const CommandState&) { return (this->*isOn)(); };
+  };
+  option(kCmdVerifyAfterUpload, &TransferCommands::VerifyAfterUpload,
+         &TransferCommands::SetVerifyAfterUpload);
+  option(kCmdBackUpBeforeUpload, &TransferCommands::BackUpBeforeUpload,
+         &TransferCommands::SetBackUpBeforeUpload);
+  option(kCmdLimitSilentWaits, &TransferCommands::LimitSilentWaits,
+         &TransferCommands::SetLimitSilentWaits);
 }
 
 TransferCommands::~TransferCommands() { CancelAndWait(); }

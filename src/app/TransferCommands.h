@@ -24,6 +24,7 @@
 
 namespace tivane {
 
+class CommandRegistry;
 class CommandWindow;
 
 class TransferCommands : public QObject {
@@ -31,6 +32,8 @@ class TransferCommands : public QObject {
 
  public:
   explicit TransferCommands(CommandWindow& window);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
   // Cancels a running transfer and waits for it.
   ~TransferCommands() override;
 
@@ -67,6 +70,12 @@ class TransferCommands : public QObject {
   link::TransferOutcome LastOutcome() const { return m_session->LastOutcome(); }
   // Where the window's file name comes from, for the service log's records.
   void SetFileNameSource(std::function<std::string()> source) { m_fileName = std::move(source); }
+
+ signals:
+  // The person chose a port in the COM port dialog (or kept the one there was).
+  void PortSelected();
+  // One of the upload options was switched.
+  void OptionsChanged();
 
  private:
   void Start(link::TransferKind kind);

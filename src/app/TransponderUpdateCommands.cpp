@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "db/TransponderUpdate.h"
 #include "dialogs/TransponderUpdateDialog.h"
@@ -20,6 +22,10 @@ constexpr const char* kUpdateFromListDialog = "update-from-list";
 
 TransponderUpdateCommands::TransponderUpdateCommands(CommandWindow& window, HowToRead howToRead)
     : m_window(window), m_howToRead(std::move(howToRead)) {}
+
+void TransponderUpdateCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdUpdateFromList, [this] { UpdateFromList(); }, WhenIdle);
+}
 
 void TransponderUpdateCommands::UpdateFromList() {
   if (m_window.IsTransferring()) return;

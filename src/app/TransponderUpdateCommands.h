@@ -12,6 +12,7 @@
 
 namespace tivane {
 
+class CommandRegistry;
 class CommandWindow;
 
 class TransponderUpdateCommands {
@@ -22,6 +23,8 @@ class TransponderUpdateCommands {
   using HowToRead = std::function<std::optional<ImportOptions>(const FileFormat&, ListSource&)>;
 
   TransponderUpdateCommands(CommandWindow& window, HowToRead howToRead);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   // Asks for the newer list and how to read it, shows the change list and applies the rows the
   // person ticked, then says what changed.

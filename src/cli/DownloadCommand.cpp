@@ -40,59 +40,35 @@ std::optional<std::string> WhyNotWritable(const std::string& path) {
   return std::nullopt;
 }
 
-int RunDownload(const std::vector<std::string>& args, Console& io) {
-  std::vector<OptionSpec> specs = kTransferOptions;
-  specs.insert(specs.end(), {{"-o", true}, {"--template", true}, kNoBackupOption});
-  ParsedArgs parsed;
-  if (const auto status = ParseCommandArgs(kDownloadCommand, args, specs, parsed, io)) {
-    return *status;
+// The template given with --template, checked before the transfer so that a bad one costs no
+// download: `dbmTemplate` holds it (nothing without the option); false when it cannot be read
+// or is no DBM file, which is said.
+bool ReadTemplate(const std::optional<std::string>& path, std::optional<DbmTemplate>& dbmTemplate,
+                  Console& io) {
+  if (!path) return true;
+  // A device or a pipe is read no further than the largest DBM file.
+  InputBytes input = ReadInputOnce(*path, dbm::kLargestFile);
+  if (!input.Read()) {
+    std::fprintf(io.err, "tivane-cli download: %s\n", input.error.c_str());
+    return false;
   }
-  const auto port = PortOf(kDownloadCommand, parsed, io);
-  if (!port) return kExitUsage;
-  const auto timing = TimingOf(kDownloadCommand, parsed, io);
-  if (!timing) return kExitUsage;
-  const std::optional<std::string> out = parsed.Value("-o");
-  const std::optional<std::string> templatePath = parsed.Value("--template");
-  if (!out || !parsed.operands.empty()) {
-    std::fprintf(io.err,
-                 "tivane-cli download: give the output as -o OUT.DBM (and at most --template "
-                 "FILE; see tivane-cli download --help)\n");
-    return kExitUsage;
+  std::string why;
+  dbmTemplate = DbmTemplate::FromBytes(std::move(input.bytes), &why);
+  if (!dbmTemplate) {
+    std::fprintf(io.err, "tivane-cli download: %s is not a DBM file: %s\n", path->c_str(),
+                 why.c_str());
+    return false;
   }
+  return true;
+}
 
-  if (const auto why = WhyNotWritable(*out)) {
-    std::fprintf(io.err, "tivane-cli download: cannot save to %s: %s\n", out->c_str(),
-                 why->c_str());
-    return kExitFailed;
-  }
-
-  // The template is checked before the transfer, so that a bad one costs no download.
-  std::optional<DbmTemplate> dbmTemplate;
-  if (templatePath) {
-    // A device or a pipe is read no further than the largest DBM file.
-    InputBytes input = ReadInputOnce(*templatePath, dbm::kLargestFile);
-    if (!input.Read()) {
-      std::fprintf(io.err, "tivane-cli download: %s\n", input.error.c_str());
-      return kExitFailed;
-    }
-    std::string why;
-    dbmTemplate = DbmTemplate::FromBytes(std::move(input.bytes), &why);
-    if (!dbmTemplate) {
-      std::fprintf(io.err, "tivane-cli download: %s is not a DBM file: %s\n", templatePath->c_str(),
-                   why.c_str());
-      return kExitFailed;
-    }
-  }
-
-  ChannelDatabase db;
-  const int status = RunTransfer(link::TransferKind::Download, *port, &db, io,
-                                 ServiceLogEntryOf(parsed, {{}, *out}), {}, {}, *timing);
-  if (status != kExitOk) return status;
+// Saves what was received as `out` and says what was saved, and what did not fit.
+int SaveReceived(ChannelDatabase& db, const std::string& out,
+                 std::optional<DbmTemplate>& dbmTemplate, Backup backup, Console& io) {
   const int received = db.SatelliteCount() + db.TransponderCount() + db.TvCount() + db.RadioCount();
-  const DbmSaveResult saved =
-      SaveDbmFile(*out, db, dbmTemplate ? &*dbmTemplate : nullptr, BackupOf(parsed));
+  const DbmSaveResult saved = SaveDbmFile(out, db, dbmTemplate ? &*dbmTemplate : nullptr, backup);
   if (!saved.written) {
-    PrintSaveFailure(io, *out, saved);
+    PrintSaveFailure(io, out, saved);
     return kExitFailed;
   }
   PrintSummary(io, saved.message);
@@ -107,8 +83,41 @@ int RunDownload(const std::vector<std::string>& args, Console& io) {
   }
   PrintSummary(io, std::to_string(saved.satellitesWritten) + " satellites, " +
                        std::to_string(saved.transpondersWritten) + " transponders, " +
-                       std::to_string(saved.programsWritten) + " programs saved to " + *out);
+                       std::to_string(saved.programsWritten) + " programs saved to " + out);
   return kExitOk;
+}
+
+int RunDownload(const std::vector<std::string>& args, Console& io) {
+  std::vector<OptionSpec> specs = kTransferOptions;
+  specs.insert(specs.end(), {{"-o", true}, {"--template", true}, kNoBackupOption});
+  ParsedArgs parsed;
+  if (const auto status = ParseCommandArgs(kDownloadCommand, args, specs, parsed, io)) {
+    return *status;
+  }
+  const auto port = PortOf(kDownloadCommand, parsed, io);
+  if (!port) return kExitUsage;
+  const auto timing = TimingOf(kDownloadCommand, parsed, io);
+  if (!timing) return kExitUsage;
+  const std::optional<std::string> out = parsed.Value("-o");
+  if (!out || !parsed.operands.empty()) {
+    std::fprintf(io.err,
+                 "tivane-cli download: give the output as -o OUT.DBM (and at most --template "
+                 "FILE; see tivane-cli download --help)\n");
+    return kExitUsage;
+  }
+  if (const auto why = WhyNotWritable(*out)) {
+    std::fprintf(io.err, "tivane-cli download: cannot save to %s: %s\n", out->c_str(),
+                 why->c_str());
+    return kExitFailed;
+  }
+  std::optional<DbmTemplate> dbmTemplate;
+  if (!ReadTemplate(parsed.Value("--template"), dbmTemplate, io)) return kExitFailed;
+
+  ChannelDatabase db;
+  const int status = RunTransfer(link::TransferKind::Download, *port, &db, io,
+                                 ServiceLogEntryOf(parsed, {{}, *out}), {}, {}, *timing);
+  if (status != kExitOk) return status;
+  return SaveReceived(db, *out, dbmTemplate, BackupOf(parsed), io);
 }
 
 }  // namespace

@@ -117,42 +117,58 @@ void PrintLines(std::FILE* to, const std::string& port, const std::string& text)
   }
 }
 
-}  // namespace
+using Jobs = std::vector<std::unique_ptr<PortJob>>;
 
-int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::PortName>& ports,
-                      const link::UploadPlan& plan, const link::LinkTiming& timing,
-                      const ServiceLogEntry& logEntry, Console& io) {
-  // As for one transfer: the signals are taken by this thread alone and become cancels.
-  StopSignals stop;
-  const auto start = Clock::now();
-  std::vector<std::unique_ptr<PortJob>> jobs;
+// Starts the plan on every port, each on a copy of the database.
+Jobs StartJobs(const ChannelDatabase& database, const std::vector<link::PortName>& ports,
+               const link::UploadPlan& plan, const link::LinkTiming& timing) {
+  Jobs jobs;
   for (const link::PortName& port : ports) {
     jobs.push_back(std::make_unique<PortJob>(port, timing));
-    jobs.back()->database = database;
-    jobs.back()->session.SetTransferEndHandler(jobs.back()->log.Handler());
-    jobs.back()->session.Start(link::TransferKind::Upload, port, &jobs.back()->database,
-                               TransponderOrder::AsListed, plan);
+    PortJob& job = *jobs.back();
+    job.database = database;
+    job.session.SetTransferEndHandler(job.log.Handler());
+    job.session.Start(link::TransferKind::Upload, port, &job.database, TransponderOrder::AsListed,
+                      plan);
   }
+  return jobs;
+}
 
-  const bool terminal = ::isatty(fileno(io.err)) == 1;
-  bool drawn = false;
-  const auto draw = [&] {
-    if (terminal) {
-      if (drawn) std::fprintf(io.err, "\033[%zuA", jobs.size());
-      for (const auto& job : jobs) {
-        std::fprintf(io.err, "\r\033[K%s: %s\n", job->port.label.c_str(), job->reporter.Line().c_str());
+// The progress on standard error: on a terminal one line per port, redrawn in place; otherwise
+// each new status once.
+class ProgressLines {
+ public:
+  ProgressLines(const Jobs& jobs, std::FILE* to)
+      : m_jobs(jobs), m_to(to), m_terminal(::isatty(fileno(to)) == 1) {}
+
+  void Draw() {
+    if (m_terminal) {
+      if (m_drawn) std::fprintf(m_to, "\033[%zuA", m_jobs.size());
+      for (const auto& job : m_jobs) {
+        std::fprintf(m_to, "\r\033[K%s: %s\n", job->port.label.c_str(), job->reporter.Line().c_str());
       }
-      drawn = true;
+      m_drawn = true;
     } else {
-      for (const auto& job : jobs) {
+      for (const auto& job : m_jobs) {
         if (auto status = job->reporter.NewStatus()) {
-          std::fprintf(io.err, "%s: %s\n", job->port.label.c_str(), status->c_str());
+          std::fprintf(m_to, "%s: %s\n", job->port.label.c_str(), status->c_str());
         }
       }
     }
-    std::fflush(io.err);
-  };
-  // Each session's end is waited for, not polled: the last one ends the loop at once.
+    std::fflush(m_to);
+  }
+
+ private:
+  const Jobs& m_jobs;
+  std::FILE* m_to;
+  bool m_terminal;
+  bool m_drawn = false;
+};
+
+// Waits until every session has ended, redrawing the progress meanwhile; a signal `stop` takes
+// cancels them all. Each session's end is waited for, not polled: the last one ends the wait at
+// once. A job's time counts from `start`.
+void WaitForAll(Jobs& jobs, StopSignals& stop, Clock::time_point start, ProgressLines& progress) {
   for (;;) {
     std::vector<int> running;
     for (auto& job : jobs) {
@@ -166,17 +182,15 @@ int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::P
     if (stop.WaitFor(running, kRedrawMs) == StopSignals::Woken::Stop) {
       for (auto& job : jobs) job->session.CancelTransfer();
     }
-    draw();
+    progress.Draw();
   }
   for (auto& job : jobs) job->session.WaitUntilIdle();
-  draw();
-  for (auto& job : jobs) {
-    WriteServiceLog(job->log, link::TransferKind::Upload, job->session.LastOutcome(), logEntry, io);
-  }
+  progress.Draw();
+}
 
-  for (const auto& job : jobs) PrintLines(io.err, job->port.label, job->reporter.Messages());
-  std::fprintf(io.out, "%-24s %-10s %8s  %-8s  %s\n", "port", "result", "time", "verified",
-               "reason");
+// The table of results, one row per port; the exit status they give.
+int PrintResults(const Jobs& jobs, std::FILE* to) {
+  std::fprintf(to, "%-24s %-10s %8s  %-8s  %s\n", "port", "result", "time", "verified", "reason");
   bool allOk = true;
   bool cancelled = false;
   for (const auto& job : jobs) {
@@ -186,12 +200,31 @@ int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::P
     const char* verified = !o.verified ? "-" : *o.verified ? "yes" : "no";
     const std::string reason = o.result.completed ? "-" : o.portOpened ? o.result.failure
                                                                        : link::text::kPortNotOpened;
-    std::fprintf(io.out, "%-24s %-10s %7.1fs  %-8s  %s\n", job->port.label.c_str(), ResultText(o),
+    std::fprintf(to, "%-24s %-10s %7.1fs  %-8s  %s\n", job->port.label.c_str(), ResultText(o),
                  job->seconds, verified, reason.c_str());
   }
-  std::fflush(io.out);
+  std::fflush(to);
   if (cancelled) return kExitInterrupted;
   return allOk ? 0 : 1;
+}
+
+}  // namespace
+
+int UploadToReceivers(const ChannelDatabase& database, const std::vector<link::PortName>& ports,
+                      const link::UploadPlan& plan, const link::LinkTiming& timing,
+                      const ServiceLogEntry& logEntry, Console& io) {
+  // As for one transfer: the signals are taken by this thread alone (before the workers start,
+  // which inherit its mask) and become cancels.
+  StopSignals stop;
+  const auto start = Clock::now();
+  Jobs jobs = StartJobs(database, ports, plan, timing);
+  ProgressLines progress(jobs, io.err);
+  WaitForAll(jobs, stop, start, progress);
+  for (auto& job : jobs) {
+    WriteServiceLog(job->log, link::TransferKind::Upload, job->session.LastOutcome(), logEntry, io);
+  }
+  for (const auto& job : jobs) PrintLines(io.err, job->port.label, job->reporter.Messages());
+  return PrintResults(jobs, io.out);
 }
 
 }  // namespace tivane::cli

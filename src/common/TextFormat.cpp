@@ -4,11 +4,20 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "common/Translatable.h"
+
 namespace tivane {
 
-std::string FormatText(const char* format, ...) {
+std::string FormatText(const char* untranslated, ...) {
+  // Without a translator the format is used in place (exports format many rows).
+  std::string translated;
+  const char* format = untranslated;
+  if (HasTextTranslator()) {
+    translated = TranslatedText(untranslated);
+    format = translated.c_str();
+  }
   va_list args;
-  va_start(args, format);
+  va_start(args, untranslated);
   va_list again;
   va_copy(again, args);
   const int size = std::vsnprintf(nullptr, 0, format, args);

@@ -13,6 +13,7 @@
 
 #include "dialogs/DialogFields.h"
 #include "dialogs/DialogTexts.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 
@@ -52,7 +53,7 @@ std::vector<std::string> ListSerialDevices(const std::string& folder) {
 ComPortDialog::ComPortDialog(const link::PortName& current, Reporter& reporter,
                              const std::vector<std::string>& devices, QWidget* parent)
     : QDialog(parent), m_reporter(reporter), m_port(current), m_list(new QComboBox(this)) {
-  setWindowTitle(QString::fromLatin1(dialog_texts::kComPortTitle));
+  setWindowTitle(Tr(dialog_texts::kComPortTitle));
   m_list->setObjectName(QStringLiteral("portList"));
   m_list->setEditable(true);
   m_list->setInsertPolicy(QComboBox::NoInsert);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "dialogs/DialogTexts.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 
@@ -21,12 +22,12 @@ CompareDialog::CompareDialog(const ChannelDatabase& current, ChannelDatabase oth
       m_showDifference(std::move(show)),
       m_entries(new QListWidget(this)),
       m_counts(new QLabel(this)) {
-  setWindowTitle(QString::fromLatin1(dialog_texts::kCompareCaption).arg(otherFileName));
+  setWindowTitle(Tr(dialog_texts::kCompareCaption).arg(otherFileName));
   m_entries->setObjectName(QStringLiteral("differences"));
   m_counts->setObjectName(QStringLiteral("counts"));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  m_show = buttons->addButton(QString::fromLatin1(dialog_texts::kShowInList),
+  m_show = buttons->addButton(Tr(dialog_texts::kShowInList),
                               QDialogButtonBox::ActionRole);
   connect(m_entries, &QListWidget::currentRowChanged, this, [this](int row) {
     m_show->setEnabled(row >= 0 && m_diff.entries[static_cast<size_t>(row)].rowA >= 0);

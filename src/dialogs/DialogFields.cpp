@@ -16,6 +16,7 @@
 
 #include "db/DvbText.h"
 #include "dialogs/DialogTexts.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -69,12 +70,12 @@ QComboBox* MakeList(QWidget* parent, const char* name, const std::vector<QString
 
 std::vector<QString> ItemTexts(int count, const std::function<std::string(uint32_t)>& text) {
   std::vector<QString> items;
-  for (int i = 0; i < count; ++i) items.push_back(Latin1Text(text(static_cast<uint32_t>(i))));
+  for (int i = 0; i < count; ++i) items.push_back(Tr(text(static_cast<uint32_t>(i))));
   return items;
 }
 
 void AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field) {
-  auto* text = new QLabel(QString::fromLatin1(label), grid->parentWidget());
+  auto* text = new QLabel(Tr(label), grid->parentWidget());
   text->setBuddy(field);
   grid->addWidget(text, row, column);
   grid->addWidget(field, row, column + 1);
@@ -82,7 +83,7 @@ void AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* 
 
 QLabel* AddRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field,
                const char* unit) {
-  auto* text = new QLabel(QString::fromLatin1(label), grid->parentWidget());
+  auto* text = new QLabel(Tr(label), grid->parentWidget());
   text->setBuddy(field);
   auto* unitLabel = new QLabel(QString::fromUtf8(unit), grid->parentWidget());
   unitLabel->setObjectName(field->objectName() + QStringLiteral("Unit"));
@@ -97,9 +98,9 @@ QLabel* AddRow(QGridLayout* grid, int row, int column, const char* label, QWidge
 
 QDialogButtonBox* MakeOkCancel(QDialog* dialog) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QString::fromLatin1(dialog_texts::kOk));
+  buttons->button(QDialogButtonBox::Ok)->setText(Tr(dialog_texts::kOk));
   buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromLatin1(dialog_texts::kCancel));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Tr(dialog_texts::kCancel));
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return buttons;
@@ -142,7 +143,7 @@ bool ReadName(QLineEdit* edit, uint8_t tableByte, Reporter& reporter, std::strin
   if (!HasDvbCharset(tableByte)) tableByte = 0;
   const std::optional<std::string> name = Utf8ToDvbName(edit->text().toStdString(), tableByte);
   if (!name) {
-    Refuse(edit, reporter, QString::fromLatin1(dialog_texts::kNameCharacterSet));
+    Refuse(edit, reporter, Tr(dialog_texts::kNameCharacterSet));
     return false;
   }
   bytes = tableByte == 0 ? *name : name->substr(1);
@@ -156,10 +157,10 @@ std::optional<int64_t> ReadInteger(QLineEdit* edit, Reporter& reporter,
   const bool fits = ok && value >= std::numeric_limits<int32_t>::min() &&
                     value <= std::numeric_limits<uint32_t>::max();
   if (!fits) {
-    Refuse(edit, reporter, QString::fromLatin1(dialog_texts::kInteger));
+    Refuse(edit, reporter, Tr(dialog_texts::kInteger));
   } else if (range && (value < range->min || value > range->max)) {
     Refuse(edit, reporter,
-           QString::fromLatin1(dialog_texts::kIntegerBetween).arg(range->min).arg(range->max));
+           Tr(dialog_texts::kIntegerBetween).arg(range->min).arg(range->max));
   } else {
     return value;
   }
@@ -170,11 +171,11 @@ std::optional<double> ReadNumber(QLineEdit* edit, Reporter& reporter, double min
   bool ok = false;
   const double value = edit->text().trimmed().toDouble(&ok);
   if (!ok) {
-    Refuse(edit, reporter, QString::fromLatin1(dialog_texts::kNumber));
+    Refuse(edit, reporter, Tr(dialog_texts::kNumber));
     return std::nullopt;
   }
   if (value < min || value > max) {
-    Refuse(edit, reporter, QString::fromLatin1(dialog_texts::kNumberBetween).arg(min).arg(max));
+    Refuse(edit, reporter, Tr(dialog_texts::kNumberBetween).arg(min).arg(max));
     return std::nullopt;
   }
   return value;

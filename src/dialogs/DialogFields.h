@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/Reporter.h"
+#include "ui/Translation.h"
 
 class QComboBox;
 class QDialog;
@@ -49,7 +50,7 @@ std::vector<QString> ItemTexts(int count, const std::function<std::string(uint32
 template <size_t N>
 std::vector<QString> ItemTexts(const char* const (&texts)[N]) {
   std::vector<QString> items;
-  for (const char* text : texts) items.push_back(QString::fromLatin1(text));
+  for (const char* text : texts) items.push_back(Tr(text));
   return items;
 }
 // Puts "label" and `field` side by side in `row` of `grid`, starting at `column`.

@@ -19,6 +19,7 @@
 #include "dialogs/DialogFields.h"
 #include "dialogs/DialogTexts.h"
 #include "ui/DragListCtrl.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 
@@ -47,8 +48,8 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, bool readOnly) {
 QComboBox* NewHemisphere(QWidget* parent, const char* name, const char* first, const char* second) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QLatin1String(name));
-  combo->addItem(QString::fromLatin1(first));
-  combo->addItem(QString::fromLatin1(second));
+  combo->addItem(Tr(first));
+  combo->addItem(Tr(second));
   combo->setCurrentIndex(0);
   return combo;
 }
@@ -77,7 +78,7 @@ DishCalculatorDialog::DishCalculatorDialog(const SatelliteList* satellites, Repo
           NewHemisphere(this, "satelliteEastWest", dialog_texts::kEast, dialog_texts::kWest)),
       m_table(new DragListCtrl(this)),
       m_model(new QStandardItemModel(0, kColumnCount, this)) {
-  setWindowTitle(QString::fromLatin1(dish_texts::kCaption));
+  setWindowTitle(Tr(dish_texts::kCaption));
 
   m_table->setObjectName(QStringLiteral("satelliteTable"));
   m_table->setModel(m_model);
@@ -90,7 +91,7 @@ DishCalculatorDialog::DishCalculatorDialog(const SatelliteList* satellites, Repo
   m_table->horizontalHeader()->setSectionsClickable(false);
   for (int c = 0; c < kColumnCount; ++c) {
     m_model->setHorizontalHeaderItem(
-        c, new QStandardItem(QString::fromLatin1(dish_texts::kColumns[c])));
+        c, new QStandardItem(Tr(dish_texts::kColumns[c])));
   }
   SizeColumnsToTitles();
   connect(m_table, &QAbstractItemView::clicked, this, &DishCalculatorDialog::OnTableClicked);
@@ -98,33 +99,33 @@ DishCalculatorDialog::DishCalculatorDialog(const SatelliteList* satellites, Repo
 }
 
 void DishCalculatorDialog::CreateLayout() {
-  auto* site = new QGroupBox(QString::fromLatin1(dialog_texts::kLocalPositionGroup), this);
+  auto* site = new QGroupBox(Tr(dialog_texts::kLocalPositionGroup), this);
   auto* siteGrid = new QGridLayout(site);
-  siteGrid->addWidget(new QLabel(QString::fromLatin1(dialog_texts::kLongitudeLabel), site), 0, 0);
+  siteGrid->addWidget(new QLabel(Tr(dialog_texts::kLongitudeLabel), site), 0, 0);
   siteGrid->addWidget(m_siteLongitude, 0, 1);
   siteGrid->addWidget(m_siteEastWest, 0, 2);
-  siteGrid->addWidget(new QLabel(QString::fromLatin1(dialog_texts::kLatitudeLabel), site), 1, 0);
+  siteGrid->addWidget(new QLabel(Tr(dialog_texts::kLatitudeLabel), site), 1, 0);
   siteGrid->addWidget(m_siteLatitude, 1, 1);
   siteGrid->addWidget(m_siteNorthSouth, 1, 2);
 
   auto* satellite =
-      new QGroupBox(QString::fromLatin1(dialog_texts::kSatelliteLongitudeGroup), this);
+      new QGroupBox(Tr(dialog_texts::kSatelliteLongitudeGroup), this);
   auto* satelliteGrid = new QGridLayout(satellite);
   satelliteGrid->addWidget(
-      new QLabel(QString::fromLatin1(dialog_texts::kLongitudeAngleLabel), satellite), 0, 0);
+      new QLabel(Tr(dialog_texts::kLongitudeAngleLabel), satellite), 0, 0);
   satelliteGrid->addWidget(m_satelliteLongitude, 0, 1);
   satelliteGrid->addWidget(m_satelliteEastWest, 0, 2);
 
-  auto* results = new QGroupBox(QString::fromLatin1(dialog_texts::kResultsGroup), this);
+  auto* results = new QGroupBox(Tr(dialog_texts::kResultsGroup), this);
   auto* resultsForm = new QFormLayout(results);
-  resultsForm->addRow(QString::fromLatin1(dialog_texts::kOrientationLabel), m_orientation);
-  resultsForm->addRow(QString::fromLatin1(dialog_texts::kElevationLabel), m_elevation);
+  resultsForm->addRow(Tr(dialog_texts::kOrientationLabel), m_orientation);
+  resultsForm->addRow(Tr(dialog_texts::kElevationLabel), m_elevation);
 
-  auto* import = new QPushButton(QString::fromLatin1(dialog_texts::kImportSatelliteList), this);
+  auto* import = new QPushButton(Tr(dialog_texts::kImportSatelliteList), this);
   import->setObjectName(QStringLiteral("importButton"));
-  auto* calculate = new QPushButton(QString::fromLatin1(dialog_texts::kCalculate), this);
+  auto* calculate = new QPushButton(Tr(dialog_texts::kCalculate), this);
   calculate->setObjectName(QStringLiteral("calculateButton"));
-  auto* update = new QPushButton(QString::fromLatin1(dialog_texts::kUpdate), this);
+  auto* update = new QPushButton(Tr(dialog_texts::kUpdate), this);
   update->setObjectName(QStringLiteral("updateButton"));
   for (QPushButton* button : {import, calculate, update}) button->setAutoDefault(false);
   connect(import, &QPushButton::clicked, this, &DishCalculatorDialog::ImportSatelliteList);
@@ -154,7 +155,7 @@ void DishCalculatorDialog::SizeColumnsToTitles() {
   const int space = metrics.horizontalAdvance(QLatin1Char(' '));
   for (int c = 0; c < kColumnCount; ++c) {
     m_table->horizontalHeader()->resizeSection(
-        c, metrics.horizontalAdvance(QString::fromLatin1(dish_texts::kColumns[c])) + 2 * space);
+        c, metrics.horizontalAdvance(Tr(dish_texts::kColumns[c])) + 2 * space);
   }
 }
 

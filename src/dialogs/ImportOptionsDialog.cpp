@@ -9,25 +9,26 @@
 
 #include "dialogs/DialogTexts.h"
 #include "ui/Mnemonics.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 
 ImportOptionsDialog::ImportOptionsDialog(bool sdx, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromLatin1(dialog_texts::kImportOptionsCaption));
+  setWindowTitle(Tr(dialog_texts::kImportOptionsCaption));
   auto* layout = new QVBoxLayout(this);
-  m_withoutPids = new QCheckBox(QString::fromLatin1(dialog_texts::kServicesWithoutPids), this);
+  m_withoutPids = new QCheckBox(Tr(dialog_texts::kServicesWithoutPids), this);
   m_withoutPids->setVisible(sdx);
-  m_dvbS2 = new QCheckBox(QString::fromLatin1(dialog_texts::kIncludeDvbS2), this);
+  m_dvbS2 = new QCheckBox(Tr(dialog_texts::kIncludeDvbS2), this);
   layout->addWidget(m_withoutPids);
   layout->addWidget(m_dvbS2);
   auto* form = new QFormLayout;
   m_encoding = new QComboBox(this);
-  m_encoding->addItem(QString::fromLatin1(dialog_texts::kDetectEncoding), QString());
+  m_encoding->addItem(Tr(dialog_texts::kDetectEncoding), QString());
   for (const char* name :
        {"utf-8", "latin1", "cp1252", "iso-8859-5", "iso-8859-7", "iso-8859-9", "iso-8859-15"}) {
     m_encoding->addItem(QString::fromLatin1(name), QString::fromLatin1(name));
   }
-  form->addRow(QString::fromLatin1(dialog_texts::kNameEncoding), m_encoding);
+  form->addRow(Tr(dialog_texts::kNameEncoding), m_encoding);
   layout->addLayout(form);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

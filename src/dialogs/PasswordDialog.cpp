@@ -8,6 +8,7 @@
 #include "dialogs/DialogFields.h"
 #include "dialogs/DialogTexts.h"
 #include "export/MakeDefaultPassword.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -20,10 +21,10 @@ PasswordDialog::PasswordDialog(Reporter& reporter, QWidget* parent)
     : QDialog(parent),
       m_reporter(reporter),
       m_password(MakeEdit(this, "password", EditKind::Text, {kPasswordCharacters, 'X'})) {
-  setWindowTitle(QString::fromLatin1(dialog_texts::kPasswordTitle));
+  setWindowTitle(Tr(dialog_texts::kPasswordTitle));
   m_password->setEchoMode(QLineEdit::Password);
   m_password->setMaxLength(kPasswordCharacters);
-  auto* ok = new QPushButton(QString::fromLatin1(dialog_texts::kOk), this);
+  auto* ok = new QPushButton(Tr(dialog_texts::kOk), this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &PasswordDialog::accept);
   auto* layout = new QHBoxLayout(this);

@@ -15,6 +15,7 @@
 #include "dialogs/DialogFields.h"
 #include "dialogs/DialogTexts.h"
 #include "ui/Mnemonics.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -37,7 +38,7 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
                              const std::string& transponderLabel, bool serviceIdEditable,
                              Reporter& reporter, QWidget* parent)
     : QDialog(parent), m_record(record), m_reporter(reporter) {
-  setWindowTitle(QString::fromLatin1(dialog_texts::kProgramTitle));
+  setWindowTitle(Tr(dialog_texts::kProgramTitle));
   auto* groups = new QHBoxLayout();
   groups->addWidget(CreateBasicGroup());
   groups->addWidget(CreateAdvancedGroup());
@@ -53,7 +54,7 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
 }
 
 QGroupBox* ProgramDialog::CreateBasicGroup() {
-  auto* basic = new QGroupBox(QString::fromLatin1(dialog_texts::kBasicGroup), this);
+  auto* basic = new QGroupBox(Tr(dialog_texts::kBasicGroup), this);
   auto* basicGrid = new QGridLayout(basic);
   m_name = MakeEdit(basic, "name", EditKind::Text, kNameWidth);
   const struct {
@@ -69,7 +70,7 @@ QGroupBox* ProgramDialog::CreateBasicGroup() {
   for (const auto& spec : edits) {
     m_edits[spec.edit] = MakeEdit(this, spec.name, spec.kind, DigitsWidth(5));
   }
-  m_useAc3 = new QCheckBox(QString::fromLatin1(dialog_texts::kUseAc3), basic);
+  m_useAc3 = new QCheckBox(Tr(dialog_texts::kUseAc3), basic);
   m_useAc3->setObjectName(QStringLiteral("useAc3"));
   m_satId = MakeEdit(basic, "satId", EditKind::ReadOnly, DigitsWidth(3));
   m_satelliteName = MakeEdit(basic, "satelliteName", EditKind::ReadOnly, kNameWidth);
@@ -84,7 +85,7 @@ QGroupBox* ProgramDialog::CreateBasicGroup() {
     bool ok = false;
     const uint value = text.toUInt(&ok);
     serviceIdHex->setText(ok && value <= 0xFFFF
-                              ? QString::fromUtf8(dialog_texts::kServiceIdHex)
+                              ? Tr(dialog_texts::kServiceIdHex)
                                     .arg(value, 4, 16, QLatin1Char('0'))
                               : QString());
   };
@@ -106,7 +107,7 @@ QGroupBox* ProgramDialog::CreateBasicGroup() {
 }
 
 QGroupBox* ProgramDialog::CreateAdvancedGroup() {
-  auto* advanced = new QGroupBox(QString::fromLatin1(dialog_texts::kAdvancedGroup), this);
+  auto* advanced = new QGroupBox(Tr(dialog_texts::kAdvancedGroup), this);
   auto* advancedGrid = new QGridLayout(advanced);
   m_audioMode = MakeList(advanced, "audioMode", ItemTexts(kAudioModeCount, AudioModeText));
   m_skip = MakeList(advanced, "skip", ItemTexts(2, SkipText));
@@ -122,11 +123,11 @@ QGroupBox* ProgramDialog::CreateAdvancedGroup() {
   AddRow(advancedGrid, 5, 0, dialog_texts::kEmmLabel, m_edits[kEmmPid]);
   AddRow(advancedGrid, 6, 0, dialog_texts::kEcmLabel, m_edits[kEcmPid]);
   auto* favouriteGroup =
-      new QGroupBox(QString::fromLatin1(dialog_texts::kFavouriteGroup), advanced);
+      new QGroupBox(Tr(dialog_texts::kFavouriteGroup), advanced);
   auto* favouriteGrid = new QGridLayout(favouriteGroup);
   for (int f = 0; f < 8; ++f) {
     m_favourites[f] =
-        new QCheckBox(QString::fromLatin1(dialog_texts::kFavourite).arg(f + 1), favouriteGroup);
+        new QCheckBox(Tr(dialog_texts::kFavourite).arg(f + 1), favouriteGroup);
     m_favourites[f]->setObjectName(QStringLiteral("favourite%1").arg(f + 1));
     favouriteGrid->addWidget(m_favourites[f], f / 4, f % 4);
   }

@@ -11,6 +11,7 @@
 
 #include "dialogs/DialogTexts.h"
 #include "files/ReceiverBackup.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -28,7 +29,7 @@ QString TimeText(const LocalTime& t) {
 // The file a copy was taken of, or the receiver's port for a receiver's image.
 QString SourceText(const BackupEntry& entry) {
   if (const std::optional<std::string> port = ReceiverBackupPort(entry.fileName)) {
-    return QString::fromLatin1(dialog_texts::kReceiverCopy).arg(QString::fromStdString(*port));
+    return Tr(dialog_texts::kReceiverCopy).arg(QString::fromStdString(*port));
   }
   return entry.fileName.empty() ? QStringLiteral("-") : QString::fromStdString(entry.fileName);
 }
@@ -42,11 +43,11 @@ RestoreBackupDialog::RestoreBackupDialog(const QString& fileName,
       m_backups(rows),
       m_allBackups(allRows),
       m_rows(new QTreeWidget(this)),
-      m_all(new QCheckBox(QString::fromLatin1(dialog_texts::kAllBackups), this)) {
-  setWindowTitle(QString::fromLatin1(dialog_texts::kRestoreCaption).arg(fileName));
+      m_all(new QCheckBox(Tr(dialog_texts::kAllBackups), this)) {
+  setWindowTitle(Tr(dialog_texts::kRestoreCaption).arg(fileName));
   m_rows->setObjectName(QStringLiteral("backups"));
   m_rows->setRootIsDecorated(false);
-  m_rows->setHeaderLabels(QString::fromLatin1(dialog_texts::kBackupColumns).split('|'));
+  m_rows->setHeaderLabels(Tr(dialog_texts::kBackupColumns).split('|'));
   m_all->setEnabled(!m_allBackups.empty());
   m_all->setChecked(m_backups.empty() && !m_allBackups.empty());
   ShowRows(m_all->isChecked());
@@ -61,7 +62,7 @@ RestoreBackupDialog::RestoreBackupDialog(const QString& fileName,
                           m_rows->verticalScrollBar()->sizeHint().width());
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  QPushButton* restore = buttons->addButton(QString::fromLatin1(dialog_texts::kRestoreButton),
+  QPushButton* restore = buttons->addButton(Tr(dialog_texts::kRestoreButton),
                                             QDialogButtonBox::AcceptRole);
   restore->setEnabled(false);
   connect(m_rows, &QTreeWidget::currentItemChanged, this,

@@ -14,21 +14,22 @@
 #include "db/DvbText.h"
 #include "dialogs/DialogTexts.h"
 #include "db/SatellitePlace.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 
 SatelliteChooserDialog::SatelliteChooserDialog(std::vector<ListSatelliteChoice> satellites,
                                                QWidget* parent)
     : QDialog(parent), m_satellites(std::move(satellites)) {
-  setWindowTitle(QString::fromLatin1(dialog_texts::kChooseSatellitesCaption));
+  setWindowTitle(Tr(dialog_texts::kChooseSatellitesCaption));
   auto* layout = new QVBoxLayout(this);
   m_filter = new QLineEdit(this);
-  m_filter->setPlaceholderText(QString::fromLatin1(dialog_texts::kFilterPlaceholder));
+  m_filter->setPlaceholderText(Tr(dialog_texts::kFilterPlaceholder));
   m_filter->setClearButtonEnabled(true);
   layout->addWidget(m_filter);
   m_list = new QListWidget(this);
   for (const ListSatelliteChoice& s : m_satellites) {
-    const QString text = QString::fromLatin1(dialog_texts::kSatelliteRow)
+    const QString text = Tr(dialog_texts::kSatelliteRow)
                              .arg(QString::fromStdString(FormatOrbitalPosition(s.position)),
                                   QString::fromStdString(s.name))
                              .arg(s.dvbS)
@@ -42,8 +43,8 @@ SatelliteChooserDialog::SatelliteChooserDialog(std::vector<ListSatelliteChoice> 
   m_list->installEventFilter(this);
   layout->addWidget(m_list);
   auto* choices = new QHBoxLayout;
-  m_selectAll = new QPushButton(QString::fromLatin1(dialog_texts::kSelectAllSatellites), this);
-  m_selectNone = new QPushButton(QString::fromLatin1(dialog_texts::kSelectNoSatellites), this);
+  m_selectAll = new QPushButton(Tr(dialog_texts::kSelectAllSatellites), this);
+  m_selectNone = new QPushButton(Tr(dialog_texts::kSelectNoSatellites), this);
   for (QPushButton* button : {m_selectAll, m_selectNone}) {
     button->setAutoDefault(false);
     choices->addWidget(button);

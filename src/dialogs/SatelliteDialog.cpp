@@ -15,6 +15,7 @@
 #include "dialogs/DialogFields.h"
 #include "dialogs/DialogTexts.h"
 #include "ui/Mnemonics.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -36,7 +37,7 @@ QLabel* CountText(QWidget* parent, const char* name, int count) {
 SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteCounts& counts,
                                  Reporter& reporter, QWidget* parent)
     : QDialog(parent), m_record(record), m_reporter(reporter) {
-  setWindowTitle(QString::fromLatin1(dialog_texts::kSatelliteTitle));
+  setWindowTitle(Tr(dialog_texts::kSatelliteTitle));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(CreateGroup(counts));
   layout->addWidget(MakeOkCancel(this));
@@ -49,7 +50,7 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
 }
 
 QGroupBox* SatelliteDialog::CreateGroup(const SatelliteCounts& counts) {
-  auto* group = new QGroupBox(QString::fromLatin1(dialog_texts::kSatelliteGroup), this);
+  auto* group = new QGroupBox(Tr(dialog_texts::kSatelliteGroup), this);
   auto* grid = new QGridLayout(group);
 
   m_satId = MakeEdit(group, "satId", EditKind::ReadOnly, DigitsWidth(3));
@@ -65,9 +66,9 @@ QGroupBox* SatelliteDialog::CreateGroup(const SatelliteCounts& counts) {
       MakeList(group, "diseqcMode", ItemTexts(kDiSEqCModeDialogCount, DiSEqCModeDialogText));
   m_port10 = MakeList(group, "diseqc10Port", ItemTexts(4, DiSEqC10PortText));
   m_port11 = MakeList(group, "diseqc11Port", ItemTexts(16, DiSEqC11PortText));
-  m_port10Label = new QLabel(QString::fromLatin1(dialog_texts::kDiSEqC10Label), group);
+  m_port10Label = new QLabel(Tr(dialog_texts::kDiSEqC10Label), group);
   m_port10Label->setObjectName(QStringLiteral("diseqc10Label"));
-  m_port11Label = new QLabel(QString::fromLatin1(dialog_texts::kDiSEqC11Label), group);
+  m_port11Label = new QLabel(Tr(dialog_texts::kDiSEqC11Label), group);
   m_port11Label->setObjectName(QStringLiteral("diseqc11Label"));
   m_port10Label->setBuddy(m_port10);
   m_port11Label->setBuddy(m_port11);
@@ -92,7 +93,7 @@ QGroupBox* SatelliteDialog::CreateGroup(const SatelliteCounts& counts) {
       {dialog_texts::kTvCountLabel, CountText(group, "tvCount", counts.tv)},
       {dialog_texts::kRadioCountLabel, CountText(group, "radioCount", counts.radio)}};
   for (const auto& [label, value] : countTexts) {
-    countRow->addWidget(new QLabel(QString::fromLatin1(label), group));
+    countRow->addWidget(new QLabel(Tr(label), group));
     countRow->addWidget(value);
   }
   grid->addLayout(countRow, 6, 0, 1, 4);

@@ -12,14 +12,15 @@
 #include "dialogs/DialogFields.h"
 #include "dialogs/DialogTexts.h"
 #include "ui/Mnemonics.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 
 TransponderDialog::TransponderDialog(const TransponderRecord& record, Reporter& reporter,
                                      QWidget* parent)
     : QDialog(parent), m_record(record), m_reporter(reporter) {
-  setWindowTitle(QString::fromLatin1(dialog_texts::kTransponderTitle));
-  auto* group = new QGroupBox(QString::fromLatin1(dialog_texts::kTransponderGroup), this);
+  setWindowTitle(Tr(dialog_texts::kTransponderTitle));
+  auto* group = new QGroupBox(Tr(dialog_texts::kTransponderGroup), this);
   auto* grid = new QGridLayout(group);
 
   struct EditSpec {

@@ -12,9 +12,7 @@ bool ImportedAnything(const ImportSummary& s) {
          0;
 }
 
-std::optional<std::vector<ListSatelliteChoice>> ChannelListFormat::Satellites(
-    std::string_view bytes) const {
-  const ChannelListRead read = Parse(bytes, "", {});
+std::optional<std::vector<ListSatelliteChoice>> SatelliteChoices(const ChannelListRead& read) {
   if (!read.ok) return std::nullopt;
   std::vector<ListSatelliteChoice> choices;
   for (const ListSatellite& s : read.list.satellites) {
@@ -29,7 +27,11 @@ InputResult ChannelListFormat::ReadBytes(std::vector<uint8_t> bytes, const std::
                                         InputTarget& target, const InputRequest& request,
                                         Reporter& reporter) const {
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const ChannelListRead read = Parse(text, path, request.import);
+  return ReadList(Parse(text, path, request.import), target, request, reporter);
+}
+
+InputResult ChannelListFormat::ReadList(const ChannelListRead& read, InputTarget& target,
+                                       const InputRequest& request, Reporter& reporter) const {
   InputResult r;
   r.checksumMatched = true;
   if (!read.ok) {

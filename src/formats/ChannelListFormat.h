@@ -10,19 +10,27 @@ namespace tivane {
 class ChannelListFormat : public FileFormat {
  public:
   using FileFormat::FileFormat;
-  // Parses, clears the lists first when replacing, merges and tells what came of it. A list
-  // counts as loaded when something of it was added or updated.
+  // Parses, then reads the list as ReadList does.
   InputResult ReadBytes(std::vector<uint8_t> bytes, const std::string& path, InputTarget& target,
                         const InputRequest& request, Reporter& reporter) const override;
-  // The list's satellites as the chooser offers them.
-  std::optional<std::vector<ListSatelliteChoice>> Satellites(
-      std::string_view bytes) const override;
+  ChannelListRead ParseList(std::string_view bytes, const std::string& path,
+                            const ImportOptions& options) const override {
+    return Parse(bytes, path, options);
+  }
+  // Clears the lists first when replacing, merges and tells what came of it. A list counts as
+  // loaded when something of it was added or updated.
+  InputResult ReadList(const ChannelListRead& read, InputTarget& target,
+                       const InputRequest& request, Reporter& reporter) const override;
 
  protected:
   // The list the file holds, or why it cannot be read.
   [[nodiscard]] virtual ChannelListRead Parse(std::string_view text, const std::string& path,
                                               const ImportOptions& options) const = 0;
 };
+
+// A parsed list's satellites as the chooser offers them, or nothing when it was not read.
+[[nodiscard]] std::optional<std::vector<ListSatelliteChoice>> SatelliteChoices(
+    const ChannelListRead& read);
 
 // Whether anything of the list came into the database.
 bool ImportedAnything(const ImportSummary& summary);

@@ -23,8 +23,18 @@ InputResult FileFormat::Read(const std::string& path, InputTarget& target,
   return ReadBytes(std::move(bytes), path, target, request, reporter);
 }
 
-std::optional<std::vector<ListSatelliteChoice>> FileFormat::Satellites(std::string_view) const {
-  return std::nullopt;
+ChannelListRead FileFormat::ParseList(std::string_view, const std::string&,
+                                      const ImportOptions&) const {
+  ChannelListRead read;
+  read.error = std::string(DisplayName()) + " files hold no satellites to choose from";
+  return read;
+}
+
+InputResult FileFormat::ReadList(const ChannelListRead& read, InputTarget&, const InputRequest&,
+                                 Reporter&) const {
+  InputResult r;
+  r.detail = read.error;
+  return r;
 }
 
 WrittenList FileFormat::Write(const ChannelDatabase&) const { return {}; }

@@ -17,6 +17,7 @@
 #include "db/ChannelDatabase.h"
 #include "files/AppendRecords.h"
 #include "files/DbmTemplate.h"
+#include "formats/ChannelList.h"
 #include "formats/ImportOptions.h"
 #include "formats/ImportSummary.h"
 #include "formats/WrittenList.h"
@@ -116,10 +117,14 @@ class FileFormat {
   // LargestFile, then as ReadBytes does.
   [[nodiscard]] virtual InputResult Read(const std::string& path, InputTarget& target,
                                          const InputRequest& request, Reporter& reporter) const;
-  // The satellites a file's `bytes` hold, with their transponders, or nothing when they cannot
-  // be read (a format that chooses satellites).
-  [[nodiscard]] virtual std::optional<std::vector<ListSatelliteChoice>> Satellites(
-      std::string_view bytes) const;
+  // The channel list a file's `bytes` hold, parsed once so that the satellite chooser and then
+  // the import both take it (a format that chooses satellites; another gives a list not ok).
+  [[nodiscard]] virtual ChannelListRead ParseList(std::string_view bytes, const std::string& path,
+                                                  const ImportOptions& options) const;
+  // Merges a list ParseList gave into the target, as ReadBytes does with the file's bytes.
+  [[nodiscard]] virtual InputResult ReadList(const ChannelListRead& read, InputTarget& target,
+                                             const InputRequest& request,
+                                             Reporter& reporter) const;
   // The file the database becomes (a format that writes).
   [[nodiscard]] virtual WrittenList Write(const ChannelDatabase& db) const;
 

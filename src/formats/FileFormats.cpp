@@ -15,7 +15,6 @@ namespace tivane {
 // The formats, one file each.
 const FileFormat& AlternateImageFormat();
 const FileFormat& ProgramsImageFormat();
-const FileFormat& SdxFormat();
 const FileFormat& SatellitesXmlFormat();
 const FileFormat& VdrFormat();
 const FileFormat& ScanTableFormat();

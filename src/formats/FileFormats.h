@@ -18,10 +18,11 @@ const std::vector<const FileFormat*>& FileFormats();
 // The formats that write, in the order File > Export and `export --format` offer them.
 const std::vector<const FileFormat*>& WritingFormats();
 
-// The formats the window opens by their own commands (Open DBM File, Open Bin File); the image
-// reader tells the three variants apart by their Magic.
+// The formats the window reads by their own commands (Open DBM File, Open Bin File, the SatcoDX
+// command); the image reader tells the three variants apart by their Magic.
 const FileFormat& DbmFormat();
 const FileFormat& CurrentImageFormat();
+const FileFormat& SdxFormat();
 // The channel sheet a spreadsheet saved, whose rows Apply order takes by identity.
 const FileFormat& CsvFormat();
 

@@ -2,9 +2,12 @@
 #include "session/ListImport.h"
 
 #include <string_view>
+#include <utility>
 
 #include "common/AtomicFile.h"
 #include "common/TextFormat.h"
+#include "files/DbmTemplate.h"
+#include "formats/ChannelListFormat.h"
 #include "formats/FormatTexts.h"
 #include "formats/sdx/SdxTexts.h"
 
@@ -15,36 +18,45 @@ std::string FileName(const std::string& path) { return path.substr(path.find_las
 
 }  // namespace
 
-std::optional<std::vector<ListSatelliteChoice>> ListSatellites(const FileFormat& format,
-                                                               ListSource& source) {
-  if (!source.bytes) {
-    std::vector<uint8_t> bytes;
-    // A list that cannot be read is refused by the import with its reason.
-    if (ReadInputBytes(source.path, format.LargestFile(), bytes)) return std::nullopt;
-    source.bytes = std::move(bytes);
-  }
-  const std::vector<uint8_t>& bytes = *source.bytes;
-  return format.Satellites(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+std::vector<ListSource> SourcesOf(const std::vector<std::string>& paths) {
+  std::vector<ListSource> sources;
+  for (const std::string& path : paths) sources.emplace_back(path);
+  return sources;
 }
 
-bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate,
-                    const FileFormat& format, ListSource source, const ImportOptions& options,
-                    Reporter& reporter) {
-  InputRequest request;
-  request.import = options;
-  request.import.summaryShown = true;
-  if (!db.Satellites().empty()) {
-    const Answer answer =
-        reporter.Message(sdx_texts::kAddOrReplace, Icon::Question, Buttons::YesNoCancel);
-    if (answer == Answer::Cancel) return false;
-    request.replace = answer == Answer::No;
+std::optional<std::vector<ListSatelliteChoice>> ListSatellites(const FileFormat& format,
+                                                               ListSource& source,
+                                                               const ImportOptions& options) {
+  if (!source.parsed) {
+    if (!source.bytes) {
+      std::vector<uint8_t> bytes;
+      // A list that cannot be read is refused by the import with its reason.
+      if (ReadInputBytes(source.path, format.LargestFile(), bytes)) return std::nullopt;
+      source.bytes = std::move(bytes);
+    }
+    const std::vector<uint8_t>& bytes = *source.bytes;
+    source.parsed = format.ParseList(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), source.path,
+        options);
+    source.bytes.reset();  // the parse is what the import takes
   }
-  InputTarget target{db, dbmTemplate};
-  const std::string& path = source.path;
-  const InputResult r =
-      source.bytes ? format.ReadBytes(std::move(*source.bytes), path, target, request, reporter)
-                   : format.Read(path, target, request, reporter);
+  return SatelliteChoices(*source.parsed);
+}
+
+namespace {
+
+// Reads one list: its parse, its bytes or its file, whichever the source holds.
+InputResult ReadSource(const FileFormat& format, ListSource source, InputTarget& target,
+                       const InputRequest& request, Reporter& reporter) {
+  if (source.parsed) return format.ReadList(*source.parsed, target, request, reporter);
+  if (source.bytes) {
+    return format.ReadBytes(std::move(*source.bytes), source.path, target, request, reporter);
+  }
+  return format.Read(source.path, target, request, reporter);
+}
+
+// The summary line of one list, or why it was not read.
+void TellSummary(const std::string& path, const InputResult& r, Reporter& reporter) {
   const std::string name = FileName(path);
   std::string text = r.summary ? r.summary->Describe(name)
                                : name + ": " + (r.detail.empty() ? r.message : r.detail);
@@ -56,8 +68,45 @@ bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate
   if (r.readable || !r.detail.empty()) {
     reporter.Message(text, r.loaded ? Icon::Info : Icon::Warning, Buttons::Ok);
   }
-  if (r.loaded || request.replace) db.SetModified(true);
-  return true;
+}
+
+}  // namespace
+
+ListImportOutcome ImportLists(ChannelDatabase& db, const FileFormat& format,
+                              std::vector<ListSource> sources, const ImportOptions& options,
+                              const ListImportRules& rules, Reporter& reporter) {
+  ListImportOutcome outcome;
+  if (sources.empty()) return outcome;
+  if (rules.modifiedAtOnce) db.SetModified(true);
+  bool replace = false;
+  if (!db.Satellites().empty()) {
+    const Answer answer =
+        reporter.Message(sdx_texts::kAddOrReplace, Icon::Question, Buttons::YesNoCancel);
+    if (answer == Answer::Cancel) {
+      outcome.cancelled = true;
+      return outcome;
+    }
+    replace = answer == Answer::No;
+  }
+  std::optional<DbmTemplate> noTemplate;  // lists never give one
+  InputTarget target{db, noTemplate};
+  InputRequest request;
+  request.import = options;
+  request.import.summaryShown = rules.summary;
+  for (ListSource& source : sources) {
+    request.replace = replace && outcome.results.empty();
+    const std::string path = source.path;
+    const InputResult& r = outcome.results.emplace_back(
+        ReadSource(format, std::move(source), target, request, reporter));
+    if (rules.summary) TellSummary(path, r, reporter);
+    if (r.loaded || request.replace) db.SetModified(true);
+    if (r.readable || !rules.askToContinue) continue;
+    if (reporter.Message(sdx_texts::kContinueWithNextFiles, Icon::Question, Buttons::YesNo) ==
+        Answer::No) {
+      break;
+    }
+  }
+  return outcome;
 }
 
 FileDialogSpec ListImportDialog(const FileFormat& format, const std::string& folder) {
@@ -77,6 +126,14 @@ FileDialogSpec ListExportDialog(const FileFormat& format, const std::string& fol
   const std::string& name = spec.fileName;
   const size_t dot = name.find_last_of('.');
   if (dot != std::string::npos) spec.defaultSuffix = name.substr(dot + 1);
+  return spec;
+}
+
+FileDialogSpec SdxCommandDialog() {
+  FileDialogSpec spec;
+  spec.filters = {{sdx_texts::kDialogFilterDescription, {"*.sdx"}},
+                  {sdx_texts::kDialogAllFilesDescription, {"*"}}};
+  spec.multiple = true;
   return spec;
 }
 

@@ -1,44 +1,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's import and export of one channel list (File > Import, File > Export), without
-// widgets: the add-or-replace question, the read, one summary, and the writing of a list.
+// The window's imports and exports of channel lists (File > Import, File > Export, the SatcoDX
+// command), without widgets: the add-or-replace question, the reads, the summaries, and the
+// writing of a list.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
-#include "files/DbmTemplate.h"
 #include "formats/ChannelList.h"
 #include "formats/FileFormat.h"
 
 namespace tivane {
 
-// A list to import: its file and, once read, its bytes, so that the satellite chooser and the
-// import read it once.
+// A list to import: its file and, once read, its bytes or its parse, so that the satellite
+// chooser and the import read and parse it once.
 struct ListSource {
+  ListSource(std::string file, std::optional<std::vector<uint8_t>> read = std::nullopt)
+      : path(std::move(file)), bytes(std::move(read)) {}
+
   std::string path;
   std::optional<std::vector<uint8_t>> bytes;  // nothing: not read yet
+  std::optional<ChannelListRead> parsed;      // the list, once the chooser has parsed it
 };
 
-// The satellites of the list in `format` (one that chooses satellites), or nothing when it
-// cannot be read. Reads the file into `source` unless it was read.
-[[nodiscard]] std::optional<std::vector<ListSatelliteChoice>> ListSatellites(
-    const FileFormat& format, ListSource& source);
+// Lists not read yet, one per file.
+[[nodiscard]] std::vector<ListSource> SourcesOf(const std::vector<std::string>& paths);
 
-// Imports `source` as `format` with `options` (its bytes when read, the file otherwise). When the database holds satellites, asks whether to
-// add to it (Yes), replace it (No) or stop (Cancel: false, nothing changes). Ends with one
-// message: the summary line, or why the file was not read. True unless cancelled (the views
-// are then shown again); the database is marked modified when the list was imported or
-// replaced it.
-[[nodiscard]] bool ImportListFile(ChannelDatabase& db, std::optional<DbmTemplate>& dbmTemplate,
-                                  const FileFormat& format, ListSource source,
-                                  const ImportOptions& options, Reporter& reporter);
+// The satellites of the list in `format` (one that chooses satellites), or nothing when it
+// cannot be read. Reads and parses the file into `source` unless it was, with `options`.
+[[nodiscard]] std::optional<std::vector<ListSatelliteChoice>> ListSatellites(
+    const FileFormat& format, ListSource& source, const ImportOptions& options);
+
+// Where the window's two imports differ: File > Import reads one list of any format and tells
+// its summary; the SatcoDX command of service mode reads several SatcoDX files by older rules.
+struct ListImportRules {
+  // One message per list: its summary, or why it was not read. Without it a SatcoDX list that
+  // gave nothing warns on its own.
+  bool summary = true;
+  // After a list that cannot be read, "Conntinue read the files left?" (Yes/No) decides whether
+  // the next one is read.
+  bool askToContinue = false;
+  // The data is marked modified as soon as there are lists, also when the add-or-replace
+  // question is then cancelled; otherwise once a list was imported or replaced the data.
+  bool modifiedAtOnce = false;
+};
+inline constexpr ListImportRules kChosenListRules{};
+inline constexpr ListImportRules kSdxCommandRules{false, true, true};
+
+struct ListImportOutcome {
+  bool cancelled = false;            // the person cancelled the add-or-replace question
+  std::vector<InputResult> results;  // one per list read, in order
+};
+
+// Imports `sources` in order as `format` with `options`. When the database holds satellites,
+// asks whether to add to it (Yes), replace it (No: the first list replaces it, the others are
+// added) or stop (Cancel: nothing is read). Unless cancelled, the caller shows the data again.
+[[nodiscard]] ListImportOutcome ImportLists(ChannelDatabase& db, const FileFormat& format,
+                                            std::vector<ListSource> sources,
+                                            const ImportOptions& options,
+                                            const ListImportRules& rules, Reporter& reporter);
 
 // The open and save dialogs of the imports and exports.
 [[nodiscard]] FileDialogSpec ListImportDialog(const FileFormat& format, const std::string& folder);
 [[nodiscard]] FileDialogSpec ListExportDialog(const FileFormat& format, const std::string& folder);
+// The SatcoDX command's open dialog: several .sdx files at once.
+[[nodiscard]] FileDialogSpec SdxCommandDialog();
 
 // Writes the database in `format` (one that writes) at `path` (replacing it atomically) and says
 // in the status pane what it wrote; a failure is shown ("Can't create file %s.") and gives false.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "files/FileKind.h"
+#include "formats/ChannelListFormat.h"
 #include "support/DatabaseBuilder.h"
 #include "support/DbmBuilder.h"
 #include "support/ImageBuilder.h"
@@ -104,18 +105,22 @@ TEST(FileFormats, ListsThatChooseSatellitesCountTheirTransponders) {
   const std::string vdr = std::string(kVdrLine) +
                           "Two;P:11700:vS1:S19.2E:27500:201:202:0:0:2:1:2:0\n"
                           "Three;P:12000:hS0:S0.8W:27500:301:302:0:0:3:1:3:0\n";
-  const auto vdrSatellites = FindFileFormat("vdr")->Satellites(vdr);
+  // The chooser's satellites come from the list parsed once for the import.
+  const auto choicesOf = [](const char* format, std::string_view text) {
+    return SatelliteChoices(FindFileFormat(format)->ParseList(text, "list", {}));
+  };
+  const auto vdrSatellites = choicesOf("vdr", vdr);
   ASSERT_TRUE(vdrSatellites.has_value());
   ASSERT_EQ(vdrSatellites->size(), 2u);
   EXPECT_EQ((*vdrSatellites)[0].position, 192);
   EXPECT_EQ((*vdrSatellites)[0].dvbS, 1);
   EXPECT_EQ((*vdrSatellites)[0].dvbS2, 1);
-  const auto xmlSatellites = FindFileFormat("satellites-xml")->Satellites(kSatellitesXml);
+  const auto xmlSatellites = choicesOf("satellites-xml", kSatellitesXml);
   ASSERT_TRUE(xmlSatellites.has_value());
   ASSERT_EQ(xmlSatellites->size(), 1u);
   EXPECT_EQ((*xmlSatellites)[0].name, "A");
-  EXPECT_FALSE(FindFileFormat("satellites-xml")->Satellites("<nothing/>").has_value());
-  EXPECT_FALSE(FindFileFormat("sdx")->Satellites(testing::SdxFileText({{}}, "\n")).has_value());
+  EXPECT_FALSE(choicesOf("satellites-xml", "<nothing/>").has_value());
+  EXPECT_FALSE(choicesOf("sdx", testing::SdxFileText({{}}, "\n")).has_value());
 }
 
 TEST(FileFormats, SatcoDXListsByTheirRecords) {

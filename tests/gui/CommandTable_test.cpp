@@ -45,55 +45,5 @@ TEST(CommandTable, ToolbarHasElevenButtonsWithSeparatorsAfterCancelOpenBinAndDel
             "32788 Open Bin |;32776 Add;32778 Edit;32777 Del |;32771 About;32780 Exit;");
 }
 
-struct RuleCase {
-  const char* name;
-  CommandState state;
-  // Expected menu states of Open DBM, Open Bin, Sort Transponder, Save, Save As, Make Default,
-  // To DVB, From DVB, Upgrade SW, Cancel transfer, Select COM port, Import SatcoDX.
-  const char* menu;
-  // Expected toolbar states in button order ('1' enabled).
-  const char* toolbar;
-};
-
-TEST(CommandTable, EnableRules) {
-  const RuleCase cases[] = {
-      {"start", {false, false, false, false}, "100000000000", "00001011111"},
-      {"file opened", {true, true, false, false}, "100110000000", "00001011111"},
-      {"satellites only", {false, true, false, false}, "100010000000", "00001011111"},
-      {"transfer running", {true, true, true, false}, "100110000100", "00011011111"},
-      {"service mode", {false, false, false, true}, "111001111011", "11101111111"},
-      {"service transfer", {true, true, true, true}, "100110000100", "00011011111"},
-  };
-  const int menuIds[] = {kCmdOpenDbm,   kCmdOpenBin,        kCmdSortTransponder, kCmdSave,
-                         kCmdSaveAs,    kCmdMakeDefault,    kCmdToDvb,           kCmdFromDvb,
-                         kCmdUpgradeSw, kCmdCancelTransfer, kCmdSelectComPort,   kCmdImportSdx};
-  for (const RuleCase& c : cases) {
-    std::string menu;
-    for (int id : menuIds) menu += MenuEnabled(id, c.state).value_or(true) ? '1' : '0';
-    EXPECT_EQ(menu, c.menu) << c.name;
-    std::string toolbar;
-    for (const ToolButton& b : ToolButtons()) {
-      toolbar += ToolButtonEnabled(b.id, c.state) ? '1' : '0';
-    }
-    EXPECT_EQ(toolbar, c.toolbar) << c.name;
-  }
-}
-
-TEST(CommandTable, AddNeedsAPlaceForTheNewRecord) {
-  for (const bool place : {true, false}) {
-    CommandState state;
-    state.addHasPlace = place;
-    EXPECT_EQ(MenuEnabled(kCmdAdd, state), place);
-    EXPECT_EQ(ToolButtonEnabled(kCmdAdd, state), place);
-  }
-}
-
-TEST(CommandTable, EntriesWithoutARuleKeepTheirState) {
-  for (int id : {kCmdExit, kCmdDel, kCmdEdit, kCmdDeletePrograms, kCmdCalculateElevation,
-                 kCmdAbout, kCmdServiceMode}) {
-    EXPECT_FALSE(MenuEnabled(id, CommandState{}).has_value()) << id;
-  }
-}
-
 }  // namespace
 }  // namespace tivane

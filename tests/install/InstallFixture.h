@@ -35,6 +35,8 @@ inline std::vector<std::string> ExpectedInstalledFiles() {
       "share/man/man1/tivane.1.gz",
       "share/metainfo/" + kAppId + ".metainfo.xml",
       "share/mime/packages/tivane.xml",
+      "share/tivane/translations/tivane_de.qm",
+      "share/tivane/translations/tivane_tr.qm",
   };
   for (int size : {16, 24, 32, 48, 64, 128, 256}) {
     const std::string folder = std::to_string(size) + "x" + std::to_string(size);

@@ -236,6 +236,23 @@ TEST_F(InstallTree, DesktopEntryPassesDesktopFileValidate) {
   }
 }
 
+TEST_F(InstallTree, DesktopEntryAndMetainfoSpeakEveryShippedLanguage) {
+  const std::string desktop = ReadTestFile(Installed("share/applications/" + kAppId + ".desktop"));
+  const std::string metainfo =
+      ReadTestFile(Installed("share/metainfo/" + kAppId + ".metainfo.xml"));
+  for (const std::string language : {"de", "tr"}) {
+    for (const std::string key : {"Name", "GenericName", "Comment", "Keywords"}) {
+      EXPECT_NE(desktop.find("\n" + key + "[" + language + "]="), std::string::npos)
+          << key << "[" << language << "]";
+    }
+    EXPECT_NE(metainfo.find("<summary xml:lang=\"" + language + "\">"), std::string::npos)
+        << language;
+    EXPECT_TRUE(std::filesystem::exists(
+        Installed("share/tivane/translations/tivane_" + language + ".qm")))
+        << language;
+  }
+}
+
 TEST_F(InstallTree, MetainfoPassesAppstreamValidate) {
   const std::string tool = FindTool("appstreamcli");
   if (tool.empty()) GTEST_SKIP() << "appstreamcli is not installed (Debian: appstream)";

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Receiver.h"
@@ -100,6 +101,69 @@ bool LoadOrCreateStore(const std::string& path, std::vector<uint8_t>& image) {
   return true;
 }
 
+// The database the receiver starts with: a download's served image, a receiver's store, or
+// none for the other roles; false (said) when it cannot be had.
+bool LoadStartImage(const sim::SimOptions& options, std::vector<uint8_t>& image) {
+  using sim::Role;
+  if (options.role == Role::Download) {
+    if (options.image.empty()) {
+      image = DemoImage();
+      return true;
+    }
+    return LoadImage(options.image, image);
+  }
+  if (options.role == Role::Receiver) return LoadOrCreateStore(options.store, image);
+  return true;
+}
+
+// SIGUSR1 restarts the receiver; SIGINT, SIGTERM and SIGHUP end the simulator.
+void HandleSignals() {
+  struct sigaction restart {};
+  restart.sa_handler = OnRestartSignal;
+  restart.sa_flags = SA_RESTART;
+  ::sigaction(SIGUSR1, &restart, nullptr);
+  struct sigaction quit {};
+  quit.sa_handler = OnQuitSignal;
+  ::sigaction(SIGINT, &quit, nullptr);
+  ::sigaction(SIGTERM, &quit, nullptr);
+  ::sigaction(SIGHUP, &quit, nullptr);
+}
+
+// Makes the symbolic link `link` (none: nothing) to the line's slave, removed again at the end;
+// false (said) when it cannot be made.
+bool LinkSlave(const std::string& link, const sim::SimLine& line) {
+  if (link.empty()) return true;
+  ::unlink(link.c_str());
+  if (::symlink(line.SlavePath().c_str(), link.c_str()) != 0) {
+    std::perror("tivane-stb-sim: symlink");
+    return false;
+  }
+  link.copy(g_linkPath, sizeof g_linkPath - 1);
+  return true;
+}
+
+// Plays the receiver for each time the tool opens the port, until a completed transfer with
+// --once; how the last session ended.
+sim::SessionEnd ServeSessions(const sim::SimOptions& options, sim::SimLine& line,
+                              std::vector<uint8_t> image) {
+  using namespace tivane::sim;
+  static const char* kRoles[] = {"upload (To DVB)", "download (From DVB)", "upgrade (Upgrade SW)",
+                                 "receiver (every transfer, stored)"};
+  Log("receiver ready on %s, role %s, %s", line.SlavePath().c_str(),
+      kRoles[static_cast<int>(options.role)],
+      options.baud ? (std::to_string(options.baud) + " baud").c_str() : "unpaced");
+  Receiver receiver(options, line, std::move(image));
+  SessionEnd end = SessionEnd::NoTransfer;
+  while (end == SessionEnd::NoTransfer || !options.once) {
+    Log("waiting for the tool to open the port");
+    line.WaitForTool();
+    line.TakeRestart();
+    Log("tool opened the port");
+    end = receiver.RunSession();
+  }
+  return end;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,14 +177,7 @@ int main(int argc, char** argv) {
     return request == SimRequest::Run ? 2 : 0;
   }
   std::vector<uint8_t> image;
-  if (options->role == Role::Download) {
-    if (options->image.empty()) {
-      image = DemoImage();
-    } else if (!LoadImage(options->image, image)) {
-      return 1;
-    }
-  }
-  if (options->role == Role::Receiver && !LoadOrCreateStore(options->store, image)) return 1;
+  if (!LoadStartImage(*options, image)) return 1;
 
   int restartPipe[2];
   if (::pipe2(restartPipe, O_CLOEXEC | O_NONBLOCK) != 0) return 1;
@@ -130,43 +187,13 @@ int main(int argc, char** argv) {
     std::perror("tivane-stb-sim: openpty");
     return 1;
   }
-
-  struct sigaction restart {};
-  restart.sa_handler = OnRestartSignal;
-  restart.sa_flags = SA_RESTART;
-  ::sigaction(SIGUSR1, &restart, nullptr);
-  struct sigaction quit {};
-  quit.sa_handler = OnQuitSignal;
-  ::sigaction(SIGINT, &quit, nullptr);
-  ::sigaction(SIGTERM, &quit, nullptr);
-  ::sigaction(SIGHUP, &quit, nullptr);
-
-  if (!options->link.empty()) {
-    ::unlink(options->link.c_str());
-    if (::symlink(line.SlavePath().c_str(), options->link.c_str()) != 0) {
-      std::perror("tivane-stb-sim: symlink");
-      return 1;
-    }
-    options->link.copy(g_linkPath, sizeof g_linkPath - 1);
-  }
+  HandleSignals();
+  if (!LinkSlave(options->link, line)) return 1;
   std::printf("%s\n", line.SlavePath().c_str());
   std::fflush(stdout);
   std::thread(WatchKeyboard).detach();
 
-  static const char* kRoles[] = {"upload (To DVB)", "download (From DVB)", "upgrade (Upgrade SW)",
-                                 "receiver (every transfer, stored)"};
-  Log("receiver ready on %s, role %s, %s", line.SlavePath().c_str(),
-      kRoles[static_cast<int>(options->role)],
-      options->baud ? (std::to_string(options->baud) + " baud").c_str() : "unpaced");
-  Receiver receiver(*options, line, image);
-  SessionEnd end = SessionEnd::NoTransfer;
-  while (end == SessionEnd::NoTransfer || !options->once) {
-    Log("waiting for the tool to open the port");
-    line.WaitForTool();
-    line.TakeRestart();
-    Log("tool opened the port");
-    end = receiver.RunSession();
-  }
+  const SessionEnd end = ServeSessions(*options, line, std::move(image));
   if (g_linkPath[0]) ::unlink(g_linkPath);
   FlushLog(std::chrono::milliseconds(1000));
   return end == SessionEnd::Completed ? 0 : 1;

@@ -3,13 +3,14 @@
 // size (1x) and 4x and 16x that, parsed alone and parsed and merged into an empty database (with
 // inputs within the database's limits at every size), each against a byte scan of the same text,
 // so that MB_per_s shows the speed and its staying flat shows that the work grows linearly; and
-// the peak memory of `tivane-cli info` on a 42 MB list. The real lists themselves are read when
-// ../shared/realdata is there.
+// the peak memory of `tivane-cli info` and `convert` on a 42 MB list. The real lists themselves
+// are read when ../shared/realdata is there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ChildPeak.h"
 #include "Repeated.h"
@@ -151,11 +152,13 @@ void BM_RealVdrIntoDatabase(benchmark::State& state) {
   Read(state, RealList("vdr/channels.conf"), ReadVdr, true);
 }
 
-// `tivane-cli info` of a text list of about 42 MB (Arg 0: satellites.xml, 1: channels.conf),
-// its own peak memory against the bound of 1.1 times the input and 8 MB, and the peak of the same
-// command on a list of one record as the floor.
-void BM_CliInfoPeakMemoryOfTextList(benchmark::State& state) {
+// `tivane-cli info` (second Arg 0) or `convert` into a DBM file (1) of a text list of about
+// 42 MB (first Arg 0: satellites.xml, 1: channels.conf), its own peak memory against the bound
+// of 1.1 times the input and 8 MB, and the peak of the same command on a list of one record as
+// the floor.
+void BM_CliPeakMemoryOfTextList(benchmark::State& state) {
   const bool xml = state.range(0) == 0;
+  const bool convert = state.range(1) == 1;
   tivane::testing::TempFolder folder;
   const std::string name = xml ? "satellites.xml" : "channels.conf";
   const std::string text = xml ? SatellitesXml(105) : VdrChannels(110);
@@ -163,24 +166,32 @@ void BM_CliInfoPeakMemoryOfTextList(benchmark::State& state) {
   const std::string one = folder.Write(
       "one-" + name, xml ? SatellitesXml(1).substr(0, 400) + "</sat></satellites>\n"
                          : VdrChannels(1).substr(0, VdrChannels(1).find('\n', 20) + 1));
+  const auto command = [&](const std::string& input) {
+    return convert ? std::vector<std::string>{TIVANE_CLI_PATH, "convert", input, "-o",
+                                              folder.File("out.DBM")}
+                   : std::vector<std::string>{TIVANE_CLI_PATH, "info", input};
+  };
   tivane::bench::ChildRun run;
   for (auto _ : state) {
-    run = tivane::bench::RunMeasured({TIVANE_CLI_PATH, "info", path}, folder.File("info.out"));
+    run = tivane::bench::RunMeasured(command(path), folder.File("run.out"));
   }
   const tivane::bench::ChildRun floor =
-      tivane::bench::RunMeasured({TIVANE_CLI_PATH, "info", one}, folder.File("one.out"));
+      tivane::bench::RunMeasured(command(one), folder.File("one.out"));
   const double inputMb = static_cast<double>(text.size()) / 1e6;
   state.counters["input_MB"] = inputMb;
   state.counters["peak_MB"] = run.peakMb;
   state.counters["baseline_peak_MB"] = floor.peakMb;
   state.counters["bound_MB"] = 1.1 * inputMb + 8;
   state.counters["ratio_to_bound"] = run.peakMb / (1.1 * inputMb + 8);
-  if (!run.succeeded) state.SkipWithError("tivane-cli info failed");
+  if (!run.succeeded) state.SkipWithError("tivane-cli failed");
 }
 
 }  // namespace
 
-BENCHMARK(BM_CliInfoPeakMemoryOfTextList)->Arg(0)->Arg(1)->Iterations(1)->Apply(Repeated);
+BENCHMARK(BM_CliPeakMemoryOfTextList)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(1)
+    ->Apply(Repeated);
 BENCHMARK(BM_SatellitesXmlParse)->Arg(1)->Arg(4)->Arg(16)->Apply(tivane::bench::RepeatedPaired);
 BENCHMARK(BM_SatellitesXmlIntoDatabase)
     ->Arg(1)

@@ -3,7 +3,6 @@
 
 #include <QInputDialog>
 
-#include "session/AnyListReader.h"
 #include "app/AppTexts.h"
 #include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
@@ -13,11 +12,13 @@
 #include "app/NavigationTree.h"
 #include "common/TextFormat.h"
 #include "db/ApplyOrder.h"
+#include "db/StepNames.h"
 #include "dialogs/SheetTakeDialog.h"
 #include "formats/CsvChannelList.h"
 #include "formats/FileFormats.h"
-#include "db/StepNames.h"
+#include "session/AnyListReader.h"
 #include "ui/DragListCtrl.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -33,7 +34,7 @@ ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
   m_askPosition = [this](int current, int rowCount) -> std::optional<int> {
     bool ok = false;
     const int position = QInputDialog::getInt(
-        m_window.DialogParent(), QString::fromUtf8(app_texts::kMoveToTitle),
+        m_window.DialogParent(), Tr(app_texts::kMoveToTitle),
         QString::fromUtf8(FormatText(app_texts::kMoveToLabel, rowCount).c_str()), current, 1,
         rowCount, 1, &ok);
     return ok ? std::optional<int>(position) : std::nullopt;
@@ -50,24 +51,24 @@ void ArrangeCommands::RegisterCommands(CommandRegistry& commands) {
   constexpr EnabledWhen programs = [](const CommandState& state) {
     return !state.transferring && state.shown == ShownTable::Programs;
   };
-  commands.Add(kCmdSortByName, [this] { SortPrograms(ProgramSortKey::Name); }, programs);
-  commands.Add(kCmdSortByServiceId, [this] { SortPrograms(ProgramSortKey::ServiceId); }, programs);
-  commands.Add(kCmdSortByTransponder, [this] { SortPrograms(ProgramSortKey::Transponder); },
-               programs);
-  commands.Add(kCmdSortTranspondersByFrequency, [this] { SortTransponders(); },
-               [](const CommandState& state) {
-                 return !state.transferring && state.shown == ShownTable::Transponders;
-               });
-  commands.Add(kCmdSortSatellitesByPosition, [this] { SortSatellites(); },
-               [](const CommandState& state) {
-                 return !state.transferring && state.shown == ShownTable::Satellites;
-               });
+  constexpr EnabledWhen transponders = [](const CommandState& state) {
+    return !state.transferring && state.shown == ShownTable::Transponders;
+  };
+  constexpr EnabledWhen satellites = [](const CommandState& state) {
+    return !state.transferring && state.shown == ShownTable::Satellites;
+  };
+  commands.Add(kCmdSortByName, programs, [this] { SortPrograms(ProgramSortKey::Name); });
+  commands.Add(kCmdSortByServiceId, programs, [this] { SortPrograms(ProgramSortKey::ServiceId); });
+  commands.Add(kCmdSortByTransponder, programs,
+               [this] { SortPrograms(ProgramSortKey::Transponder); });
+  commands.Add(kCmdSortTranspondersByFrequency, transponders, [this] { SortTransponders(); });
+  commands.Add(kCmdSortSatellitesByPosition, satellites, [this] { SortSatellites(); });
   commands.Add(kCmdMoveUp, [this] { Move(RowMove::Up); });
   commands.Add(kCmdMoveDown, [this] { Move(RowMove::Down); });
   commands.Add(kCmdMoveToTop, [this] { Move(RowMove::Top); });
   commands.Add(kCmdMoveToBottom, [this] { Move(RowMove::Bottom); });
   commands.Add(kCmdMoveTo, [this] { MoveTo(); });
-  commands.Add(kCmdApplyOrder, [this] { ApplyOrderFromFile(); }, WhenIdle);
+  commands.Add(kCmdApplyOrder, WhenIdle, [this] { ApplyOrderFromFile(); });
 }
 
 bool ArrangeCommands::CanArrange() const {

@@ -7,7 +7,6 @@
 #include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
-#include "ui/DragListCtrl.h"
 #include "app/HistoryCommands.h"
 #include "app/ListSelection.h"
 #include "app/NavigationTree.h"
@@ -15,7 +14,9 @@
 #include "db/BulkChanges.h"
 #include "db/Duplicates.h"
 #include "db/StepNames.h"
+#include "ui/DragListCtrl.h"
 #include "ui/Mnemonics.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -65,10 +66,11 @@ BulkCommands::BulkCommands(CommandWindow& window, const EditViews& views,
 
 void BulkCommands::RegisterCommands(CommandRegistry& commands) {
   for (int id = kCmdLock; id < kCmdFavouriteEnd; ++id) commands.Add(id, [this, id] { Apply(id); });
-  commands.Add(kCmdFindDuplicates, [this] { FindDuplicates(); }, [](const CommandState& state) {
+  constexpr EnabledWhen programsOrTransponders = [](const CommandState& state) {
     return !state.transferring &&
            (state.shown == ShownTable::Programs || state.shown == ShownTable::Transponders);
-  });
+  };
+  commands.Add(kCmdFindDuplicates, programsOrTransponders, [this] { FindDuplicates(); });
 }
 
 void BulkCommands::AddEntry(QMenu* menu, int id, const QString& text) {
@@ -89,19 +91,19 @@ QMenu* BulkCommands::BuildListMenu(QWidget* parent) {
       if (programs) menu->addSeparator();
       continue;
     }
-    AddEntry(menu, entry.id, QString::fromLatin1(entry.text));
+    AddEntry(menu, entry.id, Tr(entry.text));
     menu->actions().back()->setEnabled(selected);
     if (entry.id == kCmdFree) {
-      QMenu* favourites = menu->addMenu(QString::fromUtf8(app_texts::kFavourites));
+      QMenu* favourites = menu->addMenu(Tr(app_texts::kFavourites));
       favourites->setEnabled(selected);
       for (int group = 1; group <= 8; ++group) {
         AddEntry(favourites, kCmdFavouriteSet1 + group - 1,
-                 QString::fromUtf8(app_texts::kFavouriteSet).arg(group));
+                 Tr(app_texts::kFavouriteSet).arg(group));
       }
       favourites->addSeparator();
       for (int group = 1; group <= 8; ++group) {
         AddEntry(favourites, kCmdFavouriteClear1 + group - 1,
-                 QString::fromUtf8(app_texts::kFavouriteClear).arg(group));
+                 Tr(app_texts::kFavouriteClear).arg(group));
       }
     }
   }

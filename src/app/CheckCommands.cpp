@@ -13,7 +13,7 @@ CheckCommands::CheckCommands(CommandWindow& window, ShowRecord show)
     : m_window(window), m_show(std::move(show)) {}
 
 void CheckCommands::RegisterCommands(CommandRegistry& commands) {
-  commands.Add(kCmdCheckList, [this] { CheckList(); }, WhenIdle);
+  commands.Add(kCmdCheckList, WhenIdle, [this] { CheckList(); });
 }
 
 void CheckCommands::CheckList() {

@@ -102,7 +102,10 @@ EditCommands::EditCommands(CommandWindow& window, const EditViews& views)
 }
 
 void EditCommands::RegisterCommands(CommandRegistry& commands) {
-  commands.Add(kCmdAdd, [this] { Add(); }, [](const CommandState& state) { return state.addHasPlace; });
+  constexpr EnabledWhen placeForARecord = [](const CommandState& state) {
+    return state.addHasPlace;
+  };
+  commands.Add(kCmdAdd, placeForARecord, [this] { Add(); });
   commands.Add(kCmdDel, [this] { Del(); });
   commands.Add(kCmdEdit, [this] { Edit(); });
   commands.Add(kCmdDeletePrograms, [this] { DeletePrograms(); });

@@ -20,6 +20,7 @@
 #include "files/FileTexts.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ToolbarImages.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -74,8 +75,7 @@ QStringList WithoutQtWindowOptions(const QStringList& arguments) {
 
 EditorApp::EditorApp(int& argc, char** argv)
     : QApplication(argc, argv), m_outOfMemory([] {
-        QMessageBox::warning(activeWindow(), applicationName(),
-                             QString::fromUtf8(file_texts::kMemoryIsNotEnough));
+        QMessageBox::warning(activeWindow(), applicationName(), Tr(file_texts::kMemoryIsNotEnough));
       }) {
   InstallAccessibleNames(*this);
 }

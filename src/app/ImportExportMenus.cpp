@@ -7,12 +7,13 @@
 #include "app/AppTexts.h"
 #include "app/CommandWindow.h"
 #include "common/TextFormat.h"
+#include "db/SatellitePlace.h"
 #include "dialogs/DialogTexts.h"
 #include "dialogs/ImportOptionsDialog.h"
 #include "dialogs/SatelliteChooserDialog.h"
 #include "formats/FileFormats.h"
-#include "db/SatellitePlace.h"
 #include "ui/Mnemonics.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -23,20 +24,20 @@ constexpr const char* kExportDialog = "export";
 
 // "VDR channels.conf...": a menu entry that opens a dialog.
 QString MenuText(const FileFormat& format) {
-  return QString::fromLatin1(format.DisplayName()) + QStringLiteral("...");
+  return Tr(format.DisplayName()) + QStringLiteral("...");
 }
 
 }  // namespace
 
 ImportExportMenus::ImportExportMenus(CommandWindow& window, QMenu* fileMenu, QAction* before)
     : m_window(window), m_questions(DialogQuestions()) {
-  QMenu* import = new QMenu(QString::fromLatin1(app_texts::kImportMenu), fileMenu);
+  QMenu* import = new QMenu(Tr(app_texts::kImportMenu), fileMenu);
   for (const FileFormat* format : FileFormats()) {
     if (!format->Has(Capability::Reads | Capability::ChannelList)) continue;
     QObject::connect(import->addAction(MenuText(*format)), &QAction::triggered,
                      [this, format] { Import(*format); });
   }
-  QMenu* exports = new QMenu(QString::fromLatin1(app_texts::kExportMenu), fileMenu);
+  QMenu* exports = new QMenu(Tr(app_texts::kExportMenu), fileMenu);
   for (const FileFormat* format : WritingFormats()) {
     QObject::connect(exports->addAction(MenuText(*format)), &QAction::triggered,
                      [this, format] { Export(*format); });
@@ -65,9 +66,9 @@ ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
     QString text = guess ? QString::fromStdString(FormatOrbitalPosition(*guess)) : QString();
     for (;;) {
       bool ok = false;
-      text = QInputDialog::getText(
-          m_window.DialogParent(), QString::fromLatin1(dialog_texts::kScanPositionCaption),
-          QString::fromLatin1(dialog_texts::kScanPositionPrompt), QLineEdit::Normal, text, &ok);
+      text = QInputDialog::getText(m_window.DialogParent(), Tr(dialog_texts::kScanPositionCaption),
+                                   Tr(dialog_texts::kScanPositionPrompt), QLineEdit::Normal, text,
+                                   &ok);
       if (!ok) return std::nullopt;
       const std::string answer = text.trimmed().toStdString();
       if (const std::optional<int> position = ParseOrbitalPosition(answer)) return position;

@@ -10,6 +10,7 @@
 
 #include "db/DvbText.h"
 #include "db/ListTables.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 
@@ -66,7 +67,7 @@ class RecordTableModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
     if (section < 0 || section >= Columns) return {};
-    return QString::fromLatin1(Specs()[section].title);
+    return Tr(Specs()[section].title);
   }
   // The column titles and width rules.
   virtual const std::array<ColumnSpec, Columns>& Specs() const = 0;

@@ -5,12 +5,11 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -20,24 +19,22 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <tuple>
 
 #include "app/AppTexts.h"
 #include "app/ArrangeCommands.h"
 #include "app/BulkCommands.h"
 #include "app/CheckCommands.h"
-#include "app/ColumnWidths.h"
 #include "app/CommandRegistry.h"
 #include "app/DevKeyFilter.h"
+#include "app/EditCommands.h"
 #include "app/EditorSettings.h"
+#include "app/FileMenuCommands.h"
 #include "app/FindCommands.h"
 #include "app/HistoryCommands.h"
-#include "app/EditCommands.h"
-#include "app/FileMenuCommands.h"
 #include "app/ImportExportMenus.h"
-#include "app/ListSelection.h"
-#include "app/PrintCommands.h"
+#include "app/ListPane.h"
 #include "app/NavigationTree.h"
+#include "app/PrintCommands.h"
 #include "app/QtReporter.h"
 #include "app/SafetyCommands.h"
 #include "app/ServiceTexts.h"
@@ -52,6 +49,7 @@
 #include "ui/FlatToolBar.h"
 #include "ui/SplitHandle.h"
 #include "ui/ToolbarImages.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -135,9 +133,10 @@ FileCommandOptions MainDialog::FileOptions() {
 
 void MainDialog::CreateCommandGroups() {
   m_fileMenu = std::make_unique<FileMenuCommands>(*this, FileOptions());
-  const EditViews views{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel};
+  const EditViews views{m_tree, m_listPane->View(), m_listPane->Satellites(),
+                        m_listPane->Transponders(), m_listPane->Programs()};
   m_edits = std::make_unique<EditCommands>(*this, views);
-  m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_list);
+  m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_listPane->View());
   connect(m_edits.get(), &EditCommands::RowsMoved, this, [this](const QList<int>& rows) {
     ClearJobStatus();
     m_history->RowsDropped(rows);
@@ -174,8 +173,9 @@ void MainDialog::CreateCommandGroups() {
         return m_importExport->AskHowToRead(format, source);
       });
   m_print = std::make_unique<PrintCommands>(
-      *this, PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
-                                   [this] { return SelectedPrograms(); }},
+      *this,
+      PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
+                            [this] { return m_listPane->SelectedPrograms(); }},
       fileMenu, beforeSort);
   m_devKeys =
       std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
@@ -194,9 +194,8 @@ void MainDialog::RegisterCommands() {
   m_check->RegisterCommands(m_commands);
   m_update->RegisterCommands(m_commands);
   m_transfers->RegisterCommands(m_commands);
-  connect(m_transfers.get(), &TransferCommands::PortSelected, this, [this] {
-    m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label));
-  });
+  connect(m_transfers.get(), &TransferCommands::PortSelected, this,
+          [this] { m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label)); });
   connect(m_transfers.get(), &TransferCommands::OptionsChanged, this, [this] {
     m_settings->SetVerifyAfterUpload(m_transfers->VerifyAfterUpload());
     m_settings->SetBackUpBeforeUpload(m_transfers->BackUpBeforeUpload());
@@ -222,8 +221,8 @@ void MainDialog::CreateShortcuts() {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* edit = new QShortcut(QKeySequence(key), this);
     connect(edit, &QShortcut::activated, this, [this] {
-      if (m_tree->hasFocus() || !m_list->selectionModel() ||
-          m_list->selectionModel()->hasSelection()) {
+      const QItemSelectionModel* selection = m_listPane->View()->selectionModel();
+      if (m_tree->hasFocus() || !selection || selection->hasSelection()) {
         RunCommand(kCmdEdit);
       }
     });
@@ -260,7 +259,8 @@ void MainDialog::CreateTreeContextMenu() {
   connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex clicked = m_tree->indexAt(at);
     if (clicked.isValid()) m_tree->setCurrentIndex(clicked);
-    QMenu* menu = m_menus->ContextMenu(TreeContextMenu(), m_commands, CurrentCommandState(), m_tree);
+    QMenu* menu =
+        m_menus->ContextMenu(TreeContextMenu(), m_commands, CurrentCommandState(), m_tree);
     menu->setObjectName(QStringLiteral("treeContextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(m_tree->viewport()->mapToGlobal(at));
@@ -271,7 +271,7 @@ void MainDialog::CreateToolBar() {
   m_toolBar = new FlatToolBar(this);
   const auto& buttons = ToolButtons();
   for (int n = 0; n < kToolButtonCount; ++n) {
-    m_toolBar->AddButton(buttons[n].id, QString::fromLatin1(buttons[n].text), ToolbarIcon(n),
+    m_toolBar->AddButton(buttons[n].id, Tr(buttons[n].text), ToolbarIcon(n),
                          buttons[n].separatorAfter);
   }
   connect(m_toolBar, &FlatToolBar::CommandTriggered, this, &MainDialog::RunCommand);
@@ -284,8 +284,8 @@ void MainDialog::CreateCentralArea() {
   // The tab control: the "TV" / "Radio" tabs over a page that holds the tree.
   m_tabs = new QTabBar(central);
   m_tabs->setObjectName(QStringLiteral("programTabs"));
-  m_tabs->addTab(QString::fromLatin1(app_texts::kTvTab));
-  m_tabs->addTab(QString::fromLatin1(app_texts::kRadioTab));
+  m_tabs->addTab(Tr(app_texts::kTvTab));
+  m_tabs->addTab(Tr(app_texts::kRadioTab));
   m_tabs->setCurrentIndex(0);
   m_tabs->setExpanding(false);              // ragged-right tabs
   m_tabs->setFocusPolicy(Qt::StrongFocus);  // a click on a tab takes the focus
@@ -296,17 +296,20 @@ void MainDialog::CreateCentralArea() {
   auto* pageLayout = new QVBoxLayout(page);
   pageLayout->setContentsMargins(3, 3, 3, 3);
   m_tree = new NavigationTree(page);
-  m_tree->setAccessibleName(QString::fromLatin1(app_texts::kTreeAccessibleName));
+  m_tree->setAccessibleName(Tr(app_texts::kTreeAccessibleName));
   pageLayout->addWidget(m_tree);
 
   // The filter bar takes a row of its own above the list, empty while the bar is hidden.
   m_filterBar = new FilterBar(central);
-  m_list = CreateListView(central);
+  m_listPane = new ListPane(central);
+  DragListCtrl* list = m_listPane->View();
+  connect(m_listPane, &ListPane::EditRequested, this, [this] { RunCommand(kCmdEdit); });
+  connect(m_listPane, &ListPane::TableShown, this, &MainDialog::UpdateCommands);
 
   m_tabs->setFixedSize(kTabWidth, tabHeight);
   page->setFixedWidth(kTabWidth);
   page->setMinimumHeight(kListSize.height() - tabHeight);
-  m_list->setMinimumSize(kListSize);
+  list->setMinimumSize(kListSize);
   auto* layout = new QGridLayout(central);
   layout->setContentsMargins(kCentralMargins);
   // The gap between tree and list is a handle that gives the tree more or less of the width.
@@ -317,7 +320,7 @@ void MainDialog::CreateCentralArea() {
   layout->addWidget(m_tabs, 1, 0);
   layout->addWidget(page, 2, 0);
   layout->addWidget(handle, 1, 1, 2, 1);
-  layout->addWidget(m_list, 1, 2, 2, 1);
+  layout->addWidget(list, 1, 2, 2, 1);
   layout->setRowStretch(2, 1);
   layout->setColumnStretch(2, 1);
   m_treePage = page;
@@ -334,30 +337,6 @@ void MainDialog::CreateCentralArea() {
   connect(m_tabs, &QTabBar::currentChanged, this, &MainDialog::OnTabChanged);
 }
 
-DragListCtrl* MainDialog::CreateListView(QWidget* parent) {
-  auto* list = new DragListCtrl(parent);
-  list->setObjectName(QStringLiteral("channelList"));
-  list->setAccessibleName(QString::fromLatin1(app_texts::kListAccessibleName));
-  list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setShowGrid(true);
-  list->setSortingEnabled(false);
-  list->setWordWrap(false);
-  list->verticalHeader()->hide();
-  list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
-  list->horizontalHeader()->setSectionsClickable(false);
-  list->horizontalHeader()->setHighlightSections(false);
-  list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  list->horizontalHeader()->setStretchLastSection(false);
-  connect(list, &QAbstractItemView::doubleClicked, this, [this] { RunCommand(kCmdEdit); });
-  connect(list->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-    if (!m_fillingTable) RememberColumnWidths();
-  });
-  return list;
-}
-
 void MainDialog::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setSizeGripEnabled(true);
@@ -368,7 +347,7 @@ void MainDialog::CreateStatusBar() {
     if (i < m_countPanes.size()) m_countPanes[i] = pane;
   }
   m_progress = new CProgressBar(bar, 100, 5000, true);
-  m_progress->setAccessibleName(QString::fromLatin1(app_texts::kProgressAccessibleName));
+  m_progress->setAccessibleName(Tr(app_texts::kProgressAccessibleName));
   bar->addWidget(m_progress, 1);
 }
 
@@ -382,11 +361,7 @@ CommandState MainDialog::CurrentCommandState() const {
   state.addHasPlace = selected == TreeReference::Kind::SatelliteRoot ||
                       selected == TreeReference::Kind::Satellite ||
                       selected == TreeReference::Kind::Transponder;
-  const QAbstractItemModel* shown = m_list->model();
-  state.shown = shown == &m_programModel       ? ShownTable::Programs
-                : shown == &m_transponderModel ? ShownTable::Transponders
-                : shown == &m_satelliteModel   ? ShownTable::Satellites
-                                               : ShownTable::None;
+  state.shown = m_listPane->Shown();
   state.canUndo = m_history->CanUndo();
   state.canRedo = m_history->CanRedo();
   return state;
@@ -395,8 +370,8 @@ CommandState MainDialog::CurrentCommandState() const {
 void MainDialog::UpdateCommands() {
   if (!m_transfers) return;  // the command groups are still being built
   m_menus->Apply(m_commands, CurrentCommandState());
-  m_menus->SetText(kCmdUndo, QString::fromUtf8(m_history->UndoText().c_str()));
-  m_menus->SetText(kCmdRedo, QString::fromUtf8(m_history->RedoText().c_str()));
+  m_menus->SetText(kCmdUndo, Tr(m_history->UndoText()));
+  m_menus->SetText(kCmdRedo, Tr(m_history->RedoText()));
   m_menus->ShowRecentFiles(m_settings->RecentFiles());
   UpdateTitle();
 }
@@ -408,7 +383,7 @@ void MainDialog::UpdateTitle() {
     setWindowTitle(app_texts::kCaption);
   } else {
     const QString name =
-        file.empty() ? QString::fromLatin1(app_texts::kUnsavedTitle)
+        file.empty() ? Tr(app_texts::kUnsavedTitle)
                      : QString::fromStdString(std::filesystem::path(file).filename().string());
     setWindowTitle(QStringLiteral("%1 - %2[*]").arg(app_texts::kCaption, name));
   }
@@ -481,7 +456,7 @@ void MainDialog::RefreshCounts() {
   const std::array<int, 4> counts = {m_db.SatelliteCount(), m_db.TransponderCount(), m_db.TvCount(),
                                      m_db.RadioCount()};
   for (size_t i = 0; i < counts.size(); ++i) {
-    m_countPanes[i]->setText(QString::fromLatin1(app_texts::kCountFormats[i]).arg(counts[i]));
+    m_countPanes[i]->setText(Tr(app_texts::kCountFormats[i]).arg(counts[i]));
   }
 }
 
@@ -498,80 +473,8 @@ void MainDialog::RebuildTree(const TreeReference& toSelect) {
   RefreshCounts();
 }
 
-namespace {
-
-// Which table a tree item shows: its kind, its record and, for programs, the TV/Radio tab.
-std::tuple<int, const void*, int> TableKey(const TreeReference& reference, int tab) {
-  using Kind = TreeReference::Kind;
-  const void* record = nullptr;
-  if (reference.kind == Kind::Satellite || reference.kind == Kind::AllChannels) {
-    record = &*reference.satellite;
-  } else if (reference.kind == Kind::Transponder) {
-    record = &*reference.transponder;
-  }
-  const bool programs = reference.kind == Kind::AllProg || reference.kind == Kind::AllChannels ||
-                        reference.kind == Kind::Transponder;
-  return {static_cast<int>(reference.kind), record, programs ? tab : -1};
-}
-
-}  // namespace
-
 void MainDialog::ShowListFor(const TreeReference& reference) {
-  // A table shown anew starts at its top; one shown again is where it was left.
-  QScrollBar* scroll = m_list->verticalScrollBar();
-  if (m_list->model()) m_scrollPositions[m_shownTable] = scroll->value();
-  FillListFor(reference);
-  m_shownTable = TableKey(reference, m_tabs->currentIndex());
-  m_list->doItemsLayout();
-  const auto kept = m_scrollPositions.find(m_shownTable);
-  scroll->setValue(kept == m_scrollPositions.end() ? 0 : kept->second);
-}
-
-void MainDialog::FillListFor(const TreeReference& reference) {
-  using Kind = TreeReference::Kind;
-  switch (reference.kind) {
-    case Kind::None:
-      return ClearList();
-    case Kind::SatelliteRoot:
-      m_satelliteModel.ShowSatellites(m_db);
-      return ShowTable(&m_satelliteModel, SatelliteColumns().data(), kSatelliteColumnCount);
-    case Kind::Satellite:
-      m_transponderModel.ShowTransponders(m_db, *reference.satellite);
-      return ShowTable(&m_transponderModel, TransponderColumns().data(), kTransponderColumnCount);
-    case Kind::AllProg:
-      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::All, 0, ShownProgramList()});
-      break;
-    case Kind::AllChannels:
-      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::Satellite,
-                                         reference.satellite->SatID(), ShownProgramList()});
-      break;
-    case Kind::Transponder:
-      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::Transponder,
-                                         reference.transponder->TpID(), ShownProgramList()});
-      break;
-  }
-  ShowTable(&m_programModel, ProgramColumns().data(), kProgramColumnCount);
-}
-
-void MainDialog::ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, int columns) {
-  if (m_list->model() != model) m_list->setModel(model);
-  m_fillingTable = true;
-  const QList<int>& kept = m_columnWidths[model];
-  for (int c = 0; c < columns; ++c) {
-    m_list->horizontalHeader()->resizeSection(
-        c, c < kept.size() ? kept[c] : ColumnWidth(specs[c], m_list));
-  }
-  m_fillingTable = false;
-  UpdateCommands();
-}
-
-// The widths the person gave the shown table's columns, kept for it and remembered.
-void MainDialog::RememberColumnWidths() {
-  QAbstractItemModel* model = m_list->model();
-  if (!model) return;
-  QList<int> widths;
-  for (int c = 0; c < model->columnCount(); ++c) widths.append(m_list->columnWidth(c));
-  m_columnWidths[model] = widths;
+  m_listPane->ShowFor(m_db, reference, ShownProgramList());
 }
 
 void MainDialog::SetTreeWidth(int width) {
@@ -581,12 +484,6 @@ void MainDialog::SetTreeWidth(int width) {
   const int clamped = std::max(kTabWidth, std::min(width, std::max(kTabWidth, widest)));
   m_tabs->setFixedWidth(clamped);
   m_treePage->setFixedWidth(clamped);
-}
-
-std::array<std::pair<const QAbstractItemModel*, const char*>, 3> MainDialog::KeptTables() const {
-  return {{{&m_satelliteModel, "satellites"},
-           {&m_transponderModel, "transponders"},
-           {&m_programModel, "programs"}}};
 }
 
 void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
@@ -599,18 +496,11 @@ void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   m_restoredTreeWidth = m_settings->SplitterState().toInt();
   const QString port = m_settings->ComPort();
   if (!port.isEmpty()) m_transfers->SetPort(PortFromLabel(port.toStdString()));
-  for (const auto& [table, name] : KeptTables()) {
-    const QList<int> widths = m_settings->ColumnWidths(QString::fromLatin1(name));
-    if (!widths.isEmpty()) m_columnWidths[table] = widths;
-  }
+  m_listPane->TakeColumnWidths(*m_settings);
   UpdateCommands();
 }
 
-void MainDialog::ClearList() {
-  if (m_list->model()) m_scrollPositions[m_shownTable] = m_list->verticalScrollBar()->value();
-  if (m_list->model() == &m_programModel) m_programModel.SetRows({});
-  m_list->setModel(nullptr);
-}
+void MainDialog::ClearList() { m_listPane->Clear(); }
 
 ProgramListKind MainDialog::ShownProgramList() const {
   return m_tabs->currentIndex() != 0 ? ProgramListKind::Radio : ProgramListKind::Tv;
@@ -642,7 +532,7 @@ bool MainDialog::SortTransponders() const { return m_fileMenu->Files().SortTrans
 
 TransponderOrder MainDialog::Order() const { return m_fileMenu->Files().Order(); }
 
-QTableView* MainDialog::ListView() const { return m_list; }
+QTableView* MainDialog::ListView() const { return m_listPane->View(); }
 
 void MainDialog::OpenFileAtStart(const std::string& path) {
   // By its full path, so that the recent file still opens from another folder.
@@ -653,7 +543,7 @@ void MainDialog::OpenFileAtStart(const std::string& path) {
   RecognisedInput input = ReadAndRecognise(full);
   const FileFormat* format = input.format;
   if (format && format->Has(Capability::ChannelList)) {
-    std::optional<std::vector<uint8_t>> bytes;
+    std::optional<FileBytes> bytes;
     if (!input.failed) bytes = std::move(input.bytes);  // else the import says why it fails
     m_importExport->ImportFile(*format, {full, std::move(bytes)});
   } else {
@@ -685,11 +575,6 @@ bool MainDialog::OfferRecoveredWork() {
   return true;
 }
 
-std::vector<ProgramNode> MainDialog::SelectedPrograms() const {
-  if (m_list->model() != &m_programModel) return {};
-  return NodesOfRows(m_programModel, SelectedListRows(m_list));
-}
-
 void MainDialog::ShowDifference(const DiffEntry& entry) { ShowRecord(entry.list, entry.rowA); }
 
 void MainDialog::ShowRecord(DiffList list, int listRow) {
@@ -708,7 +593,7 @@ void MainDialog::ShowRecord(DiffList list, int listRow) {
       const SatelliteNode satellite = m_db.FindSatellite(node->SatID());
       if (satellite == m_db.Satellites().end()) return;
       RebuildTree(TreeReference::ForSatellite(satellite));
-      row = rowOf(m_transponderModel.Rows(), node);
+      row = rowOf(m_listPane->Transponders().Rows(), node);
       break;
     }
     case DiffList::TvPrograms:
@@ -717,13 +602,12 @@ void MainDialog::ShowRecord(DiffList list, int listRow) {
           list == DiffList::TvPrograms ? ProgramListKind::Tv : ProgramListKind::Radio;
       m_tabs->setCurrentIndex(kind == ProgramListKind::Tv ? 0 : 1);
       RebuildTree(TreeReference::AllProg());
-      row = rowOf(m_programModel.Rows(), std::next(m_db.Programs(kind).begin(), listRow));
+      row = rowOf(m_listPane->Programs().Rows(), std::next(m_db.Programs(kind).begin(), listRow));
       break;
     }
   }
   if (row < 0) return;
-  m_list->selectRow(row);
-  m_list->scrollTo(m_list->model()->index(row, 0));
+  m_listPane->SelectRow(row);
 }
 
 void MainDialog::closeEvent(QCloseEvent* event) {
@@ -742,12 +626,7 @@ void MainDialog::closeEvent(QCloseEvent* event) {
     m_safety->EndCleanly();
     m_settings->SetWindowGeometry(saveGeometry());
     m_settings->SetSplitterState(QByteArray::number(m_treePage->width()));
-    for (const auto& [table, name] : KeptTables()) {
-      const auto kept = m_columnWidths.find(table);
-      if (kept != m_columnWidths.end()) {
-        m_settings->SetColumnWidths(QString::fromLatin1(name), kept->second);
-      }
-    }
+    m_listPane->KeepColumnWidths(*m_settings);
     m_settings->Sync();
     event->accept();
     return;

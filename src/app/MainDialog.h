@@ -7,18 +7,15 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
-#include "app/ListTableModels.h"
+#include "app/ListPane.h"
 #include "app/ServiceCommands.h"
 #include "app/TreeReference.h"
 #include "common/LocalTime.h"
@@ -118,9 +115,9 @@ class MainDialog : public QMainWindow, public CommandWindow {
   QMenu* MenuOf(int id) const;
   // Every command of the window with its rule.
   const CommandRegistry& Commands() const { return m_commands; }
-  SatelliteTableModel& SatelliteTable() { return m_satelliteModel; }
-  TransponderTableModel& TransponderTable() { return m_transponderModel; }
-  ProgramTableModel& ProgramTable() { return m_programModel; }
+  SatelliteTableModel& SatelliteTable() { return m_listPane->Satellites(); }
+  TransponderTableModel& TransponderTable() { return m_listPane->Transponders(); }
+  ProgramTableModel& ProgramTable() { return m_listPane->Programs(); }
   EditCommands& Edits() { return *m_edits; }
   HistoryCommands& History() { return *m_history; }
   ArrangeCommands& Arrange() { return *m_arrange; }
@@ -150,8 +147,6 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // The selected rows of the shown program table; empty when the list shows no programs.
-  std::vector<ProgramNode> SelectedPrograms() const;
   void CreateMenus();
   // The command groups behind CommandWindow, in the order they depend on each other.
   void CreateCommandGroups();
@@ -165,19 +160,12 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void CreateToolBar();
   void CreateStatusBar();
   void CreateCentralArea();
-  DragListCtrl* CreateListView(QWidget* parent);
   CommandState CurrentCommandState() const;
-  // The three record tables with the names their column widths are kept under.
-  std::array<std::pair<const QAbstractItemModel*, const char*>, 3> KeptTables() const;
 
-  // Shows the table for the tree's selection (clears the list when nothing is selected), at the
-  // top the first time and where it was left when it is shown again.
+  // Shows the table for the tree's selection (clears the list when nothing is selected).
   void ShowListFor(const TreeReference& reference);
-  void FillListFor(const TreeReference& reference);
-  void ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, int columns);
   void OnTabChanged(int index);
   void CreateTreeContextMenu();
-  void RememberColumnWidths();
   // Shares the central area's width between tree and list (the handle between them).
   void SetTreeWidth(int width);
 
@@ -193,7 +181,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   FlatToolBar* m_toolBar = nullptr;
   QTabBar* m_tabs = nullptr;
   NavigationTree* m_tree = nullptr;
-  DragListCtrl* m_list = nullptr;
+  ListPane* m_listPane = nullptr;
   CProgressBar* m_progress = nullptr;
   std::array<QLabel*, 4> m_countPanes{};
   WindowMenus* m_menus = nullptr;
@@ -202,16 +190,6 @@ class MainDialog : public QMainWindow, public CommandWindow {
   QWidget* m_treePage = nullptr;
   int m_restoredTreeWidth = 0;
   std::unique_ptr<EditorSettings> m_settings;
-  // Column widths the person set, by table, kept while the window is open.
-  std::map<const QAbstractItemModel*, QList<int>> m_columnWidths;
-  bool m_fillingTable = false;
-  // Where each table shown was scrolled to, by the table a tree item shows.
-  std::map<std::tuple<int, const void*, int>, int> m_scrollPositions;
-  std::tuple<int, const void*, int> m_shownTable{-1, nullptr, -1};
-
-  SatelliteTableModel m_satelliteModel;
-  TransponderTableModel m_transponderModel;
-  ProgramTableModel m_programModel;
 
   std::unique_ptr<FileMenuCommands> m_fileMenu;
   std::unique_ptr<EditCommands> m_edits;

@@ -5,6 +5,7 @@
 
 #include "app/AppTexts.h"
 #include "db/DvbText.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -141,11 +142,10 @@ bool NavigationTreeModel::hasChildren(const QModelIndex& parent) const {
 QVariant NavigationTreeModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
   if (index.internalId() == kTopLevel) {
-    return QString::fromLatin1(index.row() == kAllProgRow ? app_texts::kAllProg
-                                                          : app_texts::kSatelliteRoot);
+    return Tr(index.row() == kAllProgRow ? app_texts::kAllProg : app_texts::kSatelliteRoot);
   }
   if (index.internalId() == kUnderSatelliteRoot) return m_satellites[index.row()]->row.text;
-  if (index.row() == kAllChannelsRow) return QString::fromLatin1(app_texts::kAllChannels);
+  if (index.row() == kAllChannelsRow) return Tr(app_texts::kAllChannels);
   auto* branch = static_cast<SatelliteBranch*>(index.internalPointer());
   return TranspondersOf(*branch)[index.row() - 1].text;
 }

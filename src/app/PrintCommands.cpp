@@ -12,17 +12,19 @@
 #include "app/SheetPrinting.h"
 #include "common/AtomicFile.h"
 #include "common/TextFormat.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
 
-constexpr const char* kPrintEntry = "&Print...";
-constexpr const char* kPdfEntry = "Export as P&DF...";
-constexpr const char* kPrintCaption = "Print the channel list";
-constexpr const char* kPdfCaption = "Export the channel list as PDF";
-constexpr const char* kPdfFilter = "PDF Files(*.pdf)";
-constexpr const char* kPdfWritten = "Channel list written: %d programs on %s";
-constexpr const char* kPdfFailed = "Can't create file %s.\n%s";
+constexpr const char* kPrintEntry = QT_TRANSLATE_NOOP("Tivane", "&Print...");
+constexpr const char* kPdfEntry = QT_TRANSLATE_NOOP("Tivane", "Export as P&DF...");
+constexpr const char* kPrintCaption = QT_TRANSLATE_NOOP("Tivane", "Print the channel list");
+constexpr const char* kPdfCaption = QT_TRANSLATE_NOOP("Tivane", "Export the channel list as PDF");
+constexpr const char* kPdfFilter = QT_TRANSLATE_NOOP("Tivane", "PDF Files(*.pdf)");
+constexpr const char* kPdfWritten =
+    QT_TRANSLATE_NOOP("Tivane", "Channel list written: %d programs on %s");
+constexpr const char* kPdfFailed = QT_TRANSLATE_NOOP("Tivane", "Can't create file %s.\n%s");
 
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
@@ -34,9 +36,9 @@ PrintCommands::PrintCommands(CommandWindow& window, Window windowFacts, QMenu* f
       m_facts(std::move(windowFacts)),
       m_questions(DialogQuestions()),
       m_paper(PaperOfLocale(QLocale::system())) {
-  auto* print = new QAction(QString::fromLatin1(kPrintEntry), fileMenu);
+  auto* print = new QAction(Tr(kPrintEntry), fileMenu);
   print->setShortcut(QKeySequence::Print);
-  auto* pdf = new QAction(QString::fromLatin1(kPdfEntry), fileMenu);
+  auto* pdf = new QAction(Tr(kPdfEntry), fileMenu);
   QObject::connect(print, &QAction::triggered, [this] { Print(); });
   QObject::connect(pdf, &QAction::triggered, [this] { ExportPdf(); });
   fileMenu->insertAction(before, print);
@@ -85,13 +87,13 @@ std::optional<PrintCommands::Page> PrintCommands::ChosenPage(const QString& capt
 
 void PrintCommands::Print() {
   if (m_window.IsTransferring()) return;
-  const std::optional<Page> page = ChosenPage(QString::fromLatin1(kPrintCaption));
+  const std::optional<Page> page = ChosenPage(Tr(kPrintCaption));
   if (page) m_questions.print(page->sheet, page->heading, m_paper);
 }
 
 void PrintCommands::ExportPdf() {
   if (m_window.IsTransferring()) return;
-  const std::optional<Page> page = ChosenPage(QString::fromLatin1(kPdfCaption));
+  const std::optional<Page> page = ChosenPage(Tr(kPdfCaption));
   if (!page) return;
   Reporter& reporter = m_window.Report();
   FileDialogSpec spec;

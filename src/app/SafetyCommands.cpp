@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <ctime>
 
-#include "session/AnyListReader.h"
 #include "app/AppTexts.h"
 #include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
@@ -14,7 +13,9 @@
 #include "dialogs/RestoreBackupDialog.h"
 #include "files/Backups.h"
 #include "files/ReceiverBackup.h"
+#include "session/AnyListReader.h"
 #include "session/FileCommands.h"
+#include "ui/Translation.h"
 #include "ui/WindowPlacement.h"
 
 namespace tivane {
@@ -68,8 +69,7 @@ void SafetyCommands::RestoreBackup() {
   copies.insert(copies.end(), receiverCopies.begin(), receiverCopies.end());
   const std::vector<BackupRow> rows = BackupRows(copies, reporter);
   if (all.empty()) {
-    reporter.Message(QString::fromLatin1(app_texts::kNoBackupsOf).arg(name).toStdString(),
-                     Icon::Info, Buttons::Ok);
+    reporter.Message(Tr(app_texts::kNoBackupsOf).arg(name).toStdString(), Icon::Info, Buttons::Ok);
     return;
   }
   RestoreBackupDialog dialog(name, rows, all, m_window.DialogParent());
@@ -83,8 +83,8 @@ void SafetyCommands::RestoreBackup() {
 
 void SafetyCommands::RegisterCommands(CommandRegistry& commands) {
   // The receiver's kept images need no current file.
-  commands.Add(kCmdRestoreBackup, [this] { RestoreBackup(); }, WhenIdle);
-  commands.Add(kCmdCompareWithFile, [this] { CompareWithFile(); }, WhenIdle);
+  commands.Add(kCmdRestoreBackup, WhenIdle, [this] { RestoreBackup(); });
+  commands.Add(kCmdCompareWithFile, WhenIdle, [this] { CompareWithFile(); });
 }
 
 void SafetyCommands::CompareWithFile() {
@@ -139,9 +139,7 @@ void SafetyCommands::KeepRecoveryCopy() {
     // Said once on the status bar: a box every second would stop the person's work.
     if (!m_copyFailureShown) {
       m_window.Report().SetStatusText(
-          QString::fromLatin1(app_texts::kRecoveryCopyFailed)
-              .arg(QString::fromStdString(error))
-              .toStdString());
+          Tr(app_texts::kRecoveryCopyFailed).arg(QString::fromStdString(error)).toStdString());
     }
     m_copyFailureShown = true;
     return;
@@ -153,13 +151,11 @@ void SafetyCommands::KeepRecoveryCopy() {
 bool SafetyCommands::OfferRecoveredWork() {
   std::optional<RecoveryData> found = m_store.AdoptOrphan();
   if (!found) return false;
-  const QString name = found->fileName.empty()
-                           ? QString::fromLatin1(app_texts::kUnnamedList)
-                           : FileNameOf(found->fileName);
+  const QString name =
+      found->fileName.empty() ? Tr(app_texts::kUnnamedList) : FileNameOf(found->fileName);
   const QString time = QDateTime::fromSecsSinceEpoch(found->writtenAt)
                            .toString(QStringLiteral("yyyy-MM-dd hh:mm"));
-  const std::string question =
-      QString::fromLatin1(app_texts::kRestoreRecovered).arg(name, time).toStdString();
+  const std::string question = Tr(app_texts::kRestoreRecovered).arg(name, time).toStdString();
   if (m_window.Report().Message(question, Icon::Question, Buttons::YesNo) != Answer::Yes) {
     return false;
   }

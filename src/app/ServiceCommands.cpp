@@ -15,6 +15,7 @@
 #include "export/MakeDefault.h"
 #include "formats/FileFormats.h"
 #include "session/ListImport.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 
@@ -42,8 +43,8 @@ void ServiceCommands::ImportSdx() {
 }
 
 void ServiceCommands::RegisterCommands(CommandRegistry& commands) {
-  commands.Add(kCmdImportSdx, [this] { ImportSdx(); }, InServiceWhenIdle);
-  commands.Add(kCmdMakeDefault, [this] { MakeDefault(); }, InServiceWhenIdle);
+  commands.Add(kCmdImportSdx, InServiceWhenIdle, [this] { ImportSdx(); });
+  commands.Add(kCmdMakeDefault, InServiceWhenIdle, [this] { MakeDefault(); });
   commands.Add(kCmdCalculateElevation, [this] { CalculateElevation(); });
 }
 
@@ -57,7 +58,7 @@ void ServiceCommands::DevExport(DevExportKey key) {
 std::optional<std::string> ServiceCommands::ChooseFolder(const std::string& start) {
   if (m_chooseFolder) return m_chooseFolder(start);
   const QString chosen = QFileDialog::getExistingDirectory(
-      m_window.DialogParent(), QString::fromLatin1(service_texts::kMakeDefaultFolderCaption),
+      m_window.DialogParent(), Tr(service_texts::kMakeDefaultFolderCaption),
       QString::fromStdString(start));
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.toStdString();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "db/SatellitePlace.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 namespace {
@@ -21,14 +22,23 @@ struct Column {
   bool number;   // right-aligned
 };
 
-const std::vector<Column> kProgramColumns = {
-    {"No.", 0, true},       {"Name", 0.6, false},       {"Satellite", 0.4, false},
-    {"Frequency", 0, true}, {"Symbol rate", 0, true},   {"Access", 0, false},
-    {"Favourites", 0, false}, {"Lock", 0, false}};
+const std::vector<Column> kProgramColumns = {{QT_TRANSLATE_NOOP("Tivane", "No."), 0, true},
+                                             {QT_TRANSLATE_NOOP("Tivane", "Name"), 0.6, false},
+                                             {QT_TRANSLATE_NOOP("Tivane", "Satellite"), 0.4, false},
+                                             {QT_TRANSLATE_NOOP("Tivane", "Frequency"), 0, true},
+                                             {QT_TRANSLATE_NOOP("Tivane", "Symbol rate"), 0, true},
+                                             {QT_TRANSLATE_NOOP("Tivane", "Access"), 0, false},
+                                             {QT_TRANSLATE_NOOP("Tivane", "Favourites"), 0, false},
+                                             {QT_TRANSLATE_NOOP("Tivane", "Lock"), 0, false}};
 const std::vector<Column> kSatelliteColumns = {
-    {"Satellite", 0.6, false}, {"Position", 0, false}, {"LNB", 0, false},
-    {"LNB low", 0, true},      {"LNB high", 0, true},  {"22kHz", 0, false},
-    {"DiSEqC", 0.4, false},    {"Transponders", 0, true}};
+    {QT_TRANSLATE_NOOP("Tivane", "Satellite"), 0.6, false},
+    {QT_TRANSLATE_NOOP("Tivane", "Position"), 0, false},
+    {QT_TRANSLATE_NOOP("Tivane", "LNB"), 0, false},
+    {QT_TRANSLATE_NOOP("Tivane", "LNB low"), 0, true},
+    {QT_TRANSLATE_NOOP("Tivane", "LNB high"), 0, true},
+    {QT_TRANSLATE_NOOP("Tivane", "22kHz"), 0, false},
+    {QT_TRANSLATE_NOOP("Tivane", "DiSEqC"), 0.4, false},
+    {QT_TRANSLATE_NOOP("Tivane", "Transponders"), 0, true}};
 
 std::vector<QString> ProgramCells(const SheetProgram& p) {
   return {QString::number(p.number),
@@ -36,9 +46,10 @@ std::vector<QString> ProgramCells(const SheetProgram& p) {
           QString::fromStdString(p.satellite),
           QString::fromStdString(FrequencyText(p)),
           QString::number(p.symbolRate),
-          p.scrambled ? QStringLiteral("scrambled") : QStringLiteral("FTA"),
+          p.scrambled ? Tr(QT_TRANSLATE_NOOP("Tivane", "scrambled"))
+                      : Tr(QT_TRANSLATE_NOOP("Tivane", "FTA")),
           QString::fromStdString(FavouriteGroupsText(p.favourites)),
-          p.lock ? QStringLiteral("locked") : QString()};
+          p.lock ? Tr(QT_TRANSLATE_NOOP("Tivane", "locked")) : QString()};
 }
 
 std::vector<QString> SatelliteCells(const SheetSatellite& s) {
@@ -67,7 +78,7 @@ class SheetLayout {
 
   void Heading(const SheetHeading& heading, const ChannelSheet& sheet) {
     StartPage();
-    const QString title = heading.fileName.empty() ? QStringLiteral("Channel list")
+    const QString title = heading.fileName.empty() ? Tr(QT_TRANSLATE_NOOP("Tivane", "Channel list"))
                                                    : QString::fromStdString(heading.fileName);
     Text(m_title, title, m_line * 1.6);
     Text(m_body,
@@ -86,7 +97,7 @@ class SheetLayout {
     for (const std::vector<QString>& row : rows) {
       if (m_y + m_line > Bottom()) {
         StartPage();
-        Text(m_section, title + QStringLiteral(" (continued)"), m_line * 1.5);
+        Text(m_section, Tr(QT_TRANSLATE_NOOP("Tivane", "%1 (continued)")).arg(title), m_line * 1.5);
         HeaderRow(columns);
       }
       Row(columns, row, m_body, false);
@@ -119,7 +130,7 @@ class SheetLayout {
     double fitted = 0;
     for (size_t i = 0; i < columns.size(); ++i) {
       if (columns[i].share > 0) continue;
-      double widest = bold.horizontalAdvance(QString::fromLatin1(columns[i].title));
+      double widest = bold.horizontalAdvance(Tr(columns[i].title));
       for (const std::vector<QString>& row : rows) {
         widest = std::max(widest, body.horizontalAdvance(row[i]));
       }
@@ -145,7 +156,8 @@ class SheetLayout {
   void Footer() {
     if (!m_painter) return;
     m_painter->setFont(m_body);
-    const QString text = QStringLiteral("Page %1 of %2").arg(m_page).arg(m_pageCount);
+    const QString text =
+        Tr(QT_TRANSLATE_NOOP("Tivane", "Page %1 of %2")).arg(m_page).arg(m_pageCount);
     m_painter->drawText(QRectF(0, m_height - m_line, m_width, m_line),
                         Qt::AlignHCenter | Qt::AlignVCenter, text);
   }
@@ -161,7 +173,7 @@ class SheetLayout {
 
   void HeaderRow(const std::vector<Column>& columns) {
     std::vector<QString> titles;
-    for (const Column& column : columns) titles.push_back(QString::fromLatin1(column.title));
+    for (const Column& column : columns) titles.push_back(Tr(column.title));
     Row(columns, titles, m_bold, true);
   }
 
@@ -209,18 +221,23 @@ struct PrintedTable {
 std::vector<PrintedTable> TablesOf(const ChannelSheet& sheet) {
   std::vector<PrintedTable> tables;
   const std::pair<const char*, const std::vector<SheetProgram>*> lists[] = {
-      {"TV programs", &sheet.tv}, {"Radio programs", &sheet.radio}};
+      {QT_TRANSLATE_NOOP("Tivane", "TV programs"), &sheet.tv},
+      {QT_TRANSLATE_NOOP("Tivane", "Radio programs"), &sheet.radio}};
   for (const auto& [title, programs] : lists) {
     if (programs->empty()) continue;
-    PrintedTable table{QStringLiteral("%1 (%2)").arg(QLatin1String(title)).arg(programs->size()),
-                       &kProgramColumns, {}, false};
+    PrintedTable table{QStringLiteral("%1 (%2)").arg(Tr(title)).arg(programs->size()),
+                       &kProgramColumns,
+                       {},
+                       false};
     table.rows.reserve(programs->size());
     for (const SheetProgram& p : *programs) table.rows.push_back(ProgramCells(p));
     tables.push_back(std::move(table));
   }
   if (!sheet.satellites.empty()) {
-    PrintedTable table{QStringLiteral("Satellites: DiSEqC and LNB settings"), &kSatelliteColumns,
-                       {}, true};
+    PrintedTable table{Tr(QT_TRANSLATE_NOOP("Tivane", "Satellites: DiSEqC and LNB settings")),
+                       &kSatelliteColumns,
+                       {},
+                       true};
     for (const SheetSatellite& s : sheet.satellites) table.rows.push_back(SatelliteCells(s));
     tables.push_back(std::move(table));
   }
@@ -280,7 +297,7 @@ QByteArray SheetPdf(const ChannelSheet& sheet, const SheetHeading& heading,
     writer.setPageSize(QPageSize(paper));
     writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     writer.setResolution(300);
-    writer.setTitle(QStringLiteral("Channel list"));
+    writer.setTitle(Tr(QT_TRANSLATE_NOOP("Tivane", "Channel list")));
     writer.setCreator(QStringLiteral("Tivane"));
     PaintSheet(sheet, heading, writer);
   }

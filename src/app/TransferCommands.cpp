@@ -31,26 +31,33 @@ TransferCommands::TransferCommands(CommandWindow& window)
 }
 
 void TransferCommands::RegisterCommands(CommandRegistry& commands) {
-  commands.Add(kCmdToDvb, [this] { ToDvb(); }, InServiceWhenIdle);
-  commands.Add(kCmdFromDvb, [this] { FromDvb(); }, InServiceWhenIdle);
-  commands.Add(kCmdUpgradeSw, [this] { UpgradeSw(); }, InServiceWhenIdle);
-  commands.Add(kCmdCancelTransfer, [this] { CancelTransfer(); }, WhileTransferring);
-  commands.Add(kCmdSelectComPort, [this] {
-    SelectComPort();
-    emit PortSelected();
-  }, InServiceWhenIdle);
-  const auto option = [&](int id, auto isOn, auto set) {
-    commands.Add(id, [this, isOn, set] {
-      (this->*set)(!(this->*isOn)());
-      emit OptionsChanged();
-    }, WhenIdle).checked = [this, isOn](const CommandState&) { return (this->*isOn)(); };
-  };
-  option(kCmdVerifyAfterUpload, &TransferCommands::VerifyAfterUpload,
-         &TransferCommands::SetVerifyAfterUpload);
-  option(kCmdBackUpBeforeUpload, &TransferCommands::BackUpBeforeUpload,
-         &TransferCommands::SetBackUpBeforeUpload);
-  option(kCmdLimitSilentWaits, &TransferCommands::LimitSilentWaits,
-         &TransferCommands::SetLimitSilentWaits);
+  commands.Add(kCmdToDvb, InServiceWhenIdle, [this] { ToDvb(); });
+  commands.Add(kCmdFromDvb, InServiceWhenIdle, [this] { FromDvb(); });
+  commands.Add(kCmdUpgradeSw, InServiceWhenIdle, [this] { UpgradeSw(); });
+  commands.Add(kCmdCancelTransfer, WhileTransferring, [this] { CancelTransfer(); });
+  commands.Add(kCmdSelectComPort, InServiceWhenIdle, [this] { SelectComPort(); });
+  // The upload options: switched by their entries, which show a check mark while on.
+  commands
+      .Add(kCmdVerifyAfterUpload, WhenIdle,
+           [this] {
+             SetVerifyAfterUpload(!VerifyAfterUpload());
+             emit OptionsChanged();
+           })
+      .checked = [this](const CommandState&) { return VerifyAfterUpload(); };
+  commands
+      .Add(kCmdBackUpBeforeUpload, WhenIdle,
+           [this] {
+             SetBackUpBeforeUpload(!BackUpBeforeUpload());
+             emit OptionsChanged();
+           })
+      .checked = [this](const CommandState&) { return BackUpBeforeUpload(); };
+  commands
+      .Add(kCmdLimitSilentWaits, WhenIdle,
+           [this] {
+             SetLimitSilentWaits(!LimitSilentWaits());
+             emit OptionsChanged();
+           })
+      .checked = [this](const CommandState&) { return LimitSilentWaits(); };
 }
 
 TransferCommands::~TransferCommands() { CancelAndWait(); }
@@ -210,7 +217,9 @@ void TransferCommands::CancelAndWait() {
 void TransferCommands::SelectComPort() {
   if (m_running) return;
   ComPortDialog dialog(m_port, m_reporter, ListSerialDevices(), m_window.DialogParent());
-  if (dialog.exec() == QDialog::Accepted) m_port = dialog.Port();
+  if (dialog.exec() != QDialog::Accepted) return;
+  m_port = dialog.Port();
+  emit PortSelected();
 }
 
 }  // namespace tivane

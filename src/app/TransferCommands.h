@@ -72,7 +72,7 @@ class TransferCommands : public QObject {
   void SetFileNameSource(std::function<std::string()> source) { m_fileName = std::move(source); }
 
  signals:
-  // The person chose a port in the COM port dialog (or kept the one there was).
+  // The person chose a port in the COM port dialog.
   void PortSelected();
   // One of the upload options was switched.
   void OptionsChanged();

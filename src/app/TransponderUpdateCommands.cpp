@@ -24,7 +24,7 @@ TransponderUpdateCommands::TransponderUpdateCommands(CommandWindow& window, HowT
     : m_window(window), m_howToRead(std::move(howToRead)) {}
 
 void TransponderUpdateCommands::RegisterCommands(CommandRegistry& commands) {
-  commands.Add(kCmdUpdateFromList, [this] { UpdateFromList(); }, WhenIdle);
+  commands.Add(kCmdUpdateFromList, WhenIdle, [this] { UpdateFromList(); });
 }
 
 void TransponderUpdateCommands::UpdateFromList() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowMenus.h"
+#include "ui/Translation.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,7 +15,7 @@ WindowMenus::WindowMenus(QMenuBar* bar, std::function<void(int id)> run,
     : QObject(bar), m_run(std::move(run)) {
   std::vector<QMenu*> popups;
   for (const MenuPopup& popup : MainMenu()) {
-    QMenu* menu = bar->addMenu(QString::fromLatin1(popup.title));
+    QMenu* menu = bar->addMenu(Tr(popup.title));
     popups.push_back(menu);
     AddEntries(menu, popup.entries, nullptr);
     connect(menu, &QMenu::aboutToShow, this, aboutToShow);
@@ -22,17 +23,17 @@ WindowMenus::WindowMenus(QMenuBar* bar, std::function<void(int id)> run,
   AddAdditions(popups);
   for (const auto& [id, action] : m_actions) {
     QList<QKeySequence> keys;
-    for (const char* key : CommandShortcuts(id)) keys.append(QKeySequence(QString::fromLatin1(key)));
+    for (const char* key : CommandShortcuts(id))
+      keys.append(QKeySequence(QString::fromLatin1(key)));
     action->setShortcuts(keys);
   }
   // The blank entry of the menu bar; it has no command.
   m_actions[kCmdMenuBarBlank] = bar->addAction(QString());
 }
 
-void WindowMenus::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries,
-                             QAction* before) {
+void WindowMenus::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, QAction* before) {
   for (const MenuEntry& entry : entries) {
-    auto* action = new QAction(QString::fromLatin1(entry.text), menu);
+    auto* action = new QAction(Tr(entry.text), menu);
     menu->insertAction(before, action);
     if (entry.id == kCmdSeparator) {
       action->setSeparator(true);
@@ -51,7 +52,7 @@ void WindowMenus::AddAdditions(const std::vector<QMenu*>& popups) {
     QMenu* popup = popups.at(static_cast<size_t>(addition.popup));
     QAction* before = addition.beforeId == kCmdSeparator ? nullptr : m_actions[addition.beforeId];
     if (addition.submenu) {
-      auto* submenu = new QMenu(QString::fromLatin1(addition.submenu), popup);
+      auto* submenu = new QMenu(Tr(addition.submenu), popup);
       popup->insertMenu(before, submenu);
       AddEntries(submenu, addition.entries, nullptr);
     } else {
@@ -108,7 +109,7 @@ QMenu* WindowMenus::ContextMenu(const std::vector<MenuEntry>& entries,
   auto* menu = new QMenu(parent);
   for (const MenuEntry& entry : entries) {
     const int id = entry.id;
-    QAction* action = menu->addAction(QString::fromLatin1(entry.text));
+    QAction* action = menu->addAction(Tr(entry.text));
     action->setEnabled(commands.Enabled(id, state));
     connect(action, &QAction::triggered, this, [this, id] { m_run(id); });
   }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/FileBytes.h"
+
 namespace tivane {
 
 // The name that stands for standard input (and, as an output, for standard output).
@@ -30,7 +32,7 @@ struct InputBytes {
     NoMemory,    // the bytes did not fit into memory
   };
   Outcome outcome = Outcome::CannotOpen;
-  std::vector<uint8_t> bytes;
+  FileBytes bytes;
   std::string error;  // names the input and the reason; empty when read
 
   [[nodiscard]] bool Read() const { return outcome == Outcome::Read; }
@@ -51,10 +53,8 @@ constexpr size_t kNoSizeLimit = std::numeric_limits<size_t>::max();
                                  std::string* error = nullptr, size_t maxSize = kNoSizeLimit);
 [[nodiscard]] bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes,
                                  std::string* error = nullptr, size_t maxSize = kNoSizeLimit);
-
-// Reads up to `limit` bytes from the start of a file into `head` and gives the file's size;
-// false (with `error` set) when it cannot be opened.
-[[nodiscard]] bool ReadFileHead(const std::string& path, size_t limit, std::vector<uint8_t>& head,
-                                uint64_t& size, std::string* error = nullptr);
+// The same into bytes that are not zero-filled before the read: for large inputs.
+[[nodiscard]] bool ReadWholeFile(const std::string& path, FileBytes& bytes,
+                                 std::string* error = nullptr, size_t maxSize = kNoSizeLimit);
 
 }  // namespace tivane

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "common/Translatable.h"
+
 namespace tivane {
 namespace {
 
@@ -14,18 +16,23 @@ const char* const kDiSEqCModeDialog[] = {"Disable", "DisEqc1.0", "DisEqc1.0/1.1"
                                          "ToneB",   "DisEqc1.2", "USALS"};
 const char* const kDiSEqC10Port[] = {"A", "B", "C", "D"};
 const char* const kPolarisationList[] = {"Hor", "Ver", "CirL", "CirR"};
-const char* const kPolarisationDialog[] = {"Linear Horizontal", "Linear Vertical",
-                                           "Circular Left", "Circular Right"};
-const char* const kAudioMode[] = {"Stereo", "Left", "Right", "Stereo"};
+const char* const kPolarisationDialog[] = {
+    TIVANE_TR("Tivane", "Linear Horizontal"), TIVANE_TR("Tivane", "Linear Vertical"),
+    TIVANE_TR("Tivane", "Circular Left"), TIVANE_TR("Tivane", "Circular Right")};
+const char* const kAudioMode[] = {TIVANE_TR("Tivane", "Stereo"), TIVANE_TR("Tivane", "Left"),
+                                  TIVANE_TR("Tivane", "Right"), TIVANE_TR("Tivane", "Stereo")};
 const char* const kVideoTypeList[] = {"mepg2", "mepg4", "h.264", "other"};
 const char* const kVideoTypeDialog[] = {"mepg2", "mepg4", "H.264"};
-const char* const kEncryptSystems[] = {"Viaccess",   "Irdeto",  "Nagravision", "Seca",
-                                       "Videoguard", "PowerVu", "Cryptoworks", "Conax",
-                                       "Other ca"};
+const char* const kEncryptSystems[] = {
+    "Viaccess",    "Irdeto",     "Nagravision",
+    "Seca",        "Videoguard", "PowerVu",
+    "Cryptoworks", "Conax",      TIVANE_TR("Tivane", "Other ca")};
 
 }  // namespace
 
-const char* DirectionText(uint32_t direction) { return direction ? "WEST" : "EAST"; }
+const char* DirectionText(uint32_t direction) {
+  return direction ? TIVANE_TR("Tivane", "WEST") : TIVANE_TR("Tivane", "EAST");
+}
 const char* LnbTypeListText(uint32_t lnbType) { return kLnbTypeList[lnbType & 3]; }
 const char* Tone22kText(uint32_t tone22k) { return tone22k ? "ON" : "OFF"; }
 const char* DiSEqCModeListText(uint32_t mode) { return mode < 6 ? kDiSEqCModeList[mode] : "Disable"; }
@@ -34,7 +41,9 @@ const char* ReservedText(uint32_t) { return "off"; }
 const char* PolarisationListText(uint32_t pol) { return kPolarisationList[pol & 3]; }
 const char* AudioModeText(uint32_t mode) { return kAudioMode[mode & 3]; }
 const char* FreeCAListText(uint32_t freeCa) { return freeCa ? "Encrypt" : "Free"; }
-const char* SkipText(uint32_t skip) { return skip ? "YES" : "NO"; }
+const char* SkipText(uint32_t skip) {
+  return skip ? TIVANE_TR("Tivane", "YES") : TIVANE_TR("Tivane", "NO");
+}
 const char* LockListText(uint32_t lock) { return lock ? "Yes" : "No"; }
 const char* RadioText(uint32_t radio) { return radio ? "Yes" : "No"; }
 const char* CAdesText(uint32_t cades) { return cades ? "video" : "All"; }
@@ -70,8 +79,12 @@ std::string DiSEqC11PortText(uint32_t port) {
 }
 
 const char* PolarisationDialogText(uint32_t pol) { return kPolarisationDialog[pol & 3]; }
-const char* FreeCADialogText(uint32_t freeCa) { return freeCa ? "Encrypt" : "FTA"; }
-const char* LockDialogText(uint32_t lock) { return lock ? "YES" : "NO"; }
+const char* FreeCADialogText(uint32_t freeCa) {
+  return freeCa ? TIVANE_TR("Tivane", "Encrypt") : TIVANE_TR("Tivane", "FTA");
+}
+const char* LockDialogText(uint32_t lock) {
+  return lock ? TIVANE_TR("Tivane", "YES") : TIVANE_TR("Tivane", "NO");
+}
 const char* VideoTypeDialogText(uint32_t type) { return type < 3 ? kVideoTypeDialog[type] : ""; }
 const char* EncryptSystemDialogText(uint32_t index) {
   return index < 9 ? kEncryptSystems[index] : "";

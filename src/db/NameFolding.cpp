@@ -12,6 +12,9 @@ char32_t SmallLetter(char32_t c) {
     return c >= first && c <= last && (c - first) % 2 == 0;
   };
   if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  // Turkish dotted capital I and dotless small i are no case pair of each other: both count as
+  // "i", as I does, so that a name is found however its i was typed, in any locale.
+  if (c == 0x130 || c == 0x131) return U'i';
   if (evenCapital(0x100, 0x136) || evenCapital(0x139, 0x147) || evenCapital(0x14A, 0x176) ||
       evenCapital(0x179, 0x17D) || evenCapital(0x1E00, 0x1E94) || evenCapital(0x1EA0, 0x1EFE)) {
     return c + 1;

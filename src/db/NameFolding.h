@@ -13,7 +13,8 @@ namespace tivane {
 std::string FoldedName(const std::string& stored);
 
 // The UTF-8 `text` as code points in lower case (the Latin, Greek and Cyrillic capitals the DVB
-// character sets hold); an invalid sequence counts as U+FFFD.
+// character sets hold), the same whatever the locale; Turkish İ and ı fold to i like I. An
+// invalid sequence counts as U+FFFD.
 std::u32string FoldedText(std::string_view text);
 
 // The stored name read through its own character set (its table byte), folded as FoldedText:

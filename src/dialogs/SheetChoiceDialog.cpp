@@ -12,21 +12,21 @@ namespace tivane {
 
 SheetChoiceDialog::SheetChoiceDialog(const QString& caption, bool hasSelection, QWidget* parent)
     : QDialog(parent),
-      m_tv(new QCheckBox(QStringLiteral("&TV programs"), this)),
-      m_radio(new QCheckBox(QStringLiteral("&Radio programs"), this)),
-      m_satellites(new QCheckBox(QStringLiteral("&Satellites page (DiSEqC and LNB settings)"), this)),
-      m_all(new QRadioButton(QStringLiteral("&All programs"), this)),
-      m_selection(new QRadioButton(QStringLiteral("Selected programs &only"), this)),
+      m_tv(new QCheckBox(tr("&TV programs"), this)),
+      m_radio(new QCheckBox(tr("&Radio programs"), this)),
+      m_satellites(new QCheckBox(tr("&Satellites page (DiSEqC and LNB settings)"), this)),
+      m_all(new QRadioButton(tr("&All programs"), this)),
+      m_selection(new QRadioButton(tr("Selected programs &only"), this)),
       m_ok(nullptr) {
   setWindowTitle(caption);
-  auto* include = new QGroupBox(QStringLiteral("Include"), this);
+  auto* include = new QGroupBox(tr("Include"), this);
   auto* includeLayout = new QVBoxLayout(include);
   for (QCheckBox* box : {m_tv, m_radio, m_satellites}) {
     box->setChecked(true);
     includeLayout->addWidget(box);
     connect(box, &QCheckBox::toggled, this, [this] { UpdateOk(); });
   }
-  auto* which = new QGroupBox(QStringLiteral("Programs"), this);
+  auto* which = new QGroupBox(tr("Programs"), this);
   auto* whichLayout = new QVBoxLayout(which);
   whichLayout->addWidget(m_all);
   whichLayout->addWidget(m_selection);

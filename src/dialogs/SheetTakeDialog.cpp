@@ -10,14 +10,14 @@ namespace tivane {
 
 SheetTakeDialog::SheetTakeDialog(QWidget* parent)
     : QDialog(parent),
-      m_names(new QCheckBox(QStringLiteral("&Names"), this)),
-      m_flags(new QCheckBox(QStringLiteral("&Lock, skip and scrambled flags"), this)),
-      m_favourites(new QCheckBox(QStringLiteral("&Favourite groups"), this)) {
-  setWindowTitle(QStringLiteral("Apply order from a sheet"));
-  auto* text = new QLabel(
-      QStringLiteral("The programs take the order of the sheet's rows, matched by position, "
-                     "transponder and service id. Take from the rows also:"),
-      this);
+      m_names(new QCheckBox(tr("&Names"), this)),
+      m_flags(new QCheckBox(tr("&Lock, skip and scrambled flags"), this)),
+      m_favourites(new QCheckBox(tr("&Favourite groups"), this)) {
+  setWindowTitle(tr("Apply order from a sheet"));
+  auto* text =
+      new QLabel(tr("The programs take the order of the sheet's rows, matched by position, "
+                    "transponder and service id. Take from the rows also:"),
+                 this);
   text->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -129,7 +129,7 @@ std::vector<uint8_t> DbmFileBytes(ChannelDatabase& db, DbmTemplate* dbmTemplate,
   DbmTemplate& target = dbmTemplate ? *dbmTemplate : *blank;
   PrepareForDbmSave(db);
   WriteSlotTables(db, target, counts);
-  return target.Bytes();
+  return std::vector<uint8_t>(target.Bytes().begin(), target.Bytes().end());
 }
 
 DbmSaveResult SaveDbmFile(const std::string& path, ChannelDatabase& db, DbmTemplate* dbmTemplate,

@@ -25,14 +25,14 @@ bool IsDbmFile(const uint8_t* data, size_t size, std::string* why) {
 }
 
 DbmTemplate DbmTemplate::Blank() {
-  std::vector<uint8_t> bytes(dbm::kHeaderSize + dbm::kTablesSize, 0);
+  FileBytes bytes(dbm::kHeaderSize + dbm::kTablesSize, 0);
   WriteLe32(bytes.data() + dbm::kDataLengthOffset, static_cast<uint32_t>(dbm::kTablesSize));
   DbmTemplate t(std::move(bytes));
   t.Seal();
   return t;
 }
 
-std::optional<DbmTemplate> DbmTemplate::FromBytes(std::vector<uint8_t> bytes, std::string* why) {
+std::optional<DbmTemplate> DbmTemplate::FromBytes(FileBytes bytes, std::string* why) {
   if (!IsDbmFile(bytes.data(), bytes.size(), why)) return std::nullopt;
   return DbmTemplate(std::move(bytes));
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/FileBytes.h"
+
 namespace tivane {
 
 class DbmTemplate {
@@ -17,8 +19,7 @@ class DbmTemplate {
   static DbmTemplate Blank();
   // The template of a DBM file's bytes, or nothing (with the reason in `why`) when the bytes are
   // shorter than the fixed tables or their DataLength is out of range.
-  static std::optional<DbmTemplate> FromBytes(std::vector<uint8_t> bytes,
-                                              std::string* why = nullptr);
+  static std::optional<DbmTemplate> FromBytes(FileBytes bytes, std::string* why = nullptr);
 
   uint16_t FileChecksum() const;
   uint32_t DataLength() const;
@@ -31,11 +32,11 @@ class DbmTemplate {
   uint8_t* Data() { return m_bytes.data() + 6; }
   const uint8_t* Data() const { return m_bytes.data() + 6; }
   // The whole file, tail included.
-  const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+  const FileBytes& Bytes() const { return m_bytes; }
 
  private:
-  explicit DbmTemplate(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
-  std::vector<uint8_t> m_bytes;
+  explicit DbmTemplate(FileBytes bytes) : m_bytes(std::move(bytes)) {}
+  FileBytes m_bytes;
 };
 
 // Whether `size` bytes look like a DBM file (what FromBytes accepts); `why` says what does not.

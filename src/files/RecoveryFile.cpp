@@ -107,8 +107,8 @@ std::vector<uint8_t> EncodeRecovery(const RecoveryData& data) {
   w.Records(db.Transponders());
   w.Records(db.TvPrograms());
   w.Records(db.RadioPrograms());
-  const std::vector<uint8_t> none;
-  const std::vector<uint8_t>& dbm = data.dbmTemplate ? data.dbmTemplate->Bytes() : none;
+  const FileBytes none;
+  const FileBytes& dbm = data.dbmTemplate ? data.dbmTemplate->Bytes() : none;
   w.U32(data.dbmTemplate ? 1 : 0);
   w.U32(static_cast<uint32_t>(dbm.size()));
   w.Bytes(dbm.data(), dbm.size());
@@ -164,7 +164,7 @@ std::optional<RecoveryData> DecodeRecovery(const std::vector<uint8_t>& bytes, st
       templateSize > kRecoveryTemplate || (!hasTemplate && templateSize != 0)) {
     return fail("damaged template");
   }
-  std::vector<uint8_t> dbm(templateSize);
+  FileBytes dbm(templateSize);  // written whole by the read below, or not used
   if (!r.Bytes(dbm.data(), dbm.size()) || !r.AtEnd()) return fail("damaged template");
   if (hasTemplate) {
     data.dbmTemplate = DbmTemplate::FromBytes(std::move(dbm));

@@ -13,6 +13,7 @@
 #include "common/InputBytes.h"
 #include "common/JsonLine.h"
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 
 namespace tivane {
 namespace {
@@ -36,7 +37,9 @@ bool MakeFolderOf(const std::string& path, std::string* error) {
   if (stat(folder.c_str(), &st) == 0) return true;
   if (!MakeFolderOf(folder, error)) return false;
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    if (error) *error = FormatText("cannot make %s: %s", folder.c_str(), std::strerror(errno));
+    if (error)
+      *error = FormatText(TIVANE_TR("Tivane", "cannot make %s: %s"), folder.c_str(),
+                          std::strerror(errno));
     return false;
   }
   return true;

@@ -23,11 +23,18 @@ std::optional<std::vector<ListSatelliteChoice>> SatelliteChoices(const ChannelLi
   return choices;
 }
 
-InputResult ChannelListFormat::ReadBytes(std::vector<uint8_t> bytes, const std::string& path,
-                                        InputTarget& target, const InputRequest& request,
-                                        Reporter& reporter) const {
+InputResult ChannelListFormat::ReadBytes(FileBytes bytes, const std::string& path,
+                                         InputTarget& target, const InputRequest& request,
+                                         Reporter& reporter) const {
+  return ReadList(ParseList(std::move(bytes), path, request.import), target, request, reporter);
+}
+
+ChannelListRead ChannelListFormat::ParseList(FileBytes bytes, const std::string& path,
+                                             const ImportOptions& options) const {
+  // The bytes are read once, here: what the parse has passed need not stay in memory beside the
+  // list it makes, and the rest goes when it is made.
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return ReadList(Parse(text, path, request.import), target, request, reporter);
+  return Parse(text, path, options, PassedText(bytes));
 }
 
 InputResult ChannelListFormat::ReadList(const ChannelListRead& read, InputTarget& target,

@@ -22,8 +22,8 @@ class CsvFileFormat : public ChannelListFormat {
   }
 
  protected:
-  ChannelListRead Parse(std::string_view text, const std::string&,
-                        const ImportOptions&) const override {
+  ChannelListRead Parse(std::string_view text, const std::string&, const ImportOptions&,
+                        PassedText) const override {
     return ReadChannelSheet(text);
   }
 };

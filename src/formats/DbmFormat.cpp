@@ -27,7 +27,7 @@ class DbmFileFormat : public FileFormat {
     if (!r.readable) target.dbmTemplate.reset();
     return r;
   }
-  InputResult ReadBytes(std::vector<uint8_t> bytes, const std::string&, InputTarget& target,
+  InputResult ReadBytes(FileBytes bytes, const std::string&, InputTarget& target,
                         const InputRequest& request, Reporter&) const override {
     DbmLoadOptions options;
     options.logFolder = request.logFolder;

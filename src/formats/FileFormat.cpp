@@ -6,8 +6,8 @@
 
 namespace tivane {
 
-InputResult FileFormat::ReadBytes(std::vector<uint8_t>, const std::string&, InputTarget&,
-                                  const InputRequest&, Reporter&) const {
+InputResult FileFormat::ReadBytes(FileBytes, const std::string&, InputTarget&, const InputRequest&,
+                                  Reporter&) const {
   InputResult r;
   r.message = file_texts::kInvalidDatabaseFile;
   r.detail = std::string(DisplayName()) + " files are written, not read";
@@ -16,15 +16,14 @@ InputResult FileFormat::ReadBytes(std::vector<uint8_t>, const std::string&, Inpu
 
 InputResult FileFormat::Read(const std::string& path, InputTarget& target,
                              const InputRequest& request, Reporter& reporter) const {
-  std::vector<uint8_t> bytes;
+  FileBytes bytes;
   if (std::optional<InputResult> failed = ReadInputBytes(path, LargestFile(), bytes)) {
     return *failed;
   }
   return ReadBytes(std::move(bytes), path, target, request, reporter);
 }
 
-ChannelListRead FileFormat::ParseList(std::string_view, const std::string&,
-                                      const ImportOptions&) const {
+ChannelListRead FileFormat::ParseList(FileBytes, const std::string&, const ImportOptions&) const {
   ChannelListRead read;
   read.error = std::string(DisplayName()) + " files hold no satellites to choose from";
   return read;
@@ -40,7 +39,7 @@ InputResult FileFormat::ReadList(const ChannelListRead& read, InputTarget&, cons
 WrittenList FileFormat::Write(const ChannelDatabase&) const { return {}; }
 
 std::optional<InputResult> ReadInputBytes(const std::string& path, uint64_t maxSize,
-                                          std::vector<uint8_t>& bytes) {
+                                          FileBytes& bytes) {
   InputBytes input = ReadInputOnce(path, maxSize);
   if (input.Read()) {
     bytes = std::move(input.bytes);

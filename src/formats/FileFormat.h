@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/FileBytes.h"
 #include "common/Reporter.h"
 #include "db/ChannelDatabase.h"
 #include "files/AppendRecords.h"
@@ -110,7 +111,7 @@ class FileFormat {
   // device) is refused before it fills the memory.
   virtual uint64_t LargestFile() const { return kLargestList; }
   // Reads `bytes`, the whole file `path` names, into the target (a format that reads).
-  [[nodiscard]] virtual InputResult ReadBytes(std::vector<uint8_t> bytes, const std::string& path,
+  [[nodiscard]] virtual InputResult ReadBytes(FileBytes bytes, const std::string& path,
                                               InputTarget& target, const InputRequest& request,
                                               Reporter& reporter) const;
   // Reads the file at `path` as this format, whatever its content: once into memory, bounded by
@@ -119,7 +120,8 @@ class FileFormat {
                                          const InputRequest& request, Reporter& reporter) const;
   // The channel list a file's `bytes` hold, parsed once so that the satellite chooser and then
   // the import both take it (a format that chooses satellites; another gives a list not ok).
-  [[nodiscard]] virtual ChannelListRead ParseList(std::string_view bytes, const std::string& path,
+  // The bytes are used up: what the parse has passed is given back as it goes.
+  [[nodiscard]] virtual ChannelListRead ParseList(FileBytes bytes, const std::string& path,
                                                   const ImportOptions& options) const;
   // Merges a list ParseList gave into the target, as ReadBytes does with the file's bytes.
   [[nodiscard]] virtual InputResult ReadList(const ChannelListRead& read, InputTarget& target,
@@ -136,6 +138,6 @@ class FileFormat {
 // result that says why, when it cannot be read (readable false for an input that cannot be
 // opened or read or is larger than `maxSize`).
 [[nodiscard]] std::optional<InputResult> ReadInputBytes(const std::string& path, uint64_t maxSize,
-                                                        std::vector<uint8_t>& bytes);
+                                                        FileBytes& bytes);
 
 }  // namespace tivane

@@ -56,7 +56,7 @@ std::string NoneOfTheFormats() {
 
 // Why bytes of no known format were refused. A file long enough to be a DBM file is told what
 // about its header does not hold; anything shorter is not one of the formats at all.
-std::string WhyUnknown(const std::vector<uint8_t>& bytes) {
+std::string WhyUnknown(const FileBytes& bytes) {
   std::string why;
   if (bytes.size() >= dbm::kHeaderSize + dbm::kTablesSize &&
       !IsDbmFile(bytes.data(), bytes.size(), &why)) {
@@ -78,7 +78,7 @@ const FileFormat* LargestLookingLike(std::string_view head, uint64_t size) {
   return largest;
 }
 
-std::string_view AsText(const std::vector<uint8_t>& bytes, size_t limit) {
+std::string_view AsText(const FileBytes& bytes, size_t limit) {
   return std::string_view(reinterpret_cast<const char*>(bytes.data()),
                           std::min(bytes.size(), limit));
 }

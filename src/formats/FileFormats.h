@@ -45,7 +45,7 @@ const FileFormat& CsvFormat();
 // ReadInputFile in two steps, for a caller that decides by the format what to do with the
 // bytes (the window imports a channel list named at start and opens anything else).
 struct RecognisedInput {
-  std::vector<uint8_t> bytes;          // the whole input
+  FileBytes bytes;                     // the whole input
   const FileFormat* format = nullptr;  // what the content shows; nullptr: none of the formats
   std::optional<InputResult> failed;   // why it is not read: unreadable, too large or unknown
 };

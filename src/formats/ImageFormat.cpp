@@ -14,7 +14,7 @@ namespace tivane {
 namespace {
 
 // Whether the sum of every byte after the header is the header's BodyChecksum.
-bool WholeBodyChecksumMatches(const std::vector<uint8_t>& bytes) {
+bool WholeBodyChecksumMatches(const FileBytes& bytes) {
   const ImageHeader header = ImageHeader::FromBytes(bytes.data());
   return ByteSum(bytes.data() + kImageHeaderSize, bytes.size() - kImageHeaderSize) ==
          header.BodyChecksum();
@@ -37,7 +37,7 @@ class ImageFileFormat : public FileFormat {
     const auto* bytes = reinterpret_cast<const uint8_t*>(head.data());
     return DetectFileKind(bytes, head.size(), size) == m_kind ? 2 : 0;
   }
-  InputResult ReadBytes(std::vector<uint8_t> bytes, const std::string&, InputTarget& target,
+  InputResult ReadBytes(FileBytes bytes, const std::string&, InputTarget& target,
                         const InputRequest& request, Reporter&) const override {
     ChannelDatabase image;
     ChannelDatabase& into = request.replace ? target.db : image;

@@ -194,13 +194,14 @@ bool LooksLikeSatellitesXml(std::string_view head) {
   return false;
 }
 
-ChannelListRead ReadSatellitesXml(std::string_view text) {
+ChannelListRead ReadSatellitesXml(std::string_view text, PassedText passed) {
   ChannelListRead read;
   ChannelList& list = read.list;
   bool inSatellite = false;
   bool sawSatellite = false;
   Tag tag;
   for (size_t pos = text.find('<'); pos != std::string_view::npos; pos = text.find('<', pos)) {
+    passed.PassedTo(text.data() + pos);  // names and numbers before here are copied
     if (const size_t skipped = SkipNonElement(text, pos)) {
       pos = skipped;
       continue;

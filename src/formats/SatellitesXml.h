@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/PassedText.h"
 #include "db/ChannelDatabase.h"
 #include "formats/ChannelList.h"
 #include "formats/WrittenList.h"
@@ -18,7 +19,8 @@ namespace tivane {
 // Reads every <sat> and its transponders (frequency kHz, symbol rate in symbols per second,
 // `system` 1 = DVB-S2, `modulation`, `rolloff`). Entities in names are decoded; unknown elements
 // and attributes are ignored; impossible frequencies and symbol rates count as impossible tuning.
-[[nodiscard]] ChannelListRead ReadSatellitesXml(std::string_view text);
+// What the reading has passed is handed to `passed`.
+[[nodiscard]] ChannelListRead ReadSatellitesXml(std::string_view text, PassedText passed = {});
 
 // The database's satellites and their transponders as a satellites.xml (UTF-8): one <sat> per
 // orbital position with the transponders of every band there; DVB-S2 with its modulation and

@@ -21,9 +21,9 @@ class SatellitesXmlFileFormat : public ChannelListFormat {
   }
 
  protected:
-  ChannelListRead Parse(std::string_view text, const std::string&,
-                        const ImportOptions&) const override {
-    return ReadSatellitesXml(text);
+  ChannelListRead Parse(std::string_view text, const std::string&, const ImportOptions&,
+                        PassedText passed) const override {
+    return ReadSatellitesXml(text, passed);
   }
 };
 

@@ -78,7 +78,8 @@ bool LooksLikeScanTable(std::string_view head) {
   return false;
 }
 
-ChannelListRead ReadScanTable(std::string_view text, int position, const std::string& name) {
+ChannelListRead ReadScanTable(std::string_view text, int position, const std::string& name,
+                              PassedText passed) {
   ChannelListRead read;
   ListSatellite satellite;
   satellite.position = position;
@@ -91,6 +92,7 @@ ChannelListRead ReadScanTable(std::string_view text, int position, const std::st
     if (line.empty() || line[0] == '#') continue;
     if (line.front() == '[' && line.back() == ']') {
       Finish(block, satellite, read.list);
+      passed.PassedTo(line.data());  // a block's values are views of its own lines
       block.open = true;
       continue;
     }

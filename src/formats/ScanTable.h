@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/PassedText.h"
 #include "formats/ChannelList.h"
 
 namespace tivane {
@@ -15,8 +16,8 @@ namespace tivane {
 
 // Reads every DVB-S and DVB-S2 block as a transponder of one satellite at `position` (tenths of
 // a degree, west negative) named `name`; blocks of other delivery systems count as other
-// services.
+// services. What the reading has passed is handed to `passed`.
 [[nodiscard]] ChannelListRead ReadScanTable(std::string_view text, int position,
-                                            const std::string& name);
+                                            const std::string& name, PassedText passed = {});
 
 }  // namespace tivane

@@ -21,7 +21,7 @@ class ScanTableFileFormat : public ChannelListFormat {
 
  protected:
   ChannelListRead Parse(std::string_view text, const std::string& path,
-                        const ImportOptions& options) const override {
+                        const ImportOptions& options, PassedText passed) const override {
     const std::optional<int> position =
         options.positions.empty() ? PositionInFileName(path) : options.positions.front();
     if (!position) {
@@ -30,7 +30,7 @@ class ScanTableFileFormat : public ChannelListFormat {
       return read;
     }
     const std::string name = path.substr(path.find_last_of('/') + 1);
-    return ReadScanTable(text, *position, name);
+    return ReadScanTable(text, *position, name, passed);
   }
 };
 

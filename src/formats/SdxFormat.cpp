@@ -24,7 +24,7 @@ class SdxFileFormat : public FileFormat {
     if (request.replace) target.db.Clear();
     return ResultOf(ReadSdxFile(target.db, path, reporter, request.import));
   }
-  InputResult ReadBytes(std::vector<uint8_t> bytes, const std::string& path, InputTarget& target,
+  InputResult ReadBytes(FileBytes bytes, const std::string& path, InputTarget& target,
                         const InputRequest& request, Reporter& reporter) const override {
     if (request.replace) target.db.Clear();
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -261,6 +261,16 @@ std::string CaField(const ProgramRecord& p, const ProgramDetails* details) {
 
 bool IsChannelLine(std::string_view line) { return !Trim(line).empty() && line[0] != ':'; }
 
+// Adds `service` to a transponder's services, growing them by half: a large list holds many
+// transponders of a few dozen services each, and doubling would leave a third of that memory
+// unused on average.
+void AddService(std::vector<ListService>& services, ListService service) {
+  if (services.size() == services.capacity()) {
+    services.reserve(services.size() + services.size() / 2 + 1);
+  }
+  services.push_back(std::move(service));
+}
+
 }  // namespace
 
 bool LooksLikeVdrChannels(std::string_view head) {
@@ -275,7 +285,7 @@ bool LooksLikeVdrChannels(std::string_view head) {
   return false;
 }
 
-ChannelListRead ReadVdrChannels(std::string_view text) {
+ChannelListRead ReadVdrChannels(std::string_view text, PassedText passed) {
   ChannelListRead read;
   ChannelList& list = read.list;
   std::unordered_map<int, size_t> satelliteAt;  // position -> index in list.satellites
@@ -285,6 +295,7 @@ ChannelListRead ReadVdrChannels(std::string_view text) {
   std::array<std::string_view, kFieldCount> f;
   bool sawChannel = false;
   while (lines.Next(line)) {
+    passed.PassedTo(line.data());  // every line is copied from before the next is read
     if (!IsChannelLine(line) || !SplitFields(line, f)) continue;
     ++list.recordsRead;
     const std::optional<int> position = f[kSource].size() > 1 && f[kSource][0] == 'S'
@@ -292,7 +303,7 @@ ChannelListRead ReadVdrChannels(std::string_view text) {
                                             : std::nullopt;
     const auto frequency = ParseUnsigned(f[kFrequency]);
     const auto symbolRate = ParseUnsigned(f[kSymbolRate]);
-    const std::optional<ListService> service = ServiceOf(f);
+    std::optional<ListService> service = ServiceOf(f);
     if (!position || !frequency || !symbolRate || !service) {
       ++list.otherServices;
       continue;
@@ -327,7 +338,7 @@ ChannelListRead ReadVdrChannels(std::string_view text) {
       t.transportStreamId = static_cast<uint16_t>(ParseUnsigned(f[kTid]).value_or(0));
       satellite.transponders.push_back(std::move(t));
     }
-    satellite.transponders[tp->second].services.push_back(*service);
+    AddService(satellite.transponders[tp->second].services, std::move(*service));
   }
   read.ok = sawChannel || list.recordsRead > 0;
   if (!read.ok) read.error = format_texts::kNotVdrChannels;

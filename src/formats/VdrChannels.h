@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/PassedText.h"
 #include "db/ChannelDatabase.h"
 #include "formats/ChannelList.h"
 #include "formats/WrittenList.h"
@@ -19,7 +20,8 @@ namespace tivane {
 // source, frequency, polarisation, symbol rate and delivery system: each line's own system
 // decides whether its service is DVB-S2). Group markers (":...") are skipped; other sources
 // count as other services, impossible frequencies and symbol rates as impossible tuning.
-[[nodiscard]] ChannelListRead ReadVdrChannels(std::string_view text);
+// What the reading has passed is handed to `passed`.
+[[nodiscard]] ChannelListRead ReadVdrChannels(std::string_view text, PassedText passed = {});
 
 // The database's TV and radio programs as channels.conf lines (UTF-8 names), with what the
 // database's details keep of lists read in this run (delivery system, modulation, roll-off, CA

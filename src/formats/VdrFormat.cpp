@@ -20,9 +20,9 @@ class VdrFileFormat : public ChannelListFormat {
   }
 
  protected:
-  ChannelListRead Parse(std::string_view text, const std::string&,
-                        const ImportOptions&) const override {
-    return ReadVdrChannels(text);
+  ChannelListRead Parse(std::string_view text, const std::string&, const ImportOptions&,
+                        PassedText passed) const override {
+    return ReadVdrChannels(text, passed);
   }
 };
 

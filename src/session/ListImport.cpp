@@ -29,15 +29,12 @@ std::optional<std::vector<ListSatelliteChoice>> ListSatellites(const FileFormat&
                                                                const ImportOptions& options) {
   if (!source.parsed) {
     if (!source.bytes) {
-      std::vector<uint8_t> bytes;
+      FileBytes bytes;
       // A list that cannot be read is refused by the import with its reason.
       if (ReadInputBytes(source.path, format.LargestFile(), bytes)) return std::nullopt;
       source.bytes = std::move(bytes);
     }
-    const std::vector<uint8_t>& bytes = *source.bytes;
-    source.parsed = format.ParseList(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), source.path,
-        options);
+    source.parsed = format.ParseList(std::move(*source.bytes), source.path, options);
     source.bytes.reset();  // the parse is what the import takes
   }
   return SatelliteChoices(*source.parsed);

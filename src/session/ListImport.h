@@ -19,12 +19,12 @@ namespace tivane {
 // A list to import: its file and, once read, its bytes or its parse, so that the satellite
 // chooser and the import read and parse it once.
 struct ListSource {
-  ListSource(std::string file, std::optional<std::vector<uint8_t>> read = std::nullopt)
+  ListSource(std::string file, std::optional<FileBytes> read = std::nullopt)
       : path(std::move(file)), bytes(std::move(read)) {}
 
   std::string path;
-  std::optional<std::vector<uint8_t>> bytes;  // nothing: not read yet
-  std::optional<ChannelListRead> parsed;      // the list, once the chooser has parsed it
+  std::optional<FileBytes> bytes;         // nothing: not read yet
+  std::optional<ChannelListRead> parsed;  // the list, once the chooser has parsed it
 };
 
 // Lists not read yet, one per file.
@@ -48,8 +48,12 @@ struct ListImportRules {
   // question is then cancelled; otherwise once a list was imported or replaced the data.
   bool modifiedAtOnce = false;
 };
+// File > Import: one list of any format, its summary told.
 inline constexpr ListImportRules kChosenListRules{};
-inline constexpr ListImportRules kSdxCommandRules{false, true, true};
+// The SatcoDX command: several SatcoDX files, no summary, a question after an unreadable file,
+// the data modified at once.
+inline constexpr ListImportRules kSdxCommandRules{/*summary=*/false, /*askToContinue=*/true,
+                                                  /*modifiedAtOnce=*/true};
 
 struct ListImportOutcome {
   bool cancelled = false;            // the person cancelled the add-or-replace question

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "ui/UiTexts.h"
+#include "ui/Translation.h"
 
 namespace tivane {
 
@@ -16,7 +17,7 @@ FilterBar::FilterBar(QWidget* parent)
   setObjectName(QStringLiteral("filterBar"));
   m_edit->setObjectName(QStringLiteral("filterText"));
   m_edit->setClearButtonEnabled(true);
-  m_edit->setPlaceholderText(QString::fromUtf8(ui_texts::kFilterPlaceholder));
+  m_edit->setPlaceholderText(Tr(ui_texts::kFilterPlaceholder));
   m_count->setObjectName(QStringLiteral("filterCount"));
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -43,7 +44,7 @@ QString FilterBar::Text() const { return m_edit->text(); }
 
 void FilterBar::ShowCount(int shown, int all) {
   m_count->setText(m_edit->text().isEmpty() ? QString()
-                                            : QString::fromUtf8(ui_texts::kFilterCount).arg(shown).arg(all));
+                                            : Tr(ui_texts::kFilterCount).arg(shown).arg(all));
 }
 
 bool FilterBar::eventFilter(QObject* watched, QEvent* event) {

@@ -52,7 +52,7 @@ DbmBuilder Fixture() {
 ChannelDatabase LoadedAsTheWindowDoes(const std::vector<uint8_t>& bytes) {
   ChannelDatabase db;
   std::optional<DbmTemplate> t;
-  EXPECT_TRUE(LoadDbmBytes(bytes, DbmLoadMode::Append, db, t).Loaded());
+  EXPECT_TRUE(LoadDbmBytes(testing::AsFileBytes(bytes), DbmLoadMode::Append, db, t).Loaded());
   return db;
 }
 

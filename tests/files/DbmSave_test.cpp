@@ -24,6 +24,7 @@
 namespace tivane {
 namespace {
 
+using testing::AsFileBytes;
 using testing::BuildDatabase;
 using testing::DbmBuilder;
 using testing::MakeProgram;
@@ -40,7 +41,7 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-ChannelDatabase LoadBack(const std::vector<uint8_t>& bytes) {
+ChannelDatabase LoadBack(const FileBytes& bytes) {
   ChannelDatabase db;
   std::optional<DbmTemplate> t;
   EXPECT_TRUE(LoadDbmBytes(bytes, DbmLoadMode::Append, db, t).Loaded());
@@ -70,7 +71,7 @@ TEST(DbmSave, OpenAndSaveKeepsEveryByteOutsideTheSlotTables) {
   TempFolder folder;
   ChannelDatabase db;
   std::optional<DbmTemplate> t;
-  ASSERT_TRUE(LoadDbmBytes(original, DbmLoadMode::Append, db, t).Loaded());
+  ASSERT_TRUE(LoadDbmBytes(AsFileBytes(original), DbmLoadMode::Append, db, t).Loaded());
   const std::string path = folder.File("out.DBM");
   const DbmSaveResult r = SaveDbmFile(path, db, &*t);
   ASSERT_TRUE(r.written) << r.detail;
@@ -79,14 +80,14 @@ TEST(DbmSave, OpenAndSaveKeepsEveryByteOutsideTheSlotTables) {
 
   const std::vector<uint8_t> saved = ReadBytes(path);
   ASSERT_EQ(saved.size(), original.size());
-  EXPECT_EQ(t->Bytes(), saved);
+  EXPECT_EQ(t->Bytes(), AsFileBytes(saved));
   for (size_t i = 6; i < saved.size(); ++i) {
     if (i - 6 < dbm::kTablesSize && testing::IsSlotTableByte(i - 6)) continue;
     ASSERT_EQ(saved[i], original[i]) << "file offset " << i;
   }
-  EXPECT_TRUE(DbmTemplate::FromBytes(saved)->ChecksumMatches());
+  EXPECT_TRUE(DbmTemplate::FromBytes(AsFileBytes(saved))->ChecksumMatches());
 
-  const ChannelDatabase back = LoadBack(saved);
+  const ChannelDatabase back = LoadBack(AsFileBytes(saved));
   ASSERT_EQ(back.TransponderCount(), 3);
   std::vector<uint32_t> freqs;
   for (const TransponderRecord& tp : back.Transponders()) freqs.push_back(tp.Freq() / 1000);
@@ -176,7 +177,7 @@ TEST(DbmSave, DeletedRecordsLeaveNoBitAndNoSlotBytesBehind) {
   }
   ChannelDatabase db;
   std::optional<DbmTemplate> t;
-  ASSERT_TRUE(LoadDbmBytes(b.Build(), DbmLoadMode::Append, db, t).Loaded());
+  ASSERT_TRUE(LoadDbmBytes(AsFileBytes(b.Build()), DbmLoadMode::Append, db, t).Loaded());
   while (db.SatelliteCount() > 1) db.Remove(std::prev(db.Satellites().end()));
   PrepareForDbmSave(db);
   WriteSlotTables(db, *t, nullptr);
@@ -222,7 +223,7 @@ TEST(DbmSave, WithoutATemplateWritesIntoABlankOne) {
       ASSERT_EQ(saved[i], 0) << i;
     }
   }
-  const ChannelDatabase back = LoadBack(saved);
+  const ChannelDatabase back = LoadBack(AsFileBytes(saved));
   EXPECT_EQ(back.SatelliteCount(), 3);
   EXPECT_EQ(back.TransponderCount(), 6);
   EXPECT_EQ(back.TvCount(), db.TvCount());
@@ -234,13 +235,13 @@ TEST(DbmSave, WritesIntoAFileWhoseChecksumWasWrong) {
   b.Satellite(0, MakeSatelliteSlot("Old"));
   std::optional<DbmTemplate> t;
   ChannelDatabase db = BuildDatabase(2, 2, 2);
-  ASSERT_EQ(LoadDbmBytes(b.Build(false), DbmLoadMode::Append, db, t).outcome,
+  ASSERT_EQ(LoadDbmBytes(AsFileBytes(b.Build(false)), DbmLoadMode::Append, db, t).outcome,
             DbmLoadResult::Outcome::ChecksumMismatch);
   TempFolder folder;
   ASSERT_TRUE(SaveDbmFile(folder.File("fixed.DBM"), db, &*t).written);
   const std::vector<uint8_t> saved = ReadBytes(folder.File("fixed.DBM"));
-  EXPECT_TRUE(DbmTemplate::FromBytes(saved)->ChecksumMatches());
-  EXPECT_EQ(LoadBack(saved).SatelliteCount(), 2);
+  EXPECT_TRUE(DbmTemplate::FromBytes(AsFileBytes(saved))->ChecksumMatches());
+  EXPECT_EQ(LoadBack(AsFileBytes(saved)).SatelliteCount(), 2);
 }
 
 TEST(DbmSave, FailedWriteIsReportedAndLeavesTheOldFile) {

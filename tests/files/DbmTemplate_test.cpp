@@ -10,6 +10,7 @@
 namespace tivane {
 namespace {
 
+using testing::AsFileBytes;
 using testing::DbmBuilder;
 
 TEST(DbmChecksum, SumOfBytesPlus0x55Modulo65536) {
@@ -53,23 +54,23 @@ TEST(DbmTemplate, AcceptsOnlyFilesThatHoldTheTables) {
     std::string why;
     EXPECT_EQ(IsDbmFile(c.bytes.data(), c.bytes.size(), &why), c.accepted);
     EXPECT_EQ(why.empty(), c.accepted);
-    EXPECT_EQ(DbmTemplate::FromBytes(c.bytes).has_value(), c.accepted);
+    EXPECT_EQ(DbmTemplate::FromBytes(AsFileBytes(c.bytes)).has_value(), c.accepted);
   }
 }
 
 TEST(DbmTemplate, ChecksumCoversExactlyTheDataRegion) {
   std::vector<uint8_t> bytes = DbmBuilder(4).Tail({9, 9, 9}).Build();
-  std::optional<DbmTemplate> t = DbmTemplate::FromBytes(bytes);
+  std::optional<DbmTemplate> t = DbmTemplate::FromBytes(AsFileBytes(bytes));
   ASSERT_TRUE(t);
   EXPECT_TRUE(t->ChecksumMatches());
   bytes.back() = 1;  // the tail does not count
-  EXPECT_TRUE(DbmTemplate::FromBytes(bytes)->ChecksumMatches());
+  EXPECT_TRUE(DbmTemplate::FromBytes(AsFileBytes(bytes))->ChecksumMatches());
   bytes[6 + 785252 + 3] = 1;  // the extra data does
-  EXPECT_FALSE(DbmTemplate::FromBytes(bytes)->ChecksumMatches());
+  EXPECT_FALSE(DbmTemplate::FromBytes(AsFileBytes(bytes))->ChecksumMatches());
 }
 
 TEST(DbmTemplate, SealStoresChecksumAndLength) {
-  std::optional<DbmTemplate> t = DbmTemplate::FromBytes(DbmBuilder().Build(false));
+  std::optional<DbmTemplate> t = DbmTemplate::FromBytes(AsFileBytes(DbmBuilder().Build(false)));
   ASSERT_TRUE(t);
   EXPECT_FALSE(t->ChecksumMatches());
   t->Data()[100] = 7;

@@ -17,7 +17,7 @@ RecoveryData SampleData() {
   data.db.AppendProgram(ProgramListKind::Radio, testing::PatternRecord<ProgramRecord>(2));
   data.db.SetUnlinkedImage(true);
   data.db.SetModified(true);
-  std::vector<uint8_t> dbm = DbmTemplate::Blank().Bytes();
+  FileBytes dbm = DbmTemplate::Blank().Bytes();
   dbm[100] = 0x5A;
   data.dbmTemplate = DbmTemplate::FromBytes(dbm);
   data.fileName = "/home/jürgen/Kanäle.DBM";

@@ -107,7 +107,8 @@ TEST(FileFormats, ListsThatChooseSatellitesCountTheirTransponders) {
                           "Three;P:12000:hS0:S0.8W:27500:301:302:0:0:3:1:3:0\n";
   // The chooser's satellites come from the list parsed once for the import.
   const auto choicesOf = [](const char* format, std::string_view text) {
-    return SatelliteChoices(FindFileFormat(format)->ParseList(text, "list", {}));
+    return SatelliteChoices(
+        FindFileFormat(format)->ParseList(FileBytes(text.begin(), text.end()), "list", {}));
   };
   const auto vdrSatellites = choicesOf("vdr", vdr);
   ASSERT_TRUE(vdrSatellites.has_value());
@@ -150,7 +151,7 @@ TEST(FileFormats, AFileIsReadOnceAndRecognisedFromItsBytes) {
   const std::string path = folder.Write("x.bin", std::string(dbm.begin(), dbm.end()));
   RecognisedInput input = ReadAndRecognise(path);
   EXPECT_STREQ(input.format->Name(), "dbm");
-  EXPECT_EQ(input.bytes, dbm);
+  EXPECT_EQ(input.bytes, testing::AsFileBytes(dbm));
   // Reading goes on from the bytes: the file is not opened again.
   std::filesystem::remove(path);
   ChannelDatabase db;
@@ -192,6 +193,21 @@ TEST(FileFormats, ReadingAFileSaysWhyItWasNotRead) {
   const InputResult missing = ReadInputFile(folder.File("none"), target, {}, reporter);
   EXPECT_FALSE(missing.readable);
   EXPECT_EQ(missing.detail.rfind("cannot open ", 0), 0u) << missing.detail;
+  // Open DBM File of a file that is not there: nothing changes, and no template stays behind.
+  {
+    ChannelDatabase kept = testing::BuildDatabase(2, 2, 2);
+    std::optional<DbmTemplate> blank = DbmTemplate::Blank();
+    InputTarget into{kept, blank};
+    InputRequest replacing;
+    replacing.replace = true;
+    const InputResult r = DbmFormat().Read(folder.File("missing.DBM"), into, replacing, reporter);
+    EXPECT_FALSE(r.readable);
+    EXPECT_EQ(r.message, "Invalid database file!");
+    EXPECT_NE(r.detail.find("missing.DBM"), std::string::npos) << r.detail;
+    EXPECT_EQ(kept.SatelliteCount(), 2);
+    EXPECT_EQ(kept.TvCount() + kept.RadioCount(), 2);
+    EXPECT_FALSE(blank);
+  }
 
   const InputResult text =
       ReadInputFile(folder.Write("notes.txt", "hello"), target, {}, reporter);

@@ -14,9 +14,11 @@
 #include "files/DbmLoad.h"
 #include "files/DbmSave.h"
 #include "formats/ListMerge.h"
+#include "support/DbmBuilder.h"
 #include "support/MergedList.h"
 #include "support/ProgramRun.h"
 #include "support/RealData.h"
+#include "support/ReleasedRead.h"
 #include "support/ScriptedReporter.h"
 #include "support/TempFolder.h"
 
@@ -64,6 +66,24 @@ TEST(SatellitesXml, ReadsSatellitesAndTransponders) {
   EXPECT_TRUE(list.satellites[2].transponders.empty());
 }
 
+TEST(SatellitesXml, AReadThatReleasesWhatItPassedReadsTheSame) {
+  const std::string text =
+      "<satellites>\n" +
+      testing::Repeated(
+          "<!-- <sat name=\"no\"> --><sat name=\"# Kestrel &amp; &#x4B;ite\" "
+          "position=\"#\">\n\t<transponder frequency=\"10743#\" "
+          "symbol_rate=\"22000000\" polarization=\"1\" system=\"1\" "
+          "modulation=\"2\" rolloff=\"1\"/>\n\t<transponder symbol_rate=\"1\"/>"
+          "<transponder frequency='#' symbol_rate=\"22000000\"/>\n</sat>\n",
+          12000) +
+      "</satellites>\n";
+  const ChannelListRead whole = ReadSatellitesXml(text);
+  ASSERT_EQ(whole.list.satellites.size(), 12000u);
+  EXPECT_EQ(testing::DescribeRead(testing::ReadReleasing(
+                text, [](auto t, PassedText passed) { return ReadSatellitesXml(t, passed); })),
+            testing::DescribeRead(whole));
+}
+
 TEST(SatellitesXml, RecognisedByItsSatElements) {
   EXPECT_TRUE(LooksLikeSatellitesXml(kTwoSatellites));
   EXPECT_TRUE(LooksLikeSatellitesXml("<satellites>"));
@@ -88,7 +108,7 @@ TEST(SatellitesXml, OneSatelliteThroughADbmFileAndBack) {
   ASSERT_TRUE(SaveDbmFile(folder.File("a.DBM"), db, nullptr).written);
   ChannelDatabase saved;
   std::optional<DbmTemplate> dbmTemplate;
-  ASSERT_TRUE(LoadDbmFile(folder.File("a.DBM"), DbmLoadMode::Replace, saved, dbmTemplate).Loaded());
+  ASSERT_TRUE(testing::LoadDbmFile(folder.File("a.DBM"), DbmLoadMode::Replace, saved, dbmTemplate).Loaded());
 
   const ChannelListRead back = ReadSatellitesXml(WriteSatellitesXml(saved).text);
   ASSERT_TRUE(back.ok);
@@ -215,7 +235,7 @@ TEST(SatellitesXml, DvbS2IsNeverWrittenAsDvbS) {
   ASSERT_TRUE(SaveDbmFile(folder.File("a.DBM"), db, nullptr).written);
   ChannelDatabase loaded;
   std::optional<DbmTemplate> dbmTemplate;
-  ASSERT_TRUE(LoadDbmFile(folder.File("a.DBM"), DbmLoadMode::Replace, loaded, dbmTemplate).Loaded());
+  ASSERT_TRUE(testing::LoadDbmFile(folder.File("a.DBM"), DbmLoadMode::Replace, loaded, dbmTemplate).Loaded());
   EXPECT_EQ(WriteSatellitesXml(loaded).text.find("system=\"1\""), std::string::npos);
 }
 

@@ -7,6 +7,7 @@
 
 #include "support/MergedList.h"
 #include "support/RealData.h"
+#include "support/ReleasedRead.h"
 #include "support/TempFolder.h"
 
 namespace tivane {
@@ -32,6 +33,23 @@ constexpr const char* kTable =
     "[CHANNEL]\n"
     "\tDELIVERY_SYSTEM = DVBS\n"
     "\tPOLARIZATION = HORIZONTAL\n";
+
+TEST(ScanTable, AReadThatReleasesWhatItPassedReadsTheSame) {
+  // Long blocks: a block's delivery system is read before its frequency, many lines apart.
+  const std::string text = testing::Repeated(
+      "[CHANNEL #]\n\tDELIVERY_SYSTEM = DVBS2\n" +
+          testing::Repeated("\t# comment line of the block\n", 40) +
+          "\tFREQUENCY = 10719#\n\tPOLARIZATION = LEFT\n\tSYMBOL_RATE = 27500000\n"
+          "\tMODULATION = PSK/8\n\tROLLOFF = 25\n",
+      3000);
+  const ChannelListRead whole = ReadScanTable(text, -300, "Meridian");
+  ASSERT_EQ(whole.list.recordsRead, 3000);
+  EXPECT_EQ(
+      testing::DescribeRead(testing::ReadReleasing(
+          text,
+          [](auto t, PassedText passed) { return ReadScanTable(t, -300, "Meridian", passed); })),
+      testing::DescribeRead(whole));
+}
 
 TEST(ScanTable, EveryBlockIsATransponderOfTheGivenSatellite) {
   const ChannelListRead read = ReadScanTable(kTable, -300, "Meridian-30.0W");

@@ -13,8 +13,10 @@
 #include "files/DbmLoad.h"
 #include "files/DbmSave.h"
 #include "formats/ListMerge.h"
+#include "support/DbmBuilder.h"
 #include "support/MergedList.h"
 #include "support/RealData.h"
+#include "support/ReleasedRead.h"
 #include "support/ScriptedReporter.h"
 #include "support/TempFolder.h"
 
@@ -39,7 +41,7 @@ std::string LoadThroughDbm(ChannelDatabase& db, const testing::TempFolder& folde
   const std::string path = folder.File(name);
   EXPECT_TRUE(SaveDbmFile(path, db, nullptr).written);
   std::optional<DbmTemplate> dbmTemplate;
-  EXPECT_TRUE(LoadDbmFile(path, DbmLoadMode::Replace, loaded, dbmTemplate).Loaded());
+  EXPECT_TRUE(testing::LoadDbmFile(path, DbmLoadMode::Replace, loaded, dbmTemplate).Loaded());
   return testing::ReadTestFile(path);
 }
 
@@ -87,6 +89,22 @@ TEST(VdrChannels, EveryFieldOfAChannelLine) {
   EXPECT_EQ(radio.videoPid, kNoPid);
   EXPECT_EQ(radio.audioPid, 201);
   EXPECT_EQ(radio.ac3Pid, kNoPid);
+}
+
+TEST(VdrChannels, AReadThatReleasesWhatItPassedReadsTheSame) {
+  // Services of one transponder far apart, lines of other sources and group markers between.
+  const std::string text = testing::Repeated(
+      ":Group #\n"
+      "Tivane #,T#;Media #:11494:hC34M2O0S0:S19.2E:22000:101=2:103=deu@3,104=eng;105=deu@106:106;"
+      "107=deu:1702,0D05:1#:1:1101:0\n"
+      "Cable #:410000:M256:C:6900:401:402:0:0:1:2:3:0\n"
+      "Radio #;Tivane:12188:VC34M2O0S1:S0.8W:27500:0:201=deu:0:0:2#:1:1089:0\r\n",
+      20000);
+  const ChannelListRead whole = ReadVdrChannels(text);
+  ASSERT_EQ(whole.list.recordsRead, 60000);
+  EXPECT_EQ(testing::DescribeRead(testing::ReadReleasing(
+                text, [](auto t, PassedText passed) { return ReadVdrChannels(t, passed); })),
+            testing::DescribeRead(whole));
 }
 
 TEST(VdrChannels, RecognisedByItsFirstChannelLine) {

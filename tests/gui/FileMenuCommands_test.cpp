@@ -230,7 +230,7 @@ TEST_F(FileMenuCommandsTest, ChecksumErrorLoadsNothingButSaveWritesIntoThatFile)
   EditInMemory();
   window->RunCommand(kCmdSave);
   const std::string saved = ReadFile(path);
-  auto dbm = DbmTemplate::FromBytes(std::vector<uint8_t>(saved.begin(), saved.end()));
+  auto dbm = DbmTemplate::FromBytes(FileBytes(saved.begin(), saved.end()));
   ASSERT_TRUE(dbm.has_value());
   EXPECT_TRUE(dbm->ChecksumMatches());
   EXPECT_FALSE(window->Database().Modified());
@@ -326,7 +326,7 @@ TEST_F(FileMenuCommandsTest, SaveAsWithoutAnOpenedDbmWritesABlankTemplate) {
   window->RunCommand(kCmdSaveAs);
   const std::string saved = ReadFile(path);
   EXPECT_EQ(saved.size(), 6u + 785252u);
-  auto dbm = DbmTemplate::FromBytes(std::vector<uint8_t>(saved.begin(), saved.end()));
+  auto dbm = DbmTemplate::FromBytes(FileBytes(saved.begin(), saved.end()));
   ASSERT_TRUE(dbm.has_value());
   EXPECT_EQ(dbm->DataLength(), 785252u);
   EXPECT_TRUE(dbm->ChecksumMatches());

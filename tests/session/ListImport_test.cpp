@@ -48,7 +48,8 @@ class CountingFormat : public ChannelListFormat {
   mutable int parses = 0;
 
  protected:
-  ChannelListRead Parse(std::string_view, const std::string&, const ImportOptions&) const override {
+  ChannelListRead Parse(std::string_view, const std::string&, const ImportOptions&,
+                        PassedText) const override {
     ++parses;
     ChannelListRead read;
     read.ok = true;

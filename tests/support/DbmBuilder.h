@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "common/FileBytes.h"
+#include "db/ChannelDatabase.h"
+#include "files/DbmLoad.h"
 #include "files/DbmSlots.h"
+#include "files/DbmTemplate.h"
 
 namespace tivane::testing {
 
@@ -46,8 +50,20 @@ class DbmBuilder {
 // A full file: 254 satellites, 3000 transponders, 4000 programs (every tenth one radio).
 std::vector<uint8_t> BuildFullDbm();
 
+// The same bytes as a reader holds a file it read.
+inline FileBytes AsFileBytes(const std::vector<uint8_t>& bytes) {
+  return FileBytes(bytes.begin(), bytes.end());
+}
+
 // The byte positions of the data region (file offset - 6) that a save rewrites: the three
 // bitmaps and slot tables.
 bool IsSlotTableByte(size_t dataOffset);
+
+// Reads the DBM file at `path` back with LoadDbmBytes, for checks of what was written; a file
+// that cannot be read gives no bytes, which the load refuses.
+[[nodiscard]] DbmLoadResult LoadDbmFile(const std::string& path, DbmLoadMode mode,
+                                        ChannelDatabase& db,
+                                        std::optional<DbmTemplate>& dbmTemplate,
+                                        const DbmLoadOptions& options = {});
 
 }  // namespace tivane::testing

@@ -7,13 +7,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLocale>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 
+#include "app/AppTexts.h"
+#include "app/CommandTable.h"
+#include "app/MainDialog.h"
+#include "app/NavigationTree.h"
 #include "app/QtReporter.h"
 #include "app/Translations.h"
 #include "calc/DishTexts.h"
 #include "common/TextFormat.h"
+#include "db/StepNames.h"
 #include "dialogs/DialogTexts.h"
 #include "dialogs/PasswordDialog.h"
 #include "support/ScriptedReporter.h"
@@ -24,17 +30,25 @@ namespace {
 
 struct Expected {
   QLocale::Language language;
+  const char* menus;            // the menu bar's titles
+  const char* saveAs;           // a menu entry
+  const char* allProg;          // the tree's first item
   const char* passwordTitle;    // a dialog of the window
   const char* importFirst;      // a core text in a message box
   const char* yesButton;        // Qt's own button, from Qt's translation
   const char* notAPosition;     // a core format with its value put in
+  const char* deleteStep;       // an undo step: a core format with the window's verb and noun
 };
 
 const Expected kLanguages[] = {
-    {QLocale::German, "Bitte das Passwort", "Bitte zuerst eine Satellitenliste importieren!",
-     "&Ja", "„x“ ist keine Orbitposition: bitte eine wie 13.0E oder 30.0W eingeben."},
-    {QLocale::Turkish, "Lütfen parolayı girin", "Lütfen önce bir uydu listesi içe aktarın!",
-     "&Evet", "\"x\" bir yörünge konumu değil: 13.0E ya da 30.0W gibi bir konum girin."},
+    {QLocale::German, "&Datei|&Bearbeiten|Über&tragung|&Hilfe", "Speichern &unter...",
+     "Alle Programme", "Bitte das Passwort", "Bitte zuerst eine Satellitenliste importieren!",
+     "&Ja", "„x“ ist keine Orbitposition: bitte eine wie 13.0E oder 30.0W eingeben.",
+     "&Rückgängig: Löschen – 3 Programme"},
+    {QLocale::Turkish, "&Dosya|Dü&zen|&Aktarım|&Yardım", "&Farklı kaydet...", "Tüm programlar",
+     "Lütfen parolayı girin", "Lütfen önce bir uydu listesi içe aktarın!",
+     "&Evet", "\"x\" bir yörünge konumu değil: 13.0E ya da 30.0W gibi bir konum girin.",
+     "&Geri al: Sil – 3 program"},
 };
 
 class WindowLanguage : public ::testing::Test {
@@ -51,6 +65,19 @@ class WindowLanguage : public ::testing::Test {
   }
   const Expected* expected = nullptr;
 };
+
+TEST_F(WindowLanguage, MenusAndTheTreeSpeakTheSystemsLanguage) {
+  testing::ScriptedReporter reporter;
+  MainDialog window(&reporter);
+  QStringList menus;
+  for (QAction* menu : window.menuBar()->actions()) {
+    if (!menu->text().isEmpty()) menus << menu->text();
+  }
+  EXPECT_EQ(menus.join('|').toStdString(), expected->menus);
+  EXPECT_EQ(window.MenuAction(kCmdSaveAs)->text().toStdString(), expected->saveAs);
+  EXPECT_EQ(window.Tree()->model()->index(0, 0).data().toString().toStdString(),
+            expected->allProg);
+}
 
 TEST_F(WindowLanguage, DialogsAndMessageBoxesSpeakTheSystemsLanguage) {
   testing::ScriptedReporter quiet;
@@ -74,6 +101,8 @@ TEST_F(WindowLanguage, DialogsAndMessageBoxesSpeakTheSystemsLanguage) {
   EXPECT_EQ(yes.toStdString(), expected->yesButton);
 
   EXPECT_EQ(FormatText(dialog_texts::kNotAnOrbitalPosition, "x"), expected->notAPosition);
+  const std::string step = StepName(app_texts::kStepDelete, 3, SelectionContext::Program);
+  EXPECT_EQ(FormatText(app_texts::kUndoStep, step.c_str()), expected->deleteStep);
 }
 
 }  // namespace

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>ServiceLogCommands</name>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 ist nicht mehr vorhanden.</translation>
+    </message>
+</context>
+<context>
     <name>Tivane</name>
     <message>
         <source>Satellite Orientation &amp; Elevation</source>
@@ -2045,6 +2052,85 @@ Zeile %d: %s</translation>
     <message>
         <source>Fix removes the records that no longer link up and exact repeats, nothing else.</source>
         <translation>Reparieren entfernt die Einträge ohne gültige Verknüpfung und genaue Wiederholungen, sonst nichts.</translation>
+    </message>
+</context>
+<context>
+    <name>tivane::ServiceLogDialog</name>
+    <message>
+        <source>Since</source>
+        <translation>Seit</translation>
+    </message>
+    <message>
+        <source>Service log</source>
+        <translation>Serviceprotokoll</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Every receiver</source>
+        <translation>Alle Empfänger</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(ohne Bezeichnung)</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Sat/Tp/TV/Radio</source>
+        <translation>Sat/Tp/TV/Radio</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>%1 bytes, SHA-256 %2</source>
+        <translation>%1 Bytes, SHA-256 %2</translation>
+    </message>
+    <message>
+        <source>Lines of %1 that hold no record were skipped: %2</source>
+        <translation>Zeilen von %1 ohne Eintrag wurden übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
     </message>
 </context>
 <context>

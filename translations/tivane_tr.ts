@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>ServiceLogCommands</name>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 artık yok.</translation>
+    </message>
+</context>
+<context>
     <name>Tivane</name>
     <message>
         <source>Satellite Orientation &amp; Elevation</source>
@@ -2045,6 +2052,85 @@ satır %d: %s</translation>
     <message>
         <source>Fix removes the records that no longer link up and exact repeats, nothing else.</source>
         <translation>Onar, bağlantısı kalmamış kayıtları ve birebir tekrarları kaldırır, başka bir şeyi değil.</translation>
+    </message>
+</context>
+<context>
+    <name>tivane::ServiceLogDialog</name>
+    <message>
+        <source>Since</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>Service log</source>
+        <translation>Servis günlüğü</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Süzgeç</translation>
+    </message>
+    <message>
+        <source>Every receiver</source>
+        <translation>Tüm alıcılar</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(etiketsiz)</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zaman (UTC)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Bağlantı noktası</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Yön</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Doğrulandı</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiket</translation>
+    </message>
+    <message>
+        <source>Sat/Tp/TV/Radio</source>
+        <translation>Uydu/Tp/TV/Radyo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Neden</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>hayır</translation>
+    </message>
+    <message>
+        <source>%1 bytes, SHA-256 %2</source>
+        <translation>%1 bayt, SHA-256 %2</translation>
+    </message>
+    <message>
+        <source>Lines of %1 that hold no record were skipped: %2</source>
+        <translation>%1 içinde kayıt içermeyen satırlar atlandı: %2</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Dosyayı aç</translation>
     </message>
 </context>
 <context>

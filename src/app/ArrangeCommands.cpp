@@ -41,7 +41,7 @@ ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
   };
   m_askTake = [this]() -> std::optional<SheetTake> {
     SheetTakeDialog dialog(m_window.DialogParent());
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (m_window.OpenDialog(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.Take();
   };
 }

@@ -26,7 +26,7 @@ void CheckCommands::CheckList() {
   CheckListDialog dialog(report,
                          preview.Changed() ? QString::fromStdString(preview.Describe()) : QString(),
                          m_window.DialogParent());
-  dialog.exec();
+  m_window.OpenDialog(dialog);
   switch (dialog.Chosen()) {
     case CheckListDialog::Choice::ShowFinding:
       m_show(dialog.ChosenFinding()->list, dialog.ChosenFinding()->row);

@@ -4,6 +4,7 @@
 // and hands each command to its group (file, edit, service, transfer).
 #pragma once
 
+#include <QDialog>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -49,6 +50,7 @@ class FileMenuCommands;
 class FlatToolBar;
 class NavigationTree;
 class SafetyCommands;
+class ServiceLogCommands;
 class TransferCommands;
 class TransponderUpdateCommands;
 class WindowMenus;
@@ -66,6 +68,11 @@ class MainDialog : public QMainWindow, public CommandWindow {
   ChannelDatabase& Database() override { return m_db; }
   Reporter& Report() override { return *m_reporter; }
   QWidget* DialogParent() override { return this; }
+  int OpenDialog(QDialog& dialog) override { return m_openDialog(dialog); }
+  // How the commands' dialogs are opened: modally, for the person; tests answer them instead.
+  using DialogOpener = std::function<int(QDialog& dialog)>;
+  const DialogOpener& Opener() const { return m_openDialog; }
+  void SetOpener(DialogOpener opener) { m_openDialog = std::move(opener); }
   std::string DialogFolder(const char* dialog) const override;
   void RememberFolder(const char* dialog, const std::string& chosenPath) override;
   const std::string& CurrentFileName() const;
@@ -173,6 +180,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<Reporter> m_ownReporter;
   Reporter* m_reporter;
   Clock m_clock;
+  DialogOpener m_openDialog = [](QDialog& dialog) { return dialog.exec(); };
   QTimer* m_loadOverShown = nullptr;
   bool m_isTransferring = false;
   bool m_serviceMode = false;
@@ -203,6 +211,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<ImportExportMenus> m_importExport;
   std::unique_ptr<PrintCommands> m_print;
   std::unique_ptr<TransponderUpdateCommands> m_update;
+  std::unique_ptr<ServiceLogCommands> m_serviceLog;
   std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.
   std::unique_ptr<TransferCommands> m_transfers;

@@ -73,7 +73,7 @@ void SafetyCommands::RestoreBackup() {
     return;
   }
   RestoreBackupDialog dialog(name, rows, all, m_window.DialogParent());
-  dialog.exec();
+  m_window.OpenDialog(dialog);
   const std::optional<std::string> chosen = dialog.Chosen();
   if (!chosen || !ChangedTheData(m_files.RestoreBackup(*chosen))) return;
   m_window.RebuildTree();

@@ -36,28 +36,23 @@ void TransferCommands::RegisterCommands(CommandRegistry& commands) {
   commands.Add(kCmdUpgradeSw, InServiceWhenIdle, [this] { UpgradeSw(); });
   commands.Add(kCmdCancelTransfer, WhileTransferring, [this] { CancelTransfer(); });
   commands.Add(kCmdSelectComPort, InServiceWhenIdle, [this] { SelectComPort(); });
-  // The upload options: switched by their entries, which show a check mark while on.
+  RegisterOption(commands, kCmdVerifyAfterUpload, &TransferCommands::VerifyAfterUpload,
+                 &TransferCommands::SetVerifyAfterUpload);
+  RegisterOption(commands, kCmdBackUpBeforeUpload, &TransferCommands::BackUpBeforeUpload,
+                 &TransferCommands::SetBackUpBeforeUpload);
+  RegisterOption(commands, kCmdLimitSilentWaits, &TransferCommands::LimitSilentWaits,
+                 &TransferCommands::SetLimitSilentWaits);
+}
+
+void TransferCommands::RegisterOption(CommandRegistry& commands, int id, Getter isOn, Setter set) {
+  // The entry switches the option and shows a check mark while it is on.
   commands
-      .Add(kCmdVerifyAfterUpload, WhenIdle,
-           [this] {
-             SetVerifyAfterUpload(!VerifyAfterUpload());
+      .Add(id, WhenIdle,
+           [this, isOn, set] {
+             (this->*set)(!(this->*isOn)());
              emit OptionsChanged();
            })
-      .checked = [this](const CommandState&) { return VerifyAfterUpload(); };
-  commands
-      .Add(kCmdBackUpBeforeUpload, WhenIdle,
-           [this] {
-             SetBackUpBeforeUpload(!BackUpBeforeUpload());
-             emit OptionsChanged();
-           })
-      .checked = [this](const CommandState&) { return BackUpBeforeUpload(); };
-  commands
-      .Add(kCmdLimitSilentWaits, WhenIdle,
-           [this] {
-             SetLimitSilentWaits(!LimitSilentWaits());
-             emit OptionsChanged();
-           })
-      .checked = [this](const CommandState&) { return LimitSilentWaits(); };
+      .checked = [this, isOn](const CommandState&) { return (this->*isOn)(); };
 }
 
 TransferCommands::~TransferCommands() { CancelAndWait(); }
@@ -217,7 +212,7 @@ void TransferCommands::CancelAndWait() {
 void TransferCommands::SelectComPort() {
   if (m_running) return;
   ComPortDialog dialog(m_port, m_reporter, ListSerialDevices(), m_window.DialogParent());
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (m_window.OpenDialog(dialog) != QDialog::Accepted) return;
   m_port = dialog.Port();
   emit PortSelected();
 }

@@ -78,6 +78,10 @@ class TransferCommands : public QObject {
   void OptionsChanged();
 
  private:
+  using Getter = bool (TransferCommands::*)() const;
+  using Setter = void (TransferCommands::*)(bool);
+  // Registers the entry of an upload option.
+  void RegisterOption(CommandRegistry& commands, int id, Getter isOn, Setter set);
   void Start(link::TransferKind kind);
   // With errors in the list: asks whether to send it all the same, showing the first ones.
   bool SendDespiteErrors();

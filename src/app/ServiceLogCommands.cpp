@@ -30,7 +30,7 @@ void ServiceLogCommands::ShowLog() {
   }
   ServiceLogDialog dialog(std::move(contents), QString::fromStdString(path),
                           m_window.DialogParent());
-  dialog.exec();
+  m_window.OpenDialog(dialog);
   const std::optional<std::string>& chosen = dialog.ChosenFile();
   if (!chosen || m_window.IsTransferring()) return;
   if (!QFileInfo(QString::fromStdString(*chosen)).isFile()) {

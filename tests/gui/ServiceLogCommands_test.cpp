@@ -85,7 +85,7 @@ TEST_F(ServiceLogCommandsTest, ShowsTheRecordsNewestFirstWithTheirFiltersAndTheD
   Texts all, header, byText, byLabel, unlabelled, since, upgradeRow;
   std::string damaged;
   bool openForUpgrade = true;
-  DialogAnswer<ServiceLogDialog> answer([&](ServiceLogDialog& dialog) {
+  DialogAnswer<ServiceLogDialog> answer(*window, [&](ServiceLogDialog& dialog) {
     all = ShownRows(dialog);
     for (int c = 0; c < dialog.Records()->columnCount(); ++c) {
       header.push_back(dialog.Records()->headerItem()->text(c).toStdString());
@@ -139,14 +139,14 @@ TEST_F(ServiceLogCommandsTest, OpensTheFileOfARecordOrSaysItIsGone) {
     };
   };
   {
-    DialogAnswer<ServiceLogDialog> answer(choose("download"));
+    DialogAnswer<ServiceLogDialog> answer(*window, choose("download"));
     window->RunCommand(kCmdServiceLog);
     ASSERT_TRUE(answer.Opened());
   }
   EXPECT_EQ(reporter.MessageTexts(), (Texts{gone + " is no longer there."}));
   EXPECT_EQ(window->Database().SatelliteCount(), 0);
 
-  DialogAnswer<ServiceLogDialog> answer(choose("upload"));
+  DialogAnswer<ServiceLogDialog> answer(*window, choose("upload"));
   window->RunCommand(kCmdServiceLog);
   ASSERT_TRUE(answer.Opened());
   EXPECT_EQ(window->CurrentFileName(), kept);

@@ -198,7 +198,7 @@ void BM_OpenFullDbmFromTheMenu(benchmark::State& state) {
         [&] {
           tivane::ChannelDatabase db;
           std::optional<tivane::DbmTemplate> t;
-          (void)tivane::LoadDbmFile(path, tivane::DbmLoadMode::Replace, db, t);
+          (void)tivane::testing::LoadDbmFile(path, tivane::DbmLoadMode::Replace, db, t);
         });
     if (programs != 4000) state.SkipWithError("not opened");
   }

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>ServiceLogCommands</name>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 ist nicht mehr vorhanden.</translation>
+    </message>
+</context>
+<context>
     <name>Tivane</name>
     <message>
         <source>Satellite Orientation &amp; Elevation</source>
@@ -1104,6 +1111,922 @@ Bei „Ja“ und bereitliegender neuer Software bitte den Receiver neu starten!<
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>%s on %s</source>
+        <translation>%s auf %s</translation>
+    </message>
+    <message>
+        <source>its transponder (TpID %u) is missing</source>
+        <translation>sein Transponder (TpID %u) fehlt</translation>
+    </message>
+    <message>
+        <source>its satellite (SatID %u) is missing</source>
+        <translation>sein Satellit (SatID %u) fehlt</translation>
+    </message>
+    <message>
+        <source>service id %u on this transponder is also %s %d &quot;%s&quot;</source>
+        <translation>Service-ID %u auf diesem Transponder hat auch %s %d „%s“</translation>
+    </message>
+    <message>
+        <source>the same carrier as transponder %d &quot;%s&quot;</source>
+        <translation>derselbe Träger wie Transponder %d „%s“</translation>
+    </message>
+    <message>
+        <source>%u MHz is outside what the satellite&apos;s LNB receives (%s)</source>
+        <translation>%u MHz liegt außerhalb dessen, was das LNB des Satelliten empfängt (%s)</translation>
+    </message>
+    <message>
+        <source>the satellite&apos;s LNB has no oscillator frequency</source>
+        <translation>das LNB des Satelliten hat keine Oszillatorfrequenz</translation>
+    </message>
+    <message>
+        <source>the same DiSEqC input and 22kHz setting as satellite %d &quot;%s&quot;: the receiver cannot tell them apart</source>
+        <translation>derselbe DiSEqC-Eingang und dieselbe 22-kHz-Einstellung wie Satellit %d „%s“: der Empfänger kann sie nicht unterscheiden</translation>
+    </message>
+    <message>
+        <source>the video PID %u is also the audio PID</source>
+        <translation>die Video-PID %u ist auch die Audio-PID</translation>
+    </message>
+    <message>
+        <source>PID %u is above 8191</source>
+        <translation>PID %u ist größer als 8191</translation>
+    </message>
+    <message>
+        <source>symbol rate %u kS/s is outside 1000-45000</source>
+        <translation>Symbolrate %u kS/s liegt außerhalb von 1000-45000</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>der Name ist leer</translation>
+    </message>
+    <message>
+        <source>the satellite has no transponders</source>
+        <translation>der Satellit hat keine Transponder</translation>
+    </message>
+    <message>
+        <source>the transponder carries no programs</source>
+        <translation>der Transponder trägt keine Programme</translation>
+    </message>
+    <message>
+        <source>%d %s, within 5 %% of the %d the receiver holds</source>
+        <translation>%d %s, weniger als 5 %% unter den %d, die der Empfänger fasst</translation>
+    </message>
+    <message>
+        <source>%d %s, more than the %d the receiver holds</source>
+        <translation>%d %s, mehr als die %d, die der Empfänger fasst</translation>
+    </message>
+    <message>
+        <source>the same orbital position (%s) and band as satellite %d &quot;%s&quot;</source>
+        <translation>dieselbe Orbitposition (%s) und dasselbe Band wie Satellit %d „%s“</translation>
+    </message>
+    <message>
+        <source>the character-table byte 0x%02X is one the receiver does not know</source>
+        <translation>das Zeichentabellen-Byte 0x%02X kennt der Empfänger nicht</translation>
+    </message>
+    <message>
+        <source>byte 0x%02X is no character of ISO 8859-%d</source>
+        <translation>Byte 0x%02X ist kein Zeichen von ISO 8859-%d</translation>
+    </message>
+    <message>
+        <source>byte 0x%02X is a control character</source>
+        <translation>Byte 0x%02X ist ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>%d error</source>
+        <translation>%d Fehler</translation>
+    </message>
+    <message>
+        <source>%d errors</source>
+        <translation>%d Fehler</translation>
+    </message>
+    <message>
+        <source>%d warning</source>
+        <translation>%d Warnung</translation>
+    </message>
+    <message>
+        <source>%d warnings</source>
+        <translation>%d Warnungen</translation>
+    </message>
+    <message>
+        <source>%d note</source>
+        <translation>%d Hinweis</translation>
+    </message>
+    <message>
+        <source>%d notes</source>
+        <translation>%d Hinweise</translation>
+    </message>
+    <message>
+        <source>Nothing to repair without losing what was made.</source>
+        <translation>Nichts zu reparieren, ohne Erstelltes zu verlieren.</translation>
+    </message>
+    <message>
+        <source>Removed </source>
+        <translation>Entfernt: </translation>
+    </message>
+    <message>
+        <source>%d repeated transponder</source>
+        <translation>%d wiederholter Transponder</translation>
+    </message>
+    <message>
+        <source>%d repeated transponders</source>
+        <translation>%d wiederholte Transponder</translation>
+    </message>
+    <message>
+        <source>%d transponder whose satellite is missing</source>
+        <translation>%d Transponder ohne seinen Satelliten</translation>
+    </message>
+    <message>
+        <source>%d transponders whose satellite is missing</source>
+        <translation>%d Transponder ohne ihren Satelliten</translation>
+    </message>
+    <message>
+        <source>%d program whose transponder or satellite is missing</source>
+        <translation>%d Programm ohne seinen Transponder oder Satelliten</translation>
+    </message>
+    <message>
+        <source>%d programs whose transponder or satellite is missing</source>
+        <translation>%d Programme ohne ihren Transponder oder Satelliten</translation>
+    </message>
+    <message>
+        <source>%d repeated program</source>
+        <translation>%d wiederholtes Programm</translation>
+    </message>
+    <message>
+        <source>%d repeated programs</source>
+        <translation>%d wiederholte Programme</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds exactly what was sent.</source>
+        <translation>Geprüft: Der Empfänger enthält genau das Gesendete.</translation>
+    </message>
+    <message>
+        <source>The receiver does not hold what was sent:</source>
+        <translation>Der Empfänger enthält nicht das Gesendete:</translation>
+    </message>
+    <message>
+        <source>%s: %d sent, %d received</source>
+        <translation>%s: %d gesendet, %d empfangen</translation>
+    </message>
+    <message>
+        <source>%s %s sent, %s received</source>
+        <translation>%s: %s gesendet, %s empfangen</translation>
+    </message>
+    <message>
+        <source>... and %d more differences.</source>
+        <translation>... und %d weitere Unterschiede.</translation>
+    </message>
+    <message>
+        <source>radio programs</source>
+        <translation>Radioprogramme</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>TV program</source>
+        <translation>TV-Programm</translation>
+    </message>
+    <message>
+        <source>radio program</source>
+        <translation>Radioprogramm</translation>
+    </message>
+    <message>
+        <source>added: %s</source>
+        <translation>hinzugekommen: %s</translation>
+    </message>
+    <message>
+        <source>removed: %s</source>
+        <translation>entfernt: %s</translation>
+    </message>
+    <message>
+        <source>changed: %s: %s</source>
+        <translation>geändert: %s: %s</translation>
+    </message>
+    <message>
+        <source>%s %s -&gt; %s</source>
+        <translation>%s %s -&gt; %s</translation>
+    </message>
+    <message>
+        <source>moved: %s from %d to %d</source>
+        <translation>verschoben: %s von %d nach %d</translation>
+    </message>
+    <message>
+        <source>%s: %d added, %d removed, %d changed, %d moved</source>
+        <translation>%s: %d hinzugekommen, %d entfernt, %d geändert, %d verschoben</translation>
+    </message>
+    <message>
+        <source>The two lists hold the same channels.</source>
+        <translation>Beide Listen enthalten dieselben Kanäle.</translation>
+    </message>
+    <message>
+        <source>Linear Horizontal</source>
+        <translation>Linear horizontal</translation>
+    </message>
+    <message>
+        <source>Linear Vertical</source>
+        <translation>Linear vertikal</translation>
+    </message>
+    <message>
+        <source>Circular Left</source>
+        <translation>Zirkular links</translation>
+    </message>
+    <message>
+        <source>Circular Right</source>
+        <translation>Zirkular rechts</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Other ca</source>
+        <translation>Andere CA</translation>
+    </message>
+    <message>
+        <source>WEST</source>
+        <translation>WEST</translation>
+    </message>
+    <message>
+        <source>EAST</source>
+        <translation>OST</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Too much satellites in currrent data.</source>
+        <translation>Zu viele Satelliten in den aktuellen Daten.</translation>
+    </message>
+    <message>
+        <source>Too much transponders in currrent data.</source>
+        <translation>Zu viele Transponder in den aktuellen Daten.</translation>
+    </message>
+    <message>
+        <source>Too much programs in currrent data.</source>
+        <translation>Zu viele Programme in den aktuellen Daten.</translation>
+    </message>
+    <message>
+        <source>Transponders and programs under this satellite will be also deleted,are you sure?</source>
+        <translation>Transponder und Programme dieses Satelliten werden ebenfalls gelöscht. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Programs under this satellite will be deleted,are you sure?</source>
+        <translation>Die Programme dieses Satelliten werden gelöscht. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Programs under this transponder will be also deleted,are you sure?</source>
+        <translation>Die Programme dieses Transponders werden ebenfalls gelöscht. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Programs under this transponder will be deleted,are you sure?</source>
+        <translation>Die Programme dieses Transponders werden gelöscht. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Programs select will be deleted,are you sure?</source>
+        <translation>Die ausgewählten Programme werden gelöscht. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>%s %d %s</source>
+        <translation>%s – %d %s</translation>
+    </message>
+    <message>
+        <source>%s %s</source>
+        <translation>%s – %s</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>%d programs took the order of the other list: %d by service id with stream and network id, %d by service id and transponder, %d by name. %d without a match follow in their own order.</source>
+        <translation>%d Programme haben die Reihenfolge der anderen Liste übernommen: %d über Service-ID mit Stream- und Netzwerk-ID, %d über Service-ID und Transponder, %d über den Namen. %d ohne Gegenstück folgen in ihrer eigenen Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Data has been created successfully!</source>
+        <translation>Die Daten wurden erfolgreich erstellt!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file %s.</source>
+        <translation>Die Datei %s lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Invalid database file!</source>
+        <translation>Ungültige Datenbankdatei!</translation>
+    </message>
+    <message>
+        <source>Memory is not enough!</source>
+        <translation>Nicht genug Speicher!</translation>
+    </message>
+    <message>
+        <source>Check sum error</source>
+        <translation>Prüfsummenfehler</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Nicht genug Speicher!</translation>
+    </message>
+    <message>
+        <source>Save data to file successfully!</source>
+        <translation>Daten erfolgreich in die Datei gespeichert!</translation>
+    </message>
+    <message>
+        <source>Save data to file failed!</source>
+        <translation>Speichern der Daten in die Datei fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Could not back up %s before writing over it: %s</source>
+        <translation>%s ließ sich vor dem Überschreiben nicht sichern: %s</translation>
+    </message>
+    <message>
+        <source>Add to current data? 
+If &quot;NO&quot;, the current data will be replaced.</source>
+        <translation>Zu den aktuellen Daten hinzufügen?
+Bei „Nein“ werden die aktuellen Daten ersetzt.</translation>
+    </message>
+    <message>
+        <source>Current data will be covered, Continue?</source>
+        <translation>Die aktuellen Daten werden überschrieben. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Save current date to %s.</source>
+        <translation>Aktuelle Daten in %s speichern.</translation>
+    </message>
+    <message>
+        <source>Current date has NOT been saved, save it?</source>
+        <translation>Die aktuellen Daten wurden NICHT gespeichert. Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Begin importing data...</source>
+        <translation>Daten werden importiert...</translation>
+    </message>
+    <message>
+        <source>Load data over</source>
+        <translation>Daten geladen</translation>
+    </message>
+    <message>
+        <source>DBM Files(*.DBM)</source>
+        <translation>DBM-Dateien(*.DBM)</translation>
+    </message>
+    <message>
+        <source>DB File(*.DB)</source>
+        <translation>DB-Datei(*.DB)</translation>
+    </message>
+    <message>
+        <source>CL File(*.CL)</source>
+        <translation>CL-Datei(*.CL)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>BinType Files (*.bin)</source>
+        <translation>Bin-Dateien (*.bin)</translation>
+    </message>
+    <message>
+        <source>BiType File(*.bi)</source>
+        <translation>Bi-Datei(*.bi)</translation>
+    </message>
+    <message>
+        <source>DBM File (*.DBM)</source>
+        <translation>DBM-Datei (*.DBM)</translation>
+    </message>
+    <message>
+        <source>DB File (*.DB)</source>
+        <translation>DB-Datei (*.DB)</translation>
+    </message>
+    <message>
+        <source>%d without PIDs</source>
+        <translation>%d ohne PIDs</translation>
+    </message>
+    <message>
+        <source>%d DVB-S2</source>
+        <translation>%d DVB-S2</translation>
+    </message>
+    <message>
+        <source>%d on satellites not chosen</source>
+        <translation>%d auf nicht gewählten Satelliten</translation>
+    </message>
+    <message>
+        <source>%d of other services</source>
+        <translation>%d anderer Dienste</translation>
+    </message>
+    <message>
+        <source>%d with a frequency outside 2000-13000 MHz or a symbol rate outside 100-70000 kS/s</source>
+        <translation>%d mit einer Frequenz außerhalb 2000-13000 MHz oder einer Symbolrate außerhalb 100-70000 kS/s</translation>
+    </message>
+    <message>
+        <source>%d characters of names replaced by &quot;?&quot;</source>
+        <translation>%d Zeichen in Namen durch „?“ ersetzt</translation>
+    </message>
+    <message>
+        <source>stopped at a capacity limit</source>
+        <translation>an einer Kapazitätsgrenze angehalten</translation>
+    </message>
+    <message>
+        <source>%d programs without PIDs were not imported: tick &quot;Import services without PIDs&quot; to import them.</source>
+        <translation>%d Programme ohne PIDs wurden nicht importiert: „Dienste ohne PIDs importieren“ ankreuzen, um sie zu importieren.</translation>
+    </message>
+    <message>
+        <source>%s written to %s from %d satellites, %d transponders and %d programs</source>
+        <translation>%s nach %s geschrieben, aus %d Satelliten, %d Transpondern und %d Programmen</translation>
+    </message>
+    <message>
+        <source>not a DBM file: </source>
+        <translation>keine DBM-Datei: </translation>
+    </message>
+    <message>
+        <source>no whole SatcoDX record in the file</source>
+        <translation>kein vollständiger SatcoDX-Eintrag in der Datei</translation>
+    </message>
+    <message>
+        <source>nothing of the list could be imported</source>
+        <translation>von der Liste ließ sich nichts importieren</translation>
+    </message>
+    <message>
+        <source>the scan table names no satellite: give its position (e.g. 13.0E) or name the file like Hotbird-13.0E</source>
+        <translation>die Suchtabelle nennt keinen Satelliten: seine Position angeben (z. B. 13.0E) oder die Datei wie Hotbird-13.0E benennen</translation>
+    </message>
+    <message>
+        <source>not a satellites.xml: no &lt;sat&gt; element</source>
+        <translation>keine satellites.xml: kein &lt;sat&gt;-Element</translation>
+    </message>
+    <message>
+        <source>not a VDR channels.conf: no channel line</source>
+        <translation>keine VDR-channels.conf: keine Kanalzeile</translation>
+    </message>
+    <message>
+        <source>not a DVB scan table: no channel block</source>
+        <translation>keine DVB-Suchtabelle: kein Kanalblock</translation>
+    </message>
+    <message>
+        <source>DBM file</source>
+        <translation>DBM-Datei</translation>
+    </message>
+    <message>
+        <source>database image</source>
+        <translation>Datenbankabbild</translation>
+    </message>
+    <message>
+        <source>SatcoDX list</source>
+        <translation>SatcoDX-Liste</translation>
+    </message>
+    <message>
+        <source>satellites.xml</source>
+        <translation>satellites.xml</translation>
+    </message>
+    <message>
+        <source>VDR channels.conf</source>
+        <translation>VDR-channels.conf</translation>
+    </message>
+    <message>
+        <source>DVB scan table</source>
+        <translation>DVB-Suchtabelle</translation>
+    </message>
+    <message>
+        <source>CSV channel sheet</source>
+        <translation>CSV-Kanaltabelle</translation>
+    </message>
+    <message>
+        <source>HTML channel list</source>
+        <translation>HTML-Kanalliste</translation>
+    </message>
+    <message>
+        <source>DBM files (*.DBM *.DB *.CL)</source>
+        <translation>DBM-Dateien (*.DBM *.DB *.CL)</translation>
+    </message>
+    <message>
+        <source>Database images (*.bin *.bi)</source>
+        <translation>Datenbankabbilder (*.bin *.bi)</translation>
+    </message>
+    <message>
+        <source>SatcoDX lists (*.sdx)</source>
+        <translation>SatcoDX-Listen (*.sdx)</translation>
+    </message>
+    <message>
+        <source>satellites.xml (*.xml)</source>
+        <translation>satellites.xml (*.xml)</translation>
+    </message>
+    <message>
+        <source>VDR channels.conf (*.conf)</source>
+        <translation>VDR-channels.conf (*.conf)</translation>
+    </message>
+    <message>
+        <source>DVB scan tables (*)</source>
+        <translation>DVB-Suchtabellen (*)</translation>
+    </message>
+    <message>
+        <source>CSV sheets (*.csv)</source>
+        <translation>CSV-Tabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>HTML pages (*.html *.htm)</source>
+        <translation>HTML-Seiten (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>%d programs without a name written as &quot;Service N&quot;</source>
+        <translation>%d Programme ohne Namen als „Service N“ geschrieben</translation>
+    </message>
+    <message>
+        <source>%d control characters left out of names (XML cannot hold them)</source>
+        <translation>%d Steuerzeichen in Namen ausgelassen (XML kann sie nicht aufnehmen)</translation>
+    </message>
+    <message>
+        <source>Conntinue read the files left?</source>
+        <translation>Die übrigen Dateien weiter lesen?</translation>
+    </message>
+    <message>
+        <source>SatDX file %s not found.</source>
+        <translation>SatcoDX-Datei %s nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>parse file %s error.</source>
+        <translation>Fehler beim Lesen der Datei %s.</translation>
+    </message>
+    <message>
+        <source>No record of %s was imported: %d records skipped (no PIDs, a DUMMY name or another service type).</source>
+        <translation>Kein Eintrag von %s wurde importiert: %d Einträge übersprungen (keine PIDs, ein DUMMY-Name oder ein anderer Diensttyp).</translation>
+    </message>
+    <message>
+        <source> %d of them carry no PIDs: choose &quot;services without PIDs&quot; (File &gt; Import &gt; SatcoDX list..., or --services-without-pids) to import them with their service ids.</source>
+        <translation> %d davon haben keine PIDs: „Dienste ohne PIDs“ wählen (Datei &gt; Importieren &gt; SatcoDX-Liste... oder --services-without-pids), um sie mit ihren Service-IDs zu importieren.</translation>
+    </message>
+    <message>
+        <source>Parsing sdx file...</source>
+        <translation>SDX-Datei wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Geöffnet</translation>
+    </message>
+    <message>
+        <source>SdxType Files (*.sdx)</source>
+        <translation>SDX-Dateien (*.sdx)</translation>
+    </message>
+    <message>
+        <source>Open %s faild. Make sure the COM can work well and is not be using.</source>
+        <translation>Öffnen von %s fehlgeschlagen. Bitte prüfen, ob der COM-Port funktioniert und nicht belegt ist.</translation>
+    </message>
+    <message>
+        <source>There is no such device.</source>
+        <translation>Dieses Gerät gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Your user may not use serial ports. Add it to the dialout group: sudo usermod -aG dialout $USER, then log in again.</source>
+        <translation>Ihr Benutzer darf keine seriellen Ports verwenden. Fügen Sie ihn der Gruppe dialout hinzu: sudo usermod -aG dialout $USER, dann neu anmelden.</translation>
+    </message>
+    <message>
+        <source>The device belongs to %s:%s with mode %04o, which does not let your user read and write it.</source>
+        <translation>Das Gerät gehört %s:%s mit den Rechten %04o, die Ihrem Benutzer kein Lesen und Schreiben erlauben.</translation>
+    </message>
+    <message>
+        <source>The port is in use by another program.</source>
+        <translation>Der Port wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>This is not a serial port.</source>
+        <translation>Dies ist kein serieller Port.</translation>
+    </message>
+    <message>
+        <source>The serial line was lost (cable pulled or adapter unplugged).</source>
+        <translation>Die serielle Verbindung ist abgerissen (Kabel gezogen oder Adapter entfernt).</translation>
+    </message>
+    <message>
+        <source>connecting...</source>
+        <translation>Verbindung wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>transfering version</source>
+        <translation>Version wird übertragen</translation>
+    </message>
+    <message>
+        <source>Prepare transfering...</source>
+        <translation>Übertragung wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>connecting1...</source>
+        <translation>Verbindung wird aufgebaut (1)...</translation>
+    </message>
+    <message>
+        <source>Begin transfering...</source>
+        <translation>Übertragung beginnt...</translation>
+    </message>
+    <message>
+        <source>transfer over</source>
+        <translation>Übertragung beendet</translation>
+    </message>
+    <message>
+        <source>Handshake failed2!</source>
+        <translation>Handshake fehlgeschlagen (2)!</translation>
+    </message>
+    <message>
+        <source>Handshake failed1!</source>
+        <translation>Handshake fehlgeschlagen (1)!</translation>
+    </message>
+    <message>
+        <source>software type not matched</source>
+        <translation>Softwaretyp passt nicht</translation>
+    </message>
+    <message>
+        <source>send header failed</source>
+        <translation>Senden des Kopfes fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>DO NOT turn off the DVB untile LED display OK</source>
+        <translation>Den DVB NICHT ausschalten, bis die LED-Anzeige OK zeigt</translation>
+    </message>
+    <message>
+        <source>connect err</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>sw version err</source>
+        <translation>Fehler in der Softwareversion</translation>
+    </message>
+    <message>
+        <source>transfering num</source>
+        <translation>Anzahl wird übertragen</translation>
+    </message>
+    <message>
+        <source>begin transfering data</source>
+        <translation>Datenübertragung beginnt</translation>
+    </message>
+    <message>
+        <source>Transfer over</source>
+        <translation>Übertragung beendet</translation>
+    </message>
+    <message>
+        <source>Select a bin file</source>
+        <translation>Eine Bin-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Error: open file.</source>
+        <translation>Fehler: Datei öffnen.</translation>
+    </message>
+    <message>
+        <source>transfering......</source>
+        <translation>Übertragung läuft......</translation>
+    </message>
+    <message>
+        <source>transfer finished</source>
+        <translation>Übertragung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t turn off the DVB until it has started up successfully!</source>
+        <translation>Den DVB nicht ausschalten, bevor er erfolgreich gestartet ist!</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s list was backed up to %s.</source>
+        <translation>Die Liste des Empfängers wurde nach %s gesichert.</translation>
+    </message>
+    <message>
+        <source>The list could not be read back from the receiver for the check.</source>
+        <translation>Die Liste ließ sich für die Prüfung nicht vom Empfänger zurücklesen.</translation>
+    </message>
+    <message>
+        <source>body byte %zu: 0x%02X sent, 0x%02X received</source>
+        <translation>Datenbyte %zu: 0x%02X gesendet, 0x%02X empfangen</translation>
+    </message>
+    <message>
+        <source>body: %zu bytes sent, %zu received</source>
+        <translation>Daten: %zu Bytes gesendet, %zu empfangen</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>LNBType</source>
+        <translation>LNB-Typ</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <source>DisEqC1.2</source>
+        <translation>DiSEqC 1.2</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>S.Rate</source>
+        <translation>S.-Rate</translation>
+    </message>
+    <message>
+        <source>T.ID</source>
+        <translation>T.ID</translation>
+    </message>
+    <message>
+        <source>N.ID</source>
+        <translation>N.ID</translation>
+    </message>
+    <message>
+        <source>P.Rate</source>
+        <translation>P.-Rate</translation>
+    </message>
+    <message>
+        <source>D.Freq</source>
+        <translation>D.-Freq.</translation>
+    </message>
+    <message>
+        <source>D.S.Rate</source>
+        <translation>D.S.-Rate</translation>
+    </message>
+    <message>
+        <source>POL.</source>
+        <translation>Pol.</translation>
+    </message>
+    <message>
+        <source>SatID</source>
+        <translation>Sat-ID</translation>
+    </message>
+    <message>
+        <source>TpID</source>
+        <translation>TP-ID</translation>
+    </message>
+    <message>
+        <source>ProgName</source>
+        <translation>Programmname</translation>
+    </message>
+    <message>
+        <source>FreeCA</source>
+        <translation>Frei/CA</translation>
+    </message>
+    <message>
+        <source>CAdes</source>
+        <translation>CA-Ziel</translation>
+    </message>
+    <message>
+        <source>EncryptSystem</source>
+        <translation>Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>TTXStatus</source>
+        <translation>Videotext</translation>
+    </message>
+    <message>
+        <source>VideoType</source>
+        <translation>Videotyp</translation>
+    </message>
+    <message>
+        <source>AudioMode</source>
+        <translation>Audiomodus</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; cannot be shown in the program&apos;s character set</source>
+        <translation>der Name „%s“ lässt sich im Zeichensatz des Programms nicht darstellen</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is longer than the receiver&apos;s %zu bytes</source>
+        <translation>der Name „%s“ ist länger als die %zu Bytes des Empfängers</translation>
+    </message>
+    <message>
+        <source>the program is in the %s list; the lists are not changed here</source>
+        <translation>das Programm steht in der Liste %s; die Listen werden hier nicht geändert</translation>
+    </message>
+    <message>
+        <source>names the same program as line %d</source>
+        <translation>nennt dasselbe Programm wie Zeile %d</translation>
+    </message>
+    <message>
+        <source>
+line %d: %s</source>
+        <translation>
+Zeile %d: %s</translation>
+    </message>
+    <message>
+        <source>%d transponders added, %d changed, %d removed with %d programs</source>
+        <translation>%d Transponder hinzugefügt, %d geändert, %d mit %d Programmen entfernt</translation>
+    </message>
+    <message>
+        <source>new: %s: %s</source>
+        <translation>neu: %s: %s</translation>
+    </message>
+    <message>
+        <source>changed: %s: %s -&gt; %s (%d programs)</source>
+        <translation>geändert: %s: %s -&gt; %s (%d Programme)</translation>
+    </message>
+    <message>
+        <source>gone: %s: %s (%d programs)</source>
+        <translation>entfallen: %s: %s (%d Programme)</translation>
+    </message>
+    <message>
+        <source>cannot make %s: %s</source>
+        <translation>%s lässt sich nicht anlegen: %s</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>andere</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>
@@ -1181,6 +2104,85 @@ Bei „Ja“ und bereitliegender neuer Software bitte den Receiver neu starten!<
     <message>
         <source>Fix removes the records that no longer link up and exact repeats, nothing else.</source>
         <translation>Reparieren entfernt die Einträge ohne gültige Verknüpfung und genaue Wiederholungen, sonst nichts.</translation>
+    </message>
+</context>
+<context>
+    <name>tivane::ServiceLogDialog</name>
+    <message>
+        <source>Since</source>
+        <translation>Seit</translation>
+    </message>
+    <message>
+        <source>Service log</source>
+        <translation>Serviceprotokoll</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Every receiver</source>
+        <translation>Alle Empfänger</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(ohne Bezeichnung)</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Sat/Tp/TV/Radio</source>
+        <translation>Sat/Tp/TV/Radio</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>%1 bytes, SHA-256 %2</source>
+        <translation>%1 Bytes, SHA-256 %2</translation>
+    </message>
+    <message>
+        <source>Lines of %1 that hold no record were skipped: %2</source>
+        <translation>Zeilen von %1 ohne Eintrag wurden übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
     </message>
 </context>
 <context>

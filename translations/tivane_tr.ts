@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>ServiceLogCommands</name>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 artık yok.</translation>
+    </message>
+</context>
+<context>
     <name>Tivane</name>
     <message>
         <source>Satellite Orientation &amp; Elevation</source>
@@ -1104,6 +1111,922 @@ If &apos;YES&apos; selected and the upgraded file is ready,Please restart your S
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>hata</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>uyarı</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>not</translation>
+    </message>
+    <message>
+        <source>%s on %s</source>
+        <translation>%2$s üzerindeki %1$s</translation>
+    </message>
+    <message>
+        <source>its transponder (TpID %u) is missing</source>
+        <translation>transponderi (TpID %u) yok</translation>
+    </message>
+    <message>
+        <source>its satellite (SatID %u) is missing</source>
+        <translation>uydusu (SatID %u) yok</translation>
+    </message>
+    <message>
+        <source>service id %u on this transponder is also %s %d &quot;%s&quot;</source>
+        <translation>bu transponderdeki %u servis kimliği %s %d &quot;%s&quot; için de kullanılıyor</translation>
+    </message>
+    <message>
+        <source>the same carrier as transponder %d &quot;%s&quot;</source>
+        <translation>%d &quot;%s&quot; transponderiyle aynı taşıyıcı</translation>
+    </message>
+    <message>
+        <source>%u MHz is outside what the satellite&apos;s LNB receives (%s)</source>
+        <translation>%u MHz, uydunun LNB&apos;sinin alabildiği aralığın dışında (%s)</translation>
+    </message>
+    <message>
+        <source>the satellite&apos;s LNB has no oscillator frequency</source>
+        <translation>uydunun LNB&apos;sinin osilatör frekansı yok</translation>
+    </message>
+    <message>
+        <source>the same DiSEqC input and 22kHz setting as satellite %d &quot;%s&quot;: the receiver cannot tell them apart</source>
+        <translation>%d &quot;%s&quot; uydusuyla aynı DiSEqC girişi ve 22 kHz ayarı: alıcı bunları ayırt edemez</translation>
+    </message>
+    <message>
+        <source>the video PID %u is also the audio PID</source>
+        <translation>%u video PID&apos;si aynı zamanda ses PID&apos;si</translation>
+    </message>
+    <message>
+        <source>PID %u is above 8191</source>
+        <translation>PID %u, 8191&apos;den büyük</translation>
+    </message>
+    <message>
+        <source>symbol rate %u kS/s is outside 1000-45000</source>
+        <translation>%u kS/s sembol oranı 1000-45000 aralığının dışında</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>ad boş</translation>
+    </message>
+    <message>
+        <source>the satellite has no transponders</source>
+        <translation>uydunun transponderi yok</translation>
+    </message>
+    <message>
+        <source>the transponder carries no programs</source>
+        <translation>transponderde program yok</translation>
+    </message>
+    <message>
+        <source>%d %s, within 5 %% of the %d the receiver holds</source>
+        <translation>%d %s; alıcının tutabildiği %d sınırına %%5&apos;ten az kaldı</translation>
+    </message>
+    <message>
+        <source>%d %s, more than the %d the receiver holds</source>
+        <translation>%d %s; alıcının tutabildiği %d sınırından fazla</translation>
+    </message>
+    <message>
+        <source>the same orbital position (%s) and band as satellite %d &quot;%s&quot;</source>
+        <translation>%2$d &quot;%3$s&quot; uydusuyla aynı yörünge konumu (%1$s) ve bant</translation>
+    </message>
+    <message>
+        <source>the character-table byte 0x%02X is one the receiver does not know</source>
+        <translation>0x%02X karakter tablosu baytını alıcı tanımıyor</translation>
+    </message>
+    <message>
+        <source>byte 0x%02X is no character of ISO 8859-%d</source>
+        <translation>0x%02X baytı ISO 8859-%d içinde bir karakter değil</translation>
+    </message>
+    <message>
+        <source>byte 0x%02X is a control character</source>
+        <translation>0x%02X baytı bir denetim karakteri</translation>
+    </message>
+    <message>
+        <source>satellites</source>
+        <translation>uydu</translation>
+    </message>
+    <message>
+        <source>transponders</source>
+        <translation>transponder</translation>
+    </message>
+    <message>
+        <source>programs</source>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>%d error</source>
+        <translation>%d hata</translation>
+    </message>
+    <message>
+        <source>%d errors</source>
+        <translation>%d hata</translation>
+    </message>
+    <message>
+        <source>%d warning</source>
+        <translation>%d uyarı</translation>
+    </message>
+    <message>
+        <source>%d warnings</source>
+        <translation>%d uyarı</translation>
+    </message>
+    <message>
+        <source>%d note</source>
+        <translation>%d not</translation>
+    </message>
+    <message>
+        <source>%d notes</source>
+        <translation>%d not</translation>
+    </message>
+    <message>
+        <source>Nothing to repair without losing what was made.</source>
+        <translation>Yapılanı kaybetmeden onarılacak bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Removed </source>
+        <translation>Kaldırıldı: </translation>
+    </message>
+    <message>
+        <source>%d repeated transponder</source>
+        <translation>%d yinelenen transponder</translation>
+    </message>
+    <message>
+        <source>%d repeated transponders</source>
+        <translation>%d yinelenen transponder</translation>
+    </message>
+    <message>
+        <source>%d transponder whose satellite is missing</source>
+        <translation>uydusu olmayan %d transponder</translation>
+    </message>
+    <message>
+        <source>%d transponders whose satellite is missing</source>
+        <translation>uydusu olmayan %d transponder</translation>
+    </message>
+    <message>
+        <source>%d program whose transponder or satellite is missing</source>
+        <translation>transponderi ya da uydusu olmayan %d program</translation>
+    </message>
+    <message>
+        <source>%d programs whose transponder or satellite is missing</source>
+        <translation>transponderi ya da uydusu olmayan %d program</translation>
+    </message>
+    <message>
+        <source>%d repeated program</source>
+        <translation>%d yinelenen program</translation>
+    </message>
+    <message>
+        <source>%d repeated programs</source>
+        <translation>%d yinelenen program</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds exactly what was sent.</source>
+        <translation>Doğrulandı: alıcı gönderilenin tam aynısını tutuyor.</translation>
+    </message>
+    <message>
+        <source>The receiver does not hold what was sent:</source>
+        <translation>Alıcı gönderileni tutmuyor:</translation>
+    </message>
+    <message>
+        <source>%s: %d sent, %d received</source>
+        <translation>%s: %d gönderildi, %d alındı</translation>
+    </message>
+    <message>
+        <source>%s %s sent, %s received</source>
+        <translation>%s: %s gönderildi, %s alındı</translation>
+    </message>
+    <message>
+        <source>... and %d more differences.</source>
+        <translation>... ve %d fark daha.</translation>
+    </message>
+    <message>
+        <source>radio programs</source>
+        <translation>radyo programı</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>uydu</translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation>transponder</translation>
+    </message>
+    <message>
+        <source>TV program</source>
+        <translation>TV programı</translation>
+    </message>
+    <message>
+        <source>radio program</source>
+        <translation>radyo programı</translation>
+    </message>
+    <message>
+        <source>added: %s</source>
+        <translation>eklendi: %s</translation>
+    </message>
+    <message>
+        <source>removed: %s</source>
+        <translation>kaldırıldı: %s</translation>
+    </message>
+    <message>
+        <source>changed: %s: %s</source>
+        <translation>değişti: %s: %s</translation>
+    </message>
+    <message>
+        <source>%s %s -&gt; %s</source>
+        <translation>%s %s -&gt; %s</translation>
+    </message>
+    <message>
+        <source>moved: %s from %d to %d</source>
+        <translation>taşındı: %s, %d konumundan %d konumuna</translation>
+    </message>
+    <message>
+        <source>%s: %d added, %d removed, %d changed, %d moved</source>
+        <translation>%s: %d eklendi, %d kaldırıldı, %d değişti, %d taşındı</translation>
+    </message>
+    <message>
+        <source>The two lists hold the same channels.</source>
+        <translation>İki liste aynı kanalları içeriyor.</translation>
+    </message>
+    <message>
+        <source>Linear Horizontal</source>
+        <translation>Doğrusal yatay</translation>
+    </message>
+    <message>
+        <source>Linear Vertical</source>
+        <translation>Doğrusal dikey</translation>
+    </message>
+    <message>
+        <source>Circular Left</source>
+        <translation>Dairesel sol</translation>
+    </message>
+    <message>
+        <source>Circular Right</source>
+        <translation>Dairesel sağ</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>Other ca</source>
+        <translation>Diğer CA</translation>
+    </message>
+    <message>
+        <source>WEST</source>
+        <translation>BATI</translation>
+    </message>
+    <message>
+        <source>EAST</source>
+        <translation>DOĞU</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>EVET</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>HAYIR</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <source>Too much satellites in currrent data.</source>
+        <translation>Mevcut verilerde çok fazla uydu var.</translation>
+    </message>
+    <message>
+        <source>Too much transponders in currrent data.</source>
+        <translation>Mevcut verilerde çok fazla transponder var.</translation>
+    </message>
+    <message>
+        <source>Too much programs in currrent data.</source>
+        <translation>Mevcut verilerde çok fazla program var.</translation>
+    </message>
+    <message>
+        <source>Transponders and programs under this satellite will be also deleted,are you sure?</source>
+        <translation>Bu uydunun transponderleri ve programları da silinecek, emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Programs under this satellite will be deleted,are you sure?</source>
+        <translation>Bu uydunun programları silinecek, emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Programs under this transponder will be also deleted,are you sure?</source>
+        <translation>Bu transponderin programları da silinecek, emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Programs under this transponder will be deleted,are you sure?</source>
+        <translation>Bu transponderin programları silinecek, emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Programs select will be deleted,are you sure?</source>
+        <translation>Seçili programlar silinecek, emin misiniz?</translation>
+    </message>
+    <message>
+        <source>%s %d %s</source>
+        <translation>%s – %d %s</translation>
+    </message>
+    <message>
+        <source>%s %s</source>
+        <translation>%s – %s</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>%d programs took the order of the other list: %d by service id with stream and network id, %d by service id and transponder, %d by name. %d without a match follow in their own order.</source>
+        <translation>%d program diğer listenin sırasını aldı: %d tanesi akış ve ağ kimliğiyle birlikte servis kimliğinden, %d tanesi servis kimliği ve transponderden, %d tanesi addan. Eşi bulunmayan %d program kendi sırasıyla arkadan gelir.</translation>
+    </message>
+    <message>
+        <source>Data has been created successfully!</source>
+        <translation>Veriler başarıyla oluşturuldu!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file %s.</source>
+        <translation>%s dosyası oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Invalid database file!</source>
+        <translation>Geçersiz veritabanı dosyası!</translation>
+    </message>
+    <message>
+        <source>Memory is not enough!</source>
+        <translation>Bellek yetersiz!</translation>
+    </message>
+    <message>
+        <source>Check sum error</source>
+        <translation>Sağlama toplamı hatası</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Yeterli bellek yok!</translation>
+    </message>
+    <message>
+        <source>Save data to file successfully!</source>
+        <translation>Veriler dosyaya başarıyla kaydedildi!</translation>
+    </message>
+    <message>
+        <source>Save data to file failed!</source>
+        <translation>Veriler dosyaya kaydedilemedi!</translation>
+    </message>
+    <message>
+        <source>Could not back up %s before writing over it: %s</source>
+        <translation>%s üzerine yazılmadan önce yedeklenemedi: %s</translation>
+    </message>
+    <message>
+        <source>Add to current data? 
+If &quot;NO&quot;, the current data will be replaced.</source>
+        <translation>Mevcut verilere eklensin mi?
+&quot;HAYIR&quot; seçilirse mevcut veriler değiştirilir.</translation>
+    </message>
+    <message>
+        <source>Current data will be covered, Continue?</source>
+        <translation>Mevcut verilerin üzerine yazılacak, devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>Save current date to %s.</source>
+        <translation>Mevcut veriler %s dosyasına kaydedilsin.</translation>
+    </message>
+    <message>
+        <source>Current date has NOT been saved, save it?</source>
+        <translation>Mevcut veriler KAYDEDİLMEDİ, kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Begin importing data...</source>
+        <translation>Veriler içe aktarılıyor...</translation>
+    </message>
+    <message>
+        <source>Load data over</source>
+        <translation>Veriler yüklendi</translation>
+    </message>
+    <message>
+        <source>DBM Files(*.DBM)</source>
+        <translation>DBM dosyaları(*.DBM)</translation>
+    </message>
+    <message>
+        <source>DB File(*.DB)</source>
+        <translation>DB dosyası(*.DB)</translation>
+    </message>
+    <message>
+        <source>CL File(*.CL)</source>
+        <translation>CL dosyası(*.CL)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tüm dosyalar (*.*)</translation>
+    </message>
+    <message>
+        <source>BinType Files (*.bin)</source>
+        <translation>Bin dosyaları (*.bin)</translation>
+    </message>
+    <message>
+        <source>BiType File(*.bi)</source>
+        <translation>Bi dosyası(*.bi)</translation>
+    </message>
+    <message>
+        <source>DBM File (*.DBM)</source>
+        <translation>DBM dosyası (*.DBM)</translation>
+    </message>
+    <message>
+        <source>DB File (*.DB)</source>
+        <translation>DB dosyası (*.DB)</translation>
+    </message>
+    <message>
+        <source>%d without PIDs</source>
+        <translation>%d tanesi PID&apos;siz</translation>
+    </message>
+    <message>
+        <source>%d DVB-S2</source>
+        <translation>%d DVB-S2</translation>
+    </message>
+    <message>
+        <source>%d on satellites not chosen</source>
+        <translation>%d tanesi seçilmemiş uydularda</translation>
+    </message>
+    <message>
+        <source>%d of other services</source>
+        <translation>%d tanesi başka servis türünde</translation>
+    </message>
+    <message>
+        <source>%d with a frequency outside 2000-13000 MHz or a symbol rate outside 100-70000 kS/s</source>
+        <translation>%d tanesinin frekansı 2000-13000 MHz ya da sembol oranı 100-70000 kS/s dışında</translation>
+    </message>
+    <message>
+        <source>%d characters of names replaced by &quot;?&quot;</source>
+        <translation>adlardaki %d karakter &quot;?&quot; ile değiştirildi</translation>
+    </message>
+    <message>
+        <source>stopped at a capacity limit</source>
+        <translation>bir kapasite sınırında durdu</translation>
+    </message>
+    <message>
+        <source>%d programs without PIDs were not imported: tick &quot;Import services without PIDs&quot; to import them.</source>
+        <translation>PID&apos;siz %d program içe aktarılmadı: içe aktarmak için &quot;PID&apos;siz servisleri içe aktar&quot; seçeneğini işaretleyin.</translation>
+    </message>
+    <message>
+        <source>%s written to %s from %d satellites, %d transponders and %d programs</source>
+        <translation>%1$s, %3$d uydu, %4$d transponder ve %5$d programdan %2$s konumuna yazıldı</translation>
+    </message>
+    <message>
+        <source>not a DBM file: </source>
+        <translation>DBM dosyası değil: </translation>
+    </message>
+    <message>
+        <source>no whole SatcoDX record in the file</source>
+        <translation>dosyada tam bir SatcoDX kaydı yok</translation>
+    </message>
+    <message>
+        <source>nothing of the list could be imported</source>
+        <translation>listeden hiçbir şey içe aktarılamadı</translation>
+    </message>
+    <message>
+        <source>the scan table names no satellite: give its position (e.g. 13.0E) or name the file like Hotbird-13.0E</source>
+        <translation>tarama tablosu bir uydu belirtmiyor: konumunu girin (ör. 13.0E) ya da dosyayı Hotbird-13.0E gibi adlandırın</translation>
+    </message>
+    <message>
+        <source>not a satellites.xml: no &lt;sat&gt; element</source>
+        <translation>satellites.xml değil: &lt;sat&gt; öğesi yok</translation>
+    </message>
+    <message>
+        <source>not a VDR channels.conf: no channel line</source>
+        <translation>VDR channels.conf değil: kanal satırı yok</translation>
+    </message>
+    <message>
+        <source>not a DVB scan table: no channel block</source>
+        <translation>DVB tarama tablosu değil: kanal bloğu yok</translation>
+    </message>
+    <message>
+        <source>DBM file</source>
+        <translation>DBM dosyası</translation>
+    </message>
+    <message>
+        <source>database image</source>
+        <translation>veritabanı görüntüsü</translation>
+    </message>
+    <message>
+        <source>SatcoDX list</source>
+        <translation>SatcoDX listesi</translation>
+    </message>
+    <message>
+        <source>satellites.xml</source>
+        <translation>satellites.xml</translation>
+    </message>
+    <message>
+        <source>VDR channels.conf</source>
+        <translation>VDR channels.conf</translation>
+    </message>
+    <message>
+        <source>DVB scan table</source>
+        <translation>DVB tarama tablosu</translation>
+    </message>
+    <message>
+        <source>CSV channel sheet</source>
+        <translation>CSV kanal tablosu</translation>
+    </message>
+    <message>
+        <source>HTML channel list</source>
+        <translation>HTML kanal listesi</translation>
+    </message>
+    <message>
+        <source>DBM files (*.DBM *.DB *.CL)</source>
+        <translation>DBM dosyaları (*.DBM *.DB *.CL)</translation>
+    </message>
+    <message>
+        <source>Database images (*.bin *.bi)</source>
+        <translation>Veritabanı görüntüleri (*.bin *.bi)</translation>
+    </message>
+    <message>
+        <source>SatcoDX lists (*.sdx)</source>
+        <translation>SatcoDX listeleri (*.sdx)</translation>
+    </message>
+    <message>
+        <source>satellites.xml (*.xml)</source>
+        <translation>satellites.xml (*.xml)</translation>
+    </message>
+    <message>
+        <source>VDR channels.conf (*.conf)</source>
+        <translation>VDR channels.conf (*.conf)</translation>
+    </message>
+    <message>
+        <source>DVB scan tables (*)</source>
+        <translation>DVB tarama tabloları (*)</translation>
+    </message>
+    <message>
+        <source>CSV sheets (*.csv)</source>
+        <translation>CSV tabloları (*.csv)</translation>
+    </message>
+    <message>
+        <source>HTML pages (*.html *.htm)</source>
+        <translation>HTML sayfaları (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>%d programs without a name written as &quot;Service N&quot;</source>
+        <translation>adı olmayan %d program &quot;Service N&quot; olarak yazıldı</translation>
+    </message>
+    <message>
+        <source>%d control characters left out of names (XML cannot hold them)</source>
+        <translation>adlardaki %d denetim karakteri atlandı (XML bunları tutamaz)</translation>
+    </message>
+    <message>
+        <source>Conntinue read the files left?</source>
+        <translation>Kalan dosyalar okunmaya devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>SatDX file %s not found.</source>
+        <translation>SatcoDX dosyası %s bulunamadı.</translation>
+    </message>
+    <message>
+        <source>parse file %s error.</source>
+        <translation>%s dosyası ayrıştırılırken hata oluştu.</translation>
+    </message>
+    <message>
+        <source>No record of %s was imported: %d records skipped (no PIDs, a DUMMY name or another service type).</source>
+        <translation>%s dosyasından hiçbir kayıt içe aktarılmadı: %d kayıt atlandı (PID yok, DUMMY adı ya da başka bir servis türü).</translation>
+    </message>
+    <message>
+        <source> %d of them carry no PIDs: choose &quot;services without PIDs&quot; (File &gt; Import &gt; SatcoDX list..., or --services-without-pids) to import them with their service ids.</source>
+        <translation> Bunların %d tanesinde PID yok: onları servis kimlikleriyle içe aktarmak için &quot;PID&apos;siz servisler&quot; seçeneğini seçin (Dosya &gt; İçe aktar &gt; SatcoDX listesi... ya da --services-without-pids).</translation>
+    </message>
+    <message>
+        <source>Parsing sdx file...</source>
+        <translation>SDX dosyası ayrıştırılıyor...</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Açıldı</translation>
+    </message>
+    <message>
+        <source>SdxType Files (*.sdx)</source>
+        <translation>SDX dosyaları (*.sdx)</translation>
+    </message>
+    <message>
+        <source>Open %s faild. Make sure the COM can work well and is not be using.</source>
+        <translation>%s açılamadı. COM bağlantı noktasının çalıştığından ve kullanımda olmadığından emin olun.</translation>
+    </message>
+    <message>
+        <source>There is no such device.</source>
+        <translation>Böyle bir aygıt yok.</translation>
+    </message>
+    <message>
+        <source>Your user may not use serial ports. Add it to the dialout group: sudo usermod -aG dialout $USER, then log in again.</source>
+        <translation>Kullanıcınız seri bağlantı noktalarını kullanamıyor. Onu dialout grubuna ekleyin: sudo usermod -aG dialout $USER, ardından yeniden oturum açın.</translation>
+    </message>
+    <message>
+        <source>The device belongs to %s:%s with mode %04o, which does not let your user read and write it.</source>
+        <translation>Aygıt %s:%s kullanıcısına ait ve %04o kipi kullanıcınızın okuyup yazmasına izin vermiyor.</translation>
+    </message>
+    <message>
+        <source>The port is in use by another program.</source>
+        <translation>Bağlantı noktası başka bir program tarafından kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>This is not a serial port.</source>
+        <translation>Bu bir seri bağlantı noktası değil.</translation>
+    </message>
+    <message>
+        <source>The serial line was lost (cable pulled or adapter unplugged).</source>
+        <translation>Seri bağlantı koptu (kablo çekildi ya da adaptör çıkarıldı).</translation>
+    </message>
+    <message>
+        <source>connecting...</source>
+        <translation>bağlanıyor...</translation>
+    </message>
+    <message>
+        <source>transfering version</source>
+        <translation>sürüm aktarılıyor</translation>
+    </message>
+    <message>
+        <source>Prepare transfering...</source>
+        <translation>Aktarım hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>connecting1...</source>
+        <translation>bağlanıyor (1)...</translation>
+    </message>
+    <message>
+        <source>Begin transfering...</source>
+        <translation>Aktarım başlıyor...</translation>
+    </message>
+    <message>
+        <source>transfer over</source>
+        <translation>aktarım bitti</translation>
+    </message>
+    <message>
+        <source>Handshake failed2!</source>
+        <translation>El sıkışma başarısız (2)!</translation>
+    </message>
+    <message>
+        <source>Handshake failed1!</source>
+        <translation>El sıkışma başarısız (1)!</translation>
+    </message>
+    <message>
+        <source>software type not matched</source>
+        <translation>yazılım türü eşleşmedi</translation>
+    </message>
+    <message>
+        <source>send header failed</source>
+        <translation>başlık gönderilemedi</translation>
+    </message>
+    <message>
+        <source>DO NOT turn off the DVB untile LED display OK</source>
+        <translation>LED göstergesi OK gösterene kadar DVB&apos;yi KAPATMAYIN</translation>
+    </message>
+    <message>
+        <source>connect err</source>
+        <translation>bağlantı hatası</translation>
+    </message>
+    <message>
+        <source>sw version err</source>
+        <translation>yazılım sürümü hatası</translation>
+    </message>
+    <message>
+        <source>transfering num</source>
+        <translation>sayı aktarılıyor</translation>
+    </message>
+    <message>
+        <source>begin transfering data</source>
+        <translation>veri aktarımı başlıyor</translation>
+    </message>
+    <message>
+        <source>Transfer over</source>
+        <translation>Aktarım bitti</translation>
+    </message>
+    <message>
+        <source>Select a bin file</source>
+        <translation>Bir bin dosyası seçin</translation>
+    </message>
+    <message>
+        <source>Error: open file.</source>
+        <translation>Hata: dosya açılamadı.</translation>
+    </message>
+    <message>
+        <source>transfering......</source>
+        <translation>aktarılıyor......</translation>
+    </message>
+    <message>
+        <source>transfer finished</source>
+        <translation>aktarım tamamlandı</translation>
+    </message>
+    <message>
+        <source>Don&apos;t turn off the DVB until it has started up successfully!</source>
+        <translation>DVB başarıyla açılana kadar onu kapatmayın!</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s list was backed up to %s.</source>
+        <translation>Alıcının listesi %s konumuna yedeklendi.</translation>
+    </message>
+    <message>
+        <source>The list could not be read back from the receiver for the check.</source>
+        <translation>Denetim için liste alıcıdan geri okunamadı.</translation>
+    </message>
+    <message>
+        <source>body byte %zu: 0x%02X sent, 0x%02X received</source>
+        <translation>veri baytı %zu: 0x%02X gönderildi, 0x%02X alındı</translation>
+    </message>
+    <message>
+        <source>body: %zu bytes sent, %zu received</source>
+        <translation>veri: %zu bayt gönderildi, %zu alındı</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>LNBType</source>
+        <translation>LNB türü</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Ayrılmış</translation>
+    </message>
+    <message>
+        <source>DisEqC1.2</source>
+        <translation>DiSEqC 1.2</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Frek.</translation>
+    </message>
+    <message>
+        <source>S.Rate</source>
+        <translation>S.Oranı</translation>
+    </message>
+    <message>
+        <source>T.ID</source>
+        <translation>T.ID</translation>
+    </message>
+    <message>
+        <source>N.ID</source>
+        <translation>A.ID</translation>
+    </message>
+    <message>
+        <source>P.Rate</source>
+        <translation>D.Oranı</translation>
+    </message>
+    <message>
+        <source>D.Freq</source>
+        <translation>D.Frek.</translation>
+    </message>
+    <message>
+        <source>D.S.Rate</source>
+        <translation>D.S.Oranı</translation>
+    </message>
+    <message>
+        <source>POL.</source>
+        <translation>Pol.</translation>
+    </message>
+    <message>
+        <source>SatID</source>
+        <translation>Uydu ID</translation>
+    </message>
+    <message>
+        <source>TpID</source>
+        <translation>TP ID</translation>
+    </message>
+    <message>
+        <source>ProgName</source>
+        <translation>Program adı</translation>
+    </message>
+    <message>
+        <source>FreeCA</source>
+        <translation>Şifresiz/CA</translation>
+    </message>
+    <message>
+        <source>CAdes</source>
+        <translation>CA hedefi</translation>
+    </message>
+    <message>
+        <source>EncryptSystem</source>
+        <translation>Şifreleme</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>TTXStatus</source>
+        <translation>Teletekst</translation>
+    </message>
+    <message>
+        <source>VideoType</source>
+        <translation>Video türü</translation>
+    </message>
+    <message>
+        <source>AudioMode</source>
+        <translation>Ses kipi</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; cannot be shown in the program&apos;s character set</source>
+        <translation>&quot;%s&quot; adı programın karakter kümesinde gösterilemiyor</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is longer than the receiver&apos;s %zu bytes</source>
+        <translation>&quot;%s&quot; adı alıcının %zu baytından uzun</translation>
+    </message>
+    <message>
+        <source>the program is in the %s list; the lists are not changed here</source>
+        <translation>program %s listesinde; listeler burada değiştirilmez</translation>
+    </message>
+    <message>
+        <source>names the same program as line %d</source>
+        <translation>%d. satırla aynı programı belirtiyor</translation>
+    </message>
+    <message>
+        <source>
+line %d: %s</source>
+        <translation>
+satır %d: %s</translation>
+    </message>
+    <message>
+        <source>%d transponders added, %d changed, %d removed with %d programs</source>
+        <translation>%d transponder eklendi, %d değişti, %d tanesi %d programla birlikte kaldırıldı</translation>
+    </message>
+    <message>
+        <source>new: %s: %s</source>
+        <translation>yeni: %s: %s</translation>
+    </message>
+    <message>
+        <source>changed: %s: %s -&gt; %s (%d programs)</source>
+        <translation>değişti: %s: %s -&gt; %s (%d program)</translation>
+    </message>
+    <message>
+        <source>gone: %s: %s (%d programs)</source>
+        <translation>kalktı: %s: %s (%d program)</translation>
+    </message>
+    <message>
+        <source>cannot make %s: %s</source>
+        <translation>%s oluşturulamıyor: %s</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>diğer</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AÇIK</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>KAPALI</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>kapalı</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Şifresiz</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>
@@ -1181,6 +2104,85 @@ If &apos;YES&apos; selected and the upgraded file is ready,Please restart your S
     <message>
         <source>Fix removes the records that no longer link up and exact repeats, nothing else.</source>
         <translation>Onar, bağlantısı kalmamış kayıtları ve birebir tekrarları kaldırır, başka bir şeyi değil.</translation>
+    </message>
+</context>
+<context>
+    <name>tivane::ServiceLogDialog</name>
+    <message>
+        <source>Since</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>Service log</source>
+        <translation>Servis günlüğü</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Süzgeç</translation>
+    </message>
+    <message>
+        <source>Every receiver</source>
+        <translation>Tüm alıcılar</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(etiketsiz)</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zaman (UTC)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Bağlantı noktası</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Yön</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Doğrulandı</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiket</translation>
+    </message>
+    <message>
+        <source>Sat/Tp/TV/Radio</source>
+        <translation>Uydu/Tp/TV/Radyo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Neden</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>hayır</translation>
+    </message>
+    <message>
+        <source>%1 bytes, SHA-256 %2</source>
+        <translation>%1 bayt, SHA-256 %2</translation>
+    </message>
+    <message>
+        <source>Lines of %1 that hold no record were skipped: %2</source>
+        <translation>%1 içinde kayıt içermeyen satırlar atlandı: %2</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Dosyayı aç</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@ ArrangeCommands::ArrangeCommands(CommandWindow& window, const EditViews& views,
   };
   m_askTake = [this]() -> std::optional<SheetTake> {
     SheetTakeDialog dialog(m_window.DialogParent());
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (m_window.OpenDialog(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.Take();
   };
 }
@@ -51,24 +51,24 @@ void ArrangeCommands::RegisterCommands(CommandRegistry& commands) {
   constexpr EnabledWhen programs = [](const CommandState& state) {
     return !state.transferring && state.shown == ShownTable::Programs;
   };
-  commands.Add(kCmdSortByName, [this] { SortPrograms(ProgramSortKey::Name); }, programs);
-  commands.Add(kCmdSortByServiceId, [this] { SortPrograms(ProgramSortKey::ServiceId); }, programs);
-  commands.Add(kCmdSortByTransponder, [this] { SortPrograms(ProgramSortKey::Transponder); },
-               programs);
-  commands.Add(kCmdSortTranspondersByFrequency, [this] { SortTransponders(); },
-               [](const CommandState& state) {
-                 return !state.transferring && state.shown == ShownTable::Transponders;
-               });
-  commands.Add(kCmdSortSatellitesByPosition, [this] { SortSatellites(); },
-               [](const CommandState& state) {
-                 return !state.transferring && state.shown == ShownTable::Satellites;
-               });
+  constexpr EnabledWhen transponders = [](const CommandState& state) {
+    return !state.transferring && state.shown == ShownTable::Transponders;
+  };
+  constexpr EnabledWhen satellites = [](const CommandState& state) {
+    return !state.transferring && state.shown == ShownTable::Satellites;
+  };
+  commands.Add(kCmdSortByName, programs, [this] { SortPrograms(ProgramSortKey::Name); });
+  commands.Add(kCmdSortByServiceId, programs, [this] { SortPrograms(ProgramSortKey::ServiceId); });
+  commands.Add(kCmdSortByTransponder, programs,
+               [this] { SortPrograms(ProgramSortKey::Transponder); });
+  commands.Add(kCmdSortTranspondersByFrequency, transponders, [this] { SortTransponders(); });
+  commands.Add(kCmdSortSatellitesByPosition, satellites, [this] { SortSatellites(); });
   commands.Add(kCmdMoveUp, [this] { Move(RowMove::Up); });
   commands.Add(kCmdMoveDown, [this] { Move(RowMove::Down); });
   commands.Add(kCmdMoveToTop, [this] { Move(RowMove::Top); });
   commands.Add(kCmdMoveToBottom, [this] { Move(RowMove::Bottom); });
   commands.Add(kCmdMoveTo, [this] { MoveTo(); });
-  commands.Add(kCmdApplyOrder, [this] { ApplyOrderFromFile(); }, WhenIdle);
+  commands.Add(kCmdApplyOrder, WhenIdle, [this] { ApplyOrderFromFile(); });
 }
 
 bool ArrangeCommands::CanArrange() const {

@@ -65,10 +65,11 @@ BulkCommands::BulkCommands(CommandWindow& window, const EditViews& views,
 
 void BulkCommands::RegisterCommands(CommandRegistry& commands) {
   for (int id = kCmdLock; id < kCmdFavouriteEnd; ++id) commands.Add(id, [this, id] { Apply(id); });
-  commands.Add(kCmdFindDuplicates, [this] { FindDuplicates(); }, [](const CommandState& state) {
+  constexpr EnabledWhen programsOrTransponders = [](const CommandState& state) {
     return !state.transferring &&
            (state.shown == ShownTable::Programs || state.shown == ShownTable::Transponders);
-  });
+  };
+  commands.Add(kCmdFindDuplicates, programsOrTransponders, [this] { FindDuplicates(); });
 }
 
 void BulkCommands::AddEntry(QMenu* menu, int id, const QString& text) {

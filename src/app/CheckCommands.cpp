@@ -13,7 +13,7 @@ CheckCommands::CheckCommands(CommandWindow& window, ShowRecord show)
     : m_window(window), m_show(std::move(show)) {}
 
 void CheckCommands::RegisterCommands(CommandRegistry& commands) {
-  commands.Add(kCmdCheckList, [this] { CheckList(); }, WhenIdle);
+  commands.Add(kCmdCheckList, WhenIdle, [this] { CheckList(); });
 }
 
 void CheckCommands::CheckList() {
@@ -26,7 +26,7 @@ void CheckCommands::CheckList() {
   CheckListDialog dialog(report,
                          preview.Changed() ? QString::fromStdString(preview.Describe()) : QString(),
                          m_window.DialogParent());
-  dialog.exec();
+  m_window.OpenDialog(dialog);
   switch (dialog.Chosen()) {
     case CheckListDialog::Choice::ShowFinding:
       m_show(dialog.ChosenFinding()->list, dialog.ChosenFinding()->row);

@@ -16,7 +16,7 @@ bool InServiceWhenIdle(const CommandState& state) {
 
 bool WhileTransferring(const CommandState& state) { return state.transferring; }
 
-Command& CommandRegistry::Add(int id, std::function<void()> run, EnabledWhen enabledWhen) {
+Command& CommandRegistry::Add(int id, EnabledWhen enabledWhen, std::function<void()> run) {
   const auto [at, added] = m_commands.try_emplace(id);
   assert(added && "a command id is registered once");
   (void)added;

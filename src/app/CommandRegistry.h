@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace tivane {
 
@@ -49,8 +50,11 @@ struct Command {
 
 class CommandRegistry {
  public:
-  // Registers command `id` (once per id); the returned command may be given more.
-  Command& Add(int id, std::function<void()> run, EnabledWhen enabledWhen = Always);
+  // Registers command `id` (once per id), enabled when `enabledWhen` says so; the returned
+  // command may be given more.
+  Command& Add(int id, EnabledWhen enabledWhen, std::function<void()> run);
+  // The same for a command that is always enabled.
+  Command& Add(int id, std::function<void()> run) { return Add(id, Always, std::move(run)); }
   // The command registered as `id`, or nullptr.
   const Command* Find(int id) const;
   // Whether command `id` is registered and enabled in `state`.

@@ -10,6 +10,7 @@
 #include "db/ChannelDatabase.h"
 #include "session/CommandOutcome.h"
 
+class QDialog;
 class QWidget;
 
 namespace tivane {
@@ -22,6 +23,9 @@ class CommandWindow {
   virtual Reporter& Report() = 0;
   // The parent of the dialogs a command opens.
   virtual QWidget* DialogParent() = 0;
+  // Opens `dialog` modally as the person's next question and returns how it was closed
+  // (QDialog::Accepted or Rejected); tests answer it there instead.
+  virtual int OpenDialog(QDialog& dialog) = 0;
   // Where the file dialog `dialog` starts (the folder it showed last, else the working folder),
   // and the folder of the file chosen in it, remembered for it.
   virtual std::string DialogFolder(const char* dialog) const = 0;

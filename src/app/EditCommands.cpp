@@ -58,31 +58,23 @@ std::string SatelliteName(const ChannelDatabase& db, uint8_t satId) {
   return satellite == db.Satellites().end() ? std::string() : satellite->Name();
 }
 
-// Opens the dialog on `record` and stores the edited record there on OK.
+// Opens the dialog on `record` through the window and stores the edited record there on OK.
 template <typename Dialog, typename Record, typename... Args>
-bool RunDialog(Record& record, Args&&... args) {
+bool RunDialog(CommandWindow& window, Record& record, Args&&... args) {
   Dialog dialog(record, std::forward<Args>(args)...);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (window.OpenDialog(dialog) != QDialog::Accepted) return false;
   record = dialog.Record();
   return true;
 }
 
-// Runs the drops on the records of `model` (their rows and targets taken before the first;
-// a target past the last row is the end of the list), refreshes the views once and returns the
-// rows now showing the records of `kept`, ascending.
-template <typename Model, typename Node, typename MoveNodes, typename Refresh>
-std::vector<int> MoveDroppedRows(Model& model, const std::vector<RowDrop>& drops,
-                                 const std::vector<int>& kept, Node end, MoveNodes moveNodes,
+// Runs `drop` on the records `model` shows, refreshes the views once and returns the rows now
+// showing the records of `kept`, ascending.
+template <typename Model, typename Drop, typename Refresh>
+std::vector<int> MoveDroppedRows(Model& model, const std::vector<int>& kept, Drop drop,
                                  Refresh refresh) {
-  const size_t rowCount = model.Rows().size();
-  std::vector<std::pair<std::vector<Node>, Node>> moves;
-  for (const RowDrop& drop : drops) {
-    moves.emplace_back(NodesAt(model, drop.rows),
-                       drop.target < rowCount ? model.NodeAt(static_cast<int>(drop.target)) : end);
-  }
   std::unordered_set<const void*> keptRecords;
   for (int row : kept) keptRecords.insert(&*model.NodeAt(row));
-  for (const auto& [nodes, target] : moves) moveNodes(nodes, target);
+  drop(model.Rows());
   refresh();
   std::vector<int> rows;
   const auto& shown = model.Rows();
@@ -102,7 +94,10 @@ EditCommands::EditCommands(CommandWindow& window, const EditViews& views)
 }
 
 void EditCommands::RegisterCommands(CommandRegistry& commands) {
-  commands.Add(kCmdAdd, [this] { Add(); }, [](const CommandState& state) { return state.addHasPlace; });
+  constexpr EnabledWhen placeForARecord = [](const CommandState& state) {
+    return state.addHasPlace;
+  };
+  commands.Add(kCmdAdd, placeForARecord, [this] { Add(); });
   commands.Add(kCmdDel, [this] { Del(); });
   commands.Add(kCmdEdit, [this] { Edit(); });
   commands.Add(kCmdDeletePrograms, [this] { DeletePrograms(); });
@@ -190,7 +185,7 @@ void EditCommands::Edit() {
     case SelectionContext::Satellite: {
       const SatelliteNode node = m_views.satellites.NodeAt(row);
       SatelliteRecord record = *node;
-      edited = RunDialog<SatelliteDialog>(record, CountsForSatellite(db, record.SatID()), reporter,
+      edited = RunDialog<SatelliteDialog>(m_window, record, CountsForSatellite(db, record.SatID()), reporter,
                                           parent);
       if (!edited) break;
       EditSatellite(db, node, record);
@@ -201,7 +196,7 @@ void EditCommands::Edit() {
     case SelectionContext::Transponder: {
       const TransponderNode node = m_views.transponders.NodeAt(row);
       TransponderRecord record = *node;
-      edited = RunDialog<TransponderDialog>(record, reporter, parent);
+      edited = RunDialog<TransponderDialog>(m_window, record, reporter, parent);
       if (!edited) break;
       EditTransponder(db, node, record);
       m_views.transponders.RowChanged(row);
@@ -212,7 +207,7 @@ void EditCommands::Edit() {
       const ProgramNode node = m_views.programs.NodeAt(row);
       ProgramRecord record = *node;
       edited =
-          RunDialog<ProgramDialog>(record, SatelliteName(db, record.SatID()),
+          RunDialog<ProgramDialog>(m_window, record, SatelliteName(db, record.SatID()),
                                    TransponderLabel(db, record.TpID()), false, reporter, parent);
       if (!edited) break;
       EditProgram(db, m_window.ShownProgramList(), node, record);
@@ -243,7 +238,7 @@ void EditCommands::Add() {
     case SelectionContext::Satellite: {
       AddProposal<SatelliteRecord> proposal = ProposeSatellite(db);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<SatelliteDialog>(proposal.record, SatelliteCounts{}, reporter, parent)) {
+      if (!RunDialog<SatelliteDialog>(m_window, proposal.record, SatelliteCounts{}, reporter, parent)) {
         return;
       }
       if (refused(AddSatellite(db, proposal.record).refusal)) return;
@@ -252,7 +247,7 @@ void EditCommands::Add() {
     case SelectionContext::Transponder: {
       AddProposal<TransponderRecord> proposal = ProposeTransponder(db, *selected.satellite);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<TransponderDialog>(proposal.record, reporter, parent)) return;
+      if (!RunDialog<TransponderDialog>(m_window, proposal.record, reporter, parent)) return;
       if (refused(AddTransponder(db, proposal.record, m_window.Order()).refusal)) return;
       break;
     }
@@ -261,7 +256,7 @@ void EditCommands::Add() {
       const ProgramListKind list = m_window.ShownProgramList();
       AddProposal<ProgramRecord> proposal = ProposeProgram(db, transponder, list);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<ProgramDialog>(proposal.record, SatelliteName(db, transponder.SatID()),
+      if (!RunDialog<ProgramDialog>(m_window, proposal.record, SatelliteName(db, transponder.SatID()),
                                     TransponderLabel(transponder), true, reporter, parent)) {
         return;
       }
@@ -301,28 +296,22 @@ void EditCommands::MoveRows(const std::vector<RowDrop>& drops, const std::vector
   switch (ContextOf(reference)) {
     case SelectionContext::Satellite:
       moved = MoveDroppedRows(
-          m_views.satellites, drops, selected, db.Satellites().end(),
-          [&db](const auto& nodes, SatelliteNode target) { MoveSatellites(db, nodes, target); },
+          m_views.satellites, selected, [&](const auto& shown) { DropRows(db, shown, drops); },
           [&] { m_window.RebuildTree(reference); });
       break;
     case SelectionContext::Transponder:
       moved = MoveDroppedRows(
-          m_views.transponders, drops, selected, db.Transponders().end(),
-          [&db](const auto& nodes, TransponderNode target) { MoveTransponders(db, nodes, target); },
+          m_views.transponders, selected, [&](const auto& shown) { DropRows(db, shown, drops); },
           [&] { m_window.RebuildTree(reference); });
       break;
     case SelectionContext::Program: {
       const ProgramListKind kind = m_window.ShownProgramList();
       moved = MoveDroppedRows(
-          m_views.programs, drops, selected, db.Programs(kind).end(),
-          [&db, kind](const auto& nodes, ProgramNode target) {
-            MovePrograms(db, kind, nodes, target);
-          },
+          m_views.programs, selected, [&](const auto& shown) { DropRows(db, kind, shown, drops); },
           [this] { m_window.ShowSelectedList(); });
       break;
     }
   }
-  db.SetModified(true);
   m_window.UpdateTitle();
   if (moved.empty()) return;
   // The last moved row, then the first, in sight.

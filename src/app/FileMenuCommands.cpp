@@ -20,18 +20,22 @@ FileMenuCommands::FileMenuCommands(CommandWindow& window, FileCommandOptions opt
 }
 
 void FileMenuCommands::RegisterCommands(CommandRegistry& commands) {
+  constexpr EnabledWhen hasCurrentFile = [](const CommandState& state) {
+    return state.hasCurrentFile;
+  };
+  constexpr EnabledWhen hasSatellites = [](const CommandState& state) {
+    return state.hasSatellites;
+  };
   commands.Add(kCmdOpenDbm, [this] { OpenDbmFile(); });
-  commands.Add(kCmdOpenBin, [this] { OpenBinFile(); }, InServiceWhenIdle);
+  commands.Add(kCmdOpenBin, InServiceWhenIdle, [this] { OpenBinFile(); });
   // A choice with a check mark in service mode only.
-  commands.Add(kCmdSortTransponder, [this] { ToggleSortTransponders(); }, InServiceWhenIdle)
+  commands.Add(kCmdSortTransponder, InServiceWhenIdle, [this] { ToggleSortTransponders(); })
       .checked = [this](const CommandState& state) -> std::optional<bool> {
     if (!state.serviceMode) return std::nullopt;
     return m_files->SortTransponders();
   };
-  commands.Add(kCmdSave, [this] { Save(); },
-               [](const CommandState& state) { return state.hasCurrentFile; });
-  commands.Add(kCmdSaveAs, [this] { SaveAs(); },
-               [](const CommandState& state) { return state.hasSatellites; });
+  commands.Add(kCmdSave, hasCurrentFile, [this] { Save(); });
+  commands.Add(kCmdSaveAs, hasSatellites, [this] { SaveAs(); });
 }
 
 void FileMenuCommands::After(CommandOutcome outcome) {

@@ -30,15 +30,15 @@ HistoryCommands::HistoryCommands(CommandWindow& window, QTabBar* tabs, Navigatio
 }
 
 void HistoryCommands::RegisterCommands(CommandRegistry& commands) {
+  constexpr EnabledWhen canUndo = [](const CommandState& state) {
+    return state.canUndo && !state.transferring;
+  };
+  constexpr EnabledWhen canRedo = [](const CommandState& state) {
+    return state.canRedo && !state.transferring;
+  };
   // Undoing is no step of its own.
-  commands.Add(kCmdUndo, [this] {
-    if (!m_window.IsTransferring()) Undo();
-  }, [](const CommandState& state) { return state.canUndo && !state.transferring; })
-      .recorded = false;
-  commands.Add(kCmdRedo, [this] {
-    if (!m_window.IsTransferring()) Redo();
-  }, [](const CommandState& state) { return state.canRedo && !state.transferring; })
-      .recorded = false;
+  commands.Add(kCmdUndo, canUndo, [this] { Undo(); }).recorded = false;
+  commands.Add(kCmdRedo, canRedo, [this] { Redo(); }).recorded = false;
 }
 
 ViewSelection HistoryCommands::Capture() const {
@@ -131,12 +131,14 @@ void HistoryCommands::RowsDropped(const QList<int>& draggedRows) {
 void HistoryCommands::StartAfresh() { m_history.Reset(m_window.Database()); }
 
 void HistoryCommands::Undo() {
+  if (m_window.IsTransferring()) return;
   if (const std::optional<ViewSelection> selection = m_history.Undo(m_window.Database())) {
     Restore(*selection);
   }
 }
 
 void HistoryCommands::Redo() {
+  if (m_window.IsTransferring()) return;
   if (const std::optional<ViewSelection> selection = m_history.Redo(m_window.Database())) {
     Restore(*selection);
   }

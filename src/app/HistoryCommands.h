@@ -40,6 +40,7 @@ class HistoryCommands {
   // Data that came from outside the editor (a download): the history starts afresh.
   void StartAfresh();
 
+  // Nothing while a transfer runs.
   void Undo();
   void Redo();
   // "Undo Delete 3 programs" or plain "Undo" when there is nothing to undo.

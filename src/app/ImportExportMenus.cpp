@@ -23,7 +23,7 @@ constexpr const char* kExportDialog = "export";
 
 // "VDR channels.conf...": a menu entry that opens a dialog.
 QString MenuText(const FileFormat& format) {
-  return QString::fromLatin1(format.DisplayName()) + QStringLiteral("...");
+  return Tr(format.DisplayName()) + QStringLiteral("...");
 }
 
 }  // namespace
@@ -49,13 +49,13 @@ ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
   Questions q;
   q.options = [this](const FileFormat& format) -> std::optional<ImportOptions> {
     ImportOptionsDialog dialog(format.Has(Capability::SdxOptions), m_window.DialogParent());
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (m_window.OpenDialog(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.Options();
   };
   q.satellites =
       [this](std::vector<ListSatelliteChoice> satellites) -> std::optional<std::vector<int>> {
     SatelliteChooserDialog dialog(std::move(satellites), m_window.DialogParent());
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (m_window.OpenDialog(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.ChosenPositions();
   };
   // Asked again, with the answer kept, until it is a position or the person cancels.

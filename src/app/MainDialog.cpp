@@ -5,12 +5,11 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -20,13 +19,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <tuple>
 
 #include "app/AppTexts.h"
 #include "app/ArrangeCommands.h"
 #include "app/BulkCommands.h"
 #include "app/CheckCommands.h"
-#include "app/ColumnWidths.h"
 #include "app/CommandRegistry.h"
 #include "app/DevKeyFilter.h"
 #include "app/EditCommands.h"
@@ -35,11 +32,12 @@
 #include "app/FindCommands.h"
 #include "app/HistoryCommands.h"
 #include "app/ImportExportMenus.h"
-#include "app/ListSelection.h"
+#include "app/ListPane.h"
 #include "app/NavigationTree.h"
 #include "app/PrintCommands.h"
 #include "app/QtReporter.h"
 #include "app/SafetyCommands.h"
+#include "app/ServiceLogCommands.h"
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
 #include "app/TransponderUpdateCommands.h"
@@ -136,9 +134,10 @@ FileCommandOptions MainDialog::FileOptions() {
 
 void MainDialog::CreateCommandGroups() {
   m_fileMenu = std::make_unique<FileMenuCommands>(*this, FileOptions());
-  const EditViews views{m_tree, m_list, m_satelliteModel, m_transponderModel, m_programModel};
+  const EditViews views{m_tree, m_listPane->View(), m_listPane->Satellites(),
+                        m_listPane->Transponders(), m_listPane->Programs()};
   m_edits = std::make_unique<EditCommands>(*this, views);
-  m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_list);
+  m_history = std::make_unique<HistoryCommands>(*this, m_tabs, m_tree, m_listPane->View());
   connect(m_edits.get(), &EditCommands::RowsMoved, this, [this](const QList<int>& rows) {
     ClearJobStatus();
     m_history->RowsDropped(rows);
@@ -174,9 +173,12 @@ void MainDialog::CreateCommandGroups() {
       *this, [this](const FileFormat& format, ListSource& source) {
         return m_importExport->AskHowToRead(format, source);
       });
+  m_serviceLog = std::make_unique<ServiceLogCommands>(
+      *this, [this](const std::string& path) { m_fileMenu->OpenFileAtStart(path); });
   m_print = std::make_unique<PrintCommands>(
-      *this, PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
-                                   [this] { return SelectedPrograms(); }},
+      *this,
+      PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
+                            [this] { return m_listPane->SelectedPrograms(); }},
       fileMenu, beforeSort);
   m_devKeys =
       std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
@@ -194,10 +196,10 @@ void MainDialog::RegisterCommands() {
   m_safety->RegisterCommands(m_commands);
   m_check->RegisterCommands(m_commands);
   m_update->RegisterCommands(m_commands);
+  m_serviceLog->RegisterCommands(m_commands);
   m_transfers->RegisterCommands(m_commands);
-  connect(m_transfers.get(), &TransferCommands::PortSelected, this, [this] {
-    m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label));
-  });
+  connect(m_transfers.get(), &TransferCommands::PortSelected, this,
+          [this] { m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label)); });
   connect(m_transfers.get(), &TransferCommands::OptionsChanged, this, [this] {
     m_settings->SetVerifyAfterUpload(m_transfers->VerifyAfterUpload());
     m_settings->SetBackUpBeforeUpload(m_transfers->BackUpBeforeUpload());
@@ -223,8 +225,8 @@ void MainDialog::CreateShortcuts() {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* edit = new QShortcut(QKeySequence(key), this);
     connect(edit, &QShortcut::activated, this, [this] {
-      if (m_tree->hasFocus() || !m_list->selectionModel() ||
-          m_list->selectionModel()->hasSelection()) {
+      const QItemSelectionModel* selection = m_listPane->View()->selectionModel();
+      if (m_tree->hasFocus() || !selection || selection->hasSelection()) {
         RunCommand(kCmdEdit);
       }
     });
@@ -261,7 +263,8 @@ void MainDialog::CreateTreeContextMenu() {
   connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex clicked = m_tree->indexAt(at);
     if (clicked.isValid()) m_tree->setCurrentIndex(clicked);
-    QMenu* menu = m_menus->ContextMenu(TreeContextMenu(), m_commands, CurrentCommandState(), m_tree);
+    QMenu* menu =
+        m_menus->ContextMenu(TreeContextMenu(), m_commands, CurrentCommandState(), m_tree);
     menu->setObjectName(QStringLiteral("treeContextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(m_tree->viewport()->mapToGlobal(at));
@@ -302,12 +305,15 @@ void MainDialog::CreateCentralArea() {
 
   // The filter bar takes a row of its own above the list, empty while the bar is hidden.
   m_filterBar = new FilterBar(central);
-  m_list = CreateListView(central);
+  m_listPane = new ListPane(central);
+  DragListCtrl* list = m_listPane->View();
+  connect(m_listPane, &ListPane::EditRequested, this, [this] { RunCommand(kCmdEdit); });
+  connect(m_listPane, &ListPane::TableShown, this, &MainDialog::UpdateCommands);
 
   m_tabs->setFixedSize(kTabWidth, tabHeight);
   page->setFixedWidth(kTabWidth);
   page->setMinimumHeight(kListSize.height() - tabHeight);
-  m_list->setMinimumSize(kListSize);
+  list->setMinimumSize(kListSize);
   auto* layout = new QGridLayout(central);
   layout->setContentsMargins(kCentralMargins);
   // The gap between tree and list is a handle that gives the tree more or less of the width.
@@ -318,7 +324,7 @@ void MainDialog::CreateCentralArea() {
   layout->addWidget(m_tabs, 1, 0);
   layout->addWidget(page, 2, 0);
   layout->addWidget(handle, 1, 1, 2, 1);
-  layout->addWidget(m_list, 1, 2, 2, 1);
+  layout->addWidget(list, 1, 2, 2, 1);
   layout->setRowStretch(2, 1);
   layout->setColumnStretch(2, 1);
   m_treePage = page;
@@ -333,30 +339,6 @@ void MainDialog::CreateCentralArea() {
     UpdateTransferButtons();
   });
   connect(m_tabs, &QTabBar::currentChanged, this, &MainDialog::OnTabChanged);
-}
-
-DragListCtrl* MainDialog::CreateListView(QWidget* parent) {
-  auto* list = new DragListCtrl(parent);
-  list->setObjectName(QStringLiteral("channelList"));
-  list->setAccessibleName(Tr(app_texts::kListAccessibleName));
-  list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setShowGrid(true);
-  list->setSortingEnabled(false);
-  list->setWordWrap(false);
-  list->verticalHeader()->hide();
-  list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
-  list->horizontalHeader()->setSectionsClickable(false);
-  list->horizontalHeader()->setHighlightSections(false);
-  list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  list->horizontalHeader()->setStretchLastSection(false);
-  connect(list, &QAbstractItemView::doubleClicked, this, [this] { RunCommand(kCmdEdit); });
-  connect(list->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-    if (!m_fillingTable) RememberColumnWidths();
-  });
-  return list;
 }
 
 void MainDialog::CreateStatusBar() {
@@ -383,11 +365,7 @@ CommandState MainDialog::CurrentCommandState() const {
   state.addHasPlace = selected == TreeReference::Kind::SatelliteRoot ||
                       selected == TreeReference::Kind::Satellite ||
                       selected == TreeReference::Kind::Transponder;
-  const QAbstractItemModel* shown = m_list->model();
-  state.shown = shown == &m_programModel       ? ShownTable::Programs
-                : shown == &m_transponderModel ? ShownTable::Transponders
-                : shown == &m_satelliteModel   ? ShownTable::Satellites
-                                               : ShownTable::None;
+  state.shown = m_listPane->Shown();
   state.canUndo = m_history->CanUndo();
   state.canRedo = m_history->CanRedo();
   return state;
@@ -396,8 +374,8 @@ CommandState MainDialog::CurrentCommandState() const {
 void MainDialog::UpdateCommands() {
   if (!m_transfers) return;  // the command groups are still being built
   m_menus->Apply(m_commands, CurrentCommandState());
-  m_menus->SetText(kCmdUndo, QString::fromUtf8(m_history->UndoText().c_str()));
-  m_menus->SetText(kCmdRedo, QString::fromUtf8(m_history->RedoText().c_str()));
+  m_menus->SetText(kCmdUndo, Tr(m_history->UndoText()));
+  m_menus->SetText(kCmdRedo, Tr(m_history->RedoText()));
   m_menus->ShowRecentFiles(m_settings->RecentFiles());
   UpdateTitle();
 }
@@ -475,7 +453,7 @@ void MainDialog::RecordStep(const std::string& name) {
 
 void MainDialog::ShowAbout() {
   AboutDialog dialog(this);
-  dialog.exec();
+  OpenDialog(dialog);
 }
 
 void MainDialog::RefreshCounts() {
@@ -499,80 +477,8 @@ void MainDialog::RebuildTree(const TreeReference& toSelect) {
   RefreshCounts();
 }
 
-namespace {
-
-// Which table a tree item shows: its kind, its record and, for programs, the TV/Radio tab.
-std::tuple<int, const void*, int> TableKey(const TreeReference& reference, int tab) {
-  using Kind = TreeReference::Kind;
-  const void* record = nullptr;
-  if (reference.kind == Kind::Satellite || reference.kind == Kind::AllChannels) {
-    record = &*reference.satellite;
-  } else if (reference.kind == Kind::Transponder) {
-    record = &*reference.transponder;
-  }
-  const bool programs = reference.kind == Kind::AllProg || reference.kind == Kind::AllChannels ||
-                        reference.kind == Kind::Transponder;
-  return {static_cast<int>(reference.kind), record, programs ? tab : -1};
-}
-
-}  // namespace
-
 void MainDialog::ShowListFor(const TreeReference& reference) {
-  // A table shown anew starts at its top; one shown again is where it was left.
-  QScrollBar* scroll = m_list->verticalScrollBar();
-  if (m_list->model()) m_scrollPositions[m_shownTable] = scroll->value();
-  FillListFor(reference);
-  m_shownTable = TableKey(reference, m_tabs->currentIndex());
-  m_list->doItemsLayout();
-  const auto kept = m_scrollPositions.find(m_shownTable);
-  scroll->setValue(kept == m_scrollPositions.end() ? 0 : kept->second);
-}
-
-void MainDialog::FillListFor(const TreeReference& reference) {
-  using Kind = TreeReference::Kind;
-  switch (reference.kind) {
-    case Kind::None:
-      return ClearList();
-    case Kind::SatelliteRoot:
-      m_satelliteModel.ShowSatellites(m_db);
-      return ShowTable(&m_satelliteModel, SatelliteColumns().data(), kSatelliteColumnCount);
-    case Kind::Satellite:
-      m_transponderModel.ShowTransponders(m_db, *reference.satellite);
-      return ShowTable(&m_transponderModel, TransponderColumns().data(), kTransponderColumnCount);
-    case Kind::AllProg:
-      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::All, 0, ShownProgramList()});
-      break;
-    case Kind::AllChannels:
-      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::Satellite,
-                                         reference.satellite->SatID(), ShownProgramList()});
-      break;
-    case Kind::Transponder:
-      m_programModel.ShowPrograms(m_db, {ProgramFilter::Scope::Transponder,
-                                         reference.transponder->TpID(), ShownProgramList()});
-      break;
-  }
-  ShowTable(&m_programModel, ProgramColumns().data(), kProgramColumnCount);
-}
-
-void MainDialog::ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, int columns) {
-  if (m_list->model() != model) m_list->setModel(model);
-  m_fillingTable = true;
-  const QList<int>& kept = m_columnWidths[model];
-  for (int c = 0; c < columns; ++c) {
-    m_list->horizontalHeader()->resizeSection(
-        c, c < kept.size() ? kept[c] : ColumnWidth(specs[c], m_list));
-  }
-  m_fillingTable = false;
-  UpdateCommands();
-}
-
-// The widths the person gave the shown table's columns, kept for it and remembered.
-void MainDialog::RememberColumnWidths() {
-  QAbstractItemModel* model = m_list->model();
-  if (!model) return;
-  QList<int> widths;
-  for (int c = 0; c < model->columnCount(); ++c) widths.append(m_list->columnWidth(c));
-  m_columnWidths[model] = widths;
+  m_listPane->ShowFor(m_db, reference, ShownProgramList());
 }
 
 void MainDialog::SetTreeWidth(int width) {
@@ -582,12 +488,6 @@ void MainDialog::SetTreeWidth(int width) {
   const int clamped = std::max(kTabWidth, std::min(width, std::max(kTabWidth, widest)));
   m_tabs->setFixedWidth(clamped);
   m_treePage->setFixedWidth(clamped);
-}
-
-std::array<std::pair<const QAbstractItemModel*, const char*>, 3> MainDialog::KeptTables() const {
-  return {{{&m_satelliteModel, "satellites"},
-           {&m_transponderModel, "transponders"},
-           {&m_programModel, "programs"}}};
 }
 
 void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
@@ -600,18 +500,11 @@ void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   m_restoredTreeWidth = m_settings->SplitterState().toInt();
   const QString port = m_settings->ComPort();
   if (!port.isEmpty()) m_transfers->SetPort(PortFromLabel(port.toStdString()));
-  for (const auto& [table, name] : KeptTables()) {
-    const QList<int> widths = m_settings->ColumnWidths(QString::fromLatin1(name));
-    if (!widths.isEmpty()) m_columnWidths[table] = widths;
-  }
+  m_listPane->TakeColumnWidths(*m_settings);
   UpdateCommands();
 }
 
-void MainDialog::ClearList() {
-  if (m_list->model()) m_scrollPositions[m_shownTable] = m_list->verticalScrollBar()->value();
-  if (m_list->model() == &m_programModel) m_programModel.SetRows({});
-  m_list->setModel(nullptr);
-}
+void MainDialog::ClearList() { m_listPane->Clear(); }
 
 ProgramListKind MainDialog::ShownProgramList() const {
   return m_tabs->currentIndex() != 0 ? ProgramListKind::Radio : ProgramListKind::Tv;
@@ -643,7 +536,7 @@ bool MainDialog::SortTransponders() const { return m_fileMenu->Files().SortTrans
 
 TransponderOrder MainDialog::Order() const { return m_fileMenu->Files().Order(); }
 
-QTableView* MainDialog::ListView() const { return m_list; }
+QTableView* MainDialog::ListView() const { return m_listPane->View(); }
 
 void MainDialog::OpenFileAtStart(const std::string& path) {
   // By its full path, so that the recent file still opens from another folder.
@@ -686,11 +579,6 @@ bool MainDialog::OfferRecoveredWork() {
   return true;
 }
 
-std::vector<ProgramNode> MainDialog::SelectedPrograms() const {
-  if (m_list->model() != &m_programModel) return {};
-  return NodesOfRows(m_programModel, SelectedListRows(m_list));
-}
-
 void MainDialog::ShowDifference(const DiffEntry& entry) { ShowRecord(entry.list, entry.rowA); }
 
 void MainDialog::ShowRecord(DiffList list, int listRow) {
@@ -709,7 +597,7 @@ void MainDialog::ShowRecord(DiffList list, int listRow) {
       const SatelliteNode satellite = m_db.FindSatellite(node->SatID());
       if (satellite == m_db.Satellites().end()) return;
       RebuildTree(TreeReference::ForSatellite(satellite));
-      row = rowOf(m_transponderModel.Rows(), node);
+      row = rowOf(m_listPane->Transponders().Rows(), node);
       break;
     }
     case DiffList::TvPrograms:
@@ -718,13 +606,12 @@ void MainDialog::ShowRecord(DiffList list, int listRow) {
           list == DiffList::TvPrograms ? ProgramListKind::Tv : ProgramListKind::Radio;
       m_tabs->setCurrentIndex(kind == ProgramListKind::Tv ? 0 : 1);
       RebuildTree(TreeReference::AllProg());
-      row = rowOf(m_programModel.Rows(), std::next(m_db.Programs(kind).begin(), listRow));
+      row = rowOf(m_listPane->Programs().Rows(), std::next(m_db.Programs(kind).begin(), listRow));
       break;
     }
   }
   if (row < 0) return;
-  m_list->selectRow(row);
-  m_list->scrollTo(m_list->model()->index(row, 0));
+  m_listPane->SelectRow(row);
 }
 
 void MainDialog::closeEvent(QCloseEvent* event) {
@@ -743,12 +630,7 @@ void MainDialog::closeEvent(QCloseEvent* event) {
     m_safety->EndCleanly();
     m_settings->SetWindowGeometry(saveGeometry());
     m_settings->SetSplitterState(QByteArray::number(m_treePage->width()));
-    for (const auto& [table, name] : KeptTables()) {
-      const auto kept = m_columnWidths.find(table);
-      if (kept != m_columnWidths.end()) {
-        m_settings->SetColumnWidths(QString::fromLatin1(name), kept->second);
-      }
-    }
+    m_listPane->KeepColumnWidths(*m_settings);
     m_settings->Sync();
     event->accept();
     return;

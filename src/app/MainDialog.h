@@ -4,21 +4,19 @@
 // and hands each command to its group (file, edit, service, transfer).
 #pragma once
 
+#include <QDialog>
 #include <QMainWindow>
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
-#include "app/ListTableModels.h"
+#include "app/ListPane.h"
 #include "app/ServiceCommands.h"
 #include "app/TreeReference.h"
 #include "common/LocalTime.h"
@@ -52,6 +50,7 @@ class FileMenuCommands;
 class FlatToolBar;
 class NavigationTree;
 class SafetyCommands;
+class ServiceLogCommands;
 class TransferCommands;
 class TransponderUpdateCommands;
 class WindowMenus;
@@ -69,6 +68,11 @@ class MainDialog : public QMainWindow, public CommandWindow {
   ChannelDatabase& Database() override { return m_db; }
   Reporter& Report() override { return *m_reporter; }
   QWidget* DialogParent() override { return this; }
+  int OpenDialog(QDialog& dialog) override { return m_openDialog(dialog); }
+  // How the commands' dialogs are opened: modally, for the person; tests answer them instead.
+  using DialogOpener = std::function<int(QDialog& dialog)>;
+  const DialogOpener& Opener() const { return m_openDialog; }
+  void SetOpener(DialogOpener opener) { m_openDialog = std::move(opener); }
   std::string DialogFolder(const char* dialog) const override;
   void RememberFolder(const char* dialog, const std::string& chosenPath) override;
   const std::string& CurrentFileName() const;
@@ -118,9 +122,9 @@ class MainDialog : public QMainWindow, public CommandWindow {
   QMenu* MenuOf(int id) const;
   // Every command of the window with its rule.
   const CommandRegistry& Commands() const { return m_commands; }
-  SatelliteTableModel& SatelliteTable() { return m_satelliteModel; }
-  TransponderTableModel& TransponderTable() { return m_transponderModel; }
-  ProgramTableModel& ProgramTable() { return m_programModel; }
+  SatelliteTableModel& SatelliteTable() { return m_listPane->Satellites(); }
+  TransponderTableModel& TransponderTable() { return m_listPane->Transponders(); }
+  ProgramTableModel& ProgramTable() { return m_listPane->Programs(); }
   EditCommands& Edits() { return *m_edits; }
   HistoryCommands& History() { return *m_history; }
   ArrangeCommands& Arrange() { return *m_arrange; }
@@ -150,8 +154,6 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // The selected rows of the shown program table; empty when the list shows no programs.
-  std::vector<ProgramNode> SelectedPrograms() const;
   void CreateMenus();
   // The command groups behind CommandWindow, in the order they depend on each other.
   void CreateCommandGroups();
@@ -165,19 +167,12 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void CreateToolBar();
   void CreateStatusBar();
   void CreateCentralArea();
-  DragListCtrl* CreateListView(QWidget* parent);
   CommandState CurrentCommandState() const;
-  // The three record tables with the names their column widths are kept under.
-  std::array<std::pair<const QAbstractItemModel*, const char*>, 3> KeptTables() const;
 
-  // Shows the table for the tree's selection (clears the list when nothing is selected), at the
-  // top the first time and where it was left when it is shown again.
+  // Shows the table for the tree's selection (clears the list when nothing is selected).
   void ShowListFor(const TreeReference& reference);
-  void FillListFor(const TreeReference& reference);
-  void ShowTable(QAbstractItemModel* model, const ColumnSpec* specs, int columns);
   void OnTabChanged(int index);
   void CreateTreeContextMenu();
-  void RememberColumnWidths();
   // Shares the central area's width between tree and list (the handle between them).
   void SetTreeWidth(int width);
 
@@ -185,6 +180,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<Reporter> m_ownReporter;
   Reporter* m_reporter;
   Clock m_clock;
+  DialogOpener m_openDialog = [](QDialog& dialog) { return dialog.exec(); };
   QTimer* m_loadOverShown = nullptr;
   bool m_isTransferring = false;
   bool m_serviceMode = false;
@@ -193,7 +189,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   FlatToolBar* m_toolBar = nullptr;
   QTabBar* m_tabs = nullptr;
   NavigationTree* m_tree = nullptr;
-  DragListCtrl* m_list = nullptr;
+  ListPane* m_listPane = nullptr;
   CProgressBar* m_progress = nullptr;
   std::array<QLabel*, 4> m_countPanes{};
   WindowMenus* m_menus = nullptr;
@@ -202,16 +198,6 @@ class MainDialog : public QMainWindow, public CommandWindow {
   QWidget* m_treePage = nullptr;
   int m_restoredTreeWidth = 0;
   std::unique_ptr<EditorSettings> m_settings;
-  // Column widths the person set, by table, kept while the window is open.
-  std::map<const QAbstractItemModel*, QList<int>> m_columnWidths;
-  bool m_fillingTable = false;
-  // Where each table shown was scrolled to, by the table a tree item shows.
-  std::map<std::tuple<int, const void*, int>, int> m_scrollPositions;
-  std::tuple<int, const void*, int> m_shownTable{-1, nullptr, -1};
-
-  SatelliteTableModel m_satelliteModel;
-  TransponderTableModel m_transponderModel;
-  ProgramTableModel m_programModel;
 
   std::unique_ptr<FileMenuCommands> m_fileMenu;
   std::unique_ptr<EditCommands> m_edits;
@@ -225,6 +211,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<ImportExportMenus> m_importExport;
   std::unique_ptr<PrintCommands> m_print;
   std::unique_ptr<TransponderUpdateCommands> m_update;
+  std::unique_ptr<ServiceLogCommands> m_serviceLog;
   std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.
   std::unique_ptr<TransferCommands> m_transfers;

@@ -49,7 +49,7 @@ PrintCommands::Questions PrintCommands::DialogQuestions() {
   Questions q;
   q.contents = [this](const QString& caption, bool hasSelection) -> std::optional<SheetContents> {
     SheetChoiceDialog dialog(caption, hasSelection, m_window.DialogParent());
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (m_window.OpenDialog(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.Contents();
   };
   q.print = [this](const ChannelSheet& sheet, const SheetHeading& heading,
@@ -59,7 +59,7 @@ PrintCommands::Questions PrintCommands::DialogQuestions() {
     QPrintPreviewDialog preview(&printer, m_window.DialogParent());
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [&](QPrinter* device) { PaintSheet(sheet, heading, *device); });
-    preview.exec();
+    m_window.OpenDialog(preview);
   };
   return q;
 }

@@ -73,7 +73,7 @@ void SafetyCommands::RestoreBackup() {
     return;
   }
   RestoreBackupDialog dialog(name, rows, all, m_window.DialogParent());
-  dialog.exec();
+  m_window.OpenDialog(dialog);
   const std::optional<std::string> chosen = dialog.Chosen();
   if (!chosen || !ChangedTheData(m_files.RestoreBackup(*chosen))) return;
   m_window.RebuildTree();
@@ -83,8 +83,8 @@ void SafetyCommands::RestoreBackup() {
 
 void SafetyCommands::RegisterCommands(CommandRegistry& commands) {
   // The receiver's kept images need no current file.
-  commands.Add(kCmdRestoreBackup, [this] { RestoreBackup(); }, WhenIdle);
-  commands.Add(kCmdCompareWithFile, [this] { CompareWithFile(); }, WhenIdle);
+  commands.Add(kCmdRestoreBackup, WhenIdle, [this] { RestoreBackup(); });
+  commands.Add(kCmdCompareWithFile, WhenIdle, [this] { CompareWithFile(); });
 }
 
 void SafetyCommands::CompareWithFile() {

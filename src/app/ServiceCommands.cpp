@@ -43,8 +43,8 @@ void ServiceCommands::ImportSdx() {
 }
 
 void ServiceCommands::RegisterCommands(CommandRegistry& commands) {
-  commands.Add(kCmdImportSdx, [this] { ImportSdx(); }, InServiceWhenIdle);
-  commands.Add(kCmdMakeDefault, [this] { MakeDefault(); }, InServiceWhenIdle);
+  commands.Add(kCmdImportSdx, InServiceWhenIdle, [this] { ImportSdx(); });
+  commands.Add(kCmdMakeDefault, InServiceWhenIdle, [this] { MakeDefault(); });
   commands.Add(kCmdCalculateElevation, [this] { CalculateElevation(); });
 }
 
@@ -67,7 +67,7 @@ std::optional<std::string> ServiceCommands::ChooseFolder(const std::string& star
 void ServiceCommands::MakeDefault() {
   if (m_window.IsTransferring()) return;
   PasswordDialog password(m_window.Report(), m_window.DialogParent());
-  if (password.exec() != QDialog::Accepted) return;
+  if (m_window.OpenDialog(password) != QDialog::Accepted) return;
   const std::optional<std::string> folder = ChooseFolder(QDir::currentPath().toStdString());
   if (!folder) return;
   (void)ExportDefaultDatabase(m_window.Database(), *folder, m_clock, m_window.Report(),
@@ -79,7 +79,7 @@ void ServiceCommands::CalculateElevation() {
   if (m_window.IsTransferring()) return;
   DishCalculatorDialog dialog(&m_window.Database().Satellites(), m_window.Report(),
                               m_window.DialogParent());
-  dialog.exec();
+  m_window.OpenDialog(dialog);
 }
 
 }  // namespace tivane

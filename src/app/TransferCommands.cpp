@@ -31,26 +31,28 @@ TransferCommands::TransferCommands(CommandWindow& window)
 }
 
 void TransferCommands::RegisterCommands(CommandRegistry& commands) {
-  commands.Add(kCmdToDvb, [this] { ToDvb(); }, InServiceWhenIdle);
-  commands.Add(kCmdFromDvb, [this] { FromDvb(); }, InServiceWhenIdle);
-  commands.Add(kCmdUpgradeSw, [this] { UpgradeSw(); }, InServiceWhenIdle);
-  commands.Add(kCmdCancelTransfer, [this] { CancelTransfer(); }, WhileTransferring);
-  commands.Add(kCmdSelectComPort, [this] {
-    SelectComPort();
-    emit PortSelected();
-  }, InServiceWhenIdle);
-  const auto option = [&](int id, auto isOn, auto set) {
-    commands.Add(id, [this, isOn, set] {
-      (this->*set)(!(this->*isOn)());
-      emit OptionsChanged();
-    }, WhenIdle).checked = [this, isOn](const CommandState&) { return (this->*isOn)(); };
-  };
-  option(kCmdVerifyAfterUpload, &TransferCommands::VerifyAfterUpload,
-         &TransferCommands::SetVerifyAfterUpload);
-  option(kCmdBackUpBeforeUpload, &TransferCommands::BackUpBeforeUpload,
-         &TransferCommands::SetBackUpBeforeUpload);
-  option(kCmdLimitSilentWaits, &TransferCommands::LimitSilentWaits,
-         &TransferCommands::SetLimitSilentWaits);
+  commands.Add(kCmdToDvb, InServiceWhenIdle, [this] { ToDvb(); });
+  commands.Add(kCmdFromDvb, InServiceWhenIdle, [this] { FromDvb(); });
+  commands.Add(kCmdUpgradeSw, InServiceWhenIdle, [this] { UpgradeSw(); });
+  commands.Add(kCmdCancelTransfer, WhileTransferring, [this] { CancelTransfer(); });
+  commands.Add(kCmdSelectComPort, InServiceWhenIdle, [this] { SelectComPort(); });
+  RegisterOption(commands, kCmdVerifyAfterUpload, &TransferCommands::VerifyAfterUpload,
+                 &TransferCommands::SetVerifyAfterUpload);
+  RegisterOption(commands, kCmdBackUpBeforeUpload, &TransferCommands::BackUpBeforeUpload,
+                 &TransferCommands::SetBackUpBeforeUpload);
+  RegisterOption(commands, kCmdLimitSilentWaits, &TransferCommands::LimitSilentWaits,
+                 &TransferCommands::SetLimitSilentWaits);
+}
+
+void TransferCommands::RegisterOption(CommandRegistry& commands, int id, Getter isOn, Setter set) {
+  // The entry switches the option and shows a check mark while it is on.
+  commands
+      .Add(id, WhenIdle,
+           [this, isOn, set] {
+             (this->*set)(!(this->*isOn)());
+             emit OptionsChanged();
+           })
+      .checked = [this, isOn](const CommandState&) { return (this->*isOn)(); };
 }
 
 TransferCommands::~TransferCommands() { CancelAndWait(); }
@@ -210,7 +212,9 @@ void TransferCommands::CancelAndWait() {
 void TransferCommands::SelectComPort() {
   if (m_running) return;
   ComPortDialog dialog(m_port, m_reporter, ListSerialDevices(), m_window.DialogParent());
-  if (dialog.exec() == QDialog::Accepted) m_port = dialog.Port();
+  if (m_window.OpenDialog(dialog) != QDialog::Accepted) return;
+  m_port = dialog.Port();
+  emit PortSelected();
 }
 
 }  // namespace tivane

@@ -72,12 +72,16 @@ class TransferCommands : public QObject {
   void SetFileNameSource(std::function<std::string()> source) { m_fileName = std::move(source); }
 
  signals:
-  // The person chose a port in the COM port dialog (or kept the one there was).
+  // The person chose a port in the COM port dialog.
   void PortSelected();
   // One of the upload options was switched.
   void OptionsChanged();
 
  private:
+  using Getter = bool (TransferCommands::*)() const;
+  using Setter = void (TransferCommands::*)(bool);
+  // Registers the entry of an upload option.
+  void RegisterOption(CommandRegistry& commands, int id, Getter isOn, Setter set);
   void Start(link::TransferKind kind);
   // With errors in the list: asks whether to send it all the same, showing the first ones.
   bool SendDespiteErrors();

@@ -24,7 +24,7 @@ TransponderUpdateCommands::TransponderUpdateCommands(CommandWindow& window, HowT
     : m_window(window), m_howToRead(std::move(howToRead)) {}
 
 void TransponderUpdateCommands::RegisterCommands(CommandRegistry& commands) {
-  commands.Add(kCmdUpdateFromList, [this] { UpdateFromList(); }, WhenIdle);
+  commands.Add(kCmdUpdateFromList, WhenIdle, [this] { UpdateFromList(); });
 }
 
 void TransponderUpdateCommands::UpdateFromList() {
@@ -60,7 +60,7 @@ void TransponderUpdateCommands::UpdateFromList() {
     return;
   }
   TransponderUpdateDialog dialog(plan, listName, m_window.DialogParent());
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (m_window.OpenDialog(dialog) != QDialog::Accepted) return;
   const UpdateResult result = ApplyTransponderUpdate(db, dialog.ChosenPlan());
   m_window.RebuildTree();
   m_window.UpdateTitle();

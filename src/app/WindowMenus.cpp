@@ -21,15 +21,15 @@ WindowMenus::WindowMenus(QMenuBar* bar, std::function<void(int id)> run,
   AddAdditions(popups);
   for (const auto& [id, action] : m_actions) {
     QList<QKeySequence> keys;
-    for (const char* key : CommandShortcuts(id)) keys.append(QKeySequence(QString::fromLatin1(key)));
+    for (const char* key : CommandShortcuts(id))
+      keys.append(QKeySequence(QString::fromLatin1(key)));
     action->setShortcuts(keys);
   }
   // The blank entry of the menu bar; it has no command.
   m_actions[kCmdMenuBarBlank] = bar->addAction(QString());
 }
 
-void WindowMenus::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries,
-                             QAction* before) {
+void WindowMenus::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, QAction* before) {
   for (const MenuEntry& entry : entries) {
     auto* action = new QAction(Tr(entry.text), menu);
     menu->insertAction(before, action);

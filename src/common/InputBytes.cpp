@@ -163,27 +163,4 @@ bool ReadWholeFile(const std::string& path, FileBytes& bytes, std::string* error
   return ReadOwnFile(path, bytes, error, maxSize);
 }
 
-bool ReadFileHead(const std::string& path, size_t limit, std::vector<uint8_t>& head,
-                  uint64_t& size, std::string* error) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info;
-  if (fd < 0 || fstat(fd, &info) != 0) {
-    if (error) *error = Reason("cannot open " + path);
-    if (fd >= 0) close(fd);
-    return false;
-  }
-  head.resize(limit);
-  size_t got = 0;
-  while (got < head.size()) {
-    const ssize_t n = read(fd, head.data() + got, head.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  close(fd);
-  head.resize(got);
-  size = static_cast<uint64_t>(info.st_size);
-  return true;
-}
-
 }  // namespace tivane

@@ -57,9 +57,4 @@ constexpr size_t kNoSizeLimit = std::numeric_limits<size_t>::max();
 [[nodiscard]] bool ReadWholeFile(const std::string& path, FileBytes& bytes,
                                  std::string* error = nullptr, size_t maxSize = kNoSizeLimit);
 
-// Reads up to `limit` bytes from the start of a file into `head` and gives the file's size;
-// false (with `error` set) when it cannot be opened.
-[[nodiscard]] bool ReadFileHead(const std::string& path, size_t limit, std::vector<uint8_t>& head,
-                                uint64_t& size, std::string* error = nullptr);
-
 }  // namespace tivane

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "common/TextFormat.h"
 #include "db/EditingTexts.h"
@@ -48,6 +49,21 @@ void Gather(const std::vector<Node>& dragged, Node target, MoveBeforeFn moveBefo
       lastPlaced = node;
     }
   }
+}
+
+// The records each drop moves and the one it moves them in front of, all taken before the first
+// drop runs; then the drops in turn.
+template <typename Node, typename Move>
+void RunDrops(ChannelDatabase& db, const std::vector<Node>& shown,
+              const std::vector<RowDrop>& drops, Node end, Move move) {
+  std::vector<std::pair<std::vector<Node>, Node>> moves;
+  for (const RowDrop& drop : drops) {
+    std::vector<Node> dragged;
+    for (int row : drop.rows) dragged.push_back(shown.at(static_cast<size_t>(row)));
+    moves.emplace_back(std::move(dragged), drop.target < shown.size() ? shown[drop.target] : end);
+  }
+  for (const auto& [dragged, target] : moves) move(dragged, target);
+  db.SetModified(true);
 }
 
 }  // namespace
@@ -213,6 +229,28 @@ void MovePrograms(ChannelDatabase& db, ProgramListKind kind,
                   const std::vector<ProgramNode>& dragged, ProgramNode target) {
   Gather(dragged, target,
          [&db, kind](ProgramNode n, ProgramNode at) { db.MoveBefore(kind, n, at); });
+}
+
+void DropRows(ChannelDatabase& db, const std::vector<SatelliteNode>& shown,
+              const std::vector<RowDrop>& drops) {
+  RunDrops(db, shown, drops, db.Satellites().end(),
+           [&db](const auto& dragged, SatelliteNode target) { MoveSatellites(db, dragged, target); });
+}
+
+void DropRows(ChannelDatabase& db, const std::vector<TransponderNode>& shown,
+              const std::vector<RowDrop>& drops) {
+  RunDrops(db, shown, drops, db.Transponders().end(),
+           [&db](const auto& dragged, TransponderNode target) {
+             MoveTransponders(db, dragged, target);
+           });
+}
+
+void DropRows(ChannelDatabase& db, ProgramListKind kind, const std::vector<ProgramNode>& shown,
+              const std::vector<RowDrop>& drops) {
+  RunDrops(db, shown, drops, db.Programs(kind).end(),
+           [&db, kind](const auto& dragged, ProgramNode target) {
+             MovePrograms(db, kind, dragged, target);
+           });
 }
 
 }  // namespace tivane

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/ChannelDatabase.h"
+#include "db/RowMoves.h"
 
 namespace tivane {
 
@@ -87,5 +88,15 @@ void MoveTransponders(ChannelDatabase& db, const std::vector<TransponderNode>& d
                       TransponderNode target);
 void MovePrograms(ChannelDatabase& db, ProgramListKind kind,
                   const std::vector<ProgramNode>& dragged, ProgramNode target);
+
+// The drops of rows of a table that shows the records `shown`, in turn, with the moves above;
+// rows and targets are rows of the table before the first drop, a target past its last row is
+// the end of the list. The data is marked modified.
+void DropRows(ChannelDatabase& db, const std::vector<SatelliteNode>& shown,
+              const std::vector<RowDrop>& drops);
+void DropRows(ChannelDatabase& db, const std::vector<TransponderNode>& shown,
+              const std::vector<RowDrop>& drops);
+void DropRows(ChannelDatabase& db, ProgramListKind kind, const std::vector<ProgramNode>& shown,
+              const std::vector<RowDrop>& drops);
 
 }  // namespace tivane

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "db/CheckTexts.h"
 #include "db/DvbText.h"
 #include "db/Editing.h"
@@ -213,8 +214,9 @@ class Checker {
       if (!isFirst) {
         const FirstProgram& other = first->second;
         Add(Severity::Error, FindingKind::DuplicateService, list, row, name, "Service ID",
-            FormatText(texts::kDuplicateService, p.ServiceID(), CheckedListName(other.list),
-                       other.row + 1, other.name.c_str()));
+            FormatText(texts::kDuplicateService, p.ServiceID(),
+                       TranslatedText(CheckedListName(other.list)).c_str(), other.row + 1,
+                       other.name.c_str()));
       }
       CheckPids(p, list, row, name);
       CheckName(list, row, p.ProgName(), name, "ProgName");
@@ -261,7 +263,8 @@ class Checker {
   void CheckCount(int count, int limit, const char* what, CheckedList list) {
     if (count * 100 < limit * (100 - kNearLimitPercent)) return;
     Add(Severity::Warning, FindingKind::NearLimit, list, -1, "", "",
-        FormatText(count > limit ? texts::kOverLimit : texts::kNearLimit, count, what, limit));
+        FormatText(count > limit ? texts::kOverLimit : texts::kNearLimit, count,
+                   TranslatedText(what).c_str(), limit));
   }
 
   void CheckCounts() {

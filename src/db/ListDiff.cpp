@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "db/CompareTexts.h"
 #include "db/DvbText.h"
 #include "db/FieldChanges.h"
@@ -298,8 +299,9 @@ std::string ListDiff::Report(bool brief) const {
   }
   for (int which = 0; which < kDiffListCount; ++which) {
     const DiffCounts& c = counts[which];
-    report +=
-        FormatText(texts::kCounts, ListTitle(which), c.added, c.removed, c.changed, c.moved) + "\n";
+    report += FormatText(texts::kCounts, TranslatedText(ListTitle(which)).c_str(), c.added,
+                         c.removed, c.changed, c.moved) +
+              "\n";
   }
   if (Same()) report += std::string(texts::kSame) + "\n";
   return report;

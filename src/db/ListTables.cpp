@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "db/DisplayTexts.h"
 
 namespace tivane {
@@ -28,59 +29,59 @@ std::array<std::string, Columns> RowOf(const Record& r, int row, CellFn cell) {
 
 const std::array<ColumnSpec, kSatelliteColumnCount>& SatelliteColumns() {
   static const std::array<ColumnSpec, kSatelliteColumnCount> columns = {{
-      {"No.", "No.", 2, 0, "0000"},
-      {"Name", "Name", 12, 0, "XXXXXXXXXXXXXXXX"},  // 16 characters
-      {"LNBType", "LNBType", 4, 0},
-      {"LNBFreqLow", "LNBFreqLow", 2, 0, "00000"},
-      {"LNBFreqHigh", "LNBFreqHigh", 2, 0, "00000"},
-      {"Reserved", "Reserved", 2, 0},
-      {"22kHz", "22kHz", 2, 0},
-      {"DiSEqC", "DiSEqC", 4, 0},
-      {"DisEqC1.2", "DisEqC1.2", 2, 0},
-      {"Direction", "Direction", 2, 0},
-      {"Angle", "Angle", 2, 0, "0000"},
-      {"Position", "Position", 2, 0, "000"},
+      {TIVANE_TR("Tivane", "No."), "No.", 2, 0, "0000"},
+      {TIVANE_TR("Tivane", "Name"), "Name", 12, 0, "XXXXXXXXXXXXXXXX"},  // 16 characters
+      {TIVANE_TR("Tivane", "LNBType"), "LNBType", 4, 0},
+      {TIVANE_TR("Tivane", "LNBFreqLow"), "LNBFreqLow", 2, 0, "00000"},
+      {TIVANE_TR("Tivane", "LNBFreqHigh"), "LNBFreqHigh", 2, 0, "00000"},
+      {TIVANE_TR("Tivane", "Reserved"), "Reserved", 2, 0},
+      {TIVANE_TR("Tivane", "22kHz"), "22kHz", 2, 0},
+      {TIVANE_TR("Tivane", "DiSEqC"), "DiSEqC", 4, 0},
+      {TIVANE_TR("Tivane", "DisEqC1.2"), "DisEqC1.2", 2, 0},
+      {TIVANE_TR("Tivane", "Direction"), "Direction", 2, 0},
+      {TIVANE_TR("Tivane", "Angle"), "Angle", 2, 0, "0000"},
+      {TIVANE_TR("Tivane", "Position"), "Position", 2, 0, "000"},
   }};
   return columns;
 }
 
 const std::array<ColumnSpec, kTransponderColumnCount>& TransponderColumns() {
   static const std::array<ColumnSpec, kTransponderColumnCount> columns = {{
-      {"No.", "No.", 2, 0, "0000"},
-      {"Freq.", "Freq.", 6, 0, "00000"},
-      {"S.Rate", "S.Rate", 1, 0, "00000"},
-      {"T.ID", "T.ID", 1, 0, "00000"},
-      {"N.ID", "N.ID", 1, 0, "00000"},
-      {"P.Rate", "P.Rate", 1, 0},
-      {"D.Freq", "D.Freq", 1, 0, "00000"},
-      {"D.S.Rate", "D.S.Rate", 1, 0, "00000"},
-      {"POL.", "POL.", 1, 0},
+      {TIVANE_TR("Tivane", "No."), "No.", 2, 0, "0000"},
+      {TIVANE_TR("Tivane", "Freq."), "Freq.", 6, 0, "00000"},
+      {TIVANE_TR("Tivane", "S.Rate"), "S.Rate", 1, 0, "00000"},
+      {TIVANE_TR("Tivane", "T.ID"), "T.ID", 1, 0, "00000"},
+      {TIVANE_TR("Tivane", "N.ID"), "N.ID", 1, 0, "00000"},
+      {TIVANE_TR("Tivane", "P.Rate"), "P.Rate", 1, 0},
+      {TIVANE_TR("Tivane", "D.Freq"), "D.Freq", 1, 0, "00000"},
+      {TIVANE_TR("Tivane", "D.S.Rate"), "D.S.Rate", 1, 0, "00000"},
+      {TIVANE_TR("Tivane", "POL."), "POL.", 1, 0},
   }};
   return columns;
 }
 
 const std::array<ColumnSpec, kProgramColumnCount>& ProgramColumns() {
   static const std::array<ColumnSpec, kProgramColumnCount> columns = {{
-      {"No.", "No.", 2, 0, "0000"},
-      {"SatID", "SatNO", 2, 0, "000"},
-      {"TpID", "TpNO", 2, 0, "00000"},
-      {"Service ID", "LocalID", 2, 0, "00000"},
-      {"ProgName", "ProgName", 0, 100},
-      {"PmtPid", "PmtPid", 2, 0, "00000"},
-      {"VidPid", "VidPid", 2, 0, "00000"},
-      {"AudPid", "AudPid", 2, 0, "00000"},
-      {"PcrPid", "PcrPid", 2, 0, "00000"},
-      {"AC3Pid", "AC3Pid", 2, 0, "00000"},
-      {"FreeCA", "FreeCA", 3, 0},
-      {"CAdes", "CAdes", 2, 0},
-      {"EncryptSystem", "EncryptSystem", 2, 0},
-      {"Favourite", "Favourite", 2, 0, "00000000"},  // the eight groups' flags
-      {"Lock", "Lock", 2, 0},
-      {"Skip", "Skip", 2, 0},
-      {"TTXStatus", "TTXStatus", 2, 0},
-      {"Radio", "Radio", 2, 0},
-      {"VideoType", "VideoType", 2, 0},
-      {"AudioMode", "AudioMode", 2, 0},
+      {TIVANE_TR("Tivane", "No."), "No.", 2, 0, "0000"},
+      {TIVANE_TR("Tivane", "SatID"), "SatNO", 2, 0, "000"},
+      {TIVANE_TR("Tivane", "TpID"), "TpNO", 2, 0, "00000"},
+      {TIVANE_TR("Tivane", "Service ID"), "LocalID", 2, 0, "00000"},
+      {TIVANE_TR("Tivane", "ProgName"), "ProgName", 0, 100},
+      {TIVANE_TR("Tivane", "PmtPid"), "PmtPid", 2, 0, "00000"},
+      {TIVANE_TR("Tivane", "VidPid"), "VidPid", 2, 0, "00000"},
+      {TIVANE_TR("Tivane", "AudPid"), "AudPid", 2, 0, "00000"},
+      {TIVANE_TR("Tivane", "PcrPid"), "PcrPid", 2, 0, "00000"},
+      {TIVANE_TR("Tivane", "AC3Pid"), "AC3Pid", 2, 0, "00000"},
+      {TIVANE_TR("Tivane", "FreeCA"), "FreeCA", 3, 0},
+      {TIVANE_TR("Tivane", "CAdes"), "CAdes", 2, 0},
+      {TIVANE_TR("Tivane", "EncryptSystem"), "EncryptSystem", 2, 0},
+      {TIVANE_TR("Tivane", "Favourite"), "Favourite", 2, 0, "00000000"},  // the eight groups' flags
+      {TIVANE_TR("Tivane", "Lock"), "Lock", 2, 0},
+      {TIVANE_TR("Tivane", "Skip"), "Skip", 2, 0},
+      {TIVANE_TR("Tivane", "TTXStatus"), "TTXStatus", 2, 0},
+      {TIVANE_TR("Tivane", "Radio"), "Radio", 2, 0},
+      {TIVANE_TR("Tivane", "VideoType"), "VideoType", 2, 0},
+      {TIVANE_TR("Tivane", "AudioMode"), "AudioMode", 2, 0},
   }};
   return columns;
 }

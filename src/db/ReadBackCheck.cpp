@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "db/CompareTexts.h"
 #include "db/DvbText.h"
 #include "db/FieldChanges.h"
@@ -32,8 +33,8 @@ class Collector {
   void CompareList(const List& sent, const List& received, const char* plural,
                    const char* singular) {
     if (sent.size() != received.size()) {
-      Add(FormatText(texts::kCountDiffers, plural, static_cast<int>(sent.size()),
-                     static_cast<int>(received.size())));
+      Add(FormatText(texts::kCountDiffers, TranslatedText(plural).c_str(),
+                     static_cast<int>(sent.size()), static_cast<int>(received.size())));
     }
     auto s = sent.begin();
     auto r = received.begin();

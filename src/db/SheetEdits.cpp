@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "db/DvbText.h"
 #include "db/SameTransponder.h"
 #include "db/SatellitePlace.h"
@@ -103,12 +104,14 @@ std::string TakeValues(const SheetEdit& row, const SheetTake& take, Taken& out) 
   if (take.names && row.name) {
     const std::optional<std::string> name = StoredName(p, *row.name);
     if (!name) {
-      return FormatText("the name \"%s\" cannot be shown in the program's character set",
-                        row.name->c_str());
+      return FormatText(
+          TIVANE_TR("Tivane", "the name \"%s\" cannot be shown in the program's character set"),
+          row.name->c_str());
     }
     if (name->size() >= ProgramRecord::kNameSize) {
-      return FormatText("the name \"%s\" is longer than the receiver's %zu bytes",
-                        row.name->c_str(), ProgramRecord::kNameSize - 1);
+      return FormatText(
+          TIVANE_TR("Tivane", "the name \"%s\" is longer than the receiver's %zu bytes"),
+          row.name->c_str(), ProgramRecord::kNameSize - 1);
     }
     out.renamed = *name != p.ProgName();
     if (out.renamed) p.SetProgName(*name);
@@ -182,10 +185,12 @@ SheetEditSummary ApplySheetEdits(ChannelDatabase& db, const std::vector<SheetEdi
     } else if (found.size() > 1) {
       reason = "matches more than one program";
     } else if (found[0].list != row.list) {
-      reason = FormatText("the program is in the %s list; the lists are not changed here",
-                          ListName(found[0].list));
+      reason = FormatText(
+          TIVANE_TR("Tivane", "the program is in the %s list; the lists are not changed here"),
+          ListName(found[0].list));
     } else if (takenBy.count(&*found[0].node)) {
-      reason = FormatText("names the same program as line %d", takenBy[&*found[0].node]);
+      reason = FormatText(TIVANE_TR("Tivane", "names the same program as line %d"),
+                          takenBy[&*found[0].node]);
     }
     Taken taken;
     if (reason.empty()) {
@@ -221,7 +226,7 @@ std::string SheetEditSummaryText(const SheetEditSummary& summary) {
       summary.rows, summary.reordered, summary.renamed, summary.flagged, summary.favourites,
       summary.problems.size());
   for (const SheetProblem& problem : summary.problems) {
-    text += FormatText("\nline %d: %s", problem.line, problem.reason.c_str());
+    text += FormatText(TIVANE_TR("Tivane", "\nline %d: %s"), problem.line, problem.reason.c_str());
   }
   return text;
 }

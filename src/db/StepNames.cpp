@@ -2,6 +2,7 @@
 #include "db/StepNames.h"
 
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "db/EditingTexts.h"
 
 namespace tivane {
@@ -22,8 +23,14 @@ const char* Noun(SelectionContext what, bool plural) {
 }  // namespace
 
 std::string StepName(const char* verb, int count, SelectionContext what) {
-  if (count == 1) return FormatText(editing_texts::kStepSingleFormat, verb, Noun(what, false));
-  return FormatText(editing_texts::kStepCountedFormat, verb, count, Noun(what, true));
+  // The verb and the noun are marked texts too: in the window's language like the format.
+  const std::string shownVerb = TranslatedText(verb);
+  if (count == 1) {
+    return FormatText(editing_texts::kStepSingleFormat, shownVerb.c_str(),
+                      TranslatedText(Noun(what, false)).c_str());
+  }
+  return FormatText(editing_texts::kStepCountedFormat, shownVerb.c_str(), count,
+                    TranslatedText(Noun(what, true)).c_str());
 }
 
 }  // namespace tivane

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "db/DvbText.h"
 #include "db/Editing.h"
 #include "db/SameTransponder.h"
@@ -182,23 +183,25 @@ UpdateResult ApplyTransponderUpdate(ChannelDatabase& db, const UpdatePlan& plan)
 }
 
 std::string UpdateResult::Describe() const {
-  return FormatText("%d transponders added, %d changed, %d removed with %d programs", added,
-                    changed, removed, static_cast<int>(removedPrograms.size()));
+  return FormatText(
+      TIVANE_TR("Tivane", "%d transponders added, %d changed, %d removed with %d programs"), added,
+      changed, removed, static_cast<int>(removedPrograms.size()));
 }
 
 std::string DescribeChange(const TransponderChange& c) {
   const std::string where = FormatOrbitalPosition(c.position) + " " + c.satellite;
   switch (c.kind) {
     case TransponderChange::Kind::New:
-      return FormatText("new: %s: %s", where.c_str(), TransponderLabel(c.newer).c_str());
+      return FormatText(TIVANE_TR("Tivane", "new: %s: %s"), where.c_str(),
+                        TransponderLabel(c.newer).c_str());
     case TransponderChange::Kind::Changed:
-      return FormatText("changed: %s: %s -> %s (%d programs)", where.c_str(),
+      return FormatText(TIVANE_TR("Tivane", "changed: %s: %s -> %s (%d programs)"), where.c_str(),
                         TransponderLabel(c.current).c_str(), TransponderLabel(c.newer).c_str(),
                         c.programs);
     case TransponderChange::Kind::Gone:
       break;
   }
-  return FormatText("gone: %s: %s (%d programs)", where.c_str(),
+  return FormatText(TIVANE_TR("Tivane", "gone: %s: %s (%d programs)"), where.c_str(),
                     TransponderLabel(c.current).c_str(), c.programs);
 }
 

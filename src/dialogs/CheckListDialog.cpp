@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/CheckListDialog.h"
+#include "ui/Translation.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -44,7 +45,7 @@ CheckListDialog::CheckListDialog(const CheckReport& report, const QString& repai
     auto* item = new QTreeWidgetItem(m_findings);
     item->setIcon(kSeverity, style()->standardIcon(SeverityIcon(f.severity)));
     item->setText(kSeverity, severities[static_cast<int>(f.severity)]);
-    item->setText(kList, QString::fromLatin1(CheckedListName(f.list)));
+    item->setText(kList, Tr(CheckedListName(f.list)));
     if (f.row >= 0) item->setText(kRow, QString::number(f.row + 1));
     item->setText(kName, QString::fromStdString(f.name));
     item->setText(kField, QString::fromStdString(f.field));

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/DbmLoad.h"
 
-#include <new>
-
-#include "common/InputBytes.h"
 #include "files/AppendRecords.h"
 #include "files/DbmLayout.h"
 #include "files/DbmSlots.h"
@@ -93,21 +90,6 @@ DbmLoadResult LoadDbmBytes(FileBytes bytes, DbmLoadMode mode, ChannelDatabase& d
     db.SetUnlinkedImage(false);
   }
   return r;
-}
-
-DbmLoadResult LoadDbmFile(const std::string& path, DbmLoadMode mode, ChannelDatabase& db,
-                          std::optional<DbmTemplate>& dbmTemplate, const DbmLoadOptions& options) {
-  dbmTemplate.reset();
-  FileBytes bytes;
-  std::string error;
-  try {
-    if (!ReadWholeFile(path, bytes, &error)) return Refused(error);
-    return LoadDbmBytes(std::move(bytes), mode, db, dbmTemplate, options);
-  } catch (const std::bad_alloc&) {
-    DbmLoadResult r = Refused("no memory for the file");
-    r.message = file_texts::kMemoryIsNotEnough;
-    return r;
-  }
 }
 
 }  // namespace tivane

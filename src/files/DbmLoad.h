@@ -37,16 +37,11 @@ struct DbmLoadResult {
   bool Loaded() const { return outcome == Outcome::Loaded; }
 };
 
-// Validates the file before anything changes, then (when its checksum matches) clears the lists
-// for Replace, appends the file's records, clears UnlinkedImage and writes the import log. The
-// records take the identities their slots give; when appended to records that already use one,
-// the newcomer gets a free identity instead (see AppendRecords). `dbmTemplate` becomes the file's
-// bytes when they are a DBM file (even with a wrong checksum) and is emptied otherwise.
-[[nodiscard]] DbmLoadResult LoadDbmFile(const std::string& path, DbmLoadMode mode,
-                                        ChannelDatabase& db,
-                                        std::optional<DbmTemplate>& dbmTemplate,
-                                        const DbmLoadOptions& options = {});
-// The same for a file's bytes held in memory.
+// Validates the file's bytes before anything changes, then (when its checksum matches) clears
+// the lists for Replace, appends the file's records, clears UnlinkedImage and writes the import
+// log. The records take the identities their slots give; when appended to records that already
+// use one, the newcomer gets a free identity instead (see AppendRecords). `dbmTemplate` becomes
+// the bytes when they are a DBM file (even with a wrong checksum) and is emptied otherwise.
 [[nodiscard]] DbmLoadResult LoadDbmBytes(FileBytes bytes, DbmLoadMode mode, ChannelDatabase& db,
                                          std::optional<DbmTemplate>& dbmTemplate,
                                          const DbmLoadOptions& options = {});

@@ -2,6 +2,7 @@
 #include "files/FileDialogs.h"
 
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "files/FileTexts.h"
 
 namespace tivane {
@@ -23,16 +24,18 @@ FileDialogSpec Dialog(const char* caption, const file_texts::FilterText (&filter
 }  // namespace
 
 FileDialogSpec OpenDbmDialog(const std::string& folder) {
-  return Dialog("Open", file_texts::kOpenDbmFilters, folder, file_texts::kDbmExtension);
+  return Dialog(TIVANE_TR("Tivane", "Open"), file_texts::kOpenDbmFilters, folder,
+                file_texts::kDbmExtension);
 }
 
 FileDialogSpec OpenBinDialog(const std::string& folder) {
-  return Dialog("Open", file_texts::kOpenBinFilters, folder, file_texts::kBinExtension);
+  return Dialog(TIVANE_TR("Tivane", "Open"), file_texts::kOpenBinFilters, folder,
+                file_texts::kBinExtension);
 }
 
 FileDialogSpec SaveAsDialog(const std::string& folder, const LocalTime& now) {
-  FileDialogSpec spec =
-      Dialog("Save As", file_texts::kSaveAsFilters, folder, file_texts::kDbmExtension);
+  FileDialogSpec spec = Dialog(TIVANE_TR("Tivane", "Save As"), file_texts::kSaveAsFilters, folder,
+                               file_texts::kDbmExtension);
   spec.fileName = DefaultSaveAsName(now);
   return spec;
 }

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/ImageFile.h"
 
-#include <new>
-
 #include "common/AtomicFile.h"
-#include "common/InputBytes.h"
 #include "common/TextFormat.h"
 #include "files/FileTexts.h"
 
@@ -130,20 +127,6 @@ ImageLoadResult LoadImageBytes(const uint8_t* data, size_t size, ChannelDatabase
     default:
       return Refused(std::nullopt, "unknown image type " + Hex32(header.Magic()));
   }
-}
-
-ImageLoadResult LoadImageFile(const std::string& path, ChannelDatabase& db) {
-  FileBytes bytes;
-  std::string error;
-  try {
-    if (!ReadWholeFile(path, bytes, &error)) return Refused(std::nullopt, error);
-  } catch (const std::bad_alloc&) {
-    ImageLoadResult r;
-    r.message = file_texts::kMemoryIsNotEnough;
-    r.detail = "no memory for the file";
-    return r;
-  }
-  return LoadImageBytes(bytes.data(), bytes.size(), db);
 }
 
 ImageWriteResult WriteProgramsImage(const std::string& path, const ChannelDatabase& db) {

@@ -25,8 +25,6 @@ struct ImageLoadResult {
 // also sets UnlinkedImage, the others clear it); on refusal nothing changes and `message` is
 // "Invalid database file!". A current image whose checksum differs loads with "Check sum error".
 [[nodiscard]] ImageLoadResult LoadImageBytes(const uint8_t* data, size_t size, ChannelDatabase& db);
-// The same for the image file at `path`.
-[[nodiscard]] ImageLoadResult LoadImageFile(const std::string& path, ChannelDatabase& db);
 
 struct ImageWriteResult {
   bool written = false;

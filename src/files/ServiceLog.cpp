@@ -13,6 +13,7 @@
 #include "common/InputBytes.h"
 #include "common/JsonLine.h"
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 
 namespace tivane {
 namespace {
@@ -36,7 +37,9 @@ bool MakeFolderOf(const std::string& path, std::string* error) {
   if (stat(folder.c_str(), &st) == 0) return true;
   if (!MakeFolderOf(folder, error)) return false;
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    if (error) *error = FormatText("cannot make %s: %s", folder.c_str(), std::strerror(errno));
+    if (error)
+      *error = FormatText(TIVANE_TR("Tivane", "cannot make %s: %s"), folder.c_str(),
+                          std::strerror(errno));
     return false;
   }
   return true;
@@ -170,6 +173,18 @@ bool ReadServiceLog(const std::string& path, ServiceLogContents& contents, std::
   contents = ParseServiceLog(
       std::string_view(reinterpret_cast<const char*>(input.bytes.data()), input.bytes.size()));
   return true;
+}
+
+std::string ServiceRecordCounts(const ServiceRecord& r) {
+  if (!r.hasCounts) return "-";
+  return std::to_string(r.satellites) + "/" + std::to_string(r.transponders) + "/" +
+         std::to_string(r.tv) + "/" + std::to_string(r.radio);
+}
+
+bool ServiceRecordWanted(const ServiceRecord& r, const ServiceLogFilter& filter) {
+  // The times are UTC in one fixed form, so that text order is time order.
+  if (r.time.compare(0, filter.since.size(), filter.since) < 0) return false;
+  return !filter.label || r.label == *filter.label;
 }
 
 }  // namespace tivane

@@ -2,56 +2,62 @@
 // Every text the transfers show, exactly as the person sees it.
 #pragma once
 
+#include "common/Translatable.h"
+
 namespace tivane::link::text {
 
 // Port: the port's name.
 constexpr const char* kOpenFailed =
-    "Open %s faild. Make sure the COM can work well and is not be using.";
+    TIVANE_TR("Tivane", "Open %s faild. Make sure the COM can work well and is not be using.");
 // Why the port could not be opened: the message's second line.
-constexpr const char* kOpenNoDevice = "There is no such device.";
-constexpr const char* kOpenPermission =
+constexpr const char* kOpenNoDevice = TIVANE_TR("Tivane", "There is no such device.");
+constexpr const char* kOpenPermission = TIVANE_TR(
+    "Tivane",
     "Your user may not use serial ports. Add it to the dialout group: sudo usermod -aG dialout "
-    "$USER, then log in again.";
+    "$USER, then log in again.");
 // Owner, group, mode: a device that the dialout group does not open for this user.
-constexpr const char* kOpenPermissionOwner =
-    "The device belongs to %s:%s with mode %04o, which does not let your user read and write it.";
-constexpr const char* kOpenInUse = "The port is in use by another program.";
-constexpr const char* kOpenNotSerial = "This is not a serial port.";
+constexpr const char* kOpenPermissionOwner = TIVANE_TR(
+    "Tivane",
+    "The device belongs to %s:%s with mode %04o, which does not let your user read and write it.");
+constexpr const char* kOpenInUse = TIVANE_TR("Tivane", "The port is in use by another program.");
+constexpr const char* kOpenNotSerial = TIVANE_TR("Tivane", "This is not a serial port.");
 // Shown (and put on the status bar) when the other end hung up during a transfer.
-constexpr const char* kLineLost = "The serial line was lost (cable pulled or adapter unplugged).";
+constexpr const char* kLineLost =
+    TIVANE_TR("Tivane", "The serial line was lost (cable pulled or adapter unplugged).");
 
 // Shared status texts.
-constexpr const char* kConnecting = "connecting...";
-constexpr const char* kTransferingVersion = "transfering version";
+constexpr const char* kConnecting = TIVANE_TR("Tivane", "connecting...");
+constexpr const char* kTransferingVersion = TIVANE_TR("Tivane", "transfering version");
 
 // Upload.
-constexpr const char* kPrepareTransfering = "Prepare transfering...";
-constexpr const char* kConnecting1 = "connecting1...";
-constexpr const char* kBeginTransfering = "Begin transfering...";
-constexpr const char* kTransferOverUpload = "transfer over";
-constexpr const char* kNotEnoughMemory = "Not enough memory!";
-constexpr const char* kHandshakeFailed2 = "Handshake failed2!";
-constexpr const char* kHandshakeFailed1 = "Handshake failed1!";
-constexpr const char* kSoftwareTypeNotMatched = "software type not matched";
-constexpr const char* kSendHeaderFailed = "send header failed";
-constexpr const char* kDoNotTurnOff = "DO NOT turn off the DVB untile LED display OK";
+constexpr const char* kPrepareTransfering = TIVANE_TR("Tivane", "Prepare transfering...");
+constexpr const char* kConnecting1 = TIVANE_TR("Tivane", "connecting1...");
+constexpr const char* kBeginTransfering = TIVANE_TR("Tivane", "Begin transfering...");
+constexpr const char* kTransferOverUpload = TIVANE_TR("Tivane", "transfer over");
+constexpr const char* kNotEnoughMemory = TIVANE_TR("Tivane", "Not enough memory!");
+constexpr const char* kHandshakeFailed2 = TIVANE_TR("Tivane", "Handshake failed2!");
+constexpr const char* kHandshakeFailed1 = TIVANE_TR("Tivane", "Handshake failed1!");
+constexpr const char* kSoftwareTypeNotMatched = TIVANE_TR("Tivane", "software type not matched");
+constexpr const char* kSendHeaderFailed = TIVANE_TR("Tivane", "send header failed");
+constexpr const char* kDoNotTurnOff =
+    TIVANE_TR("Tivane", "DO NOT turn off the DVB untile LED display OK");
 
 // Download.
-constexpr const char* kConnectErr = "connect err";
-constexpr const char* kSwVersionErr = "sw version err";
-constexpr const char* kTransferingNum = "transfering num";
-constexpr const char* kBeginTransferingData = "begin transfering data";
-constexpr const char* kTransferOverDownload = "Transfer over";
-constexpr const char* kInvalidDatabaseFile = "Invalid database file!";
+constexpr const char* kConnectErr = TIVANE_TR("Tivane", "connect err");
+constexpr const char* kSwVersionErr = TIVANE_TR("Tivane", "sw version err");
+constexpr const char* kTransferingNum = TIVANE_TR("Tivane", "transfering num");
+constexpr const char* kBeginTransferingData = TIVANE_TR("Tivane", "begin transfering data");
+constexpr const char* kTransferOverDownload = TIVANE_TR("Tivane", "Transfer over");
+constexpr const char* kInvalidDatabaseFile = TIVANE_TR("Tivane", "Invalid database file!");
 
 // Upgrade.
-constexpr const char* kSelectBinFile = "Select a bin file";
+constexpr const char* kSelectBinFile = TIVANE_TR("Tivane", "Select a bin file");
 constexpr const char* kBinFilter = "*.BIN";
-constexpr const char* kErrorOpenFile = "Error: open file.";
-constexpr const char* kTransfering = "transfering......";
-constexpr const char* kTransferFinished = "transfer finished";
+constexpr const char* kErrorOpenFile = TIVANE_TR("Tivane", "Error: open file.");
+constexpr const char* kTransfering = TIVANE_TR("Tivane", "transfering......");
+constexpr const char* kTransferFinished = TIVANE_TR("Tivane", "transfer finished");
 constexpr const char* kDoNotTurnOffUntilStarted =
-    "Don't turn off the DVB until it has started up successfully!";
+    TIVANE_TR("Tivane", "Don't turn off the DVB until it has started up successfully!");
 
 // What failed, as the command line tells it (the window shows the messages above).
 constexpr const char* kNoAnswer = "no answer from the receiver";
@@ -70,21 +76,23 @@ constexpr const char* kFrameNotAcknowledged = "was not acknowledged after";
 constexpr const char* kFrameNotIntact = "did not come intact after";
 
 // To DVB with the receiver backed up first and the list read back afterwards.
-constexpr const char* kReceiverBackedUp = "The receiver's list was backed up to %s.";
+constexpr const char* kReceiverBackedUp =
+    TIVANE_TR("Tivane", "The receiver's list was backed up to %s.");
 constexpr const char* kReceiverListUnreadable =
     "The receiver's list could not be read; nothing was sent.";
 constexpr const char* kReceiverBackupFailed =
     "The receiver's list could not be backed up (%s); nothing was sent.";
 constexpr const char* kReadBackFailed =
-    "The list could not be read back from the receiver for the check.";
+    TIVANE_TR("Tivane", "The list could not be read back from the receiver for the check.");
 // The command line's last line when a step of it failed: the step's own failure in brackets.
 constexpr const char* kFailedBackupRead =
     "the receiver's list could not be read for its backup (%s); nothing was sent";
 constexpr const char* kFailedReadBack = "the list could not be read back for the check (%s)";
 constexpr const char* kFailedCheck = "the receiver does not hold what was sent";
 // Read-back differences that lie outside the records.
-constexpr const char* kBodyByteDiffers = "body byte %zu: 0x%02X sent, 0x%02X received";
-constexpr const char* kBodySizeDiffers = "body: %zu bytes sent, %zu received";
+constexpr const char* kBodyByteDiffers =
+    TIVANE_TR("Tivane", "body byte %zu: 0x%02X sent, 0x%02X received");
+constexpr const char* kBodySizeDiffers = TIVANE_TR("Tivane", "body: %zu bytes sent, %zu received");
 
 // How a transfer ended besides its protocol's own failures.
 constexpr const char* kCancelled = "cancelled";

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/Translatable.h"
 #include "files/DbmTemplate.h"
 #include "formats/FileFormats.h"
 
@@ -30,7 +31,7 @@ FileDialogSpec AnyListDialog(const char* caption, const std::string& folder) {
   FileDialogSpec spec;
   spec.caption = caption;
   spec.directory = folder;
-  spec.filters = {{"All Files (*)", {"*"}}};
+  spec.filters = {{TIVANE_TR("Tivane", "All Files (*)"), {"*"}}};
   return spec;
 }
 

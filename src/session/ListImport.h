@@ -48,8 +48,12 @@ struct ListImportRules {
   // question is then cancelled; otherwise once a list was imported or replaced the data.
   bool modifiedAtOnce = false;
 };
+// File > Import: one list of any format, its summary told.
 inline constexpr ListImportRules kChosenListRules{};
-inline constexpr ListImportRules kSdxCommandRules{false, true, true};
+// The SatcoDX command: several SatcoDX files, no summary, a question after an unreadable file,
+// the data modified at once.
+inline constexpr ListImportRules kSdxCommandRules{/*summary=*/false, /*askToContinue=*/true,
+                                                  /*modifiedAtOnce=*/true};
 
 struct ListImportOutcome {
   bool cancelled = false;            // the person cancelled the add-or-replace question

@@ -35,7 +35,7 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
 ChannelDatabase LoadDbm(const std::string& path) {
   ChannelDatabase db;
   std::optional<DbmTemplate> t;
-  EXPECT_TRUE(LoadDbmFile(path, DbmLoadMode::Append, db, t).Loaded()) << path;
+  EXPECT_TRUE(testing::LoadDbmFile(path, DbmLoadMode::Append, db, t).Loaded()) << path;
   return db;
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/AtomicFile.h"
 #include "files/DbmLoad.h"
+#include "support/DbmBuilder.h"
 #include "support/ImageBuilder.h"
 #include "support/ProgramRun.h"
 #include "support/SimProcess.h"
@@ -30,7 +31,7 @@ TEST(DownloadCommand, SavesTheReceiversDatabaseAsADbmFile) {
 
   ChannelDatabase db;
   std::optional<DbmTemplate> dbmTemplate;
-  ASSERT_TRUE(LoadDbmFile(out, DbmLoadMode::Replace, db, dbmTemplate).Loaded());
+  ASSERT_TRUE(testing::LoadDbmFile(out, DbmLoadMode::Replace, db, dbmTemplate).Loaded());
   EXPECT_EQ(db.SatelliteCount(), 2);
   EXPECT_EQ(db.TransponderCount(), 3);
   EXPECT_EQ(db.TvCount(), 4);

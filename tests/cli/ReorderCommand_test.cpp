@@ -11,6 +11,7 @@
 #include "cli/CliFixture.h"
 #include "files/DbmLoad.h"
 #include "files/DbmSave.h"
+#include "support/DbmBuilder.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ProgramRun.h"
 #include "support/SdxBuilder.h"
@@ -52,7 +53,7 @@ TEST(ReorderCommand, SavesTheInputInTheOrderOfTheReference) {
 
   ChannelDatabase result;
   std::optional<DbmTemplate> dbmTemplate;
-  ASSERT_TRUE(LoadDbmFile(out, DbmLoadMode::Replace, result, dbmTemplate).Loaded());
+  ASSERT_TRUE(testing::LoadDbmFile(out, DbmLoadMode::Replace, result, dbmTemplate).Loaded());
   EXPECT_EQ(TvServiceIds(result), TvServiceIds(mine));
 }
 
@@ -80,7 +81,7 @@ TEST(ReorderCommand, AReferenceWithoutPidsGivesItsOrder) {
   EXPECT_NE(run.out.find("2 programs took the order"), std::string::npos) << run.out;
   ChannelDatabase result;
   std::optional<DbmTemplate> dbmTemplate;
-  ASSERT_TRUE(LoadDbmFile(out, DbmLoadMode::Replace, result, dbmTemplate).Loaded());
+  ASSERT_TRUE(testing::LoadDbmFile(out, DbmLoadMode::Replace, result, dbmTemplate).Loaded());
   EXPECT_EQ(TvServiceIds(result), (std::vector<uint16_t>{1, 2}));
 }
 
@@ -112,7 +113,7 @@ std::string EditedSheet(const TempFolder& folder, const std::string& dbm) {
 ChannelDatabase LoadedDbm(const std::string& path) {
   ChannelDatabase db;
   std::optional<DbmTemplate> dbmTemplate;
-  EXPECT_TRUE(LoadDbmFile(path, DbmLoadMode::Replace, db, dbmTemplate).Loaded());
+  EXPECT_TRUE(testing::LoadDbmFile(path, DbmLoadMode::Replace, db, dbmTemplate).Loaded());
   return db;
 }
 

@@ -27,6 +27,15 @@ SatelliteNode NodeNamed(const ChannelDatabase& db, char name) {
   return db.Satellites().end();
 }
 
+// Satellites named A to F, in that order.
+ChannelDatabase SatellitesAToF() {
+  ChannelDatabase db;
+  for (char name : std::string("ABCDEF")) {
+    db.AppendSatellite(MakeSatellite(static_cast<uint8_t>(name), std::string(1, name)));
+  }
+  return db;
+}
+
 struct MoveCase {
   const char* dragged;
   char target;  // 0: past the last row
@@ -40,10 +49,7 @@ TEST(Editing, MoveGathersDraggedRecordsAroundTheTarget) {
       {"EF", 'A', "EFABCD"},
   };
   for (const MoveCase& c : cases) {
-    ChannelDatabase db;
-    for (char name : std::string("ABCDEF")) {
-      db.AppendSatellite(MakeSatellite(static_cast<uint8_t>(name), std::string(1, name)));
-    }
+    ChannelDatabase db = SatellitesAToF();
     std::vector<SatelliteNode> dragged;
     for (char name : std::string(c.dragged)) dragged.push_back(NodeNamed(db, name));
     const SatelliteNode target = c.target ? NodeNamed(db, c.target) : db.Satellites().end();
@@ -63,6 +69,44 @@ TEST(Editing, MoveProgramsWithinTheirList) {
   std::string order;
   for (const ProgramRecord& p : db.RadioPrograms()) order += p.ProgName();
   EXPECT_EQ(order, "3012");
+}
+
+struct DropCase {
+  const char* shown;  // the table's rows, a filter may show only some
+  std::vector<RowDrop> drops;
+  const char* expected;
+};
+
+TEST(Editing, DropsRunInTurnOnTheRowsOfTheTableAndMarkTheDataModified) {
+  const DropCase cases[] = {
+      {"ABCDEF", {{{3, 4}, 1}}, "ADEBCF"},
+      {"BDF", {{{2}, 0}}, "AFBCDE"},
+      {"BDF", {{{0}, 3}}, "ACDEFB"},  // past the table's last row: the end of the list
+      {"ABCDEF", {{{0}, 3}, {{5}, 1}}, "FBCADE"},  // rows of the table before the first drop
+  };
+  for (const DropCase& c : cases) {
+    ChannelDatabase db = SatellitesAToF();
+    std::vector<SatelliteNode> shown;
+    for (char name : std::string(c.shown)) shown.push_back(NodeNamed(db, name));
+    DropRows(db, shown, c.drops);
+    EXPECT_EQ(SatelliteNames(db), c.expected) << c.shown;
+    EXPECT_TRUE(db.Modified()) << c.shown;
+  }
+}
+
+TEST(Editing, ADropOfProgramsStaysInItsList) {
+  ChannelDatabase db;
+  std::vector<ProgramNode> radio;
+  for (int i = 0; i < 4; ++i) {
+    radio.push_back(db.AppendProgram(ProgramListKind::Radio, MakeProgram(0, 0, std::to_string(i))));
+    db.AppendProgram(ProgramListKind::Tv, MakeProgram(0, 0, "tv" + std::to_string(i)));
+  }
+  DropRows(db, ProgramListKind::Radio, radio, {{{3}, 0}});
+  std::string order;
+  for (const ProgramRecord& p : db.RadioPrograms()) order += p.ProgName();
+  EXPECT_EQ(order, "3012");
+  EXPECT_EQ(db.TvPrograms().front().ProgName(), "tv0");
+  EXPECT_TRUE(db.Modified());
 }
 
 // One satellite with 3 transponders and 7 TV and 3 radio programs, next to a second satellite.

@@ -193,6 +193,21 @@ TEST(FileFormats, ReadingAFileSaysWhyItWasNotRead) {
   const InputResult missing = ReadInputFile(folder.File("none"), target, {}, reporter);
   EXPECT_FALSE(missing.readable);
   EXPECT_EQ(missing.detail.rfind("cannot open ", 0), 0u) << missing.detail;
+  // Open DBM File of a file that is not there: nothing changes, and no template stays behind.
+  {
+    ChannelDatabase kept = testing::BuildDatabase(2, 2, 2);
+    std::optional<DbmTemplate> blank = DbmTemplate::Blank();
+    InputTarget into{kept, blank};
+    InputRequest replacing;
+    replacing.replace = true;
+    const InputResult r = DbmFormat().Read(folder.File("missing.DBM"), into, replacing, reporter);
+    EXPECT_FALSE(r.readable);
+    EXPECT_EQ(r.message, "Invalid database file!");
+    EXPECT_NE(r.detail.find("missing.DBM"), std::string::npos) << r.detail;
+    EXPECT_EQ(kept.SatelliteCount(), 2);
+    EXPECT_EQ(kept.TvCount() + kept.RadioCount(), 2);
+    EXPECT_FALSE(blank);
+  }
 
   const InputResult text =
       ReadInputFile(folder.Write("notes.txt", "hello"), target, {}, reporter);

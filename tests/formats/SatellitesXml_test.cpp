@@ -14,6 +14,7 @@
 #include "files/DbmLoad.h"
 #include "files/DbmSave.h"
 #include "formats/ListMerge.h"
+#include "support/DbmBuilder.h"
 #include "support/MergedList.h"
 #include "support/ProgramRun.h"
 #include "support/RealData.h"
@@ -107,7 +108,7 @@ TEST(SatellitesXml, OneSatelliteThroughADbmFileAndBack) {
   ASSERT_TRUE(SaveDbmFile(folder.File("a.DBM"), db, nullptr).written);
   ChannelDatabase saved;
   std::optional<DbmTemplate> dbmTemplate;
-  ASSERT_TRUE(LoadDbmFile(folder.File("a.DBM"), DbmLoadMode::Replace, saved, dbmTemplate).Loaded());
+  ASSERT_TRUE(testing::LoadDbmFile(folder.File("a.DBM"), DbmLoadMode::Replace, saved, dbmTemplate).Loaded());
 
   const ChannelListRead back = ReadSatellitesXml(WriteSatellitesXml(saved).text);
   ASSERT_TRUE(back.ok);
@@ -234,7 +235,7 @@ TEST(SatellitesXml, DvbS2IsNeverWrittenAsDvbS) {
   ASSERT_TRUE(SaveDbmFile(folder.File("a.DBM"), db, nullptr).written);
   ChannelDatabase loaded;
   std::optional<DbmTemplate> dbmTemplate;
-  ASSERT_TRUE(LoadDbmFile(folder.File("a.DBM"), DbmLoadMode::Replace, loaded, dbmTemplate).Loaded());
+  ASSERT_TRUE(testing::LoadDbmFile(folder.File("a.DBM"), DbmLoadMode::Replace, loaded, dbmTemplate).Loaded());
   EXPECT_EQ(WriteSatellitesXml(loaded).text.find("system=\"1\""), std::string::npos);
 }
 

@@ -13,6 +13,7 @@
 #include "files/DbmLoad.h"
 #include "files/DbmSave.h"
 #include "formats/ListMerge.h"
+#include "support/DbmBuilder.h"
 #include "support/MergedList.h"
 #include "support/RealData.h"
 #include "support/ReleasedRead.h"
@@ -40,7 +41,7 @@ std::string LoadThroughDbm(ChannelDatabase& db, const testing::TempFolder& folde
   const std::string path = folder.File(name);
   EXPECT_TRUE(SaveDbmFile(path, db, nullptr).written);
   std::optional<DbmTemplate> dbmTemplate;
-  EXPECT_TRUE(LoadDbmFile(path, DbmLoadMode::Replace, loaded, dbmTemplate).Loaded());
+  EXPECT_TRUE(testing::LoadDbmFile(path, DbmLoadMode::Replace, loaded, dbmTemplate).Loaded());
   return testing::ReadTestFile(path);
 }
 

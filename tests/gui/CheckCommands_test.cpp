@@ -46,7 +46,7 @@ TEST_F(CheckCommandsTest, ListsEveryFindingWithItsRecordAndShowsOneInTheList) {
   std::vector<Texts> rows;
   std::string summary, repairs;
   bool fixOffered = false;
-  DialogAnswer<CheckListDialog> answer([&](CheckListDialog& dialog) {
+  DialogAnswer<CheckListDialog> answer(*window, [&](CheckListDialog& dialog) {
     for (int r = 0; r < dialog.Findings()->topLevelItemCount(); ++r) {
       rows.push_back(RowTexts(*dialog.Findings()->topLevelItem(r)));
     }
@@ -87,7 +87,7 @@ TEST_F(CheckCommandsTest, ListsEveryFindingWithItsRecordAndShowsOneInTheList) {
 
 TEST_F(CheckCommandsTest, FixIsOneStepThatSaysWhatItChangedAndUndoGivesTheListBack) {
   const ChannelDatabase before = window->Database();
-  DialogAnswer<CheckListDialog> answer([](CheckListDialog& dialog) { dialog.FixButton()->click(); });
+  DialogAnswer<CheckListDialog> answer(*window, [](CheckListDialog& dialog) { dialog.FixButton()->click(); });
   window->RunCommand(kCmdCheckList);
   ASSERT_TRUE(answer.Opened());
 
@@ -114,7 +114,7 @@ TEST_F(CheckCommandsTest, ACleanListOffersNoFixAndTheCheckIsOffWhileATransferRun
   bool fixOffered = true;
   int findings = -1;
   {
-    DialogAnswer<CheckListDialog> answer([&](CheckListDialog& dialog) {
+    DialogAnswer<CheckListDialog> answer(*window, [&](CheckListDialog& dialog) {
       summary = dialog.Summary()->text().toStdString();
       fixOffered = dialog.FixButton()->isEnabled();
       findings = dialog.Findings()->topLevelItemCount();

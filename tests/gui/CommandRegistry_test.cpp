@@ -16,7 +16,7 @@ namespace {
 TEST(CommandRegistry, FindsWhatWasRegisteredAndNothingElse) {
   CommandRegistry commands;
   int runs = 0;
-  commands.Add(7, [&runs] { ++runs; }, WhileTransferring).recorded = false;
+  commands.Add(7, WhileTransferring, [&runs] { ++runs; }).recorded = false;
   const Command* command = commands.Find(7);
   ASSERT_NE(command, nullptr);
   command->run();
@@ -81,7 +81,8 @@ TEST_F(CommandRulesTest, EnableRules) {
     for (int id : menuIds) menu += commands.Enabled(id, c.state) ? '1' : '0';
     EXPECT_EQ(menu, c.menu) << c.name;
     std::string toolbar;
-    for (const ToolButton& b : ToolButtons()) toolbar += commands.Enabled(b.id, c.state) ? '1' : '0';
+    for (const ToolButton& b : ToolButtons())
+      toolbar += commands.Enabled(b.id, c.state) ? '1' : '0';
     EXPECT_EQ(toolbar, c.toolbar) << c.name;
   }
 }
@@ -96,9 +97,10 @@ TEST_F(CommandRulesTest, AddNeedsAPlaceForTheNewRecord) {
 
 TEST_F(CommandRulesTest, EntriesWithoutARuleAreEnabledInEveryState) {
   const CommandState states[] = {{}, {true, true, true, true, false}};
-  for (int id : {kCmdExit, kCmdDel, kCmdEdit, kCmdDeletePrograms, kCmdCalculateElevation,
-                 kCmdAbout, kCmdServiceMode}) {
-    for (const CommandState& state : states) EXPECT_TRUE(window->Commands().Enabled(id, state)) << id;
+  for (int id : {kCmdExit, kCmdDel, kCmdEdit, kCmdDeletePrograms, kCmdCalculateElevation, kCmdAbout,
+                 kCmdServiceMode}) {
+    for (const CommandState& state : states)
+      EXPECT_TRUE(window->Commands().Enabled(id, state)) << id;
   }
 }
 
@@ -121,9 +123,15 @@ TEST_F(CommandRulesTest, UndoAndTheSortsFollowTheHistoryAndTheTableOnShow) {
       {"satellites", ShownTable::Satellites, false, true, true, "110000101"},
       {"programs while transferring", ShownTable::Programs, true, true, true, "000000000"},
   };
-  const int ids[] = {kCmdUndo, kCmdRedo, kCmdSortByName, kCmdSortByServiceId, kCmdSortByTransponder,
-                     kCmdSortTranspondersByFrequency, kCmdSortSatellitesByPosition,
-                     kCmdFindDuplicates, kCmdApplyOrder};
+  const int ids[] = {kCmdUndo,
+                     kCmdRedo,
+                     kCmdSortByName,
+                     kCmdSortByServiceId,
+                     kCmdSortByTransponder,
+                     kCmdSortTranspondersByFrequency,
+                     kCmdSortSatellitesByPosition,
+                     kCmdFindDuplicates,
+                     kCmdApplyOrder};
   for (const ViewRuleCase& c : cases) {
     CommandState state;
     state.shown = c.shown;

@@ -137,7 +137,7 @@ TEST_F(DevKeyFilterTest, KeysTypedIntoAnEditDialogLeaveTheDataUnderItAlone) {
   SelectTreeItem("All Prog");
   SelectRows({0});
   const ProgramRecord edited = window->Database().TvPrograms().front();
-  DialogAnswer<ProgramDialog> answer([](ProgramDialog& dialog) {
+  DialogAnswer<ProgramDialog> answer(*window, [](ProgramDialog& dialog) {
     TypeInto(dialog, {Qt::Key_End, Qt::Key_Q, Qt::Key_W, Qt::Key_J, Qt::Key_A});
     TypeInto(dialog, {Qt::Key_End, Qt::Key_Q, Qt::Key_W, Qt::Key_J, Qt::Key_T});
     dialog.accept();

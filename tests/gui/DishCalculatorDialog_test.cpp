@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "DialogAnswer.h"
 #include "MainWindowFixture.h"
 #include "calc/DishTexts.h"
 #include "support/DatabaseBuilder.h"
@@ -231,14 +232,13 @@ using DishCalculatorCommandTest = MainWindowTest;
 TEST_F(DishCalculatorCommandTest, CalculateElevationOpensTheDialogOnTheDatabasesSatellites) {
   window->Database() = BuildDatabase(4, 4, 4);
   int rows = -1;
-  QTimer::singleShot(0, [&rows] {
-    auto* dialog = qobject_cast<DishCalculatorDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    dialog->ImportSatelliteList();
-    rows = dialog->TableModel()->rowCount();
-    dialog->reject();
+  DialogAnswer<DishCalculatorDialog> answer(*window, [&rows](DishCalculatorDialog& dialog) {
+    dialog.ImportSatelliteList();
+    rows = dialog.TableModel()->rowCount();
+    dialog.reject();
   });
   window->MenuAction(kCmdCalculateElevation)->trigger();
+  EXPECT_TRUE(answer.Opened());
   EXPECT_EQ(rows, 4);
 }
 

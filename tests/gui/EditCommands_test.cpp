@@ -267,7 +267,7 @@ TEST_F(EditCommandsTest, AddAfterADeleteReusesTheIdentityAndAppends) {
   reporter.QueueAnswer(Answer::Yes);
   window->RunCommand(kCmdDel);
 
-  DialogAnswer<SatelliteDialog> answer([](SatelliteDialog& dialog) {
+  DialogAnswer<SatelliteDialog> answer(*window, [](SatelliteDialog& dialog) {
     EXPECT_EQ(TextOf(&dialog, "satId"), "1");
     EXPECT_EQ(TextOf(&dialog, "name"), "UNDEFINED");
     EXPECT_EQ(ControlOf<QLabel>(&dialog, "transponderCount")->text().toStdString(), "0");
@@ -290,7 +290,7 @@ TEST_F(EditCommandsTest, EditChangesOnlyTheFirstSelectedRowAndKeepsItSelected) {
   Load(ThreeSatellites());
   SelectTreeItem("Satellite");
   SelectRows({0, 1, 2});
-  DialogAnswer<SatelliteDialog> answer([](SatelliteDialog& dialog) {
+  DialogAnswer<SatelliteDialog> answer(*window, [](SatelliteDialog& dialog) {
     EXPECT_EQ(TextOf(&dialog, "name"), "S0");
     EXPECT_EQ(ControlOf<QLabel>(&dialog, "transponderCount")->text().toStdString(), "1");
     EXPECT_EQ(ControlOf<QLabel>(&dialog, "tvCount")->text().toStdString(), "1");
@@ -312,7 +312,7 @@ TEST_F(EditCommandsTest, EditingATranspondersFrequencyRelabelsItsTreeItemAtItsPo
   Load(ThreeSatellites());
   SelectTreeItem("2.S1");
   SelectRows({1});
-  DialogAnswer<TransponderDialog> answer([](TransponderDialog& dialog) {
+  DialogAnswer<TransponderDialog> answer(*window, [](TransponderDialog& dialog) {
     SetText(&dialog, "frequency", "12345000");
     PressOk(dialog);
   });
@@ -330,7 +330,7 @@ TEST_F(EditCommandsTest, AddKeepsTheExpandedItemsExpanded) {
   window->Tree()->setExpanded(FindTreeItem("1.S0"), true);
   window->Tree()->setExpanded(FindTreeItem("3.S2"), false);
   SelectTreeItem("2.S1");
-  DialogAnswer<TransponderDialog> answer([](TransponderDialog& dialog) { PressOk(dialog); });
+  DialogAnswer<TransponderDialog> answer(*window, [](TransponderDialog& dialog) { PressOk(dialog); });
   window->RunCommand(kCmdAdd);
   ASSERT_TRUE(answer.Opened());
   EXPECT_EQ(SelectedTreeText(), "2.S1");
@@ -346,10 +346,10 @@ TEST_F(EditCommandsTest, CancelledDialogsChangeNothing) {
     SelectTreeItem(item);
     SelectRows({0});
     const int before = RecordCount();
-    DialogAnswer<QDialog> edit([](QDialog& dialog) { dialog.reject(); });
+    DialogAnswer<QDialog> edit(*window, [](QDialog& dialog) { dialog.reject(); });
     window->RunCommand(kCmdEdit);
     EXPECT_TRUE(edit.Opened()) << item;
-    DialogAnswer<QDialog> add([](QDialog& dialog) { dialog.reject(); });
+    DialogAnswer<QDialog> add(*window, [](QDialog& dialog) { dialog.reject(); });
     window->RunCommand(kCmdAdd);
     EXPECT_TRUE(add.Opened()) << item;
     EXPECT_EQ(RecordCount(), before);
@@ -375,7 +375,7 @@ TEST_F(EditCommandsTest, ProgramDialogShowsTheSatelliteNameAndTheTransponderLabe
   for (const auto& c : cases) {
     std::string satellite, label;
     bool serviceIdEnabled = true;
-    DialogAnswer<ProgramDialog> answer([&](ProgramDialog& dialog) {
+    DialogAnswer<ProgramDialog> answer(*window, [&](ProgramDialog& dialog) {
       satellite = TextOf(&dialog, "satelliteName");
       label = TextOf(&dialog, "transponderLabel");
       serviceIdEnabled = EditOf(&dialog, "serviceId")->isEnabled();
@@ -398,7 +398,7 @@ TEST_F(EditCommandsTest, ProgramWithoutTransponderOpensWithAnEmptyLabel) {
   ASSERT_EQ(SelectedTreeText(), "All Prog");
   SelectRows({0});
   std::string satellite = "-", label = "-";
-  DialogAnswer<ProgramDialog> answer([&](ProgramDialog& dialog) {
+  DialogAnswer<ProgramDialog> answer(*window, [&](ProgramDialog& dialog) {
     satellite = TextOf(&dialog, "satelliteName");
     label = TextOf(&dialog, "transponderLabel");
     dialog.reject();
@@ -412,7 +412,7 @@ TEST_F(EditCommandsTest, ProgramWithoutTransponderOpensWithAnEmptyLabel) {
 TEST_F(EditCommandsTest, ATransponderAddedToAMiddleGroupEndsThatGroup) {
   Load(ThreeSatellites());
   SelectTreeItem("2.S1");
-  DialogAnswer<TransponderDialog> answer([](TransponderDialog& dialog) {
+  DialogAnswer<TransponderDialog> answer(*window, [](TransponderDialog& dialog) {
     EXPECT_EQ(TextOf(&dialog, "satId"), "1");
     EXPECT_EQ(TextOf(&dialog, "tpId"), "1");  // the lowest free TpID
     SetText(&dialog, "frequency", "10900000");
@@ -434,7 +434,7 @@ TEST_F(EditCommandsTest, AProgramAddedUnderATransponderGoesToTheCurrentListFlagg
   Load(ThreeSatellites());
   window->Tabs()->setCurrentIndex(1);
   SelectTreeItem("1_11010");
-  DialogAnswer<ProgramDialog> answer([](ProgramDialog& dialog) {
+  DialogAnswer<ProgramDialog> answer(*window, [](ProgramDialog& dialog) {
     EXPECT_EQ(TextOf(&dialog, "satelliteName"), "S1");
     EXPECT_EQ(TextOf(&dialog, "transponderLabel"), "11010 H27500");
     EXPECT_EQ(TextOf(&dialog, "tpId"), "000a");
@@ -458,7 +458,7 @@ TEST_F(EditCommandsTest, AddDoesNothingUnderAllProgAndAllChannels) {
   Load(ThreeSatellites());
   for (const char* item : {"All Prog", "All Channels"}) {
     SelectTreeItem(item);
-    DialogAnswer<QDialog> answer([](QDialog& dialog) { dialog.reject(); });
+    DialogAnswer<QDialog> answer(*window, [](QDialog& dialog) { dialog.reject(); });
     window->RunCommand(kCmdAdd);
     QCoreApplication::processEvents();
     EXPECT_FALSE(answer.Opened()) << item;
@@ -483,7 +483,7 @@ TEST_F(EditCommandsTest, AddAtTheCapacityLimitsRefuses) {
                {"1_11000", "Too much programs in currrent data."}};
   for (const auto& c : cases) {
     SelectTreeItem(c.item);
-    DialogAnswer<QDialog> answer([](QDialog& dialog) { dialog.reject(); });
+    DialogAnswer<QDialog> answer(*window, [](QDialog& dialog) { dialog.reject(); });
     window->RunCommand(kCmdAdd);
     EXPECT_FALSE(answer.Opened()) << c.item;
     ASSERT_FALSE(reporter.Messages().empty());
@@ -541,7 +541,7 @@ TEST_F(EditCommandsTest, NothingRunsDuringATransfer) {
   SelectTreeItem("Satellite");
   SelectRows({0});
   window->SetTransferring(true);
-  DialogAnswer<QDialog> answer([](QDialog& dialog) { dialog.reject(); });
+  DialogAnswer<QDialog> answer(*window, [](QDialog& dialog) { dialog.reject(); });
   for (int command : {kCmdDel, kCmdDeletePrograms, kCmdEdit, kCmdAdd}) window->RunCommand(command);
   window->Edits().RowsDropped({0}, 2);
   QCoreApplication::processEvents();
@@ -561,7 +561,7 @@ TEST_F(EditCommandsTest, DeleteKeyRunsDelAndReturnRunsEdit) {
   QTest::keyClick(window->ListView(), Qt::Key_Delete);
   EXPECT_EQ(Column(kSatelliteName), (Strings{"S0", "S1"}));
   ASSERT_EQ(SelectedRows(), std::vector<int>{1});
-  DialogAnswer<SatelliteDialog> answer([](SatelliteDialog& dialog) {
+  DialogAnswer<SatelliteDialog> answer(*window, [](SatelliteDialog& dialog) {
     EXPECT_EQ(TextOf(&dialog, "name"), "S1");
     dialog.reject();
   });
@@ -578,7 +578,7 @@ namespace {
 TEST_F(EditCommandsTest, AListBuiltFromNothingIsEditedReorderedAndSaved) {
   ASSERT_EQ(SelectedTreeText(), "Satellite");  // an empty window offers "Satellite" to add to
   {
-    DialogAnswer<SatelliteDialog> answer([](SatelliteDialog& dialog) {
+    DialogAnswer<SatelliteDialog> answer(*window, [](SatelliteDialog& dialog) {
       SetText(&dialog, "name", "ASTRA");
       SetText(&dialog, "angle", "19.2");
       PressOk(dialog);
@@ -588,7 +588,7 @@ TEST_F(EditCommandsTest, AListBuiltFromNothingIsEditedReorderedAndSaved) {
   }
   SelectTreeItem("1.ASTRA");
   {
-    DialogAnswer<TransponderDialog> answer([](TransponderDialog& dialog) {
+    DialogAnswer<TransponderDialog> answer(*window, [](TransponderDialog& dialog) {
       SetText(&dialog, "frequency", "11494000");
       SetText(&dialog, "symbolRate", "22000");
       PressOk(dialog);
@@ -598,7 +598,7 @@ TEST_F(EditCommandsTest, AListBuiltFromNothingIsEditedReorderedAndSaved) {
   }
   SelectTreeItem("1_11494");
   for (const char* name : {"ONE", "TWO"}) {
-    DialogAnswer<ProgramDialog> answer([name](ProgramDialog& dialog) {
+    DialogAnswer<ProgramDialog> answer(*window, [name](ProgramDialog& dialog) {
       SetText(&dialog, "name", name);
       for (const char* pid : {"vidPid", "audPid", "pcrPid", "pmtPid"}) SetText(&dialog, pid, "256");
       PressOk(dialog);
@@ -609,7 +609,7 @@ TEST_F(EditCommandsTest, AListBuiltFromNothingIsEditedReorderedAndSaved) {
   ASSERT_EQ(Column(kProgramName), (Strings{"ONE", "TWO"}));
   SelectRows({1});
   {
-    DialogAnswer<ProgramDialog> answer([](ProgramDialog& dialog) {
+    DialogAnswer<ProgramDialog> answer(*window, [](ProgramDialog& dialog) {
       SetText(&dialog, "name", "TWO HD");
       PressOk(dialog);
     });

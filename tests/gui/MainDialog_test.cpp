@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "DialogAnswer.h"
 #include "MainWindowFixture.h"
 #include "app/EditorSettings.h"
 #include "app/HistoryCommands.h"
@@ -359,13 +360,12 @@ TEST(MainDialogOwnReporter, AsksThroughAMessageBoxAndShowsStatusInTheProgressPan
 
 TEST_F(MainDialogTest, HelpAboutOpensTheAboutBox) {
   QString caption;
-  QTimer::singleShot(0, [&caption] {
-    if (auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      caption = about->windowTitle();
-      about->accept();
-    }
+  DialogAnswer<QDialog> answer(*window, [&caption](QDialog& about) {
+    caption = about.windowTitle();
+    about.accept();
   });
   window->MenuAction(kCmdAbout)->trigger();
+  EXPECT_TRUE(answer.Opened());
   EXPECT_EQ(caption.toStdString(), "About Tool");
 }
 

@@ -93,7 +93,7 @@ TEST_F(SafetyCommandsTest, RestoreBackupOffersTheCopiesOfTheCurrentFileAndRestor
   ASSERT_EQ(ListBackups(DefaultBackupFolder(), "KANAL.DBM").size(), 1u);
   const int savedTv = window->Database().TvCount();
 
-  DialogAnswer<RestoreBackupDialog> answer([](RestoreBackupDialog& dialog) {
+  DialogAnswer<RestoreBackupDialog> answer(*window, [](RestoreBackupDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Restore backup of KANAL.DBM");
     ASSERT_EQ(dialog.Rows()->topLevelItemCount(), 1);
     EXPECT_EQ(dialog.Rows()->topLevelItem(0)->text(4), "10");  // programs of the old file
@@ -117,7 +117,7 @@ TEST_F(SafetyCommandsTest, RestoreBackupOffersTheImagesKeptOfTheReceiverOnThePor
   std::string kept, why;
   ASSERT_TRUE(SaveReceiverBackup(link::BuildTransferImage(receiver), "/dev/ttyUSB3", kept, why)) << why;
 
-  DialogAnswer<RestoreBackupDialog> answer([](RestoreBackupDialog& dialog) {
+  DialogAnswer<RestoreBackupDialog> answer(*window, [](RestoreBackupDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Restore backup of receiver-ttyUSB3.bin");
     ASSERT_EQ(dialog.Rows()->topLevelItemCount(), 1);
     EXPECT_EQ(dialog.Rows()->topLevelItem(0)->text(4), "8");
@@ -146,7 +146,7 @@ TEST_F(SafetyCommandsTest, AllBackupsListsEveryCopyKeptAndOpensAnyOfThem) {
   // The current file has no copy of its own: every copy is shown at once.
   window->OpenFileAtStart(SaveList(folder.File("A.DBM"), testing::BuildDatabase(1, 1, 1)));
   std::vector<std::string> sources;
-  DialogAnswer<RestoreBackupDialog> answer([&sources](RestoreBackupDialog& dialog) {
+  DialogAnswer<RestoreBackupDialog> answer(*window, [&sources](RestoreBackupDialog& dialog) {
     EXPECT_TRUE(dialog.AllBackups()->isChecked());
     QTreeWidget* rows = dialog.Rows();
     EXPECT_EQ(rows->headerItem()->text(5).toStdString(), "File");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogAnswer.h"
 #include "MainWindowFixture.h"
 #include "dialogs/PasswordDialog.h"
 #include "export/ExportTexts.h"
@@ -137,14 +138,13 @@ TEST_F(ServiceCommandsTest, ImportSatcoDxDoesNothingWhileATransferRunsOrWhenCanc
   window->SetTransferring(false);
 }
 
-// Answers the password dialog when it opens: types `entry` and presses OK, or closes it.
-void AnswerPassword(std::optional<std::string> entry) {
-  QTimer::singleShot(0, [entry] {
-    auto* dialog = qobject_cast<PasswordDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    if (!entry) return dialog->reject();
-    dialog->PasswordEdit()->setText(QString::fromStdString(*entry));
-    dialog->accept();
+// Answers the password dialog of `window` when it opens: types `entry` and presses OK, or closes
+// it.
+DialogAnswer<PasswordDialog> AnswerPassword(MainDialog& window, std::optional<std::string> entry) {
+  return DialogAnswer<PasswordDialog>(window, [entry](PasswordDialog& dialog) {
+    if (!entry) return dialog.reject();
+    dialog.PasswordEdit()->setText(QString::fromStdString(*entry));
+    dialog.accept();
   });
 }
 
@@ -174,8 +174,9 @@ class MakeDefaultTest : public ServiceCommandsTest {
 };
 
 TEST_F(MakeDefaultTest, TheRightPasswordThenAFolderWritesTheThreeFiles) {
-  AnswerPassword("vesta");
+  const auto password = AnswerPassword(*window, "vesta");
   window->MenuAction(kCmdMakeDefault)->trigger();
+  EXPECT_TRUE(password.Opened());
   EXPECT_EQ(chooserStarts, std::vector<std::string>{QDir::currentPath().toStdString()});
   EXPECT_EQ(Written(), (std::vector<std::string>{"PROG_260315_1007.bin", "PROG_260315_1007.c",
                                                  "SAT_TP_260315_1007.c"}));
@@ -214,8 +215,9 @@ TEST_F(MakeDefaultTest, AWrongPasswordOrAClosedDialogOrNoFolderWritesNothing) {
       if (!c.folderChosen) return std::nullopt;
       return output.Path();
     });
-    AnswerPassword(c.entry);
+    const auto password = AnswerPassword(dialog, c.entry);
     dialog.RunCommand(kCmdMakeDefault);
+    EXPECT_TRUE(password.Opened());
     EXPECT_EQ(answers.MessageTexts(), c.messages) << c.entry.value_or("(closed)");
     EXPECT_EQ(questions, c.folderQuestions) << c.entry.value_or("(closed)");
     EXPECT_TRUE(Written().empty()) << c.entry.value_or("(closed)");

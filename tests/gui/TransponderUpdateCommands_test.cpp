@@ -68,8 +68,8 @@ class TransponderUpdateTest : public MainWindowTest {
   // 19.2E chosen, and `act` on the change list.
   void RunUpdate(const std::function<void(TransponderUpdateDialog&)>& act) {
     reporter.QueueFiles({folder.Write("satellites.xml", kNewerList)});
-    DialogAnswer<ImportOptionsDialog> options([](ImportOptionsDialog& dialog) { dialog.accept(); });
-    DialogAnswer<SatelliteChooserDialog> chooser([this](SatelliteChooserDialog& dialog) {
+    DialogAnswer<ImportOptionsDialog> options(*window, [](ImportOptionsDialog& dialog) { dialog.accept(); });
+    DialogAnswer<SatelliteChooserDialog> chooser(*window, [this](SatelliteChooserDialog& dialog) {
       for (int r = 0; r < dialog.List()->count(); ++r) {
         QListWidgetItem* item = dialog.List()->item(r);
         if (item->text().contains(QStringLiteral("19.2E"))) item->setCheckState(Qt::Checked);
@@ -77,7 +77,7 @@ class TransponderUpdateTest : public MainWindowTest {
       }
       dialog.OkButton()->click();
     });
-    DialogAnswer<TransponderUpdateDialog> changes(act);
+    DialogAnswer<TransponderUpdateDialog> changes(*window, act);
     window->RunCommand(kCmdUpdateFromList);
     EXPECT_TRUE(options.Opened());
     EXPECT_TRUE(chooser.Opened());

@@ -91,6 +91,7 @@ TEST_F(DebPackage, ControlFieldsNameThePackageAndTheLibrariesItNeeds) {
     EXPECT_NE(fields["Depends"].find(library), std::string::npos)
         << library << " in Depends: " << fields["Depends"];
   }
+  EXPECT_EQ(fields["Recommends"], "qt6-translations-l10n");
 }
 
 TEST_F(DebPackage, HoldsEveryInstalledFileUnderUsr) {

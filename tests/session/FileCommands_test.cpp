@@ -165,7 +165,7 @@ TEST_F(FileCommandsTest, DbmWithAWrongChecksumLoadsNothingButSaveWritesIntoIt) {
   EXPECT_FALSE(m_db.Modified());
   ChannelDatabase back;
   std::optional<DbmTemplate> t;
-  ASSERT_TRUE(LoadDbmFile(path, DbmLoadMode::Append, back, t).Loaded());
+  ASSERT_TRUE(testing::LoadDbmFile(path, DbmLoadMode::Append, back, t).Loaded());
   EXPECT_EQ(back.SatelliteCount(), 3);
 }
 
@@ -258,7 +258,7 @@ TEST_F(FileCommandsTest, SaveAsOffersTheDefaultNameAndMakesTheSavedFileCurrent) 
   EXPECT_EQ(m_reporter.Messages().back().icon, Icon::Info);
   ChannelDatabase back;
   std::optional<DbmTemplate> t;
-  ASSERT_TRUE(LoadDbmFile(target, DbmLoadMode::Append, back, t).Loaded());
+  ASSERT_TRUE(testing::LoadDbmFile(target, DbmLoadMode::Append, back, t).Loaded());
   EXPECT_EQ(back.SatelliteCount(), 2);
   EXPECT_EQ(ReadText(target).size(), ReadText(path).size());
 }

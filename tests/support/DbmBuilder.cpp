@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/DbmBuilder.h"
 
+#include "common/InputBytes.h"
 #include "db/ByteOrder.h"
 #include "files/DbmLayout.h"
 
@@ -133,6 +134,13 @@ bool IsSlotTableByte(size_t i) {
           i < kTransponderSlots + kTransponderSlotSize * kTransponderSlotCount) ||
          (i >= kProgramBitmap && i < kProgramBitmap + kProgramBitmapSize) ||
          (i >= kProgramSlots && i < kTablesSize);
+}
+
+DbmLoadResult LoadDbmFile(const std::string& path, DbmLoadMode mode, ChannelDatabase& db,
+                          std::optional<DbmTemplate>& dbmTemplate, const DbmLoadOptions& options) {
+  FileBytes bytes;
+  (void)ReadWholeFile(path, bytes);
+  return LoadDbmBytes(std::move(bytes), mode, db, dbmTemplate, options);
 }
 
 }  // namespace tivane::testing

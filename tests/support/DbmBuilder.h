@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "common/FileBytes.h"
+#include "db/ChannelDatabase.h"
+#include "files/DbmLoad.h"
 #include "files/DbmSlots.h"
+#include "files/DbmTemplate.h"
 
 namespace tivane::testing {
 
@@ -55,5 +58,12 @@ inline FileBytes AsFileBytes(const std::vector<uint8_t>& bytes) {
 // The byte positions of the data region (file offset - 6) that a save rewrites: the three
 // bitmaps and slot tables.
 bool IsSlotTableByte(size_t dataOffset);
+
+// Reads the DBM file at `path` back with LoadDbmBytes, for checks of what was written; a file
+// that cannot be read gives no bytes, which the load refuses.
+[[nodiscard]] DbmLoadResult LoadDbmFile(const std::string& path, DbmLoadMode mode,
+                                        ChannelDatabase& db,
+                                        std::optional<DbmTemplate>& dbmTemplate,
+                                        const DbmLoadOptions& options = {});
 
 }  // namespace tivane::testing

@@ -98,7 +98,7 @@ struct Shape {
 Shape ShapeOf(const QString& text) {
   static const QRegularExpression printf(QStringLiteral(
       R"(%(?:(\d+)\$)?[-+ #0]*\d*(?:\.\d+)?(hh|h|ll|l|z|j|t|L)?([diouxXcsfeEgGp%]))"));
-  static const QRegularExpression qtMarker(QStringLiteral(R"(%(\d{1,2})(?![\d$]))"));
+  static const QRegularExpression qtMarker(QStringLiteral(R"((?<!%)%(\d{1,2})(?![\d$]))"));
   static const QRegularExpression mnemonic(QStringLiteral(R"((?<!&)&(?!&)[\p{L}\p{N}])"));
   Shape shape;
   int next = 1;
@@ -138,6 +138,7 @@ TEST(Catalogue, TheShapeOfATextTellsWhatATranslationMustKeep) {
   EXPECT_TRUE(ShapeOf(QStringLiteral("A & B")) == ShapeOf(QStringLiteral("A und B")));
   EXPECT_FALSE(ShapeOf(QStringLiteral("a|b|c")) == ShapeOf(QStringLiteral("a|b")));
   EXPECT_TRUE(ShapeOf(QStringLiteral("100%% of %d")) == ShapeOf(QStringLiteral("%d (100 %%)")));
+  EXPECT_TRUE(ShapeOf(QStringLiteral("5 %% of %d")) == ShapeOf(QStringLiteral("%%5 / %d")));
 }
 
 }  // namespace

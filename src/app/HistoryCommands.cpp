@@ -115,9 +115,7 @@ void HistoryCommands::End(int commandId) {
   } else {
     m_history.Commit(db, m_name, m_before, Capture());
   }
-  if ((commandId == kCmdSave || commandId == kCmdSaveAs) && !db.Modified()) {
-    m_history.MarkSaved();
-  }
+  if (m_outcome == CommandOutcome::Saved) m_history.MarkSaved();
 }
 
 void HistoryCommands::RowsDropped(const QList<int>& draggedRows) {

@@ -30,6 +30,8 @@ class HistoryCommands {
   void NameStep(std::string name) { m_name = std::move(name); }
   // What the running command did (told by the command); a step unless told otherwise.
   void TellOutcome(CommandOutcome outcome) { m_outcome = outcome; }
+  // What the running (or the last) command was told to have done.
+  CommandOutcome Outcome() const { return m_outcome; }
   // After the command: its change of the data becomes a step; data a file replaced starts the
   // history afresh. What a save wrote is the unmodified state from then on.
   void End(int commandId);

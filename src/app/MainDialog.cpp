@@ -424,7 +424,8 @@ void MainDialog::RunCommand(int id) {
   command->run();
   if (command->recorded) m_history->End(id);
   const std::string& file = CurrentFileName();
-  const bool saved = (id == kCmdSave || id == kCmdSaveAs) && !m_db.Modified();
+  // A file opened or written is the newest recent file.
+  const bool saved = command->recorded && m_history->Outcome() == CommandOutcome::Saved;
   if (!file.empty() && (file != fileBefore || saved)) {
     m_settings->AddRecentFile(QString::fromStdString(file));
   }

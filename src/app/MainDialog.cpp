@@ -420,9 +420,9 @@ void MainDialog::RunCommand(int id) {
   if (!command) return;
   ClearJobStatus();
   const std::string fileBefore = CurrentFileName();
-  if (command->recorded) m_history->Begin(id);
+  if (command->recorded) m_history->Begin(command->step);
   command->run();
-  if (command->recorded) m_history->End(id);
+  if (command->recorded) m_history->End();
   const std::string& file = CurrentFileName();
   // A file opened or written is the newest recent file.
   const bool saved = command->recorded && m_history->Outcome() == CommandOutcome::Saved;
@@ -434,6 +434,8 @@ void MainDialog::RunCommand(int id) {
 }
 
 void MainDialog::TellOutcome(CommandOutcome outcome) { m_history->TellOutcome(outcome); }
+
+void MainDialog::NameStep(std::string name) { m_history->NameStep(std::move(name)); }
 
 std::string MainDialog::DialogFolder(const char* dialog) const {
   return m_fileMenu->Files().DialogFolder(dialog);

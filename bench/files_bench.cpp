@@ -92,7 +92,8 @@ void BM_SaveDbm(benchmark::State& state) {
   Fixture& f = Full();
   tivane::ChannelDatabase db;
   std::optional<tivane::DbmTemplate> t;
-  if (!tivane::testing::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t).Loaded()) std::abort();
+  if (!tivane::testing::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t).Loaded())
+    std::abort();
   const std::string out = f.folder.File("saved.DBM");
   const std::string plain = f.folder.File("plain.DBM");
   bool written = true;
@@ -108,7 +109,8 @@ void BM_SaveDbmInMemory(benchmark::State& state) {
   Fixture& f = Full();
   tivane::ChannelDatabase db;
   std::optional<tivane::DbmTemplate> t;
-  if (!tivane::testing::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t).Loaded()) std::abort();
+  if (!tivane::testing::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t).Loaded())
+    std::abort();
   tivane::FileBytes copy;
   TimePaired(
       state, [] {},
@@ -171,7 +173,8 @@ void BM_CliConvertFullDbmAgainstCopy(benchmark::State& state) {
 std::string WriteChangedCopy(const Fixture& f) {
   tivane::ChannelDatabase db;
   std::optional<tivane::DbmTemplate> t;
-  if (!tivane::testing::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t).Loaded()) std::abort();
+  if (!tivane::testing::LoadDbmFile(f.path, tivane::DbmLoadMode::Replace, db, t).Loaded())
+    std::abort();
   for (tivane::ProgramListKind kind :
        {tivane::ProgramListKind::Tv, tivane::ProgramListKind::Radio}) {
     int i = 0;

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>ServiceLogCommands</name>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 artık yok.</translation>
+    </message>
+</context>
+<context>
     <name>Tivane</name>
     <message>
         <source>Satellite Orientation &amp; Elevation</source>
@@ -1968,6 +1975,58 @@ satır %d: %s</translation>
         <source>cannot make %s: %s</source>
         <translation>%s oluşturulamıyor: %s</translation>
     </message>
+    <message>
+        <source>Disable</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>diğer</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AÇIK</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>KAPALI</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>kapalı</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Şifresiz</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>
@@ -2045,6 +2104,85 @@ satır %d: %s</translation>
     <message>
         <source>Fix removes the records that no longer link up and exact repeats, nothing else.</source>
         <translation>Onar, bağlantısı kalmamış kayıtları ve birebir tekrarları kaldırır, başka bir şeyi değil.</translation>
+    </message>
+</context>
+<context>
+    <name>tivane::ServiceLogDialog</name>
+    <message>
+        <source>Since</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>Service log</source>
+        <translation>Servis günlüğü</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Süzgeç</translation>
+    </message>
+    <message>
+        <source>Every receiver</source>
+        <translation>Tüm alıcılar</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(etiketsiz)</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zaman (UTC)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Bağlantı noktası</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Yön</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Doğrulandı</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiket</translation>
+    </message>
+    <message>
+        <source>Sat/Tp/TV/Radio</source>
+        <translation>Uydu/Tp/TV/Radyo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Neden</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>hayır</translation>
+    </message>
+    <message>
+        <source>%1 bytes, SHA-256 %2</source>
+        <translation>%1 bayt, SHA-256 %2</translation>
+    </message>
+    <message>
+        <source>Lines of %1 that hold no record were skipped: %2</source>
+        <translation>%1 içinde kayıt içermeyen satırlar atlandı: %2</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Dosyayı aç</translation>
     </message>
 </context>
 <context>

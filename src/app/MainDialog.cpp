@@ -37,6 +37,7 @@
 #include "app/PrintCommands.h"
 #include "app/QtReporter.h"
 #include "app/SafetyCommands.h"
+#include "app/ServiceLogCommands.h"
 #include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
 #include "app/TransponderUpdateCommands.h"
@@ -172,6 +173,8 @@ void MainDialog::CreateCommandGroups() {
       *this, [this](const FileFormat& format, ListSource& source) {
         return m_importExport->AskHowToRead(format, source);
       });
+  m_serviceLog = std::make_unique<ServiceLogCommands>(
+      *this, [this](const std::string& path) { m_fileMenu->OpenFileAtStart(path); });
   m_print = std::make_unique<PrintCommands>(
       *this,
       PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
@@ -193,6 +196,7 @@ void MainDialog::RegisterCommands() {
   m_safety->RegisterCommands(m_commands);
   m_check->RegisterCommands(m_commands);
   m_update->RegisterCommands(m_commands);
+  m_serviceLog->RegisterCommands(m_commands);
   m_transfers->RegisterCommands(m_commands);
   connect(m_transfers.get(), &TransferCommands::PortSelected, this,
           [this] { m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label)); });

@@ -50,6 +50,7 @@ class FileMenuCommands;
 class FlatToolBar;
 class NavigationTree;
 class SafetyCommands;
+class ServiceLogCommands;
 class TransferCommands;
 class TransponderUpdateCommands;
 class WindowMenus;
@@ -211,6 +212,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   std::unique_ptr<ImportExportMenus> m_importExport;
   std::unique_ptr<PrintCommands> m_print;
   std::unique_ptr<TransponderUpdateCommands> m_update;
+  std::unique_ptr<ServiceLogCommands> m_serviceLog;
   std::unique_ptr<DevKeyFilter> m_devKeys;
   // Last, so that a running transfer is cancelled and waited for before anything else goes.
   std::unique_ptr<TransferCommands> m_transfers;

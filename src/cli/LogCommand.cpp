@@ -14,25 +14,13 @@ extern const Command kLogCommand;
 
 namespace {
 
-std::string Counts(const ServiceRecord& r) {
-  if (!r.hasCounts) return "-";
-  return std::to_string(r.satellites) + "/" + std::to_string(r.transponders) + "/" +
-         std::to_string(r.tv) + "/" + std::to_string(r.radio);
-}
-
-bool Wanted(const ServiceRecord& r, const std::string& since, const std::optional<std::string>& label) {
-  // The times are UTC in one fixed form, so that text order is time order.
-  if (r.time.compare(0, since.size(), since) < 0) return false;
-  return !label || r.label == *label;
-}
-
 void PrintTable(const std::vector<const ServiceRecord*>& records, std::FILE* out) {
   TableWriter table(out, false);
   table.Row(std::vector<std::string>{"time", "port", "direction", "result", "verified", "label",
                                      "sat/tp/tv/radio", "bytes", "sha256", "file", "reason"});
   for (const ServiceRecord* r : records) {
     table.Row(std::vector<std::string>{r->time, r->port, r->direction, r->result,
-                                       r->verified ? "yes" : "no", r->label, Counts(*r),
+                                       r->verified ? "yes" : "no", r->label, ServiceRecordCounts(*r),
                                        std::to_string(r->bytes), r->sha256, r->file, r->reason});
   }
 }
@@ -64,7 +52,7 @@ int RunLog(const std::vector<std::string>& args, Console& io) {
   const std::vector<OptionSpec> specs = {{"--since", true}, {"--label", true}, {"--json", false}};
   if (const auto status = ParseCommandArgs(kLogCommand, args, specs, parsed, io)) return *status;
   if (!parsed.operands.empty()) return UsageError(kLogCommand, "takes no FILE", io);
-  const std::string since = parsed.Value("--since").value_or("");
+  const ServiceLogFilter filter{parsed.Value("--since").value_or(""), parsed.Value("--label")};
   ServiceLogContents contents;
   std::string why;
   if (!ReadServiceLog(DefaultServiceLogPath(), contents, &why)) {
@@ -77,7 +65,7 @@ int RunLog(const std::vector<std::string>& args, Console& io) {
   }
   std::vector<const ServiceRecord*> shown;
   for (const ServiceRecord& r : contents.records) {
-    if (Wanted(r, since, parsed.Value("--label"))) shown.push_back(&r);
+    if (ServiceRecordWanted(r, filter)) shown.push_back(&r);
   }
   if (parsed.Has("--json")) {
     PrintJson(shown, io.out);

@@ -145,7 +145,8 @@ class ProgressLines {
     if (m_terminal) {
       if (m_drawn) std::fprintf(m_to, "\033[%zuA", m_jobs.size());
       for (const auto& job : m_jobs) {
-        std::fprintf(m_to, "\r\033[K%s: %s\n", job->port.label.c_str(), job->reporter.Line().c_str());
+        std::fprintf(m_to, "\r\033[K%s: %s\n", job->port.label.c_str(),
+                     job->reporter.Line().c_str());
       }
       m_drawn = true;
     } else {

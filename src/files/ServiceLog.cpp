@@ -175,4 +175,16 @@ bool ReadServiceLog(const std::string& path, ServiceLogContents& contents, std::
   return true;
 }
 
+std::string ServiceRecordCounts(const ServiceRecord& r) {
+  if (!r.hasCounts) return "-";
+  return std::to_string(r.satellites) + "/" + std::to_string(r.transponders) + "/" +
+         std::to_string(r.tv) + "/" + std::to_string(r.radio);
+}
+
+bool ServiceRecordWanted(const ServiceRecord& r, const ServiceLogFilter& filter) {
+  // The times are UTC in one fixed form, so that text order is time order.
+  if (r.time.compare(0, filter.since.size(), filter.since) < 0) return false;
+  return !filter.label || r.label == *filter.label;
+}
+
 }  // namespace tivane

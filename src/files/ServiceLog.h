@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,17 @@ struct ServiceRecord {
   bool verified = false;  // the receiver was read back and holds what was sent
   std::string label;      // the receiver, as the technician names it
 };
+
+// "2/40/300/20": satellites, transponders, TV and radio programs; "-" without counts.
+std::string ServiceRecordCounts(const ServiceRecord& record);
+
+// Which records to show.
+struct ServiceLogFilter {
+  std::string since;                 // "2026-12-01" or "2026-12-01T08:00" (UTC); empty: all
+  std::optional<std::string> label;  // only the records of this receiver
+};
+// The record was written at `since` or later and names the label asked for.
+bool ServiceRecordWanted(const ServiceRecord& record, const ServiceLogFilter& filter);
 
 // $XDG_DATA_HOME/tivane/service-log.jsonl, or ~/.local/share/tivane/service-log.jsonl.
 std::string DefaultServiceLogPath();

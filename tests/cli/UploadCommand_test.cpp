@@ -259,7 +259,9 @@ TEST(UploadCommand, EightReceiversAtOnceLeaveWholeRecordsInTheServiceLog) {
   const ChannelDatabase db = testing::BuildDatabase(2, 4, 10);
   const std::string dbm = testing::SaveDbmList(folder, "channels.DBM", db);
   std::vector<std::unique_ptr<SimProcess>> sims;
-  std::vector<std::string> args = {"upload", dbm, "--verify", "--backup-first", "--label", "Bench 3"};
+  // A greeting lost on a loaded machine ends the run instead of waiting for it for ever.
+  std::vector<std::string> args = {"upload",  dbm,       "--verify",  "--backup-first",
+                                   "--label", "Bench 3", "--timeout", "60"};
   for (int i = 0; i < 8; ++i) {
     sims.push_back(std::make_unique<SimProcess>(
         TIVANE_SIM_PATH, StoredReceiver(folder.File("r" + std::to_string(i) + ".bin"))));

@@ -12,11 +12,13 @@
 #include <cerrno>
 #include <string>
 
+#include "support/PipedInput.h"
 #include "support/TempFolder.h"
 
 namespace tivane {
 namespace {
 
+using testing::PipedStandardInput;
 using testing::TempFolder;
 using Outcome = InputBytes::Outcome;
 
@@ -87,26 +89,6 @@ TEST(InputBytes, AFifoIsReadWholeOnce) {
   EXPECT_EQ(input.outcome, Outcome::Read) << input.error;
   EXPECT_EQ(Text(input), text);
 }
-
-// Standard input is a pipe holding `text` while the object lives.
-class PipedStandardInput {
- public:
-  explicit PipedStandardInput(const std::string& text) : m_saved(dup(STDIN_FILENO)) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    dup2(fds[0], STDIN_FILENO);
-    close(fds[0]);
-    EXPECT_EQ(write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    close(fds[1]);
-  }
-  ~PipedStandardInput() {
-    dup2(m_saved, STDIN_FILENO);
-    close(m_saved);
-  }
-
- private:
-  int m_saved;
-};
 
 TEST(InputBytes, DashIsStandardInputWhichStaysOpen) {
   const std::string text = "a channel list from a pipe\n";

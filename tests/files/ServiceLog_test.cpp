@@ -54,6 +54,31 @@ TEST(ServiceLog, ARecordIsOneLineOfJson) {
   EXPECT_EQ(line.find("satellites"), std::string::npos);
 }
 
+TEST(ServiceLog, AFilterTakesRecordsFromADayOrTimeOnAndOfOneReceiver) {
+  const ServiceRecord r = Upload("Shop 4");  // 2026-12-26T08:31:28Z
+  const struct {
+    ServiceLogFilter filter;
+    bool wanted;
+  } cases[] = {
+      {{"", std::nullopt}, true},
+      {{"2026-12-26", std::nullopt}, true},
+      {{"2026-12-26T08:31", std::nullopt}, true},
+      {{"2026-12-26T08:32", std::nullopt}, false},
+      {{"2026-12-27", std::nullopt}, false},
+      {{"", std::string("Shop 4")}, true},
+      {{"", std::string("Shop")}, false},
+      {{"", std::string()}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ServiceRecordWanted(r, c.filter), c.wanted)
+        << c.filter.since << " " << c.filter.label.value_or("(any)");
+  }
+  EXPECT_EQ(ServiceRecordCounts(r), "2/3/3/1");
+  ServiceRecord upgrade = r;
+  upgrade.hasCounts = false;
+  EXPECT_EQ(ServiceRecordCounts(upgrade), "-");
+}
+
 TEST(ServiceLog, DamagedLinesAreSkippedAndNamed) {
   const std::string good = ServiceRecordLine(Upload("A"));
   const std::string text = good + "{\"time\":\"2026-12-26T0\n" + "\n" + "not json\n" +

@@ -126,7 +126,8 @@ TEST(ListImport, ExportWritesOrSaysItCannot) {
   testing::TempFolder folder;
   ChannelDatabase db = testing::BuildDatabase(1, 1, 1);
   ScriptedReporter reporter;
-  EXPECT_TRUE(ExportListFile(db, *FindFileFormat("satellites-xml"), folder.File("s.xml"), reporter));
+  EXPECT_TRUE(
+      ExportListFile(db, *FindFileFormat("satellites-xml"), folder.File("s.xml"), reporter));
   EXPECT_NE(testing::ReadTestFile(folder.File("s.xml")).find("<sat name=\"Satellite 0\""),
             std::string::npos);
   const std::string bad = folder.File("missing/s.xml");

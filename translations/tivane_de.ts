@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>Wieder&amp;herstellen</translation>
+        <translation>Wiederhers&amp;tellen</translation>
     </message>
     <message>
         <source>&amp;Undo %s</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>&amp;Redo %s</source>
-        <translation>Wieder&amp;herstellen: %s</translation>
+        <translation>Wiederhers&amp;tellen: %s</translation>
     </message>
     <message>
         <source>Add</source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>O&amp;pen Bin File...</source>
-        <translation>B&amp;in-Datei öffnen...</translation>
+        <translation>Bin-Datei ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Import SatcoDX...</source>
@@ -963,7 +963,7 @@
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation>Als P&amp;DF exportieren...</translation>
+        <translation>Als &amp;PDF exportieren...</translation>
     </message>
     <message>
         <source>Print the channel list</source>
@@ -2026,6 +2026,18 @@ Zeile %d: %s</translation>
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+    <message>
+        <source>satellite &quot;%s&quot; (%s)</source>
+        <translation>Satellit „%s“ (%s)</translation>
+    </message>
+    <message>
+        <source>transponder %s on %s</source>
+        <translation>Transponder %s auf %s</translation>
+    </message>
+    <message>
+        <source>%s &quot;%s&quot; (service %u on %s)</source>
+        <translation>%s „%s“ (Service %u auf %s)</translation>
     </message>
 </context>
 <context>

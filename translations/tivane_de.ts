@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>Wieder&amp;herstellen</translation>
+        <translation>Wiederhers&amp;tellen</translation>
     </message>
     <message>
         <source>&amp;Undo %s</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>&amp;Redo %s</source>
-        <translation>Wieder&amp;herstellen: %s</translation>
+        <translation>Wiederhers&amp;tellen: %s</translation>
     </message>
     <message>
         <source>Add</source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>O&amp;pen Bin File...</source>
-        <translation>B&amp;in-Datei öffnen...</translation>
+        <translation>Bin-Datei ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Import SatcoDX...</source>
@@ -963,7 +963,7 @@
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation>Als P&amp;DF exportieren...</translation>
+        <translation>Als &amp;PDF exportieren...</translation>
     </message>
     <message>
         <source>Print the channel list</source>
@@ -1974,6 +1974,70 @@ Zeile %d: %s</translation>
     <message>
         <source>cannot make %s: %s</source>
         <translation>%s lässt sich nicht anlegen: %s</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>andere</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>satellite &quot;%s&quot; (%s)</source>
+        <translation>Satellit „%s“ (%s)</translation>
+    </message>
+    <message>
+        <source>transponder %s on %s</source>
+        <translation>Transponder %s auf %s</translation>
+    </message>
+    <message>
+        <source>%s &quot;%s&quot; (service %u on %s)</source>
+        <translation>%s „%s“ (Service %u auf %s)</translation>
     </message>
 </context>
 <context>

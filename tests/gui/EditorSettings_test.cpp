@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace tivane {
 namespace {
@@ -34,6 +36,24 @@ TEST(EditorSettings, SurviveARestartInTheirFile) {
   EditorSettings fresh(folder.filePath("other.ini"));
   EXPECT_TRUE(fresh.RecentFiles().isEmpty());
   EXPECT_EQ(fresh.ComPort(), "");
+}
+
+// A change is written to the file by the event loop a moment later (a paint that waits is not
+// held up by the write), or when the settings go.
+TEST(EditorSettings, AChangeReachesTheFileSoonOrWhenTheSettingsGo) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("tivane.ini");
+  const auto fileHolds = [&file](const char* text) {
+    QFile read(file);
+    return read.open(QIODevice::ReadOnly) && read.readAll().contains(text);
+  };
+  {
+    EditorSettings settings(file);
+    settings.SetComPort("/dev/ttyUSB7");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fileHolds("ttyUSB7"); }, 3000));
+    settings.SetComPort("/dev/ttyACM2");
+  }
+  EXPECT_TRUE(fileHolds("ttyACM2"));
 }
 
 TEST(EditorSettings, TemporarySettingsStartEmptyEachTime) {

@@ -61,7 +61,9 @@ class RecordTableModel : public QAbstractTableModel {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
     const int place = Filtered() ? m_places[index.row()] : index.row();
     const std::string cell = Cell(*m_rows[index.row()], place, index.column());
-    // Cells are ISO 8859-1; a name that starts with a DVB table byte reads in that set.
+    // Names are ISO 8859-1, or the set their DVB table byte names; the other cells are numbers
+    // and coded values ("EAST", "ON"), shown in the window's language.
+    if (index.column() != NameColumn()) return Tr(cell);
     return QString::fromStdString(DvbNameToUtf8(cell));
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -71,6 +73,8 @@ class RecordTableModel : public QAbstractTableModel {
   }
   // The column titles and width rules.
   virtual const std::array<ColumnSpec, Columns>& Specs() const = 0;
+  // The column of the record's name, -1 for none.
+  virtual int NameColumn() const { return -1; }
 
  protected:
   virtual std::string Cell(const typename Node::value_type& record, int row, int column) const = 0;
@@ -101,6 +105,7 @@ class SatelliteTableModel : public RecordTableModel<SatelliteNode, kSatelliteCol
   const std::array<ColumnSpec, kSatelliteColumnCount>& Specs() const override {
     return SatelliteColumns();
   }
+  int NameColumn() const override { return kSatelliteNameColumn; }
   // Every satellite.
   void ShowSatellites(const ChannelDatabase& db);
 
@@ -133,6 +138,7 @@ class ProgramTableModel : public RecordTableModel<ProgramNode, kProgramColumnCou
   const std::array<ColumnSpec, kProgramColumnCount>& Specs() const override {
     return ProgramColumns();
   }
+  int NameColumn() const override { return kProgramNameColumn; }
   // The programs of the current program list that `filter` selects (with the "All Prog" stop).
   void ShowPrograms(const ChannelDatabase& db, const ProgramFilter& filter) {
     SetRows(ProgramRows(db, filter));

@@ -25,6 +25,9 @@ struct ColumnSpec {
 constexpr int kSatelliteColumnCount = 12;
 constexpr int kTransponderColumnCount = 9;
 constexpr int kProgramColumnCount = 20;
+// The columns that show a record's name; every other cell is a number or a coded value.
+constexpr int kSatelliteNameColumn = 1;
+constexpr int kProgramNameColumn = 4;
 
 const std::array<ColumnSpec, kSatelliteColumnCount>& SatelliteColumns();
 const std::array<ColumnSpec, kTransponderColumnCount>& TransponderColumns();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
+#include <QTableView>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -19,10 +20,13 @@
 #include "app/Translations.h"
 #include "calc/DishTexts.h"
 #include "common/TextFormat.h"
+#include "db/ListTables.h"
 #include "db/StepNames.h"
 #include "dialogs/DialogTexts.h"
 #include "dialogs/PasswordDialog.h"
+#include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
+#include "ui/Translation.h"
 #include "ui/CProgressBar.h"
 
 namespace tivane {
@@ -38,17 +42,19 @@ struct Expected {
   const char* yesButton;        // Qt's own button, from Qt's translation
   const char* notAPosition;     // a core format with its value put in
   const char* deleteStep;       // an undo step: a core format with the window's verb and noun
+  const char* east;             // a coded value in the list
+  const char* direction;        // a column title of the list
 };
 
 const Expected kLanguages[] = {
     {QLocale::German, "&Datei|&Bearbeiten|Über&tragung|&Hilfe", "Speichern &unter...",
      "Alle Programme", "Bitte das Passwort", "Bitte zuerst eine Satellitenliste importieren!",
      "&Ja", "„x“ ist keine Orbitposition: bitte eine wie 13.0E oder 30.0W eingeben.",
-     "&Rückgängig: Löschen – 3 Programme"},
+     "&Rückgängig: Löschen – 3 Programme", "OST", "Richtung"},
     {QLocale::Turkish, "&Dosya|Dü&zen|&Aktarım|&Yardım", "&Farklı kaydet...", "Tüm programlar",
      "Lütfen parolayı girin", "Lütfen önce bir uydu listesi içe aktarın!",
      "&Evet", "\"x\" bir yörünge konumu değil: 13.0E ya da 30.0W gibi bir konum girin.",
-     "&Geri al: Sil – 3 program"},
+     "&Geri al: Sil – 3 program", "DOĞU", "Yön"},
 };
 
 class WindowLanguage : public ::testing::Test {
@@ -77,6 +83,27 @@ TEST_F(WindowLanguage, MenusAndTheTreeSpeakTheSystemsLanguage) {
   EXPECT_EQ(window.MenuAction(kCmdSaveAs)->text().toStdString(), expected->saveAs);
   EXPECT_EQ(window.Tree()->model()->index(0, 0).data().toString().toStdString(),
             expected->allProg);
+}
+
+// A satellite named like a marked text ("Edit") keeps its name; its coded values and the
+// column titles are translated.
+TEST_F(WindowLanguage, TheListTranslatesItsValuesButNoName) {
+  testing::ScriptedReporter reporter;
+  MainDialog window(&reporter);
+  window.Database().AppendSatellite(testing::MakeSatellite(0, "Edit", 192));
+  window.RebuildTree();
+  QAbstractItemModel* tree = window.Tree()->model();
+  const QModelIndexList root = tree->match(tree->index(0, 0), Qt::DisplayRole,
+                                           Tr(app_texts::kSatelliteRoot), 1, Qt::MatchExactly);
+  ASSERT_FALSE(root.isEmpty());
+  window.Tree()->setCurrentIndex(root.first());
+  const QAbstractItemModel* list = window.ListView()->model();
+  ASSERT_EQ(list->rowCount(), 1);
+  constexpr int kDirectionColumn = 9;
+  EXPECT_EQ(list->index(0, kSatelliteNameColumn).data().toString().toStdString(), "Edit");
+  EXPECT_EQ(list->index(0, kDirectionColumn).data().toString().toStdString(), expected->east);
+  EXPECT_EQ(list->headerData(kDirectionColumn, Qt::Horizontal).toString().toStdString(),
+            expected->direction);
 }
 
 TEST_F(WindowLanguage, DialogsAndMessageBoxesSpeakTheSystemsLanguage) {

@@ -2,7 +2,8 @@
 // The window's start with the full DBM file named on the command line (254 satellites, 3000
 // transponders, 4000 programs), until its first paint with everything pending done, against
 // the floor: a main window with a tree and a 4000-row table painted to its first frame. Time in
-// this process, paired; peak memory of each in a child process of its own.
+// this process, paired (each window is closed after its time, untimed); peak memory of each in a
+// child process of its own.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -42,30 +43,34 @@ void UntilPainted(const PaintWatch& watch) {
   QApplication::processEvents();
 }
 
-// The editor's start as its application object does it, with settings of its own.
-int StartTheWindow(const std::string& path) {
-  tivane::MainDialog window;
-  window.UseSettings(tivane::EditorSettings::Temporary());
-  PaintWatch watch(&window);
-  window.show();
-  window.OpenFileAtStart(path);
+// The editor's start as its application object does it, with settings of its own, into
+// `window`; the programs it shows.
+int StartTheWindow(const std::string& path, std::unique_ptr<tivane::MainDialog>& window) {
+  window = std::make_unique<tivane::MainDialog>();
+  window->UseSettings(tivane::EditorSettings::Temporary());
+  PaintWatch watch(window.get());
+  window->show();
+  window->OpenFileAtStart(path);
   UntilPainted(watch);
-  return window.Database().TvCount() + window.Database().RadioCount();
+  return window->Database().TvCount() + window->Database().RadioCount();
 }
 
-void StartTheFloor() {
-  FloorWindow floor(254, 12, 4000, tivane::kProgramColumnCount, QSize(1024, 640));
-  PaintWatch watch(&floor.window);
-  floor.window.show();
-  floor.ShowTreeAfresh();
+void StartTheFloor(std::unique_ptr<FloorWindow>& floor) {
+  floor =
+      std::make_unique<FloorWindow>(254, 12, 4000, tivane::kProgramColumnCount, QSize(1024, 640));
+  PaintWatch watch(&floor->window);
+  floor->window.show();
+  floor->ShowTreeAfresh();
   UntilPainted(watch);
 }
 
 const tivane::bench::ChildWorkNamed kWindowChild("window", [](const std::vector<std::string>& a) {
-  return !a.empty() && StartTheWindow(a[0]) == 4000 ? 0 : 1;
+  std::unique_ptr<tivane::MainDialog> window;
+  return !a.empty() && StartTheWindow(a[0], window) == 4000 ? 0 : 1;
 });
 const tivane::bench::ChildWorkNamed kFloorChild("floor", [](const std::vector<std::string>&) {
-  StartTheFloor();
+  std::unique_ptr<FloorWindow> floor;
+  StartTheFloor(floor);
   return 0;
 });
 
@@ -81,9 +86,16 @@ struct FullFile {
 void BM_WindowStartWithFullDbm(benchmark::State& state) {
   FullFile file;
   bool opened = true;
+  std::unique_ptr<tivane::MainDialog> window;
+  std::unique_ptr<FloorWindow> floor;
   tivane::bench::TimePaired(
-      state, [] {}, [&] { opened = StartTheWindow(file.path) == 4000 && opened; },
-      [] { StartTheFloor(); });
+      state,
+      [&] {
+        window.reset();
+        floor.reset();
+      },
+      [&] { opened = StartTheWindow(file.path, window) == 4000 && opened; },
+      [&] { StartTheFloor(floor); });
   if (!opened) state.SkipWithError("not opened");
 }
 

@@ -2027,6 +2027,18 @@ Zeile %d: %s</translation>
         <source>None</source>
         <translation>Keine</translation>
     </message>
+    <message>
+        <source>satellite &quot;%s&quot; (%s)</source>
+        <translation>Satellit „%s“ (%s)</translation>
+    </message>
+    <message>
+        <source>transponder %s on %s</source>
+        <translation>Transponder %s auf %s</translation>
+    </message>
+    <message>
+        <source>%s &quot;%s&quot; (service %u on %s)</source>
+        <translation>%s „%s“ (Service %u auf %s)</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

@@ -2027,6 +2027,18 @@ satır %d: %s</translation>
         <source>None</source>
         <translation>Yok</translation>
     </message>
+    <message>
+        <source>satellite &quot;%s&quot; (%s)</source>
+        <translation>&quot;%s&quot; uydusu (%s)</translation>
+    </message>
+    <message>
+        <source>transponder %s on %s</source>
+        <translation>%2$s üzerindeki %1$s transponderi</translation>
+    </message>
+    <message>
+        <source>%s &quot;%s&quot; (service %u on %s)</source>
+        <translation>%1$s &quot;%2$s&quot; (%4$s üzerinde %3$u servisi)</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/EditorSettings.h"
 
+#include <QBasicTimer>
+#include <QEvent>
+#include <QTimerEvent>
 #include <QUrl>
 #include <QVariant>
 
@@ -15,6 +18,33 @@ constexpr const char* kLimitSilentKey = "transfer/limitSilentWaits";
 constexpr const char* kGeometryKey = "window/geometry";
 constexpr const char* kSplitterKey = "window/splitter";
 
+// How long after a change the settings file is written.
+constexpr int kWriteDelayMs = 500;
+
+// QSettings that writes its file a while after a change instead of at the event loop's next
+// turn: a write (with its fsync) takes longer than painting the window, and the paint of a file
+// just opened, which changed the recent files, should not wait for it. What is left is written
+// when the object goes, as QSettings does.
+class LaterWrittenSettings : public QSettings {
+ public:
+  using QSettings::QSettings;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::UpdateRequest) return QSettings::event(event);
+    if (!m_write.isActive()) m_write.start(kWriteDelayMs, this);
+    return true;
+  }
+  void timerEvent(QTimerEvent* event) override {
+    if (event->timerId() != m_write.timerId()) return QSettings::timerEvent(event);
+    m_write.stop();
+    sync();
+  }
+
+ private:
+  QBasicTimer m_write;
+};
+
 QString FolderKey(const QString& dialog) { return QStringLiteral("folders/") + dialog; }
 QString ColumnsKey(const QString& table) { return QStringLiteral("columns/") + table; }
 // A device path holds slashes, which a settings key would take as groups.
@@ -25,8 +55,9 @@ QString ReceiverLabelKey(const QString& port) {
 }  // namespace
 
 EditorSettings::EditorSettings(const QString& file)
-    : m_settings(file.isEmpty() ? std::make_unique<QSettings>("Tivane", "tivane")
-                                : std::make_unique<QSettings>(file, QSettings::IniFormat)) {}
+    : m_settings(file.isEmpty()
+                     ? std::make_unique<LaterWrittenSettings>("Tivane", "tivane")
+                     : std::make_unique<LaterWrittenSettings>(file, QSettings::IniFormat)) {}
 
 std::unique_ptr<EditorSettings> EditorSettings::Temporary() {
   auto folder = std::make_unique<QTemporaryDir>();

@@ -13,7 +13,9 @@
 namespace tivane {
 namespace {
 
-constexpr size_t kFirstRead = size_t{1} << 16;
+// The first and the largest piece a stream is read in.
+constexpr uint64_t kFirstRead = uint64_t{1} << 16;
+constexpr uint64_t kLargestPiece = uint64_t{1} << 20;
 
 enum class Drained { Whole, TooLarge, Failed };
 
@@ -26,29 +28,56 @@ int64_t RegularFileRest(int fd) {
   return at < 0 || at > info.st_size ? -1 : static_cast<int64_t>(info.st_size - at);
 }
 
+// Reads from `fd` into `data` until `size` bytes are there or the input ends: how many came, or
+// -1 when a read failed.
+ssize_t ReadUpTo(int fd, char* data, size_t size) {
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t n = read(fd, data + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(got);
+}
+
 // Reads `fd` to its end into `bytes`, holding at most `maxSize` + 1 bytes so that an input one
-// byte too long is told from one that fits. Grows the buffer as the input proves longer.
+// byte too long is told from one that fits. A regular file is read in one go (one byte more
+// shows that it did not grow). Any other input, and a file that grew, is read in pieces that are
+// put together at its end, one piece at a time: a buffer grown by doubling would hold the input
+// twice while it is copied.
 template <typename Bytes>
 Drained ReadToEnd(int fd, Bytes& bytes, uint64_t maxSize) {
   const uint64_t hold = maxSize == UINT64_MAX ? maxSize : maxSize + 1;
   const int64_t rest = RegularFileRest(fd);
   if (rest >= 0 && static_cast<uint64_t>(rest) > maxSize) return Drained::TooLarge;
-  // A regular file is read in one go (one byte more shows that it did not grow).
-  const uint64_t first = rest >= 0 ? static_cast<uint64_t>(rest) + 1 : kFirstRead;
-  bytes.resize(static_cast<size_t>(std::min(first, hold)));
-  size_t got = 0;
+  std::vector<Bytes> pieces;
+  uint64_t total = 0;
+  uint64_t next = rest >= 0 ? static_cast<uint64_t>(rest) + 1 : kFirstRead;
   for (;;) {
-    if (got == bytes.size()) {
-      if (got >= hold) return Drained::TooLarge;
-      bytes.resize(static_cast<size_t>(std::min<uint64_t>(uint64_t{got} * 2, hold)));
+    if (total >= hold) return Drained::TooLarge;
+    Bytes& piece = pieces.emplace_back();
+    piece.resize(static_cast<size_t>(std::min(next, hold - total)));
+    const ssize_t got = ReadUpTo(fd, reinterpret_cast<char*>(&piece[0]), piece.size());
+    if (got < 0) return Drained::Failed;
+    total += static_cast<uint64_t>(got);
+    if (static_cast<size_t>(got) < piece.size()) {
+      piece.resize(static_cast<size_t>(got));
+      break;
     }
-    const ssize_t n = read(fd, reinterpret_cast<char*>(&bytes[0]) + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Drained::Failed;
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
+    next = std::min<uint64_t>(piece.size() * 2, kLargestPiece);
   }
-  bytes.resize(got);
+  if (pieces.size() == 1) {
+    bytes = std::move(pieces.front());
+    return Drained::Whole;
+  }
+  bytes.resize(static_cast<size_t>(total));
+  auto at = bytes.begin();
+  for (Bytes& piece : pieces) {
+    at = std::copy(piece.begin(), piece.end(), at);
+    Bytes().swap(piece);
+  }
   return Drained::Whole;
 }
 

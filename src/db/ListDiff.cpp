@@ -140,14 +140,17 @@ class Keys {
   }
 
   std::string Name(const SatelliteRecord& s) const {
-    return "satellite \"" + DvbNameToUtf8(s.Name()) + "\" (" + PositionName(s) + ")";
+    return FormatText(TIVANE_TR("Tivane", "satellite \"%s\" (%s)"), DvbNameToUtf8(s.Name()).c_str(),
+                      PositionName(s).c_str());
   }
   std::string Name(const TransponderRecord& t) const {
-    return "transponder " + TransponderName(t) + " on " + SatellitePlaceName(t.SatID());
+    return FormatText(TIVANE_TR("Tivane", "transponder %s on %s"), TransponderName(t).c_str(),
+                      SatellitePlaceName(t.SatID()).c_str());
   }
   std::string Name(const ProgramRecord& p, const char* kind) const {
-    return kind + (" \"" + DvbNameToUtf8(p.ProgName()) + "\" (service ") +
-           std::to_string(p.ServiceID()) + " on " + TransponderPlaceName(p.TpID()) + ")";
+    return FormatText(TIVANE_TR("Tivane", "%s \"%s\" (service %u on %s)"),
+                      TranslatedText(kind).c_str(), DvbNameToUtf8(p.ProgName()).c_str(),
+                      static_cast<unsigned>(p.ServiceID()), TransponderPlaceName(p.TpID()).c_str());
   }
 
  private:

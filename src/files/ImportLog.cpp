@@ -2,6 +2,7 @@
 #include "files/ImportLog.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,17 +44,15 @@ void AppendImportLogLine(std::string& log, const ImportLogLine& line) {
   const int numbers[] = {line.index, line.satId, line.satelliteSlot, line.transponderSlot,
                          line.word100};
   constexpr size_t kWidestNumber = 11;  // "-2147483648"
-  size_t widest = line.name.size() + std::size(numbers) * kWidestNumber;
-  for (const LinePiece& piece : pieces) widest += piece.literal.size() + 2;
-  // Put together in a buffer on the stack (a record's name is short), then appended at once.
-  char onStack[256];
-  std::string large;
-  char* begin = onStack;
-  if (widest > sizeof onStack) {
-    large.resize(widest);
-    begin = large.data();
-  }
-  char* at = begin;
+  static const size_t literals = [] {
+    size_t size = 0;
+    for (const LinePiece& piece : pieces) size += piece.literal.size();
+    return size;
+  }();
+  // Written straight into the log's room for the widest line, which is then cut to what it took.
+  const size_t start = log.size();
+  log.resize(start + literals + line.name.size() + std::size(numbers) * kWidestNumber);
+  char* at = log.data() + start;
   size_t nextNumber = 0;
   for (const LinePiece& piece : pieces) {
     at = std::copy(piece.literal.begin(), piece.literal.end(), at);
@@ -63,16 +62,43 @@ void AppendImportLogLine(std::string& log, const ImportLogLine& line) {
       at = std::to_chars(at, at + kWidestNumber, numbers[nextNumber++]).ptr;
     }
   }
-  log.append(begin, at);
+  log.resize(static_cast<size_t>(at - log.data()));
 }
 
+namespace {
+
+// Whether `info` is a plain file of this user's under one name only: a log this program wrote.
+bool IsOwnLog(const struct stat& info) {
+  return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == geteuid();
+}
+
+// The log file at `path`, open for writing from its start: the log an earlier load wrote is
+// written over in place (a fraction of the cost of making a file); anything else at the name (a
+// symbolic or hard link, a pipe, a device, another user's file) is taken away, never opened, and
+// a fresh file is made. -1 when neither can be.
+int OpenLogFile(const std::string& path) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) == 0 && IsOwnLog(info)) {
+    const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat opened;
+    // Still that file once open (the name may have been given to another in between).
+    if (fd >= 0 && fstat(fd, &opened) == 0 && IsOwnLog(opened) && opened.st_ino == info.st_ino &&
+        opened.st_dev == info.st_dev) {
+      return fd;
+    }
+    if (fd >= 0) close(fd);
+  }
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+}  // namespace
+
 bool WriteImportLog(const std::string& folder, const std::string& log) {
-  const std::string path = PathInFolder(folder, file_texts::kImportLogName);
-  // A fresh file only: a link or a file shared with another name is taken away, never opened.
-  if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd = OpenLogFile(PathInFolder(folder, file_texts::kImportLogName));
   if (fd < 0) return false;
-  const bool written = WriteAll(fd, log.data(), log.size());
+  const bool written =
+      WriteAll(fd, log.data(), log.size()) && ftruncate(fd, static_cast<off_t>(log.size())) == 0;
   return close(fd) == 0 && written;
 }
 

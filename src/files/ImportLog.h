@@ -23,9 +23,10 @@ struct ImportLogLine {
 // printf's cost for every record.
 void AppendImportLogLine(std::string& log, const ImportLogLine& line);
 
-// Writes `log` as "Result.txt" in `folder`: whatever stands at that name (a symbolic or hard
-// link, a pipe) is replaced by a new file, so no other file is ever written. Plain buffered
-// output, not flushed to disk: a lost log costs nothing. False when the file cannot be made.
+// Writes `log` as "Result.txt" in `folder`: over the log written there before, or into a new
+// file where anything else stands at that name (a symbolic or hard link, a pipe, another user's
+// file), so no other file is ever written. Plain buffered output, not flushed to disk: a lost
+// log costs nothing. False when the file cannot be made.
 [[nodiscard]] bool WriteImportLog(const std::string& folder, const std::string& log);
 
 }  // namespace tivane

@@ -98,8 +98,9 @@ CommandOutcome FileCommands::Loaded(const InputResult& r, bool dbm, CommandOutco
   if (dbm && r.loaded) {
     m_reporter.SetStatusText(file_texts::kLoadDataOver);
     m_reporter.SetProgressPos(100);
-    m_reporter.RepaintNow();
+    // The loaded data is put on show first, so that this paint is the one with it.
     if (loadOverKept) m_options.keepLoadOver(kLoadOverShownMs);
+    m_reporter.RepaintNow();
   }
   ShowIfAny(r.message, Icon::None);
   if (dbm && !loadOverKept) {

@@ -148,17 +148,22 @@ constexpr std::array<void (*)(QPainter&), 11> kPictures = {
 
 // The picture with a one-pixel outline in `outline` around everything drawn, under it.
 QPixmap Outlined(const QImage& drawn, const QColor& outline) {
-  QImage result(drawn.size(), QImage::Format_ARGB32);
+  // Read and written a line at a time: a pixel call per pixel costs more than the drawing.
+  const QImage source = drawn.convertToFormat(QImage::Format_ARGB32);
+  QImage result(source.size(), QImage::Format_ARGB32);
   result.fill(Qt::transparent);
+  const int width = source.width();
+  const int height = source.height();
   auto opaque = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < drawn.width() && y < drawn.height() &&
-           qAlpha(drawn.pixel(x, y)) >= 128;
+    return x >= 0 && y >= 0 && x < width && y < height &&
+           qAlpha(reinterpret_cast<const QRgb*>(source.constScanLine(y))[x]) >= 128;
   };
-  for (int y = 0; y < drawn.height(); ++y) {
-    for (int x = 0; x < drawn.width(); ++x) {
+  for (int y = 0; y < height; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < width; ++x) {
       if (opaque(x, y) || opaque(x - 1, y) || opaque(x + 1, y) || opaque(x, y - 1) ||
           opaque(x, y + 1)) {
-        result.setPixel(x, y, outline.rgba());
+        line[x] = outline.rgba();
       }
     }
   }

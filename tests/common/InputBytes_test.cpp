@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 
 #include "support/PipedInput.h"
@@ -88,6 +89,35 @@ TEST(InputBytes, AFifoIsReadWholeOnce) {
   waitpid(writer, &status, 0);
   EXPECT_EQ(input.outcome, Outcome::Read) << input.error;
   EXPECT_EQ(Text(input), text);
+}
+
+// A stream is read in pieces and put together: every byte in its place, at piece boundaries
+// too, and the cap holds across pieces.
+TEST(InputBytes, AStreamOfManyPiecesComesTogetherInOrder) {
+  struct Case {
+    size_t size;
+    uint64_t cap;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {(1 << 16) - 1, 1 << 22, Outcome::Read}, {1 << 16, 1 << 22, Outcome::Read},
+      {(1 << 16) + 1, 1 << 22, Outcome::Read}, {3800000, 3800000, Outcome::Read},
+      {3800000, 3799999, Outcome::TooLarge},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const std::string fifo = folder.File("list.conf");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string text(c.size, '\0');
+    for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i * 7 % 26);
+    const pid_t writer = WriteIntoFifo(fifo, text);
+    const InputBytes input = ReadInputOnce(fifo, c.cap);
+    kill(writer, SIGKILL);  // a refused stream is not read to its end
+    int status = 0;
+    waitpid(writer, &status, 0);
+    EXPECT_EQ(input.outcome, c.outcome) << c.size << " " << c.cap;
+    EXPECT_EQ(Text(input), c.outcome == Outcome::Read ? text : "") << c.size;
+  }
 }
 
 TEST(InputBytes, DashIsStandardInputWhichStaysOpen) {

@@ -66,6 +66,22 @@ TEST(ImportLog, ReplacesLinksAndPipesAtItsNameAndWritesNothingElse) {
   }
 }
 
+// A log this user wrote is written over; one of another user's is replaced by a file of this
+// user's, never written into.
+TEST(ImportLog, AnotherUsersFileAtItsNameIsReplaced) {
+  TempFolder folder;
+  const std::string log = folder.Write(file_texts::kImportLogName, "someone else's longer log\n");
+  if (chown(log.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "chown: not permitted";
+  ASSERT_EQ(chmod(log.c_str(), 0666), 0);
+  ASSERT_TRUE(WriteImportLog(folder.Path(), "the log\n"));
+  struct stat after;
+  ASSERT_EQ(stat(log.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, geteuid());
+  EXPECT_EQ(ReadTestFile(log), "the log\n");
+  ASSERT_TRUE(WriteImportLog(folder.Path(), "a shorter\n"));
+  EXPECT_EQ(ReadTestFile(log), "a shorter\n");
+}
+
 TEST(ImportLog, ANameTakenByAFolderOrAMissingFolderIsNoLog) {
   TempFolder folder;
   ASSERT_TRUE(std::filesystem::create_directory(folder.File(file_texts::kImportLogName)));

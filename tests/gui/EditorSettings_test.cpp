@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace tivane {
 namespace {
@@ -53,6 +55,24 @@ TEST(EditorSettings, KeepAReceiverLabelPerPortAndForgetAnEmptyOne) {
   EXPECT_EQ(again.ReceiverLabel("/dev/ttyUSB1"), "");
   EXPECT_EQ(again.ReceiverLabel("/dev/ttyUSB"), "");  // a path's start is not its port
   EXPECT_EQ(again.ReceiverLabel("COM2"), "");
+}
+
+// A change is written to the file by the event loop a moment later (a paint that waits is not
+// held up by the write), or when the settings go.
+TEST(EditorSettings, AChangeReachesTheFileSoonOrWhenTheSettingsGo) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("tivane.ini");
+  const auto fileHolds = [&file](const char* text) {
+    QFile read(file);
+    return read.open(QIODevice::ReadOnly) && read.readAll().contains(text);
+  };
+  {
+    EditorSettings settings(file);
+    settings.SetComPort("/dev/ttyUSB7");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fileHolds("ttyUSB7"); }, 3000));
+    settings.SetComPort("/dev/ttyACM2");
+  }
+  EXPECT_TRUE(fileHolds("ttyACM2"));
 }
 
 TEST(EditorSettings, TemporarySettingsStartEmptyEachTime) {

@@ -102,12 +102,17 @@ Shape ShapeOf(const QString& text) {
   static const QRegularExpression mnemonic(QStringLiteral(R"((?<!&)&(?!&)[\p{L}\p{N}])"));
   Shape shape;
   int next = 1;
+  bool numbered = false;
+  bool unnumbered = false;
   for (auto it = printf.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch match = it.next();
     if (match.captured(3) == QLatin1String("%")) continue;
+    (match.captured(1).isEmpty() ? unnumbered : numbered) = true;
     const int position = match.captured(1).isEmpty() ? next++ : match.captured(1).toInt();
     shape.conversions[position] = match.captured(2) + match.captured(3);
   }
+  // printf takes numbered conversions only when every conversion is numbered.
+  if (numbered && unnumbered) shape.conversions[0] = QStringLiteral("numbered and unnumbered");
   for (auto it = qtMarker.globalMatch(text); it.hasNext();) {
     shape.qtMarkers.push_back(it.next().captured(1));
   }
@@ -132,6 +137,7 @@ TEST(Catalogue, TheShapeOfATextTellsWhatATranslationMustKeep) {
   EXPECT_TRUE(ShapeOf(QStringLiteral("%s %d %s")) == ShapeOf(QStringLiteral("%3$s: %2$d %1$s")));
   EXPECT_TRUE(ShapeOf(QStringLiteral("%s: %d")) == ShapeOf(QStringLiteral("%2$d (%1$s)")));
   EXPECT_FALSE(ShapeOf(QStringLiteral("%s: %d")) == ShapeOf(QStringLiteral("%d: %s")));
+  EXPECT_FALSE(ShapeOf(QStringLiteral("%s: %d")) == ShapeOf(QStringLiteral("%s: %2$d")));
   EXPECT_TRUE(ShapeOf(QStringLiteral("%1 of %2")) == ShapeOf(QStringLiteral("%2 içinde %1")));
   EXPECT_FALSE(ShapeOf(QStringLiteral("%1 of %2")) == ShapeOf(QStringLiteral("%1 von")));
   EXPECT_FALSE(ShapeOf(QStringLiteral("&Save")) == ShapeOf(QStringLiteral("Speichern")));

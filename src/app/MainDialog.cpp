@@ -440,11 +440,12 @@ void MainDialog::RunCommand(int id) {
   if (!command) return;
   ClearJobStatus();
   const std::string fileBefore = CurrentFileName();
-  if (command->recorded) m_history->Begin(id);
+  if (command->recorded) m_history->Begin(command->step);
   command->run();
-  if (command->recorded) m_history->End(id);
+  if (command->recorded) m_history->End();
   const std::string& file = CurrentFileName();
-  const bool saved = (id == kCmdSave || id == kCmdSaveAs) && !m_db.Modified();
+  // A file opened or written is the newest recent file.
+  const bool saved = command->recorded && m_history->Outcome() == CommandOutcome::Saved;
   if (!file.empty() && (file != fileBefore || saved)) {
     m_settings->AddRecentFile(QString::fromStdString(file));
   }
@@ -453,6 +454,8 @@ void MainDialog::RunCommand(int id) {
 }
 
 void MainDialog::TellOutcome(CommandOutcome outcome) { m_history->TellOutcome(outcome); }
+
+void MainDialog::NameStep(std::string name) { m_history->NameStep(std::move(name)); }
 
 std::string MainDialog::DialogFolder(const char* dialog) const {
   return m_fileMenu->Files().DialogFolder(dialog);

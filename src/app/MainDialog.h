@@ -107,6 +107,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void UpdateTitle() override;
   void RecordStep(const std::string& name) override;
   void TellOutcome(CommandOutcome outcome) override;
+  void NameStep(std::string name) override;
 
   // Opens a file named at start-up the way Open DBM File or Open Bin File would, by its content;
   // the history starts from it and it becomes the newest recent file.

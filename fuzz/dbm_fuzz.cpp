@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <vector>
 
+#include "common/FileBytes.h"
 #include "db/ByteOrder.h"
 #include "files/DbmLayout.h"
 #include "files/DbmLoad.h"
@@ -20,11 +20,11 @@ constexpr size_t kRegions[] = {tivane::dbm::kSatelliteBitmap,  tivane::dbm::kTra
                                tivane::dbm::kProgramBitmap,    tivane::dbm::kSatelliteSlots,
                                tivane::dbm::kTransponderSlots, tivane::dbm::kProgramSlots};
 
-std::vector<uint8_t> Overlay(const uint8_t* data, size_t size) {
+tivane::FileBytes Overlay(const uint8_t* data, size_t size) {
   const size_t region = kRegions[data[0] % (sizeof kRegions / sizeof kRegions[0])];
   const size_t extra = data[1] % 4 == 0 ? data[1] : 0;  // sometimes a longer data region
   tivane::DbmTemplate blank = tivane::DbmTemplate::Blank();
-  std::vector<uint8_t> bytes = blank.Bytes();
+  tivane::FileBytes bytes = blank.Bytes();
   bytes.resize(bytes.size() + extra, 0x5A);
   tivane::WriteLe32(&bytes[tivane::dbm::kDataLengthOffset],
                     static_cast<uint32_t>(tivane::dbm::kTablesSize + extra / 2));
@@ -44,8 +44,8 @@ std::vector<uint8_t> Overlay(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
   const bool overlay = data[0] & 0x80;
-  std::vector<uint8_t> file =
-      overlay ? Overlay(data + 1, size - 1) : std::vector<uint8_t>(data + 1, data + size);
+  tivane::FileBytes file =
+      overlay ? Overlay(data + 1, size - 1) : tivane::FileBytes(data + 1, data + size);
   tivane::ChannelDatabase db;
   if (data[0] & 0x40) {
     db.AppendSatellite(tivane::SatelliteRecord::NewDefault(0));

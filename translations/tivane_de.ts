@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>Wieder&amp;herstellen</translation>
+        <translation>Wiederhers&amp;tellen</translation>
     </message>
     <message>
         <source>&amp;Undo %s</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>&amp;Redo %s</source>
-        <translation>Wieder&amp;herstellen: %s</translation>
+        <translation>Wiederhers&amp;tellen: %s</translation>
     </message>
     <message>
         <source>Add</source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>O&amp;pen Bin File...</source>
-        <translation>B&amp;in-Datei öffnen...</translation>
+        <translation>Bin-Datei ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Import SatcoDX...</source>
@@ -963,7 +963,7 @@
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation>Als P&amp;DF exportieren...</translation>
+        <translation>Als &amp;PDF exportieren...</translation>
     </message>
     <message>
         <source>Print the channel list</source>

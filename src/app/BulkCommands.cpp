@@ -15,6 +15,7 @@
 #include "db/Duplicates.h"
 #include "db/StepNames.h"
 #include "ui/DragListCtrl.h"
+#include "ui/Mnemonics.h"
 #include "ui/Translation.h"
 
 namespace tivane {
@@ -106,6 +107,7 @@ QMenu* BulkCommands::BuildListMenu(QWidget* parent) {
       }
     }
   }
+  GiveMnemonics(menu);
   return menu;
 }
 

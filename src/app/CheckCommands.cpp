@@ -33,6 +33,8 @@ void CheckCommands::CheckList() {
       return;
     case CheckListDialog::Choice::Fix: {
       const RepairResult result = RepairList(db);
+      // The step names are the history's texts.
+      m_window.NameStep(QCoreApplication::translate("HistoryCommands", "Fix list").toStdString());
       m_window.RebuildTree();
       m_window.UpdateTitle();
       m_window.UpdateCommands();

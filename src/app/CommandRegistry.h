@@ -42,8 +42,9 @@ struct Command {
   std::function<void()> run;
   EnabledWhen enabledWhen = Always;
   // Whether the command's change of the data becomes a step of the history (Undo and Redo
-  // are none).
+  // are none), and the step's name unless the command gives it one.
   bool recorded = true;
+  const char* step = nullptr;
   // The check mark of an entry that has one; nothing while the entry has none.
   std::function<std::optional<bool>(const CommandState& state)> checked;
 };

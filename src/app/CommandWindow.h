@@ -61,6 +61,8 @@ class CommandWindow {
   // What the running command did to the data, for the history: a file that replaced the data
   // starts it afresh.
   virtual void TellOutcome(CommandOutcome outcome) = 0;
+  // The name of the running command's step of the history ("Delete 3 programs").
+  virtual void NameStep(std::string name) = 0;
 };
 
 }  // namespace tivane

@@ -13,6 +13,7 @@
 #include "app/ListSelection.h"
 #include "app/NavigationTree.h"
 #include "db/Editing.h"
+#include "db/StepNames.h"
 #include "dialogs/ProgramDialog.h"
 #include "dialogs/SatelliteDialog.h"
 #include "dialogs/TransponderDialog.h"
@@ -133,12 +134,13 @@ void EditCommands::DeleteSelected(DeleteMode mode) {
   ChannelDatabase& db = m_window.Database();
   NavigationTree* tree = m_views.tree;
   const bool removeRows = mode == DeleteMode::Normal || context == SelectionContext::Program;
+  int programsRemoved = 0;  // what Delete programs deleted (the count is its step's name)
   switch (context) {
     case SelectionContext::Satellite: {
       SatelliteTableModel& model = m_views.satellites;
       for (SatelliteNode node : NodesAt(model, rows)) {
         if (removeRows) tree->RemoveSelectedChild(TreeReference::ForSatellite(node));
-        DeleteSatellite(db, node, mode);
+        programsRemoved += DeleteSatellite(db, node, mode);
       }
       if (removeRows) model.SetRows(model.AllRowsWithout(rows));
       break;
@@ -147,7 +149,7 @@ void EditCommands::DeleteSelected(DeleteMode mode) {
       TransponderTableModel& model = m_views.transponders;
       for (TransponderNode node : NodesAt(model, rows)) {
         if (removeRows) tree->RemoveSelectedChild(TreeReference::ForTransponder(node));
-        DeleteTransponder(db, node, mode);
+        programsRemoved += DeleteTransponder(db, node, mode);
       }
       if (removeRows) model.SetRows(model.AllRowsWithout(rows));
       break;
@@ -155,11 +157,16 @@ void EditCommands::DeleteSelected(DeleteMode mode) {
     case SelectionContext::Program: {
       ProgramTableModel& model = m_views.programs;
       const ProgramListKind shown = m_window.ShownProgramList();
-      for (ProgramNode node : NodesAt(model, rows)) DeleteProgram(db, shown, node);
+      for (ProgramNode node : NodesAt(model, rows))
+        programsRemoved += DeleteProgram(db, shown, node);
       model.SetRows(model.AllRowsWithout(rows));
       break;
     }
   }
+  m_window.NameStep(
+      mode == DeleteMode::ProgramsOnly
+          ? StepName(app_texts::kStepDelete, programsRemoved, SelectionContext::Program)
+          : StepName(app_texts::kStepDelete, static_cast<int>(rows.size()), context));
   if (removeRows) {
     const int remaining = list->model() ? list->model()->rowCount() : 0;
     SelectRows(list, std::min(rows.front(), remaining - 1), 1);
@@ -181,12 +188,13 @@ void EditCommands::Edit() {
   }
   const int row = rows.front();
   bool edited = false;
-  switch (ContextOf(m_views.tree->SelectedReference())) {
+  const SelectionContext context = ContextOf(m_views.tree->SelectedReference());
+  switch (context) {
     case SelectionContext::Satellite: {
       const SatelliteNode node = m_views.satellites.NodeAt(row);
       SatelliteRecord record = *node;
-      edited = RunDialog<SatelliteDialog>(m_window, record, CountsForSatellite(db, record.SatID()), reporter,
-                                          parent);
+      edited = RunDialog<SatelliteDialog>(m_window, record, CountsForSatellite(db, record.SatID()),
+                                          reporter, parent);
       if (!edited) break;
       EditSatellite(db, node, record);
       m_views.satellites.RowChanged(row);
@@ -215,6 +223,7 @@ void EditCommands::Edit() {
       break;
     }
   }
+  if (edited) m_window.NameStep(StepName(app_texts::kStepEdit, 1, context));
   const QModelIndex index = m_views.list->model()->index(row, 0);
   m_views.list->selectionModel()->setCurrentIndex(
       index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -238,7 +247,8 @@ void EditCommands::Add() {
     case SelectionContext::Satellite: {
       AddProposal<SatelliteRecord> proposal = ProposeSatellite(db);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<SatelliteDialog>(m_window, proposal.record, SatelliteCounts{}, reporter, parent)) {
+      if (!RunDialog<SatelliteDialog>(m_window, proposal.record, SatelliteCounts{}, reporter,
+                                      parent)) {
         return;
       }
       if (refused(AddSatellite(db, proposal.record).refusal)) return;
@@ -256,7 +266,8 @@ void EditCommands::Add() {
       const ProgramListKind list = m_window.ShownProgramList();
       AddProposal<ProgramRecord> proposal = ProposeProgram(db, transponder, list);
       if (refused(proposal.refusal)) return;
-      if (!RunDialog<ProgramDialog>(m_window, proposal.record, SatelliteName(db, transponder.SatID()),
+      if (!RunDialog<ProgramDialog>(m_window, proposal.record,
+                                    SatelliteName(db, transponder.SatID()),
                                     TransponderLabel(transponder), true, reporter, parent)) {
         return;
       }
@@ -264,6 +275,7 @@ void EditCommands::Add() {
       break;
     }
   }
+  m_window.NameStep(StepName(app_texts::kStepAdd, 1, ContextOf(selected)));
   m_window.RebuildTree(selected);
   const int rows = m_views.list->model() ? m_views.list->model()->rowCount() : 0;
   SelectRows(m_views.list, rows - 1, rows > 0 ? 1 : 0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileMenuCommands.h"
 
+#include "app/AppTexts.h"
 #include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
@@ -26,16 +27,20 @@ void FileMenuCommands::RegisterCommands(CommandRegistry& commands) {
   constexpr EnabledWhen hasSatellites = [](const CommandState& state) {
     return state.hasSatellites;
   };
-  commands.Add(kCmdOpenDbm, [this] { OpenDbmFile(); });
+  // A file added to the data is a step (one that replaced it starts the history afresh).
+  commands.Add(kCmdOpenDbm, [this] { OpenDbmFile(); }).step = app_texts::kStepAddDbmFile;
   commands.Add(kCmdOpenBin, InServiceWhenIdle, [this] { OpenBinFile(); });
   // A choice with a check mark in service mode only.
-  commands.Add(kCmdSortTransponder, InServiceWhenIdle, [this] { ToggleSortTransponders(); })
-      .checked = [this](const CommandState& state) -> std::optional<bool> {
+  Command& sort =
+      commands.Add(kCmdSortTransponder, InServiceWhenIdle, [this] { ToggleSortTransponders(); });
+  sort.step = app_texts::kStepSortTransponder;
+  sort.checked = [this](const CommandState& state) -> std::optional<bool> {
     if (!state.serviceMode) return std::nullopt;
     return m_files->SortTransponders();
   };
-  commands.Add(kCmdSave, hasCurrentFile, [this] { Save(); });
-  commands.Add(kCmdSaveAs, hasSatellites, [this] { SaveAs(); });
+  // Saving normalises the lists before writing them.
+  commands.Add(kCmdSave, hasCurrentFile, [this] { Save(); }).step = app_texts::kStepRenumber;
+  commands.Add(kCmdSaveAs, hasSatellites, [this] { SaveAs(); }).step = app_texts::kStepRenumber;
 }
 
 void FileMenuCommands::After(CommandOutcome outcome) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HistoryCommands.h"
 
-#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QTabBar>
 #include <QTableView>
@@ -17,12 +16,6 @@
 #include "db/StepNames.h"
 
 namespace tivane {
-namespace {
-
-int ProgramTotal(const ChannelDatabase& db) { return db.TvCount() + db.RadioCount(); }
-
-}  // namespace
-
 HistoryCommands::HistoryCommands(CommandWindow& window, QTabBar* tabs, NavigationTree* tree,
                                  QTableView* list)
     : m_window(window), m_tabs(tabs), m_tree(tree), m_list(list) {
@@ -58,56 +51,22 @@ void HistoryCommands::Restore(const ViewSelection& selection) {
   SelectListRows(m_list, selection.rows);
 }
 
-std::string HistoryCommands::DefaultName(int commandId) const {
-  const SelectionContext context = ContextOf(m_tree->SelectedReference());
-  switch (commandId) {
-    case kCmdAdd:
-      return StepName(app_texts::kStepAdd, 1, context);
-    case kCmdEdit:
-      return StepName(app_texts::kStepEdit, 1, context);
-    case kCmdDel:
-      return StepName(app_texts::kStepDelete, static_cast<int>(m_before.rows.size()), context);
-    case kCmdOpenDbm:
-      return app_texts::kStepAddDbmFile;
-    case kCmdImportSdx:
-      return app_texts::kStepImportSdx;
-    case kCmdSortTransponder:
-      return app_texts::kStepSortTransponder;
-    case kCmdRestoreBackup:
-      return app_texts::kStepRestoreBackup;
-    case kCmdCheckList:  // only its Fix changes the data
-      return QCoreApplication::translate("HistoryCommands", "Fix list").toStdString();
-    case kCmdUpdateFromList:
-      return QCoreApplication::translate("HistoryCommands", "Update transponders").toStdString();
-    case kCmdSave:
-    case kCmdSaveAs:
-    case kCmdMakeDefault:
-      return app_texts::kStepRenumber;  // they normalise the lists before writing them
-    default:
-      return app_texts::kStepOtherChange;
-  }
-}
 
 void HistoryCommands::Record(const std::string& name) {
   const ViewSelection now = Capture();
   m_history.Commit(m_window.Database(), name, now, now);
 }
 
-void HistoryCommands::Begin(int commandId) {
+void HistoryCommands::Begin(const char* stepName) {
   // A change that came some other way is a step of its own, not part of this command's.
   if (!m_history.Holds(m_window.Database())) Record(app_texts::kStepOtherChange);
   m_before = Capture();
-  m_programsBefore = ProgramTotal(m_window.Database());
-  m_name = DefaultName(commandId);
+  m_name = stepName ? stepName : app_texts::kStepOtherChange;
   m_outcome = CommandOutcome::Changed;
 }
 
-void HistoryCommands::End(int commandId) {
+void HistoryCommands::End() {
   ChannelDatabase& db = m_window.Database();
-  if (commandId == kCmdDeletePrograms) {
-    m_name = StepName(app_texts::kStepDelete, m_programsBefore - ProgramTotal(db),
-                      SelectionContext::Program);
-  }
   // A file that replaced the data is where undoing stops; one added to the data, or an import,
   // is a step like any other.
   if (m_outcome == CommandOutcome::Replaced) {
@@ -115,9 +74,7 @@ void HistoryCommands::End(int commandId) {
   } else {
     m_history.Commit(db, m_name, m_before, Capture());
   }
-  if ((commandId == kCmdSave || commandId == kCmdSaveAs) && !db.Modified()) {
-    m_history.MarkSaved();
-  }
+  if (m_outcome == CommandOutcome::Saved) m_history.MarkSaved();
 }
 
 void HistoryCommands::RowsDropped(const QList<int>& draggedRows) {

@@ -24,15 +24,18 @@ class HistoryCommands {
   // Registers this group's commands with their enable rules.
   void RegisterCommands(CommandRegistry& commands);
 
-  // Before a command runs: remembers the selection and what the step would be called.
-  void Begin(int commandId);
+  // Before a command runs: remembers the selection and what the step is called unless the
+  // command names it (nothing: "other change").
+  void Begin(const char* stepName);
   // Gives the step of the running command its name (instead of the one Begin chose).
   void NameStep(std::string name) { m_name = std::move(name); }
   // What the running command did (told by the command); a step unless told otherwise.
   void TellOutcome(CommandOutcome outcome) { m_outcome = outcome; }
+  // What the running (or the last) command was told to have done.
+  CommandOutcome Outcome() const { return m_outcome; }
   // After the command: its change of the data becomes a step; data a file replaced starts the
   // history afresh. What a save wrote is the unmodified state from then on.
-  void End(int commandId);
+  void End();
   // A change made outside a command becomes a step of that name.
   void Record(const std::string& name);
   // A drop moved the dragged rows (the list's drop notice, after the move).
@@ -53,7 +56,6 @@ class HistoryCommands {
  private:
   ViewSelection Capture() const;
   void Restore(const ViewSelection& selection);
-  std::string DefaultName(int commandId) const;
 
   CommandWindow& m_window;
   QTabBar* m_tabs;
@@ -62,7 +64,6 @@ class HistoryCommands {
   EditHistory m_history;
   ViewSelection m_before;
   std::string m_name;
-  int m_programsBefore = 0;
   CommandOutcome m_outcome = CommandOutcome::Changed;
 };
 

@@ -12,6 +12,7 @@
 #include "dialogs/ImportOptionsDialog.h"
 #include "dialogs/SatelliteChooserDialog.h"
 #include "formats/FileFormats.h"
+#include "ui/Mnemonics.h"
 #include "ui/Translation.h"
 
 namespace tivane {
@@ -41,6 +42,8 @@ ImportExportMenus::ImportExportMenus(CommandWindow& window, QMenu* fileMenu, QAc
     QObject::connect(exports->addAction(MenuText(*format)), &QAction::triggered,
                      [this, format] { Export(*format); });
   }
+  GiveMnemonics(import);
+  GiveMnemonics(exports);
   fileMenu->insertMenu(before, import);
   fileMenu->insertMenu(before, exports);
 }

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +52,7 @@
 #include "ui/SplitHandle.h"
 #include "ui/ToolbarImages.h"
 #include "ui/Translation.h"
+#include "ui/WindowPlacement.h"
 
 namespace tivane {
 namespace {
@@ -245,10 +247,24 @@ void MainDialog::CreateShortcuts() {
 
 void MainDialog::FitToScreen() {
   // At a large scale the designed size can exceed the screen; the window then asks for no more
-  // than the screen offers, so that the status bar stays in sight.
-  const QSize available = screen()->availableGeometry().size();
-  setMinimumSize(minimumSizeHint().boundedTo(available));
-  resize(sizeHint().boundedTo(available));
+  // than the screen offers less the frame the window manager adds (known once it is shown), so
+  // that the status bar stays in sight.
+  m_fittedFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QRect available = screen()->availableGeometry();
+  const QSize room = RoomInside(available, m_fittedFrame);
+  setMinimumSize(minimumSizeHint().boundedTo(room));
+  if (!isVisible()) return resize(sizeHint().boundedTo(room));
+  const QSize size = this->size().boundedTo(room);
+  resize(size);
+  const QRect frame(frameGeometry().topLeft(), size.grownBy(m_fittedFrame));
+  const QPoint corner = KeptInside(frame, available);
+  if (corner != frame.topLeft()) move(corner);
+}
+
+void MainDialog::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // The window manager has put its frame around the window: fit again with it.
+  if (windowHandle() && windowHandle()->frameMargins() != m_fittedFrame) FitToScreen();
 }
 
 MainDialog::~MainDialog() = default;
@@ -424,11 +440,12 @@ void MainDialog::RunCommand(int id) {
   if (!command) return;
   ClearJobStatus();
   const std::string fileBefore = CurrentFileName();
-  if (command->recorded) m_history->Begin(id);
+  if (command->recorded) m_history->Begin(command->step);
   command->run();
-  if (command->recorded) m_history->End(id);
+  if (command->recorded) m_history->End();
   const std::string& file = CurrentFileName();
-  const bool saved = (id == kCmdSave || id == kCmdSaveAs) && !m_db.Modified();
+  // A file opened or written is the newest recent file.
+  const bool saved = command->recorded && m_history->Outcome() == CommandOutcome::Saved;
   if (!file.empty() && (file != fileBefore || saved)) {
     m_settings->AddRecentFile(QString::fromStdString(file));
   }
@@ -437,6 +454,8 @@ void MainDialog::RunCommand(int id) {
 }
 
 void MainDialog::TellOutcome(CommandOutcome outcome) { m_history->TellOutcome(outcome); }
+
+void MainDialog::NameStep(std::string name) { m_history->NameStep(std::move(name)); }
 
 std::string MainDialog::DialogFolder(const char* dialog) const {
   return m_fileMenu->Files().DialogFolder(dialog);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QMainWindow>
+#include <QMargins>
 #include <array>
 #include <functional>
 #include <memory>
@@ -106,6 +107,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   void UpdateTitle() override;
   void RecordStep(const std::string& name) override;
   void TellOutcome(CommandOutcome outcome) override;
+  void NameStep(std::string name) override;
 
   // Opens a file named at start-up the way Open DBM File or Open Bin File would, by its content;
   // the history starts from it and it becomes the newest recent file.
@@ -152,6 +154,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void CreateMenus();
@@ -162,7 +165,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   FileCommandOptions FileOptions();
   // Return and Enter edit, Escape closes the filter or the window.
   void CreateShortcuts();
-  // Caps the minimum and the first size at the screen's available size.
+  // Caps the minimum and the first size at the screen's available size less the window's frame,
+  // and keeps a shown window with its frame on the screen.
   void FitToScreen();
   void CreateToolBar();
   void CreateStatusBar();
@@ -197,6 +201,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   FilterBar* m_filterBar = nullptr;
   QWidget* m_treePage = nullptr;
   int m_restoredTreeWidth = 0;
+  QMargins m_fittedFrame;  // the window manager's frame the size was last fitted with
   std::unique_ptr<EditorSettings> m_settings;
 
   std::unique_ptr<FileMenuCommands> m_fileMenu;

@@ -83,7 +83,8 @@ void SafetyCommands::RestoreBackup() {
 
 void SafetyCommands::RegisterCommands(CommandRegistry& commands) {
   // The receiver's kept images need no current file.
-  commands.Add(kCmdRestoreBackup, WhenIdle, [this] { RestoreBackup(); });
+  commands.Add(kCmdRestoreBackup, WhenIdle, [this] { RestoreBackup(); }).step =
+      app_texts::kStepRestoreBackup;
   commands.Add(kCmdCompareWithFile, WhenIdle, [this] { CompareWithFile(); });
 }
 

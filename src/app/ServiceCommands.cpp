@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QWidget>
 
+#include "app/AppTexts.h"
 #include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
@@ -43,8 +44,11 @@ void ServiceCommands::ImportSdx() {
 }
 
 void ServiceCommands::RegisterCommands(CommandRegistry& commands) {
-  commands.Add(kCmdImportSdx, InServiceWhenIdle, [this] { ImportSdx(); });
-  commands.Add(kCmdMakeDefault, InServiceWhenIdle, [this] { MakeDefault(); });
+  commands.Add(kCmdImportSdx, InServiceWhenIdle, [this] { ImportSdx(); }).step =
+      app_texts::kStepImportSdx;
+  // Make Default normalises the lists before writing them.
+  commands.Add(kCmdMakeDefault, InServiceWhenIdle, [this] { MakeDefault(); }).step =
+      app_texts::kStepRenumber;
   commands.Add(kCmdCalculateElevation, [this] { CalculateElevation(); });
 }
 

@@ -62,6 +62,9 @@ void TransponderUpdateCommands::UpdateFromList() {
   TransponderUpdateDialog dialog(plan, listName, m_window.DialogParent());
   if (m_window.OpenDialog(dialog) != QDialog::Accepted) return;
   const UpdateResult result = ApplyTransponderUpdate(db, dialog.ChosenPlan());
+  // The step names are the history's texts.
+  m_window.NameStep(
+      QCoreApplication::translate("HistoryCommands", "Update transponders").toStdString());
   m_window.RebuildTree();
   m_window.UpdateTitle();
   m_window.UpdateCommands();

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/Mnemonics.h"
+
 namespace tivane {
 
 WindowMenus::WindowMenus(QMenuBar* bar, std::function<void(int id)> run,
@@ -111,6 +113,7 @@ QMenu* WindowMenus::ContextMenu(const std::vector<MenuEntry>& entries,
     action->setEnabled(commands.Enabled(id, state));
     connect(action, &QAction::triggered, this, [this, id] { m_run(id); });
   }
+  GiveMnemonics(menu);
   return menu;
 }
 

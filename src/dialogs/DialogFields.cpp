@@ -54,7 +54,10 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, EditKind kind, FieldWidth
   SetMinimumFieldWidth(edit, width);
   edit->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QString::fromLatin1(PatternOf(kind))), edit));
-  if (kind == EditKind::ReadOnly) edit->setEnabled(false);
+  if (kind == EditKind::ReadOnly) {
+    edit->setEnabled(false);
+    edit->setFocusPolicy(Qt::NoFocus);  // shown only: Tab and mnemonics pass it by
+  }
   return edit;
 }
 
@@ -101,6 +104,10 @@ QDialogButtonBox* MakeOkCancel(QDialog* dialog) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return buttons;
+}
+
+void ChainTabOrder(const std::vector<QWidget*>& widgets) {
+  for (size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
 }
 
 void FitTitle(QDialog* dialog) {

@@ -61,6 +61,8 @@ QLabel* AddRow(QGridLayout* grid, int row, int column, const char* label, QWidge
 
 // "OK" (the default button, runs accept) and "Cancel" (runs reject) for `dialog`.
 QDialogButtonBox* MakeOkCancel(QDialog* dialog);
+// Tab goes from each of `widgets` to the next, in this order.
+void ChainTabOrder(const std::vector<QWidget*>& widgets);
 // Makes `dialog` at least as wide as its title needs in a window manager's title bar: the title
 // in bold with room for the bar's icon and buttons, in the dialog's font (so at any scale).
 void FitTitle(QDialog* dialog);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DialogTexts.h"
+#include "ui/Mnemonics.h"
 #include "ui/Translation.h"
 
 namespace tivane {
@@ -33,6 +34,7 @@ ImportOptionsDialog::ImportOptionsDialog(bool sdx, QWidget* parent) : QDialog(pa
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  GiveMnemonics(this);
 }
 
 ImportOptions ImportOptionsDialog::Options() const {

@@ -14,6 +14,7 @@
 #include "db/DisplayTexts.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/DialogTexts.h"
+#include "ui/Mnemonics.h"
 #include "ui/Translation.h"
 
 namespace tivane {
@@ -44,6 +45,8 @@ ProgramDialog::ProgramDialog(const ProgramRecord& record, const std::string& sat
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(groups);
   layout->addWidget(MakeOkCancel(this));
+  OrderTabs();
+  GiveMnemonics(this);
   m_edits[kServiceId]->setEnabled(serviceIdEditable);
   Load(record, satelliteName, transponderLabel);
   connect(m_freeCa, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -67,8 +70,8 @@ QGroupBox* ProgramDialog::CreateBasicGroup() {
   for (const auto& spec : edits) {
     m_edits[spec.edit] = MakeEdit(this, spec.name, spec.kind, DigitsWidth(5));
   }
-  auto* useAc3 = new QCheckBox(Tr(dialog_texts::kUseAc3), basic);
-  useAc3->setObjectName(QStringLiteral("useAc3"));
+  m_useAc3 = new QCheckBox(Tr(dialog_texts::kUseAc3), basic);
+  m_useAc3->setObjectName(QStringLiteral("useAc3"));
   m_satId = MakeEdit(basic, "satId", EditKind::ReadOnly, DigitsWidth(3));
   m_satelliteName = MakeEdit(basic, "satelliteName", EditKind::ReadOnly, kNameWidth);
   m_tpId = MakeEdit(basic, "tpId", EditKind::ReadOnly, DigitsWidth(5));
@@ -91,7 +94,7 @@ QGroupBox* ProgramDialog::CreateBasicGroup() {
   AddRow(basicGrid, 2, 2, dialog_texts::kVideoTypeLabel, m_videoType);
   AddRow(basicGrid, 3, 0, dialog_texts::kAudPidLabel, m_edits[kAudPid]);
   AddRow(basicGrid, 3, 2, dialog_texts::kAc3PidLabel, m_edits[kAc3Pid]);
-  basicGrid->addWidget(useAc3, 3, 4);
+  basicGrid->addWidget(m_useAc3, 3, 4);
   AddRow(basicGrid, 4, 0, dialog_texts::kPcrPidLabel, m_edits[kPcrPid]);
   AddRow(basicGrid, 4, 2, dialog_texts::kPmtPidLabel, m_edits[kPmtPid]);
   AddRow(basicGrid, 5, 0, dialog_texts::kSubtPidLabel, m_edits[kSubtPid]);
@@ -130,6 +133,17 @@ QGroupBox* ProgramDialog::CreateAdvancedGroup() {
   }
   advancedGrid->addWidget(favouriteGroup, 7, 0, 1, 2);
   return advanced;
+}
+
+void ProgramDialog::OrderTabs() {
+  std::vector<QWidget*> order = {
+      m_name,           m_edits[kServiceId], m_edits[kVidPid], m_videoType,
+      m_edits[kAudPid], m_edits[kAc3Pid],    m_useAc3,         m_edits[kPcrPid],
+      m_edits[kPmtPid], m_edits[kSubtPid],   m_edits[kTtxPid], m_audioMode,
+      m_skip,           m_lock,              m_freeCa,         m_encryptSystem,
+      m_edits[kEmmPid], m_edits[kEcmPid]};
+  order.insert(order.end(), m_favourites.begin(), m_favourites.end());
+  ChainTabOrder(order);
 }
 
 void ProgramDialog::Load(const ProgramRecord& record, const std::string& satelliteName,

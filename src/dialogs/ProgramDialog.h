@@ -57,6 +57,8 @@ class ProgramDialog : public QDialog {
   void Load(const ProgramRecord& record, const std::string& satelliteName,
             const std::string& transponderLabel);
   void EnableScrambling(bool scrambled);
+  // Tab goes through each group row by row, the basic group first, then to the buttons.
+  void OrderTabs();
 
   ProgramRecord m_record;
   Reporter& m_reporter;
@@ -64,6 +66,7 @@ class ProgramDialog : public QDialog {
   QLineEdit* m_name;
   std::array<QLineEdit*, kEditCount> m_edits{};
   std::array<QCheckBox*, 8> m_favourites{};
+  QCheckBox* m_useAc3;
   QComboBox* m_videoType;
   QComboBox* m_audioMode;
   QComboBox* m_skip;

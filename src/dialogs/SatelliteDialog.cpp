@@ -14,6 +14,7 @@
 #include "db/DvbText.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/DialogTexts.h"
+#include "ui/Mnemonics.h"
 #include "ui/Translation.h"
 
 namespace tivane {
@@ -40,6 +41,7 @@ SatelliteDialog::SatelliteDialog(const SatelliteRecord& record, const SatelliteC
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(CreateGroup(counts));
   layout->addWidget(MakeOkCancel(this));
+  GiveMnemonics(this);
   Load(record);
   connect(m_lnbType, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &SatelliteDialog::OnLnbTypeChanged);
@@ -68,6 +70,8 @@ QGroupBox* SatelliteDialog::CreateGroup(const SatelliteCounts& counts) {
   m_port10Label->setObjectName(QStringLiteral("diseqc10Label"));
   m_port11Label = new QLabel(Tr(dialog_texts::kDiSEqC11Label), group);
   m_port11Label->setObjectName(QStringLiteral("diseqc11Label"));
+  m_port10Label->setBuddy(m_port10);
+  m_port11Label->setBuddy(m_port11);
 
   AddRow(grid, 0, 0, dialog_texts::kSatelliteIdLabel, m_satId);
   AddRow(grid, 1, 0, dialog_texts::kSatelliteNameLabel, m_name);

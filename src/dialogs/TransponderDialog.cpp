@@ -11,6 +11,7 @@
 #include "db/DisplayTexts.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/DialogTexts.h"
+#include "ui/Mnemonics.h"
 #include "ui/Translation.h"
 
 namespace tivane {
@@ -68,6 +69,7 @@ TransponderDialog::TransponderDialog(const TransponderRecord& record, Reporter& 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addWidget(MakeOkCancel(this));
+  GiveMnemonics(this);
 
   m_polarisation->setCurrentIndex(static_cast<int>(record.Polarisation()));
   m_inversion->setCurrentIndex(0);

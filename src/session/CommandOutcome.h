@@ -13,12 +13,14 @@ enum class CommandOutcome {
   Changed,    // the database was changed or regrouped: rebuild the views; a step of the history
   Replaced,   // a file's records replaced the database: rebuild the views; the history restarts
   Appended,   // a file's records were added to the database: rebuild the views; a step
+  Saved,      // the database was regrouped and written to its file: rebuild the views; a step,
+              // and what was written is the unmodified state
 };
 
 // Whether the database is other than before: the views are rebuilt.
 constexpr bool ChangedTheData(CommandOutcome outcome) {
   return outcome == CommandOutcome::Changed || outcome == CommandOutcome::Replaced ||
-         outcome == CommandOutcome::Appended;
+         outcome == CommandOutcome::Appended || outcome == CommandOutcome::Saved;
 }
 
 }  // namespace tivane

@@ -164,8 +164,7 @@ bool FileCommands::SaveTo(const std::string& path) {
 
 CommandOutcome FileCommands::Save() {
   if (!m_currentFileIsDbm) return SaveAs();
-  SaveTo(m_currentFileName);
-  return CommandOutcome::Changed;
+  return SaveTo(m_currentFileName) ? CommandOutcome::Saved : CommandOutcome::Changed;
 }
 
 CommandOutcome FileCommands::SaveAs() {
@@ -173,12 +172,11 @@ CommandOutcome FileCommands::SaveAs() {
       m_reporter.ChooseSaveFile(SaveAsDialog(DialogFolder(kSaveAsDialog), m_options.clock()));
   if (!path || path->empty()) return CommandOutcome::Cancelled;
   RememberFolder(kSaveAsDialog, *path);
-  if (SaveTo(*path)) {
-    // What was just written is what Save writes into next.
-    m_currentFileName = *path;
-    m_currentFileIsDbm = true;
-  }
-  return CommandOutcome::Changed;
+  if (!SaveTo(*path)) return CommandOutcome::Changed;  // regrouped all the same
+  // What was just written is what Save writes into next.
+  m_currentFileName = *path;
+  m_currentFileIsDbm = true;
+  return CommandOutcome::Saved;
 }
 
 CloseDecision FileCommands::DecideClose() {

@@ -19,6 +19,16 @@ QPoint PlaceBesideFrame(QSize size, const QRect& beside, const QRect& available)
   return {x, y};
 }
 
+QSize RoomInside(const QRect& available, const QMargins& frame) {
+  return available.size().shrunkBy(frame);
+}
+
+QPoint KeptInside(const QRect& frame, const QRect& available) {
+  const int x = std::min(frame.left(), available.right() + 1 - frame.width());
+  const int y = std::min(frame.top(), available.bottom() + 1 - frame.height());
+  return {std::max(x, available.left()), std::max(y, available.top())};
+}
+
 void PlaceBeside(QWidget* window, const QWidget* beside) {
   const QScreen* screen = beside->screen();
   if (!screen) return;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where a window that accompanies another one goes: beside it on the screen, not over it.
+// Where windows go on the screen: one that accompanies another beside it, not over it; a window
+// within the screen's free area together with its frame.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -17,5 +19,12 @@ QPoint PlaceBesideFrame(QSize size, const QRect& beside, const QRect& available)
 
 // Moves `window` (not shown yet) beside `beside` on the screen `beside` is on.
 void PlaceBeside(QWidget* window, const QWidget* beside);
+
+// The largest size a window may have for it and the `frame` a window manager puts around it to
+// fit into `available`.
+QSize RoomInside(const QRect& available, const QMargins& frame);
+// Where the top-left corner of `frame` (a window's outer rectangle) goes for as much of it as
+// fits to lie inside `available`: moved up and left as far as needed, never beyond its top-left.
+QPoint KeptInside(const QRect& frame, const QRect& available);
 
 }  // namespace tivane

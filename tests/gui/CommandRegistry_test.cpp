@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,10 +44,8 @@ TEST_F(CommandRulesTest, EveryEntryHasACommand) {
   for (const MenuEntry& entry : TreeContextMenu()) ids.push_back(entry.id);
   for (const ToolButton& button : ToolButtons()) ids.push_back(button.id);
   for (int id = kCmdFavouriteSet1; id < kCmdFavouriteEnd; ++id) ids.push_back(id);
-  // Entries whose commands are still being built; each goes once its group registers it.
-  const std::vector<int> unbuilt = {kCmdServiceLog};
   for (int id : ids) {
-    if (id == kCmdSeparator || std::count(unbuilt.begin(), unbuilt.end(), id)) continue;
+    if (id == kCmdSeparator) continue;
     EXPECT_NE(window->Commands().Find(id), nullptr) << id;
   }
 }

@@ -35,6 +35,16 @@ inline QComboBox* ListOf(const QWidget* dialog, const char* name) {
   return ControlOf<QComboBox>(dialog, name);
 }
 
+// A caption as shown, without the marker of its mnemonic ("&&" shows one ampersand).
+inline std::string Shown(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown.toStdString();
+}
+
 inline std::string TextOf(const QWidget* dialog, const char* name) {
   return EditOf(dialog, name)->text().toStdString();
 }

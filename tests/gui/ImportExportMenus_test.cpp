@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "DialogControls.h"
 #include "MainWindowFixture.h"
 #include "formats/FileFormats.h"
 #include "support/DatabaseBuilder.h"
@@ -60,7 +61,7 @@ TEST_F(ImportExportMenusTest, FileMenuHoldsTheImportsAndExports) {
     const bool import = action->text() == "&Import";
     if (!action->menu() || (!import && action->text() != "E&xport")) continue;
     auto& texts = import ? imports : exports;
-    for (QAction* entry : action->menu()->actions()) texts.push_back(entry->text().toStdString());
+    for (QAction* entry : action->menu()->actions()) texts.push_back(testing::Shown(entry->text()));
   }
   EXPECT_EQ(imports,
             (std::vector<std::string>{"SatcoDX list...", "satellites.xml...", "VDR channels.conf...",

@@ -28,7 +28,9 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <set>
 #include "dialogs/AboutDialog.h"
 #include "formats/FileFormats.h"
 #include "gui/ScopedIconTheme.h"
@@ -118,6 +120,43 @@ TEST_F(MainDialogTest, ListFileDialogsStartWhereTheirLastFileWas) {
     EXPECT_EQ(window->Settings().LastFolder(QString::fromLatin1(c.dialog)).toStdString(),
               chosenFolder);
   }
+}
+
+// Every entry of the context menus and of File > Import and Export (with its submenus) can be
+// reached by a letter of its own.
+TEST_F(MainDialogTest, TheContextMenusAndTheImportSubmenuHaveMnemonics) {
+  window->Database() = BuildDatabase(1, 2, 6);
+  window->RebuildTree();
+  SelectTreeItem("All Prog");
+  const auto popUp = [](QAbstractScrollArea* view, const char* name) {
+    emit view->customContextMenuRequested(QPoint(5, 5));
+    return view->findChild<QMenu*>(QLatin1String(name));
+  };
+  std::vector<QMenu*> menus = {popUp(window->ListView(), "listContextMenu"),
+                               popUp(window->Tree(), "treeContextMenu")};
+  for (QAction* entry : window->MenuOf(kCmdOpenDbm)->actions()) {
+    if (entry->menu() && (entry->text() == "&Import" || entry->text() == "E&xport")) {
+      menus.push_back(entry->menu());
+    }
+  }
+  ASSERT_EQ(menus.size(), 4u);
+  for (size_t m = 0; m < menus.size(); ++m) {
+    ASSERT_NE(menus[m], nullptr) << m;
+    std::vector<QMenu*> all = {menus[m]};
+    for (QMenu* sub : menus[m]->findChildren<QMenu*>()) all.push_back(sub);
+    for (QMenu* menu : all) {
+      std::set<QChar> letters;
+      for (QAction* entry : menu->actions()) {
+        if (entry->isSeparator()) continue;
+        const QString text = entry->text();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        ASSERT_GE(at, 0) << text.toStdString();
+        EXPECT_TRUE(letters.insert(text[at + 1].toCaseFolded()).second) << text.toStdString();
+      }
+    }
+  }
+  EXPECT_EQ(menus[0]->actions().front()->text(), "&Lock");
+  for (QMenu* menu : {menus[0], menus[1]}) menu->close();
 }
 
 TEST_F(MainDialogTest, EachTableKeepsItsOwnScrollPosition) {

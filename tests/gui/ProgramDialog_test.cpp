@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "DialogControls.h"
 #include "dialogs/DialogTexts.h"
@@ -85,7 +86,7 @@ TEST_F(ProgramDialogTest, ShowsCaptionListsIdentitiesAndTexts) {
   EXPECT_FALSE(ControlOf<QCheckBox>(&dialog, "useAc3")->isChecked());
   for (int f = 0; f < 8; ++f) {
     QCheckBox* box = ControlOf<QCheckBox>(&dialog, kFavourites[f]);
-    EXPECT_EQ(box->text().toStdString(), "Fav" + std::to_string(f + 1));
+    EXPECT_EQ(Shown(box->text()), "Fav" + std::to_string(f + 1));
     EXPECT_EQ(box->isChecked(), ((record.Favourite() >> f) & 1) != 0) << f;
   }
 }
@@ -361,6 +362,32 @@ TEST_F(ProgramDialogTest, ServiceIdShowsItsHexadecimalAsTheListDoes) {
   EXPECT_EQ(hex->text().toStdString(), "hex 0100");
   dialog.findChild<QLineEdit*>("serviceId")->setText("70000");
   EXPECT_EQ(hex->text().toStdString(), "");
+}
+
+// Tab goes through the basic group row by row (left to right), then the advanced one, then to
+// the buttons and round again; fields shown only are passed by.
+TEST_F(ProgramDialogTest, TabFollowsTheFieldsRowByRow) {
+  ProgramDialog dialog(EverySetRecord(), "ASTRA 19.2E", "11494 H22000", true, reporter);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QWidget* first = EditOf(&dialog, kName);
+  first->setFocus();
+  std::vector<std::string> visited;
+  for (QWidget* at = first; visited.size() < 40;) {
+    QTest::keyClick(at, Qt::Key_Tab);
+    at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    if (at == first) break;
+    visited.push_back(qobject_cast<QPushButton*>(at) ? "button" : at->objectName().toStdString());
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{
+                         "serviceId", "vidPid",     "videoType",  "audPid",     "ac3Pid",
+                         "useAc3",    "pcrPid",     "pmtPid",     "subtPid",    "ttxPid",
+                         "audioMode", "skip",       "lock",       "freeCa",     "encryptSystem",
+                         "emmPid",    "ecmPid",     "favourite1", "favourite2", "favourite3",
+                         "favourite4", "favourite5", "favourite6", "favourite7", "favourite8",
+                         "button",    "button"}));
 }
 
 }  // namespace

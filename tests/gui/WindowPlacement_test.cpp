@@ -29,5 +29,25 @@ TEST(WindowPlacement, ABesideWindowGoesRightThenLeftOfTheOtherAndStaysOnTheScree
             QPoint(300, 0));
 }
 
+// A window manager's frame (here 1 px at the sides, a 20 px title bar and a 5 px bottom edge)
+// counts against the room, and a frame that sticks out is moved back onto the screen.
+TEST(WindowPlacement, AWindowAndItsFrameStayInsideTheFreeArea) {
+  const QRect screen(0, 0, 1600, 1000);
+  const QMargins frame(1, 20, 1, 5);
+  EXPECT_EQ(RoomInside(screen, frame), QSize(1598, 975));
+  EXPECT_EQ(RoomInside(screen, QMargins()), QSize(1600, 1000));
+  const struct {
+    const char* where;
+    QRect frame;
+    QPoint corner;
+  } cases[] = {
+      {"inside already", QRect(10, 10, 800, 600), QPoint(10, 10)},
+      {"below the bottom", QRect(0, 20, 1600, 1000), QPoint(0, 0)},
+      {"past the right edge", QRect(1000, 100, 800, 600), QPoint(800, 100)},
+      {"larger than the area: its top-left shown", QRect(-50, -30, 1700, 1100), QPoint(0, 0)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeptInside(c.frame, screen), c.corner) << c.where;
+}
+
 }  // namespace
 }  // namespace tivane

@@ -160,7 +160,7 @@ TEST_F(FileCommandsTest, DbmWithAWrongChecksumLoadsNothingButSaveWritesIntoIt) {
   EXPECT_EQ(m_db.SatelliteCount(), 3);
   EXPECT_TRUE(m_commands.CanSave());
   m_db.SetModified(true);
-  EXPECT_EQ(m_commands.Save(), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.Save(), CommandOutcome::Saved);
   EXPECT_EQ(m_reporter.MessageTexts().back(), "Save data to file successfully!");
   EXPECT_FALSE(m_db.Modified());
   ChannelDatabase back;
@@ -225,14 +225,14 @@ TEST_F(FileCommandsTest, SaveAfterOpenBinRunsSaveAs) {
   m_db.SetModified(true);
   const std::string target = m_folder.File("saved.DBM");
   m_reporter.QueueFiles({target});
-  EXPECT_EQ(m_commands.Save(), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.Save(), CommandOutcome::Saved);
   EXPECT_EQ(ReadText(image), before);
   EXPECT_EQ(ReadText(target).size(), 6u + 785252u) << "written into a blank template";
   EXPECT_FALSE(m_db.Modified());
   EXPECT_EQ(m_commands.CurrentFileName(), target);  // the next Save writes there, not the image
   m_reporter.Clear();
   m_db.SetModified(true);
-  EXPECT_EQ(m_commands.Save(), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.Save(), CommandOutcome::Saved);
   EXPECT_TRUE(m_reporter.FileDialogs().empty());
   EXPECT_EQ(ReadText(image), before);
   EXPECT_FALSE(m_db.Modified());
@@ -245,7 +245,7 @@ TEST_F(FileCommandsTest, SaveAsOffersTheDefaultNameAndMakesTheSavedFileCurrent) 
   m_db.SetModified(true);
   const std::string target = m_folder.File("copy.DBM");
   m_reporter.QueueFiles({target});
-  EXPECT_EQ(m_commands.SaveAs(), CommandOutcome::Changed);
+  EXPECT_EQ(m_commands.SaveAs(), CommandOutcome::Saved);
   const FileDialogSpec spec = m_reporter.FileDialogs().back();
   EXPECT_EQ(spec.fileName, "QZ6060_DATABASE_DEF_1203151007.DBM");
   EXPECT_EQ(spec.defaultSuffix, "DBM");
@@ -277,7 +277,7 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsModified) {
   m_db = BuildDatabase(1, 1, 1);
   m_db.SetModified(true);
   m_reporter.QueueFiles({m_folder.File("missing/x.DBM")});
-  m_commands.SaveAs();
+  EXPECT_EQ(m_commands.SaveAs(), CommandOutcome::Changed);  // regrouped, but not saved
   // The reason follows on a second line.
   EXPECT_EQ(m_reporter.Messages().back().text,
             "Save data to file failed!\ncannot create a file in " + m_folder.File("missing") +

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window in the system's language: run with LANG=de_DE.UTF-8 or LANG=tr_TR.UTF-8 (the build
-// registers both), it loads Qt's and Tivane's translations and shows its menus, dialogs and
-// message boxes in that language.
+// The window in the system's language: run with LANG=de_DE.UTF-8 or LANG=tr_TR.UTF-8, or with
+// LANGUAGE naming one of them first (the build registers these runs), it loads Qt's and
+// Tivane's translations and shows its menus, dialogs and message boxes in that language.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
 #include <QMessageBox>
 #include <QTimer>
+#include <map>
 
 #include "app/AppTexts.h"
 #include "app/CommandTable.h"
@@ -60,8 +62,10 @@ const Expected kLanguages[] = {
 class WindowLanguage : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The first of the languages the person asks for (LANGUAGE, else the locale's).
+    const QLocale asked(QLocale().uiLanguages().value(0));
     for (const Expected& language : kLanguages) {
-      if (QLocale().language() == language.language) expected = &language;
+      if (asked.language() == language.language) expected = &language;
     }
     if (!expected) GTEST_SKIP() << "runs under LANG=de_DE.UTF-8 or tr_TR.UTF-8";
     // The test program lies in the build tree's tests folder, beside the window's src folder:
@@ -83,6 +87,45 @@ TEST_F(WindowLanguage, MenusAndTheTreeSpeakTheSystemsLanguage) {
   EXPECT_EQ(window.MenuAction(kCmdSaveAs)->text().toStdString(), expected->saveAs);
   EXPECT_EQ(window.Tree()->model()->index(0, 0).data().toString().toStdString(),
             expected->allProg);
+}
+
+// The letter after a single '&', lower case; none when the text has no mnemonic.
+QChar Mnemonic(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return {};
+}
+
+// Where two entries of one menu (or two menus of the bar) share a mnemonic, in `menu`'s tree.
+void CollectMnemonicClashes(const QString& where, const QList<QAction*>& actions,
+                            QStringList& clashes) {
+  std::map<QChar, QString> taken;
+  for (QAction* action : actions) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    const QChar letter = Mnemonic(action->text());
+    if (!letter.isNull()) {
+      const auto [it, fresh] = taken.emplace(letter, action->text());
+      if (!fresh) clashes << where + ": " + it->second + " / " + action->text();
+    }
+    if (action->menu()) {
+      CollectMnemonicClashes(where + " > " + action->text(), action->menu()->actions(), clashes);
+    }
+  }
+}
+
+TEST_F(WindowLanguage, NoTwoEntriesOfAMenuShareAMnemonic) {
+  testing::ScriptedReporter reporter;
+  MainDialog window(&reporter);
+  window.SetServiceMode(true);  // every entry there is
+  QStringList clashes;
+  CollectMnemonicClashes(QStringLiteral("menu bar"), window.menuBar()->actions(), clashes);
+  EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
 }
 
 // A satellite named like a marked text ("Edit") keeps its name; its coded values and the

@@ -2119,6 +2119,21 @@ Zeile %d: %s</translation>
     </message>
 </context>
 <context>
+    <name>tivane::ReceiverLabelField</name>
+    <message>
+        <source>for the service log</source>
+        <translation>für das Serviceprotokoll</translation>
+    </message>
+    <message>
+        <source>The receiver on this port, as the service log names its transfers</source>
+        <translation>Der Empfänger an diesem Anschluss, wie das Serviceprotokoll seine Übertragungen benennt</translation>
+    </message>
+    <message>
+        <source>Receiver:</source>
+        <translation>Empfänger:</translation>
+    </message>
+</context>
+<context>
     <name>tivane::ServiceLogDialog</name>
     <message>
         <source>Since</source>

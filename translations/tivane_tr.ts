@@ -2119,6 +2119,21 @@ satır %d: %s</translation>
     </message>
 </context>
 <context>
+    <name>tivane::ReceiverLabelField</name>
+    <message>
+        <source>for the service log</source>
+        <translation>servis günlüğü için</translation>
+    </message>
+    <message>
+        <source>The receiver on this port, as the service log names its transfers</source>
+        <translation>Bu bağlantı noktasındaki alıcı; servis günlüğü aktarımlarını bu adla kaydeder</translation>
+    </message>
+    <message>
+        <source>Receiver:</source>
+        <translation>Alıcı:</translation>
+    </message>
+</context>
+<context>
     <name>tivane::ServiceLogDialog</name>
     <message>
         <source>Since</source>

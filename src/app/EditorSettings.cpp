@@ -4,6 +4,7 @@
 #include <QBasicTimer>
 #include <QEvent>
 #include <QTimerEvent>
+#include <QUrl>
 #include <QVariant>
 
 namespace tivane {
@@ -46,6 +47,10 @@ class LaterWrittenSettings : public QSettings {
 
 QString FolderKey(const QString& dialog) { return QStringLiteral("folders/") + dialog; }
 QString ColumnsKey(const QString& table) { return QStringLiteral("columns/") + table; }
+// A device path holds slashes, which a settings key would take as groups.
+QString ReceiverLabelKey(const QString& port) {
+  return QStringLiteral("receiverLabels/") + QString::fromLatin1(QUrl::toPercentEncoding(port));
+}
 
 }  // namespace
 
@@ -96,6 +101,18 @@ void EditorSettings::SetLimitSilentWaits(bool on) { m_settings->setValue(kLimitS
 QString EditorSettings::ComPort() const { return m_settings->value(kComPortKey).toString(); }
 
 void EditorSettings::SetComPort(const QString& port) { m_settings->setValue(kComPortKey, port); }
+
+QString EditorSettings::ReceiverLabel(const QString& port) const {
+  return m_settings->value(ReceiverLabelKey(port)).toString();
+}
+
+void EditorSettings::SetReceiverLabel(const QString& port, const QString& label) {
+  if (label.isEmpty()) {
+    m_settings->remove(ReceiverLabelKey(port));
+  } else {
+    m_settings->setValue(ReceiverLabelKey(port), label);
+  }
+}
 
 QByteArray EditorSettings::WindowGeometry() const {
   return m_settings->value(kGeometryKey).toByteArray();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the editor remembers between runs: recent files, the file dialogs' folders, the COM port,
-// the window's geometry, the tree/list splitter and each table's column widths.
+// the receiver label of each port, the window's geometry, the tree/list splitter and each
+// table's column widths.
 #pragma once
 
 #include <QByteArray>
@@ -43,6 +44,10 @@ class EditorSettings {
 
   QString ComPort() const;
   void SetComPort(const QString& port);
+  // The receiver label the service log names the transfers on `port` with ("COM1",
+  // "/dev/ttyUSB0"); empty: none yet. An empty label is forgotten.
+  QString ReceiverLabel(const QString& port) const;
+  void SetReceiverLabel(const QString& port, const QString& label);
 
   QByteArray WindowGeometry() const;
   void SetWindowGeometry(const QByteArray& geometry);

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
@@ -37,6 +38,7 @@
 #include "app/NavigationTree.h"
 #include "app/PrintCommands.h"
 #include "app/QtReporter.h"
+#include "app/ReceiverLabelField.h"
 #include "app/SafetyCommands.h"
 #include "app/ServiceLogCommands.h"
 #include "app/ServiceTexts.h"
@@ -200,8 +202,15 @@ void MainDialog::RegisterCommands() {
   m_update->RegisterCommands(m_commands);
   m_serviceLog->RegisterCommands(m_commands);
   m_transfers->RegisterCommands(m_commands);
-  connect(m_transfers.get(), &TransferCommands::PortSelected, this,
-          [this] { m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label)); });
+  connect(m_transfers.get(), &TransferCommands::PortSelected, this, [this] {
+    m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label));
+    ShowReceiverLabel();
+  });
+  connect(m_receiverField, &ReceiverLabelField::LabelEdited, this, [this](const QString& label) {
+    m_settings->SetReceiverLabel(QString::fromStdString(m_transfers->Port().label),
+                                 label.trimmed());
+    m_transfers->SetReceiverLabel(label.trimmed().toStdString());
+  });
   connect(m_transfers.get(), &TransferCommands::OptionsChanged, this, [this] {
     m_settings->SetVerifyAfterUpload(m_transfers->VerifyAfterUpload());
     m_settings->SetBackUpBeforeUpload(m_transfers->BackUpBeforeUpload());
@@ -272,6 +281,14 @@ MainDialog::~MainDialog() = default;
 void MainDialog::CreateMenus() {
   m_menus = new WindowMenus(
       menuBar(), [this](int id) { RunCommand(id); }, [this] { UpdateCommands(); });
+  // The receiver label sits under Select COM port: it belongs to the port chosen there.
+  QMenu* transfer = m_menus->MenuOf(kCmdSelectComPort);
+  const QList<QAction*> entries = transfer->actions();
+  const qsizetype after = entries.indexOf(m_menus->Action(kCmdSelectComPort)) + 1;
+  m_receiverField = new ReceiverLabelField(transfer);
+  auto* field = new QWidgetAction(transfer);
+  field->setDefaultWidget(m_receiverField);
+  transfer->insertAction(after < entries.size() ? entries[after] : nullptr, field);
 }
 
 void MainDialog::CreateTreeContextMenu() {
@@ -296,6 +313,13 @@ void MainDialog::CreateToolBar() {
   }
   connect(m_toolBar, &FlatToolBar::CommandTriggered, this, &MainDialog::RunCommand);
   addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void MainDialog::ShowReceiverLabel() {
+  const QString label =
+      m_settings->ReceiverLabel(QString::fromStdString(m_transfers->Port().label));
+  m_receiverField->ShowLabel(label);
+  m_transfers->SetReceiverLabel(label.toStdString());
 }
 
 void MainDialog::CreateCentralArea() {
@@ -519,6 +543,7 @@ void MainDialog::UseSettings(std::unique_ptr<EditorSettings> settings) {
   m_restoredTreeWidth = m_settings->SplitterState().toInt();
   const QString port = m_settings->ComPort();
   if (!port.isEmpty()) m_transfers->SetPort(PortFromLabel(port.toStdString()));
+  ShowReceiverLabel();
   m_listPane->TakeColumnWidths(*m_settings);
   UpdateCommands();
 }

@@ -50,6 +50,7 @@ class PrintCommands;
 class FileMenuCommands;
 class FlatToolBar;
 class NavigationTree;
+class ReceiverLabelField;
 class SafetyCommands;
 class ServiceLogCommands;
 class TransferCommands;
@@ -118,6 +119,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   QTabBar* Tabs() const { return m_tabs; }
   QTableView* ListView() const;
   FlatToolBar* ToolBar() const { return m_toolBar; }
+  ReceiverLabelField* ReceiverLabel() const { return m_receiverField; }
   CProgressBar* ProgressBar() const { return m_progress; }
   QLabel* CountPane(int index) const { return m_countPanes.at(static_cast<size_t>(index)); }
   QAction* MenuAction(int id) const;
@@ -169,6 +171,8 @@ class MainDialog : public QMainWindow, public CommandWindow {
   // and keeps a shown window with its frame on the screen.
   void FitToScreen();
   void CreateToolBar();
+  // Shows the label remembered for the transfers' port and hands it to them.
+  void ShowReceiverLabel();
   void CreateStatusBar();
   void CreateCentralArea();
   CommandState CurrentCommandState() const;
@@ -191,6 +195,7 @@ class MainDialog : public QMainWindow, public CommandWindow {
   bool m_closeConfirmed = false;
 
   FlatToolBar* m_toolBar = nullptr;
+  ReceiverLabelField* m_receiverField = nullptr;
   QTabBar* m_tabs = nullptr;
   NavigationTree* m_tree = nullptr;
   ListPane* m_listPane = nullptr;

@@ -139,6 +139,7 @@ void TransferCommands::Start(link::TransferKind kind) {
     database = &m_working;
   }
   m_kind = kind;
+  m_sessionLabel = m_label;
   m_running = true;
   m_cancelRequested = false;
   m_window.SetTransferring(true);
@@ -185,7 +186,8 @@ void TransferCommands::WriteServiceLog() {
   (m_kind == link::TransferKind::Download ? files.received : files.sent) = file;
   if (m_kind == link::TransferKind::Upgrade) files.sent.clear();
   std::string why;
-  if (!m_log.Write(m_kind, m_session->LastOutcome(), files, {}, DefaultServiceLogPath(), &why)) {
+  if (!m_log.Write(m_kind, m_session->LastOutcome(), files, m_sessionLabel, DefaultServiceLogPath(),
+                   &why)) {
     m_window.Report().Message(FormatText(service_texts::kServiceLogUnwritten, why.c_str()),
                               Icon::Warning, Buttons::Ok);
   }

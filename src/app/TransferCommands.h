@@ -70,6 +70,8 @@ class TransferCommands : public QObject {
   link::TransferOutcome LastOutcome() const { return m_session->LastOutcome(); }
   // Where the window's file name comes from, for the service log's records.
   void SetFileNameSource(std::function<std::string()> source) { m_fileName = std::move(source); }
+  // The receiver label the service log's records of the next session name.
+  void SetReceiverLabel(std::string label) { m_label = std::move(label); }
 
  signals:
   // The person chose a port in the COM port dialog.
@@ -109,6 +111,8 @@ class TransferCommands : public QObject {
   link::TransferLog m_log;
   link::TransferKind m_kind = link::TransferKind::Upload;
   std::function<std::string()> m_fileName;
+  std::string m_label;
+  std::string m_sessionLabel;  // the label as the running session started
 };
 
 }  // namespace tivane

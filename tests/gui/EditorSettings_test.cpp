@@ -38,6 +38,25 @@ TEST(EditorSettings, SurviveARestartInTheirFile) {
   EXPECT_EQ(fresh.ComPort(), "");
 }
 
+TEST(EditorSettings, KeepAReceiverLabelPerPortAndForgetAnEmptyOne) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("tivane.ini");
+  {
+    EditorSettings settings(file);
+    settings.SetReceiverLabel("COM1", "Bench 3");
+    settings.SetReceiverLabel("/dev/ttyUSB0", "Shop 4 / back room");
+    settings.SetReceiverLabel("/dev/ttyUSB1", "gone soon");
+    settings.SetReceiverLabel("/dev/ttyUSB1", "");
+    settings.Sync();
+  }
+  EditorSettings again(file);
+  EXPECT_EQ(again.ReceiverLabel("COM1"), "Bench 3");
+  EXPECT_EQ(again.ReceiverLabel("/dev/ttyUSB0"), "Shop 4 / back room");
+  EXPECT_EQ(again.ReceiverLabel("/dev/ttyUSB1"), "");
+  EXPECT_EQ(again.ReceiverLabel("/dev/ttyUSB"), "");  // a path's start is not its port
+  EXPECT_EQ(again.ReceiverLabel("COM2"), "");
+}
+
 // A change is written to the file by the event loop a moment later (a paint that waits is not
 // held up by the write), or when the settings go.
 TEST(EditorSettings, AChangeReachesTheFileSoonOrWhenTheSettingsGo) {

@@ -2,6 +2,9 @@
 #include "app/TransferCommands.h"
 
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
 #include <unistd.h>
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 
 #include "GuiWait.h"
 #include "MainWindowFixture.h"
+#include "app/ReceiverLabelField.h"
 #include "app/ServiceTexts.h"
 #include "common/InputBytes.h"
 #include "common/Sha256.h"
@@ -284,6 +288,8 @@ TEST_F(TransferCommandsTest, AWindowUploadGoesIntoTheServiceLog) {
   LoadDatabase(BuildDatabase(2, 4, 9));
   Transfers().SetPort(Device(sim.Device()));
   Transfers().SetTiming({0.1});
+  // The receiver's label as typed into the Transfer menu's field.
+  QTest::keyClicks(window->ReceiverLabel()->Field(), "Shop 4");
   reporter.QueueAnswer(Answer::Yes);
   window->RunCommand(kCmdToDvb);
   ASSERT_TRUE(WaitForIdle()) << sim.Log();
@@ -301,6 +307,7 @@ TEST_F(TransferCommandsTest, AWindowUploadGoesIntoTheServiceLog) {
   EXPECT_EQ(r.port, sim.Device());
   EXPECT_EQ(r.sha256, Sha256Hex(sent.data(), sent.size()));
   EXPECT_EQ(r.tv + r.radio, 9);
+  EXPECT_EQ(r.label, "Shop 4");
 }
 
 TEST_F(TransferCommandsTest, UploadsToTheSimulatorAndDownloadsTheSameListsBack) {

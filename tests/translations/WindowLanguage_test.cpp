@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window in the system's language: run with LANG=de_DE.UTF-8 or LANG=tr_TR.UTF-8 (the build
-// registers both), it loads Qt's and Tivane's translations and shows its menus, dialogs and
-// message boxes in that language.
+// The window in the system's language: run with LANG=de_DE.UTF-8 or LANG=tr_TR.UTF-8, or with
+// LANGUAGE naming one of them first (the build registers these runs), it loads Qt's and
+// Tivane's translations and shows its menus, dialogs and message boxes in that language.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -62,8 +62,10 @@ const Expected kLanguages[] = {
 class WindowLanguage : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The first of the languages the person asks for (LANGUAGE, else the locale's).
+    const QLocale asked(QLocale().uiLanguages().value(0));
     for (const Expected& language : kLanguages) {
-      if (QLocale().language() == language.language) expected = &language;
+      if (asked.language() == language.language) expected = &language;
     }
     if (!expected) GTEST_SKIP() << "runs under LANG=de_DE.UTF-8 or tr_TR.UTF-8";
     // The test program lies in the build tree's tests folder, beside the window's src folder:

@@ -2039,6 +2039,22 @@ satır %d: %s</translation>
         <source>%s &quot;%s&quot; (service %u on %s)</source>
         <translation>%1$s &quot;%2$s&quot; (%4$s üzerinde %3$u servisi)</translation>
     </message>
+    <message>
+        <source>%s files are written, not read</source>
+        <translation>%s dosyaları yalnızca yazılır, okunmaz</translation>
+    </message>
+    <message>
+        <source>%s files hold no satellites to choose from</source>
+        <translation>%s dosyalarında seçilecek uydu yok</translation>
+    </message>
+    <message>
+        <source>a %s</source>
+        <translation>%s</translation>
+    </message>
+    <message>
+        <source>neither %s nor %s</source>
+        <translation>ne %s ne de %s</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

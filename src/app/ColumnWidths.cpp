@@ -2,6 +2,8 @@
 #include "app/ColumnWidths.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyleOptionHeader>
 #include <QStyle>
 #include <QTableView>
 
@@ -18,13 +20,16 @@ int ColumnWidth(const ColumnSpec& spec, const QTableView* list) {
                        ? spec.fixedPixels
                        : metrics.horizontalAdvance(QString::fromLatin1(spec.measuredText)) +
                              spec.extraSpaces * metrics.horizontalAdvance(QLatin1Char(' '));
-  // A translated title wider than the rule's text gets its room, so that it is not cut.
-  const QString title = Tr(spec.title);
-  const int titled =
-      title == QLatin1String(spec.title)
-          ? rule
-          : std::max(rule, metrics.horizontalAdvance(title) +
-                               spec.extraSpaces * metrics.horizontalAdvance(QLatin1Char(' ')));
+  // A title (translated or not) wider than the rule's text gets the room the header draws it
+  // in, so that it is not cut ("Service ID" where the rule measures "LocalID").
+  QStyleOptionHeader header;
+  header.initFrom(list->horizontalHeader());
+  header.text = Tr(spec.title);
+  const int titleRoom = list->style()
+                            ->sizeFromContents(QStyle::CT_HeaderSection, &header, QSize(),
+                                               list->horizontalHeader())
+                            .width();
+  const int titled = std::max(rule, titleRoom);
   if (!spec.widestValue) return titled;
   // A cell draws its text inside the focus frame's margin on both sides, right of the grid line;
   // the text's width counts its fractions of a pixel (a cell elides what does not fit whole).

@@ -9,7 +9,8 @@ class QTableView;
 namespace tivane {
 
 // The column's rule (its measured text and spaces, or its fixed pixels), widened where the
-// widest value a cell of the column shows would not fit with the cell's margins.
+// header would cut the column's title or the widest value a cell of the column shows would not
+// fit with the cell's margins.
 int ColumnWidth(const ColumnSpec& spec, const QTableView* list);
 
 }  // namespace tivane

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs/DialogTexts.h"
 #include "files/ReceiverBackup.h"
@@ -50,14 +51,20 @@ RestoreBackupDialog::RestoreBackupDialog(const QString& fileName,
   m_rows->setHeaderLabels(Tr(dialog_texts::kBackupColumns).split('|'));
   m_all->setEnabled(!m_allBackups.empty());
   m_all->setChecked(m_backups.empty() && !m_allBackups.empty());
-  ShowRows(m_all->isChecked());
   m_rows->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  // Wide enough for every column, so that no count hides behind a sideways scroll.
+  // Wide enough for every column of either list, so that no count or file name hides behind a
+  // sideways scroll when "All backups" is ticked.
   int columnsWidth = 0;
-  for (int c = 0; c < m_rows->columnCount(); ++c) {
-    m_rows->resizeColumnToContents(c);
-    columnsWidth += m_rows->columnWidth(c);
+  for (const bool all : {false, true}) {
+    ShowRows(all);
+    int width = 0;
+    for (int c = 0; c < m_rows->columnCount(); ++c) {
+      m_rows->resizeColumnToContents(c);
+      width += m_rows->columnWidth(c);
+    }
+    columnsWidth = std::max(columnsWidth, width);
   }
+  ShowRows(m_all->isChecked());
   m_rows->setMinimumWidth(columnsWidth + 2 * m_rows->frameWidth() +
                           m_rows->verticalScrollBar()->sizeHint().width());
 

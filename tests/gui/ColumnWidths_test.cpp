@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
 
@@ -57,6 +58,33 @@ TEST(ColumnWidths, TheWidestValuesOfRealListsFitAtEveryScale) {
       EXPECT_GE(ColumnWidth(spec, &list),
                 std::ceil(exact.horizontalAdvance(QString::fromLatin1(c.value))) + margins)
           << c.table << " " << c.column << " " << c.value << " at " << scale;
+    }
+  }
+}
+
+// No title is cut by the header (its text and the header's margins on both sides), at any
+// scale, however its rule measures it.
+TEST(ColumnWidths, EveryTitleFitsItsHeaderSection) {
+  const struct {
+    const ColumnSpec* specs;
+    int count;
+  } tables[] = {{ProgramColumns().data(), kProgramColumnCount},
+                {TransponderColumns().data(), kTransponderColumnCount},
+                {SatelliteColumns().data(), kSatelliteColumnCount}};
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    QTableView list;
+    QFont font = list.font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    list.setFont(font);
+    const QHeaderView* header = list.horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (const auto& table : tables) {
+      for (int c = 0; c < table.count; ++c) {
+        const QString title = QString::fromLatin1(table.specs[c].title);
+        EXPECT_GE(ColumnWidth(table.specs[c], &list),
+                  header->fontMetrics().horizontalAdvance(title) + margins)
+            << table.specs[c].title << " at " << scale;
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QStyle>
 
 #include "MainWindowFixture.h"
 #include "app/EditCommands.h"
@@ -81,7 +82,11 @@ TEST_F(ListViewTest, ProgramTableCellsAndWidthsMeasuredOnTheirOwnTexts) {
   const int space = metrics.horizontalAdvance(' ');
   QHeaderView* header = window->ListView()->horizontalHeader();
   EXPECT_EQ(header->sectionSize(1), metrics.horizontalAdvance("SatNO") + 2 * space);
-  EXPECT_EQ(header->sectionSize(3), metrics.horizontalAdvance("LocalID") + 2 * space);
+  // The rule measures "LocalID", which is narrower than the title: the title gets its room.
+  EXPECT_GT(header->sectionSize(3), metrics.horizontalAdvance("LocalID") + 2 * space);
+  EXPECT_GE(header->sectionSize(3),
+            header->fontMetrics().horizontalAdvance("Service ID") +
+                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header));
   EXPECT_EQ(header->sectionSize(4), 100);
   EXPECT_EQ(header->sectionSize(10), metrics.horizontalAdvance("FreeCA") + 3 * space);
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 
 namespace tivane {
@@ -31,14 +32,35 @@ TEST(RestoreBackupDialog, ShowsEachCopyAndGivesTheChosenOne) {
   EXPECT_EQ(dialog.Chosen(), std::optional<std::string>("/b/KANAL.20261222-080000.DBM"));
 }
 
-// Every column is in sight when the dialog opens, without scrolling sideways.
+// Every column is in sight when the dialog opens, without scrolling sideways, and still once
+// "All backups" adds copies with longer names.
 TEST(RestoreBackupDialog, OpensWideEnoughForEveryColumn) {
   BackupRow row{{"/b/KANAL.20261223-224501.DBM", "KANAL.DBM", {2026, 12, 23, 22, 45, 1}, 0, 785258},
                 std::array<int, 3>{60, 2000, 4000}};
-  RestoreBackupDialog dialog("KANAL.DBM", {row});
+  BackupRow receiver{{"/b/receiver-ttyUSB0.20261224-101500.bin", "receiver-ttyUSB0.bin",
+                      {2026, 12, 24, 10, 15, 0}, 0, 4128},
+                     std::array<int, 3>{1, 2, 3}};
+  BackupRow other{{"/b/A-LIST-WHOSE-NAME-IS-MUCH-LONGER-THAN-THE-OTHERS-OF-THIS-FOLDER.20261224-101500.DBM",
+                   "A-LIST-WHOSE-NAME-IS-MUCH-LONGER-THAN-THE-OTHERS-OF-THIS-FOLDER.DBM", {2026, 12, 24, 10, 15, 0}, 0, 4128},
+                  std::array<int, 3>{1, 2, 3}};
+  RestoreBackupDialog dialog("KANAL.DBM", {row}, {row, receiver, other});
   dialog.show();
   QApplication::processEvents();
   EXPECT_FALSE(dialog.Rows()->horizontalScrollBar()->isVisible());
+  dialog.AllBackups()->setChecked(true);
+  QApplication::processEvents();
+  QTreeWidget* rows = dialog.Rows();
+  EXPECT_FALSE(rows->horizontalScrollBar()->isVisible());
+  // No cell is elided: each column is as wide as its cells want.
+  QStyleOptionViewItem option;
+  option.initFrom(rows);
+  for (int r = 0; r < rows->topLevelItemCount(); ++r) {
+    for (int c = 0; c < rows->columnCount(); ++c) {
+      const QModelIndex cell = rows->model()->index(r, c);
+      EXPECT_GE(rows->columnWidth(c), rows->itemDelegateForIndex(cell)->sizeHint(option, cell).width())
+          << rows->topLevelItem(r)->text(c).toStdString();
+    }
+  }
 }
 
 // "All backups" switches between the current file's copies and every copy kept.

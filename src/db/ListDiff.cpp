@@ -205,6 +205,14 @@ std::vector<bool> InOrder(const std::vector<int>& match) {
   return kept;
 }
 
+template <typename List>
+std::vector<const typename List::value_type*> Places(const List& list) {
+  std::vector<const typename List::value_type*> places;
+  places.reserve(list.size());
+  for (const auto& r : list) places.push_back(&r);
+  return places;
+}
+
 class Differ {
  public:
   Differ(const ChannelDatabase& a, const ChannelDatabase& b, ListDiff& diff)
@@ -212,14 +220,15 @@ class Differ {
 
   template <typename List, typename NameFn>
   void Compare(DiffList which, const List& a, const List& b, NameFn name) {
-    const std::vector<typename List::value_type> ra(a.begin(), a.end());
-    const std::vector<typename List::value_type> rb(b.begin(), b.end());
+    // The records by place, without copying them.
+    const std::vector<const typename List::value_type*> ra = Places(a);
+    const std::vector<const typename List::value_type*> rb = Places(b);
     std::vector<RecordKey> keysA;
     std::vector<RecordKey> keysB;
     keysA.reserve(ra.size());
     keysB.reserve(rb.size());
-    for (const auto& r : ra) keysA.push_back(m_keysA.Key(r));
-    for (const auto& r : rb) keysB.push_back(m_keysB.Key(r));
+    for (const auto* r : ra) keysA.push_back(m_keysA.Key(*r));
+    for (const auto* r : rb) keysB.push_back(m_keysB.Key(*r));
     const std::vector<int> match = Match(keysA, keysB);
     const std::vector<bool> kept = InOrder(match);
     std::vector<bool> matchedB(rb.size(), false);
@@ -228,7 +237,7 @@ class Differ {
     for (int i = 0; i < static_cast<int>(ra.size()); ++i) {
       const int j = match[i];
       if (j < 0) {
-        const std::string removed = name(m_keysA, ra[i]);
+        const std::string removed = name(m_keysA, *ra[i]);
         Add({which,
              DiffEntry::Kind::Removed,
              i,
@@ -240,9 +249,9 @@ class Differ {
         continue;
       }
       matchedB[j] = true;
-      std::vector<FieldChange> changes = ChangedFields(ra[i], rb[j], Identities::Ignored);
+      std::vector<FieldChange> changes = ChangedFields(*ra[i], *rb[j], Identities::Ignored);
       if (changes.empty() && kept[i]) continue;
-      const std::string matched = name(m_keysA, ra[i]);  // named only when reported
+      const std::string matched = name(m_keysA, *ra[i]);  // named only when reported
       if (!changes.empty()) {
         std::string fields;
         for (const FieldChange& c : changes) {
@@ -267,7 +276,7 @@ class Differ {
     }
     for (int j = 0; j < static_cast<int>(rb.size()); ++j) {
       if (matchedB[j]) continue;
-      const std::string added = name(m_keysB, rb[j]);
+      const std::string added = name(m_keysB, *rb[j]);
       Add({which,
            DiffEntry::Kind::Added,
            -1,

@@ -2055,6 +2055,18 @@ Zeile %d: %s</translation>
         <source>neither %s nor %s</source>
         <translation>weder %s noch %s</translation>
     </message>
+    <message>
+        <source>%s %d added, %d updated</source>
+        <translation>%s: %d hinzugefügt, %d aktualisiert</translation>
+    </message>
+    <message>
+        <source>, %d skipped</source>
+        <translation>, %d übersprungen</translation>
+    </message>
+    <message>
+        <source>%s: %d records read; %s; %s; %s</source>
+        <translation>%s: %d Einträge gelesen; %s; %s; %s</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

@@ -2055,6 +2055,18 @@ satır %d: %s</translation>
         <source>neither %s nor %s</source>
         <translation>ne %s ne de %s</translation>
     </message>
+    <message>
+        <source>%s %d added, %d updated</source>
+        <translation>%s: %d eklendi, %d güncellendi</translation>
+    </message>
+    <message>
+        <source>, %d skipped</source>
+        <translation>, %d atlandı</translation>
+    </message>
+    <message>
+        <source>%s: %d records read; %s; %s; %s</source>
+        <translation>%s: %d kayıt okundu; %s; %s; %s</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

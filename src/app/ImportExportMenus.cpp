@@ -89,7 +89,8 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
           .cancelled) {
     return;
   }
-  m_window.NameStep(FormatText(app_texts::kStepImportList, format.DisplayName()));
+  m_window.NameStep(
+      FormatText(app_texts::kStepImportList, Tr(format.DisplayName()).toStdString().c_str()));
   m_window.ClearList();
   m_window.RebuildTree();
   m_window.UpdateTitle();

@@ -21,6 +21,8 @@ class ExclusiveGuard {
   bool Start(int fd);
   // The owner clears the flag itself: the guard ends without touching the terminal.
   void Stop();
+  // Closes a terminal so that no guard starting at the same time keeps a copy of it open.
+  static void CloseTerminal(int fd);
 
  private:
   pid_t m_pid = -1;

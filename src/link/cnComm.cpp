@@ -169,7 +169,7 @@ void cnComm::Close() {
     if (m_exclusive) ::ioctl(m_fd, TIOCNXCL);
     m_guard.Stop();
     ::flock(m_fd, LOCK_UN);
-    ::close(m_fd);
+    ExclusiveGuard::CloseTerminal(m_fd);
   }
   m_fd = -1;
   m_exclusive = false;

@@ -143,9 +143,11 @@ TEST(UploadCommand, RefusesInputItCannotSend) {
   }
 }
 
-// A receiver that keeps its list in a store file, as on a service bench.
+// A receiver that keeps its list in a store file, as on a service bench. It boots a while after
+// the port is opened: a greeting that came before the tool purged the port would be lost, and
+// with eight uploads at once on a loaded machine that purge can come late.
 std::vector<std::string> StoredReceiver(const std::string& store, std::vector<std::string> more = {}) {
-  std::vector<std::string> args = {"--role", "receiver", "--store", store, "--boot-delay", "20",
+  std::vector<std::string> args = {"--role", "receiver", "--store", store, "--boot-delay", "150",
                                    "--baud", "0"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
@@ -269,6 +271,9 @@ TEST(UploadCommand, EightReceiversAtOnceLeaveWholeRecordsInTheServiceLog) {
     args.insert(args.end(), {"--port", sims.back()->Device()});
   }
   const auto run = RunProgram(TIVANE_CLI_PATH, args, env);
+  if (run.status != 0) {
+    for (const auto& sim : sims) ADD_FAILURE() << sim->Device() << "\n" << sim->Log();
+  }
   ASSERT_EQ(run.status, 0) << run.err;
 
   ServiceLogContents log;

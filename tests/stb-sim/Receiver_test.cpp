@@ -63,5 +63,20 @@ TEST(Receiver, CountsABodyThatFailsItsChecksumAsAFailedTransfer) {
   }
 }
 
+// A tool that closes the port and opens it again at once (an upload right after the backup)
+// finds a receiver that boots afresh, as it would after being switched off and on.
+TEST(Receiver, APortClosedAndOpenedAgainAtOnceStartsANewSession) {
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "receiver", "--baud", "0", "--boot-delay", "20"});
+  ASSERT_TRUE(sim.Ready());
+  const LinkTiming timing{0.05};
+  cnComm port(timing);
+  LinkPrimitives link(port, timing);
+  for (int session = 1; session <= 3; ++session) {
+    ASSERT_TRUE(port.Open(sim.Device()) && port.Purge(PurgeMode::All) && port.ApplyLineSettings());
+    ASSERT_TRUE(link.WaitByte(kUploadGreeting[1], 2000)) << "session " << session << "\n" << sim.Log();
+    port.Close();
+  }
+}
+
 }  // namespace
 }  // namespace tivane::testing

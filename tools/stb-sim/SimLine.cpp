@@ -40,6 +40,7 @@ SimLine::SimLine(int baud, int restartFd) : m_restartFd(restartFd), m_baud(baud)
   }
   m_slavePath = name;
   ::close(slave);  // the master reads as hung up until the tool opens the slave
+  m_watch.emplace(m_slavePath);
   ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
   ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
 }
@@ -86,14 +87,20 @@ void SimLine::WaitForTool() {
     ::tcflush(m_master, TCIOFLUSH);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  m_watch->StartSession();
   m_txFree = m_rxFree = Clock::now();
+}
+
+void SimLine::ThrowIfToolLeft(short watchEvents) {
+  if ((watchEvents & POLLIN) && m_watch->ToolLeft()) throw ToolClosedPort{};
 }
 
 bool SimLine::WaitReadable(std::optional<Clock::time_point> deadline) {
   for (;;) {
-    pollfd fds[2] = {{m_master, POLLIN, 0}, {m_restartFd, POLLIN, 0}};
-    const int n = ::poll(fds, 2, MillisecondsUntil(deadline));
+    pollfd fds[3] = {{m_master, POLLIN, 0}, {m_restartFd, POLLIN, 0}, {m_watch->Fd(), POLLIN, 0}};
+    const int n = ::poll(fds, 3, MillisecondsUntil(deadline));
     if (n < 0 && errno != EINTR) throw ToolClosedPort{};
+    ThrowIfToolLeft(fds[2].revents);
     if (fds[1].revents & POLLIN) {
       DrainRestartFd();
       if (m_restartPending) {
@@ -110,8 +117,9 @@ bool SimLine::WaitReadable(std::optional<Clock::time_point> deadline) {
 void SimLine::Sleep(std::chrono::milliseconds duration) {
   const auto deadline = Clock::now() + duration;
   for (;;) {
-    pollfd fds[2] = {{m_restartFd, POLLIN, 0}, {m_master, 0, 0}};
-    const int n = ::poll(fds, 2, MillisecondsUntil(deadline));
+    pollfd fds[3] = {{m_restartFd, POLLIN, 0}, {m_master, 0, 0}, {m_watch->Fd(), POLLIN, 0}};
+    const int n = ::poll(fds, 3, MillisecondsUntil(deadline));
+    ThrowIfToolLeft(fds[2].revents);
     if (fds[0].revents & POLLIN) {
       DrainRestartFd();
       if (m_restartPending) {
@@ -140,9 +148,10 @@ void SimLine::Write(const std::vector<uint8_t>& bytes) {
       continue;
     }
     if (n < 0 && errno != EAGAIN && errno != EINTR) throw ToolClosedPort{};
-    pollfd p{m_master, POLLOUT, 0};
-    ::poll(&p, 1, 10);
-    if (p.revents & (POLLHUP | POLLERR)) throw ToolClosedPort{};
+    pollfd fds[2] = {{m_master, POLLOUT, 0}, {m_watch->Fd(), POLLIN, 0}};
+    ::poll(fds, 2, 10);
+    ThrowIfToolLeft(fds[1].revents);
+    if (fds[0].revents & (POLLHUP | POLLERR)) throw ToolClosedPort{};
   }
   m_txFree = start + ByteTime(bytes.size());
 }
@@ -153,6 +162,9 @@ std::vector<uint8_t> SimLine::Read(size_t count, std::optional<std::chrono::mill
   std::vector<uint8_t> bytes;
   uint8_t buffer[512];
   while (bytes.size() < count) {
+    // A close is queued before anything the tool writes after opening the port again: looking
+    // first keeps the next session's bytes out of this one.
+    if (m_watch->ToolLeft()) throw ToolClosedPort{};
     const ssize_t n = ::read(m_master, buffer, std::min(sizeof buffer, count - bytes.size()));
     if (n > 0) {
       // The bytes began to arrive when the line was free, or when they were written, which

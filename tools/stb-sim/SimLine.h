@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "PortWatch.h"
+
 namespace tivane::sim {
 
 // Thrown out of a line operation when the receiver is restarted.
@@ -46,6 +48,8 @@ class SimLine {
  private:
   // Waits until the master is readable or the deadline passes; throws on restart or close.
   bool WaitReadable(std::optional<Clock::time_point> deadline);
+  // Throws when the watch saw the tool close the port, however soon it opened it again.
+  void ThrowIfToolLeft(short watchEvents);
   void DrainRestartFd();
   Clock::duration ByteTime(size_t bytes) const;
 
@@ -54,6 +58,7 @@ class SimLine {
   bool m_restartPending = false;
   int m_baud;
   std::string m_slavePath;
+  std::optional<PortWatch> m_watch;
   Clock::time_point m_txFree{};  // when the sending direction is idle again
   Clock::time_point m_rxFree{};  // when the last received byte has fully arrived
 };

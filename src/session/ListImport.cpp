@@ -6,6 +6,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "files/DbmTemplate.h"
 #include "formats/ChannelListFormat.h"
 #include "formats/FormatTexts.h"
@@ -137,9 +138,9 @@ bool ExportListFile(const ChannelDatabase& db, const FileFormat& format, const s
                     Reporter& reporter) {
   const WrittenList written = format.Write(db);
   if (WriteFileAtomically(path, written.text)) {
-    std::string status = FormatText(format_texts::kExported, format.DisplayName(), path.c_str(),
-                                    db.SatelliteCount(), db.TransponderCount(),
-                                    db.TvCount() + db.RadioCount());
+    std::string status = FormatText(
+        format_texts::kExported, TranslatedText(format.DisplayName()).c_str(), path.c_str(),
+        db.SatelliteCount(), db.TransponderCount(), db.TvCount() + db.RadioCount());
     if (const std::string changes = written.Describe(path); !changes.empty()) {
       status += "; " + changes;
     }

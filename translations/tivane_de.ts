@@ -2039,6 +2039,34 @@ Zeile %d: %s</translation>
         <source>%s &quot;%s&quot; (service %u on %s)</source>
         <translation>%s „%s“ (Service %u auf %s)</translation>
     </message>
+    <message>
+        <source>%s files are written, not read</source>
+        <translation>Dateien vom Typ %s werden nur geschrieben, nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%s files hold no satellites to choose from</source>
+        <translation>Dateien vom Typ %s enthalten keine Satelliten zur Auswahl</translation>
+    </message>
+    <message>
+        <source>a %s</source>
+        <translation>%s</translation>
+    </message>
+    <message>
+        <source>neither %s nor %s</source>
+        <translation>weder %s noch %s</translation>
+    </message>
+    <message>
+        <source>%s %d added, %d updated</source>
+        <translation>%s: %d hinzugefügt, %d aktualisiert</translation>
+    </message>
+    <message>
+        <source>, %d skipped</source>
+        <translation>, %d übersprungen</translation>
+    </message>
+    <message>
+        <source>%s: %d records read; %s; %s; %s</source>
+        <translation>%s: %d Einträge gelesen; %s; %s; %s</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

@@ -2039,6 +2039,34 @@ satır %d: %s</translation>
         <source>%s &quot;%s&quot; (service %u on %s)</source>
         <translation>%1$s &quot;%2$s&quot; (%4$s üzerinde %3$u servisi)</translation>
     </message>
+    <message>
+        <source>%s files are written, not read</source>
+        <translation>%s dosyaları yalnızca yazılır, okunmaz</translation>
+    </message>
+    <message>
+        <source>%s files hold no satellites to choose from</source>
+        <translation>%s dosyalarında seçilecek uydu yok</translation>
+    </message>
+    <message>
+        <source>a %s</source>
+        <translation>%s</translation>
+    </message>
+    <message>
+        <source>neither %s nor %s</source>
+        <translation>ne %s ne de %s</translation>
+    </message>
+    <message>
+        <source>%s %d added, %d updated</source>
+        <translation>%s: %d eklendi, %d güncellendi</translation>
+    </message>
+    <message>
+        <source>, %d skipped</source>
+        <translation>, %d atlandı</translation>
+    </message>
+    <message>
+        <source>%s: %d records read; %s; %s; %s</source>
+        <translation>%s: %d kayıt okundu; %s; %s; %s</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

@@ -2,8 +2,50 @@
 #include "app/CommandTable.h"
 
 #include <QtGlobal>
+#include <algorithm>
+
+#include "app/AppTexts.h"
+#include "formats/FileFormats.h"
 
 namespace tivane {
+namespace {
+
+// One entry per format, the n-th running command `firstId` + n.
+std::vector<MenuEntry> FormatEntries(int firstId, const std::vector<const FileFormat*>& formats) {
+  std::vector<MenuEntry> entries;
+  for (const FileFormat* format : formats) {
+    entries.push_back({firstId + static_cast<int>(entries.size()), format->DisplayName(), false,
+                       true});
+  }
+  return entries;
+}
+
+int CommandOf(int firstId, const std::vector<const FileFormat*>& formats,
+              const FileFormat& format) {
+  const auto at = std::find(formats.begin(), formats.end(), &format);
+  return firstId + static_cast<int>(at - formats.begin());
+}
+
+}  // namespace
+
+const std::vector<const FileFormat*>& ListImportFormats() {
+  static const std::vector<const FileFormat*> formats = [] {
+    std::vector<const FileFormat*> imports;
+    for (const FileFormat* format : FileFormats()) {
+      if (format->Has(Capability::Reads | Capability::ChannelList)) imports.push_back(format);
+    }
+    return imports;
+  }();
+  return formats;
+}
+
+int ImportCommand(const FileFormat& format) {
+  return CommandOf(kCmdImportList0, ListImportFormats(), format);
+}
+
+int ExportCommand(const FileFormat& format) {
+  return CommandOf(kCmdExportList0, WritingFormats(), format);
+}
 
 const std::vector<MenuPopup>& MainMenu() {
   static const std::vector<MenuPopup> menu = {
@@ -43,6 +85,17 @@ const std::vector<MenuPopup>& MainMenu() {
 
 const std::vector<MenuAddition>& AddedMenuEntries() {
   static const std::vector<MenuAddition> additions = {
+      // File > Import, Export, Print and Export as PDF go above Sort Transponder's separator.
+      {0, kCmdSortTransponder, FormatEntries(kCmdImportList0, ListImportFormats()),
+       app_texts::kImportMenu, true},
+      {0, kCmdSortTransponder, FormatEntries(kCmdExportList0, WritingFormats()),
+       app_texts::kExportMenu, true},
+      {0,
+       kCmdSortTransponder,
+       {{kCmdPrint, QT_TRANSLATE_NOOP("Tivane", "&Print..."), false},
+        {kCmdExportPdf, QT_TRANSLATE_NOOP("Tivane", "Export as P&DF..."), false}},
+       nullptr,
+       true},
       {1,
        kCmdAdd,
        {{kCmdUndo, QT_TRANSLATE_NOOP("Tivane", "&Undo"), false},
@@ -119,6 +172,8 @@ std::vector<const char*> CommandShortcuts(int id) {
       return {"Ctrl+S"};
     case kCmdSaveAs:
       return {"Ctrl+Shift+S"};
+    case kCmdPrint:
+      return {"Ctrl+P"};
     case kCmdExit:
       return {"Ctrl+Q"};
     case kCmdAdd:

@@ -7,6 +7,8 @@
 
 namespace tivane {
 
+class FileFormat;
+
 // The entries of File > Recent files.
 constexpr int kRecentFileEntries = 8;
 
@@ -75,12 +77,27 @@ enum CommandId : int {
   kCmdCheckList = 33100,
   kCmdUpdateFromList,
   kCmdServiceLog,
+
+  // File > Print... and Export as PDF..., then File > Import's and Export's entries: one per
+  // format, the n-th of ListImportFormats() and of WritingFormats().
+  kCmdPrint = 33200,
+  kCmdExportPdf,
+  kCmdImportList0 = 33300,
+  kCmdExportList0 = 33400,
 };
+
+// The formats File > Import offers (the channel lists that are read), in menu order.
+const std::vector<const FileFormat*>& ListImportFormats();
+// The commands that import a list of `format` and export the data in it.
+int ImportCommand(const FileFormat& format);
+int ExportCommand(const FileFormat& format);
 
 struct MenuEntry {
   int id;            // kCmdSeparator for a separator
   const char* text;  // with its mnemonic
   bool serviceOnly;  // shown only in service mode
+  // The entry opens a dialog: "..." follows its translated text (a format's display name).
+  bool opensDialog = false;
 };
 
 struct MenuPopup {
@@ -91,13 +108,15 @@ struct MenuPopup {
 // The popups of menu 136 in order; the blank menu-bar entry 32822 follows them.
 const std::vector<MenuPopup>& MainMenu();
 
-// Entries this program adds to a popup of menu 136: in front of the entry `beforeId`, or at the
-// end when it is kCmdSeparator. An entry with `submenu` set opens that popup instead.
+// Entries this program adds to a popup of menu 136: in front of the entry `beforeId` (of the
+// separator above it when `aboveSeparator`), or at the end when it is kCmdSeparator. An entry
+// with `submenu` set opens that popup instead; a submenu's entries without a mnemonic get one.
 struct MenuAddition {
   int popup;  // index into MainMenu()
   int beforeId;
   std::vector<MenuEntry> entries;
   const char* submenu = nullptr;
+  bool aboveSeparator = false;
 };
 const std::vector<MenuAddition>& AddedMenuEntries();
 

@@ -2,9 +2,10 @@
 #include "app/ImportExportMenus.h"
 
 #include <QInputDialog>
-#include <QMenu>
 
 #include "app/AppTexts.h"
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "common/TextFormat.h"
 #include "db/SatellitePlace.h"
@@ -12,7 +13,6 @@
 #include "dialogs/ImportOptionsDialog.h"
 #include "dialogs/SatelliteChooserDialog.h"
 #include "formats/FileFormats.h"
-#include "ui/Mnemonics.h"
 #include "ui/Translation.h"
 
 namespace tivane {
@@ -22,30 +22,18 @@ namespace {
 constexpr const char* kImportDialog = "import";
 constexpr const char* kExportDialog = "export";
 
-// "VDR channels.conf...": a menu entry that opens a dialog.
-QString MenuText(const FileFormat& format) {
-  return Tr(format.DisplayName()) + QStringLiteral("...");
-}
-
 }  // namespace
 
-ImportExportMenus::ImportExportMenus(CommandWindow& window, QMenu* fileMenu, QAction* before)
-    : m_window(window), m_questions(DialogQuestions()) {
-  QMenu* import = new QMenu(Tr(app_texts::kImportMenu), fileMenu);
-  for (const FileFormat* format : FileFormats()) {
-    if (!format->Has(Capability::Reads | Capability::ChannelList)) continue;
-    QObject::connect(import->addAction(MenuText(*format)), &QAction::triggered,
-                     [this, format] { Import(*format); });
+ImportExportMenus::ImportExportMenus(CommandWindow& window)
+    : m_window(window), m_questions(DialogQuestions()) {}
+
+void ImportExportMenus::RegisterCommands(CommandRegistry& commands) {
+  for (const FileFormat* format : ListImportFormats()) {
+    commands.Add(ImportCommand(*format), WhenIdle, [this, format] { Import(*format); });
   }
-  QMenu* exports = new QMenu(Tr(app_texts::kExportMenu), fileMenu);
   for (const FileFormat* format : WritingFormats()) {
-    QObject::connect(exports->addAction(MenuText(*format)), &QAction::triggered,
-                     [this, format] { Export(*format); });
+    commands.Add(ExportCommand(*format), WhenIdle, [this, format] { Export(*format); });
   }
-  GiveMnemonics(import);
-  GiveMnemonics(exports);
-  fileMenu->insertMenu(before, import);
-  fileMenu->insertMenu(before, exports);
 }
 
 ImportExportMenus::Questions ImportExportMenus::DialogQuestions() {
@@ -101,7 +89,8 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
           .cancelled) {
     return;
   }
-  m_window.RecordStep(FormatText(app_texts::kStepImportList, format.DisplayName()));
+  m_window.NameStep(
+      FormatText(app_texts::kStepImportList, Tr(format.DisplayName()).toStdString().c_str()));
   m_window.ClearList();
   m_window.RebuildTree();
   m_window.UpdateTitle();

@@ -168,11 +168,7 @@ void MainDialog::CreateCommandGroups() {
   m_transfers->SetVerifyAfterUpload(m_settings->VerifyAfterUpload());
   m_transfers->SetBackUpBeforeUpload(m_settings->BackUpBeforeUpload());
   m_transfers->SetLimitSilentWaits(m_settings->LimitSilentWaits());
-  // File > Import and Export go before the separator above Sort Transponder.
-  QMenu* fileMenu = m_menus->MenuOf(kCmdSortTransponder);
-  const QList<QAction*> fileEntries = fileMenu->actions();
-  QAction* beforeSort = fileEntries[fileEntries.indexOf(m_menus->Action(kCmdSortTransponder)) - 1];
-  m_importExport = std::make_unique<ImportExportMenus>(*this, fileMenu, beforeSort);
+  m_importExport = std::make_unique<ImportExportMenus>(*this);
   m_update = std::make_unique<TransponderUpdateCommands>(
       *this, [this](const FileFormat& format, ListSource& source) {
         return m_importExport->AskHowToRead(format, source);
@@ -182,8 +178,7 @@ void MainDialog::CreateCommandGroups() {
   m_print = std::make_unique<PrintCommands>(
       *this,
       PrintCommands::Window{[this] { return m_fileMenu->Files().CurrentFileName(); },
-                            [this] { return m_listPane->SelectedPrograms(); }},
-      fileMenu, beforeSort);
+                            [this] { return m_listPane->SelectedPrograms(); }});
   m_devKeys =
       std::make_unique<DevKeyFilter>(this, [this](DevExportKey key) { m_service->DevExport(key); });
   RegisterCommands();
@@ -202,6 +197,8 @@ void MainDialog::RegisterCommands() {
   m_update->RegisterCommands(m_commands);
   m_serviceLog->RegisterCommands(m_commands);
   m_transfers->RegisterCommands(m_commands);
+  m_importExport->RegisterCommands(m_commands);
+  m_print->RegisterCommands(m_commands);
   connect(m_transfers.get(), &TransferCommands::PortSelected, this, [this] {
     m_settings->SetComPort(QString::fromStdString(m_transfers->Port().label));
     ShowReceiverLabel();

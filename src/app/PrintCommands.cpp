@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PrintCommands.h"
 
-#include <QAction>
 #include <QDateTime>
-#include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "app/CommandRegistry.h"
+#include "app/CommandTable.h"
 #include "app/CommandWindow.h"
 #include "app/SheetPrinting.h"
 #include "common/AtomicFile.h"
@@ -17,8 +17,6 @@
 namespace tivane {
 namespace {
 
-constexpr const char* kPrintEntry = QT_TRANSLATE_NOOP("Tivane", "&Print...");
-constexpr const char* kPdfEntry = QT_TRANSLATE_NOOP("Tivane", "Export as P&DF...");
 constexpr const char* kPrintCaption = QT_TRANSLATE_NOOP("Tivane", "Print the channel list");
 constexpr const char* kPdfCaption = QT_TRANSLATE_NOOP("Tivane", "Export the channel list as PDF");
 constexpr const char* kPdfFilter = QT_TRANSLATE_NOOP("Tivane", "PDF Files(*.pdf)");
@@ -30,19 +28,15 @@ std::string BaseName(const std::string& path) { return path.substr(path.find_las
 
 }  // namespace
 
-PrintCommands::PrintCommands(CommandWindow& window, Window windowFacts, QMenu* fileMenu,
-                             QAction* before)
+PrintCommands::PrintCommands(CommandWindow& window, Window windowFacts)
     : m_window(window),
       m_facts(std::move(windowFacts)),
       m_questions(DialogQuestions()),
-      m_paper(PaperOfLocale(QLocale::system())) {
-  auto* print = new QAction(Tr(kPrintEntry), fileMenu);
-  print->setShortcut(QKeySequence::Print);
-  auto* pdf = new QAction(Tr(kPdfEntry), fileMenu);
-  QObject::connect(print, &QAction::triggered, [this] { Print(); });
-  QObject::connect(pdf, &QAction::triggered, [this] { ExportPdf(); });
-  fileMenu->insertAction(before, print);
-  fileMenu->insertAction(before, pdf);
+      m_paper(PaperOfLocale(QLocale::system())) {}
+
+void PrintCommands::RegisterCommands(CommandRegistry& commands) {
+  commands.Add(kCmdPrint, WhenIdle, [this] { Print(); });
+  commands.Add(kCmdExportPdf, WhenIdle, [this] { ExportPdf(); });
 }
 
 PrintCommands::Questions PrintCommands::DialogQuestions() {

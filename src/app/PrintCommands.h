@@ -15,11 +15,9 @@
 #include "formats/HtmlChannelList.h"
 #include "dialogs/SheetChoiceDialog.h"
 
-class QAction;
-class QMenu;
-
 namespace tivane {
 
+class CommandRegistry;
 class CommandWindow;
 
 class PrintCommands {
@@ -40,15 +38,16 @@ class PrintCommands {
         print;
   };
 
-  // Adds Print... and Export as PDF... to `fileMenu` before `before` (nullptr: at the end).
-  PrintCommands(CommandWindow& window, Window windowFacts, QMenu* fileMenu, QAction* before);
+  PrintCommands(CommandWindow& window, Window windowFacts);
+  // Registers this group's commands with their enable rules.
+  void RegisterCommands(CommandRegistry& commands);
 
   void SetQuestions(Questions questions) { m_questions = std::move(questions); }
 
+ private:
   void Print();
   void ExportPdf();
 
- private:
   struct Page {
     ChannelSheet sheet;
     SheetHeading heading;

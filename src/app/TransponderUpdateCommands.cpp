@@ -40,13 +40,17 @@ void TransponderUpdateCommands::UpdateFromList() {
 
   RecognisedInput input = ReadAndRecognise(path);
   std::optional<ImportOptions> options = ImportOptions();
+  ChannelDatabase newer;
+  std::string why;
   if (input.format && !input.failed) {
-    ListSource source{path, input.bytes};
+    // The questions read the list once; the read takes what they read.
+    ListSource source{path, std::move(input.bytes)};
     options = m_howToRead(*input.format, source);
     if (!options) return;
+    why = ReadAnyList(*input.format, std::move(source), newer, reporter, *options);
+  } else {
+    why = ReadAnyList(std::move(input), path, newer, reporter, *options);  // says why not
   }
-  ChannelDatabase newer;
-  const std::string why = ReadAnyList(std::move(input), path, newer, reporter, *options);
   if (!why.empty()) {
     reporter.Message(why, Icon::Warning, Buttons::Ok);
     return;

@@ -33,7 +33,9 @@ WindowMenus::WindowMenus(QMenuBar* bar, std::function<void(int id)> run,
 
 void WindowMenus::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, QAction* before) {
   for (const MenuEntry& entry : entries) {
-    auto* action = new QAction(Tr(entry.text), menu);
+    QString text = Tr(entry.text);
+    if (entry.opensDialog) text += QStringLiteral("...");
+    auto* action = new QAction(text, menu);
     menu->insertAction(before, action);
     if (entry.id == kCmdSeparator) {
       action->setSeparator(true);
@@ -51,10 +53,15 @@ void WindowMenus::AddAdditions(const std::vector<QMenu*>& popups) {
   for (const MenuAddition& addition : AddedMenuEntries()) {
     QMenu* popup = popups.at(static_cast<size_t>(addition.popup));
     QAction* before = addition.beforeId == kCmdSeparator ? nullptr : m_actions[addition.beforeId];
+    if (before && addition.aboveSeparator) {
+      const QList<QAction*> entries = popup->actions();
+      before = entries.at(entries.indexOf(before) - 1);
+    }
     if (addition.submenu) {
       auto* submenu = new QMenu(Tr(addition.submenu), popup);
       popup->insertMenu(before, submenu);
       AddEntries(submenu, addition.entries, nullptr);
+      GiveMnemonics(submenu);
     } else {
       AddEntries(popup, addition.entries, before);
     }

@@ -70,7 +70,7 @@ ServiceLogDialog::ServiceLogDialog(ServiceLogContents contents, const QString& l
     }
     item->setText(kReason, Text(r->reason));
   }
-  for (int c = 0; c < kFile; ++c) m_records->resizeColumnToContents(c);
+  for (int c = 0; c < kReason; ++c) m_records->resizeColumnToContents(c);
 
   m_damaged->setObjectName(QStringLiteral("damaged"));
   m_damaged->setWordWrap(true);

@@ -2,6 +2,8 @@
 #include "formats/FileFormat.h"
 
 #include "common/InputBytes.h"
+#include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "files/FileTexts.h"
 
 namespace tivane {
@@ -10,7 +12,8 @@ InputResult FileFormat::ReadBytes(FileBytes, const std::string&, InputTarget&, c
                                   Reporter&) const {
   InputResult r;
   r.message = file_texts::kInvalidDatabaseFile;
-  r.detail = std::string(DisplayName()) + " files are written, not read";
+  r.detail = FormatText(TIVANE_TR("Tivane", "%s files are written, not read"),
+                        TranslatedText(DisplayName()).c_str());
   return r;
 }
 
@@ -25,7 +28,8 @@ InputResult FileFormat::Read(const std::string& path, InputTarget& target,
 
 ChannelListRead FileFormat::ParseList(FileBytes, const std::string&, const ImportOptions&) const {
   ChannelListRead read;
-  read.error = std::string(DisplayName()) + " files hold no satellites to choose from";
+  read.error = FormatText(TIVANE_TR("Tivane", "%s files hold no satellites to choose from"),
+                          TranslatedText(DisplayName()).c_str());
   return read;
 }
 

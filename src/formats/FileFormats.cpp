@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "common/InputBytes.h"
+#include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "files/DbmLayout.h"
 #include "files/DbmTemplate.h"
 #include "files/FileKind.h"
@@ -43,15 +45,14 @@ std::string NoneOfTheFormats() {
   std::vector<std::string> kinds;
   for (const FileFormat* format : FileFormats()) {
     if (!format->Has(Capability::Reads)) continue;
-    const std::string kind = std::string("a ") + format->DisplayName();
+    const std::string kind =
+        FormatText(TIVANE_TR("Tivane", "a %s"), TranslatedText(format->DisplayName()).c_str());
     if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);  // the images are one kind
   }
-  std::string text = "neither ";
-  for (size_t i = 0; i < kinds.size(); ++i) {
-    if (i > 0) text += i + 1 == kinds.size() ? " nor " : ", ";
-    text += kinds[i];
-  }
-  return text;
+  if (kinds.size() == 1) return kinds.front();
+  std::string firsts;
+  for (size_t i = 0; i + 1 < kinds.size(); ++i) firsts += (i > 0 ? ", " : "") + kinds[i];
+  return FormatText(TIVANE_TR("Tivane", "neither %s nor %s"), firsts.c_str(), kinds.back().c_str());
 }
 
 // Why bytes of no known format were refused. A file long enough to be a DBM file is told what

@@ -2,15 +2,17 @@
 #include "formats/ImportSummary.h"
 
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "formats/FormatTexts.h"
 
 namespace tivane {
 namespace {
 
+// "satellites 3 added, 1 updated" (", 2 skipped"); `what` is a marked noun.
 std::string Counts(const char* what, const RecordCounts& c, bool withSkipped) {
-  std::string text = std::string(what) + " " + std::to_string(c.added) + " added, " +
-                     std::to_string(c.updated) + " updated";
-  if (withSkipped) text += ", " + std::to_string(c.skipped) + " skipped";
+  std::string text = FormatText(TIVANE_TR("Tivane", "%s %d added, %d updated"),
+                                TranslatedText(what).c_str(), c.added, c.updated);
+  if (withSkipped) text += FormatText(TIVANE_TR("Tivane", ", %d skipped"), c.skipped);
   return text;
 }
 
@@ -23,10 +25,11 @@ void AddReason(std::string& reasons, const char* format, int count) {
 }  // namespace
 
 std::string ImportSummary::Describe(const std::string& path) const {
-  std::string line = path + ": " + std::to_string(recordsRead) + " records read; " +
-                     Counts("satellites", satellites, false) + "; " +
-                     Counts("transponders", transponders, transponders.skipped > 0) + "; " +
-                     Counts("programs", programs, true);
+  std::string line = FormatText(
+      TIVANE_TR("Tivane", "%s: %d records read; %s; %s; %s"), path.c_str(), recordsRead,
+      Counts(TIVANE_TR("Tivane", "satellites"), satellites, false).c_str(),
+      Counts(TIVANE_TR("Tivane", "transponders"), transponders, transponders.skipped > 0).c_str(),
+      Counts(TIVANE_TR("Tivane", "programs"), programs, true).c_str());
   std::string reasons;
   AddReason(reasons, format_texts::kWithoutPids, withoutPids);
   AddReason(reasons, format_texts::kDvbS2, dvbS2);
@@ -35,7 +38,8 @@ std::string ImportSummary::Describe(const std::string& path) const {
   AddReason(reasons, format_texts::kImpossibleTuning, impossibleTuning);
   AddReason(reasons, format_texts::kReplacedCharacters, replacedCharacters);
   if (limitReached)
-    reasons += std::string(reasons.empty() ? "" : "; ") + format_texts::kLimitReached;
+    reasons +=
+        std::string(reasons.empty() ? "" : "; ") + TranslatedText(format_texts::kLimitReached);
   if (!reasons.empty()) line += " (" + reasons + ")";
   return line;
 }

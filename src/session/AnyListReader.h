@@ -9,6 +9,7 @@
 #include "db/ChannelDatabase.h"
 #include "formats/FileFormats.h"
 #include "formats/ImportOptions.h"
+#include "session/ListImport.h"
 
 namespace tivane {
 
@@ -18,6 +19,11 @@ std::string ReadAnyList(const std::string& path, ChannelDatabase& db, Reporter& 
                         const ImportOptions& import = {});
 // The same for an input already read and recognised.
 std::string ReadAnyList(RecognisedInput input, const std::string& path, ChannelDatabase& db,
+                        Reporter& reporter, const ImportOptions& import = {});
+
+// The same for a list the import's questions have read (and, for the satellite chooser,
+// parsed) into `source`, as `format`.
+std::string ReadAnyList(const FileFormat& format, ListSource source, ChannelDatabase& db,
                         Reporter& reporter, const ImportOptions& import = {});
 
 // An open dialog for any file (the registry decides by the content), starting in `folder`.

@@ -6,6 +6,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "files/DbmTemplate.h"
 #include "formats/ChannelListFormat.h"
 #include "formats/FormatTexts.h"
@@ -40,17 +41,16 @@ std::optional<std::vector<ListSatelliteChoice>> ListSatellites(const FileFormat&
   return SatelliteChoices(*source.parsed);
 }
 
-namespace {
-
-// Reads one list: its parse, its bytes or its file, whichever the source holds.
-InputResult ReadSource(const FileFormat& format, ListSource source, InputTarget& target,
-                       const InputRequest& request, Reporter& reporter) {
+InputResult ReadListSource(const FileFormat& format, ListSource source, InputTarget& target,
+                           const InputRequest& request, Reporter& reporter) {
   if (source.parsed) return format.ReadList(*source.parsed, target, request, reporter);
   if (source.bytes) {
     return format.ReadBytes(std::move(*source.bytes), source.path, target, request, reporter);
   }
   return format.Read(source.path, target, request, reporter);
 }
+
+namespace {
 
 // The summary line of one list, or why it was not read.
 void TellSummary(const std::string& path, const InputResult& r, Reporter& reporter) {
@@ -94,7 +94,7 @@ ListImportOutcome ImportLists(ChannelDatabase& db, const FileFormat& format,
     request.replace = replace && outcome.results.empty();
     const std::string path = source.path;
     const InputResult& r = outcome.results.emplace_back(
-        ReadSource(format, std::move(source), target, request, reporter));
+        ReadListSource(format, std::move(source), target, request, reporter));
     if (rules.summary) TellSummary(path, r, reporter);
     if (r.loaded || request.replace) db.SetModified(true);
     if (r.readable || !rules.askToContinue) continue;
@@ -138,9 +138,9 @@ bool ExportListFile(const ChannelDatabase& db, const FileFormat& format, const s
                     Reporter& reporter) {
   const WrittenList written = format.Write(db);
   if (WriteFileAtomically(path, written.text)) {
-    std::string status = FormatText(format_texts::kExported, format.DisplayName(), path.c_str(),
-                                    db.SatelliteCount(), db.TransponderCount(),
-                                    db.TvCount() + db.RadioCount());
+    std::string status = FormatText(
+        format_texts::kExported, TranslatedText(format.DisplayName()).c_str(), path.c_str(),
+        db.SatelliteCount(), db.TransponderCount(), db.TvCount() + db.RadioCount());
     if (const std::string changes = written.Describe(path); !changes.empty()) {
       status += "; " + changes;
     }

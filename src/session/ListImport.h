@@ -35,6 +35,12 @@ struct ListSource {
 [[nodiscard]] std::optional<std::vector<ListSatelliteChoice>> ListSatellites(
     const FileFormat& format, ListSource& source, const ImportOptions& options);
 
+// Reads one list as `format` into `target`: its parse, its bytes or its file, whichever
+// `source` holds.
+[[nodiscard]] InputResult ReadListSource(const FileFormat& format, ListSource source,
+                                         InputTarget& target, const InputRequest& request,
+                                         Reporter& reporter);
+
 // Where the window's two imports differ: File > Import reads one list of any format and tells
 // its summary; the SatcoDX command of service mode reads several SatcoDX files by older rules.
 struct ListImportRules {

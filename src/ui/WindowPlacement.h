@@ -12,12 +12,14 @@ class QWidget;
 
 namespace tivane {
 
-// The top-left corner for a window of frame size `size` next to the frame `beside`: right of
-// it, else left of it, where the screen's `available` area has room; else at the available
-// area's right edge (over part of it). Its top is that of `beside`, kept on the screen.
-QPoint PlaceBesideFrame(QSize size, const QRect& beside, const QRect& available);
+// The frame rectangle for a window of frame size `size` next to the frame `beside`: right of
+// it, else left of it, where the screen's `available` area has room; else narrowed to the wider
+// side when that is at least `narrowest` wide; else at the available area's right edge (over
+// part of it). Its top is that of `beside`, kept on the screen.
+QRect PlaceBesideFrame(QSize size, int narrowest, const QRect& beside, const QRect& available);
 
-// Moves `window` (not shown yet) beside `beside` on the screen `beside` is on.
+// Moves `window` (not shown yet) beside `beside` on the screen `beside` is on, narrowing it to
+// as little as half its width (or its smallest width) to stay beside.
 void PlaceBeside(QWidget* window, const QWidget* beside);
 
 // The largest size a window may have for it and the `frame` a window manager puts around it to

@@ -8,6 +8,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/CommandTable.h"
+#include "formats/FileFormats.h"
 
 namespace tivane::testing {
 namespace {
@@ -98,6 +99,19 @@ TEST_F(CommandRulesTest, EntriesWithoutARuleAreEnabledInEveryState) {
                  kCmdServiceMode}) {
     for (const CommandState& state : states)
       EXPECT_TRUE(window->Commands().Enabled(id, state)) << id;
+  }
+}
+
+// Import, Export, Print and Export as PDF wait while a transfer runs.
+TEST_F(CommandRulesTest, ListFileCommandsWaitForATransfer) {
+  std::vector<int> ids = {kCmdPrint, kCmdExportPdf};
+  for (const FileFormat* format : ListImportFormats()) ids.push_back(ImportCommand(*format));
+  for (const FileFormat* format : WritingFormats()) ids.push_back(ExportCommand(*format));
+  CommandState idle, transferring;
+  transferring.transferring = true;
+  for (int id : ids) {
+    EXPECT_TRUE(window->Commands().Enabled(id, idle)) << id;
+    EXPECT_FALSE(window->Commands().Enabled(id, transferring)) << id;
   }
 }
 

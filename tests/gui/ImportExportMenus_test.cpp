@@ -70,12 +70,25 @@ TEST_F(ImportExportMenusTest, FileMenuHoldsTheImportsAndExports) {
                                                "HTML channel list...", "CSV channel sheet..."}));
 }
 
+// The entries run their commands: File > Export > VDR channels.conf... writes the file.
+TEST_F(ImportExportMenusTest, AnEntryRunsItsFormatsCommand) {
+  window->Database() = testing::BuildDatabase(1, 1, 1);
+  const std::string out = folder.File("channels.conf");
+  reporter.QueueFiles({out});
+  const int command = ExportCommand(*FindFileFormat("vdr"));
+  QAction* entry = window->MenuAction(command);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(window->MenuOf(command)->title(), "E&xport");
+  entry->trigger();
+  EXPECT_EQ(testing::ReadTestFile(out).substr(0, 10), "Program 0:");
+}
+
 TEST_F(ImportExportMenusTest, SatellitesXmlThroughTheChooserEndsWithOneSummary) {
   reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
   ImportOptions options;
   options.includeDvbS2 = true;
   Answer(options, std::vector<int>{192});
-  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
+  window->RunCommand(ImportCommand(*FindFileFormat("satellites-xml")));
   EXPECT_EQ(askedOptionsFor, "satellites-xml");
   ASSERT_EQ(offered.size(), 2u);
   EXPECT_EQ(offered[0].name, "19.2E Kestrel");
@@ -129,7 +142,7 @@ TEST_F(ImportExportMenusTest, SdxProgramsWithoutPidsAreCountedInTheSummaryWithTh
     ImportOptions options;
     options.servicesWithoutPids = c.withoutPids;
     Answer(options, std::nullopt);
-    window->ImportExport().Import(*FindFileFormat("sdx"));
+    window->RunCommand(ImportCommand(*FindFileFormat("sdx")));
     const auto messages = reporter.Messages();
     ASSERT_EQ(messages.size(), 1u) << c.text;
     EXPECT_EQ(messages[0].text, c.text);
@@ -145,14 +158,14 @@ TEST_F(ImportExportMenusTest, ScanTableAsksForItsPositionAndCancelsCleanly) {
                    "\tSYMBOL_RATE = 27500000\n");
   reporter.QueueFiles({table});
   Answer({}, std::nullopt, std::nullopt);
-  window->ImportExport().Import(*FindFileFormat("scan-table"));
+  window->RunCommand(ImportCommand(*FindFileFormat("scan-table")));
   EXPECT_EQ(guessed, 130);
   EXPECT_EQ(window->Database().SatelliteCount(), 0);
   EXPECT_TRUE(reporter.Messages().empty());
 
   reporter.QueueFiles({table});
   Answer({}, std::nullopt, 160);
-  window->ImportExport().Import(*FindFileFormat("scan-table"));
+  window->RunCommand(ImportCommand(*FindFileFormat("scan-table")));
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
   EXPECT_EQ(window->Database().Satellites().front().Angle(), 160);
 }
@@ -180,7 +193,7 @@ TEST_F(ImportExportMenusTest, AScanTablePositionThatIsNoneSaysWhyAndAsksAgain) {
   });
   answer.start();
   reporter.QueueFiles({table});
-  window->ImportExport().Import(*FindFileFormat("scan-table"));
+  window->RunCommand(ImportCommand(*FindFileFormat("scan-table")));
   EXPECT_EQ(asked, (std::vector<std::string>{"", "abc"}));  // asked again with the answer kept
   const auto messages = reporter.Messages();
   ASSERT_EQ(messages.size(), 2u);
@@ -196,7 +209,7 @@ TEST_F(ImportExportMenusTest, ImportIntoDataAsksAddOrReplace) {
   reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
   reporter.QueueAnswer(Answer::No);
   Answer({}, std::vector<int>{-300});
-  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
+  window->RunCommand(ImportCommand(*FindFileFormat("satellites-xml")));
   const auto messages = reporter.Messages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].buttons, Buttons::YesNoCancel);
@@ -220,7 +233,7 @@ TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
   window->Database() = testing::BuildDatabase(1, 1, 1);
   const std::string out = folder.File("channels.conf");
   reporter.QueueFiles({out});
-  window->ImportExport().Export(*FindFileFormat("vdr"));
+  window->RunCommand(ExportCommand(*FindFileFormat("vdr")));
   EXPECT_EQ(testing::ReadTestFile(out).substr(0, 10), "Program 0:");
   EXPECT_TRUE(reporter.Messages().empty());
   // The status pane says what was written, and where.
@@ -232,7 +245,7 @@ TEST_F(ImportExportMenusTest, ExportWritesTheChosenFile) {
   window->Database() = testing::BuildDatabase(2, 3, 1);
   const std::string xml = folder.File("satellites.xml");
   reporter.QueueFiles({xml});
-  window->ImportExport().Export(*FindFileFormat("satellites-xml"));
+  window->RunCommand(ExportCommand(*FindFileFormat("satellites-xml")));
   EXPECT_EQ(reporter.StatusTexts().back(),
             "satellites.xml written to " + xml + " from 2 satellites, 3 transponders and 1 programs");
 }
@@ -247,7 +260,7 @@ TEST_F(ImportExportMenusTest, VdrChannelsKeepH264AndDvbS2ThroughTheListAndTheExp
   ImportOptions options;
   options.includeDvbS2 = true;
   Answer(options, std::vector<int>{192});
-  window->ImportExport().Import(*FindFileFormat("vdr"));
+  window->RunCommand(ImportCommand(*FindFileFormat("vdr")));
   ASSERT_EQ(window->Database().TvCount(), 2);
   SelectTreeItem("All Prog");
   int videoType = 0;
@@ -256,7 +269,7 @@ TEST_F(ImportExportMenusTest, VdrChannelsKeepH264AndDvbS2ThroughTheListAndTheExp
 
   const std::string out = folder.File("out.conf");
   reporter.QueueFiles({out});
-  window->ImportExport().Export(*FindFileFormat("vdr"));
+  window->RunCommand(ExportCommand(*FindFileFormat("vdr")));
   EXPECT_EQ(testing::ReadTestFile(out),
             "Kestrel HD;Tivane:11914:HM5O35S1:S19.2E:27500:511=27:512:0:1833:131:133:6:0\n"
             "Kestrel SD;Tivane:11914:HM5O35S1:S19.2E:27500:255=2:256:0:0:129:133:6:0\n");
@@ -265,7 +278,7 @@ TEST_F(ImportExportMenusTest, VdrChannelsKeepH264AndDvbS2ThroughTheListAndTheExp
 TEST_F(ImportExportMenusTest, AnImportIsOneUndoStep) {
   reporter.QueueFiles({folder.Write("satellites.xml", kTwoSatellites)});
   Answer({}, std::vector<int>{192});
-  window->ImportExport().Import(*FindFileFormat("satellites-xml"));
+  window->RunCommand(ImportCommand(*FindFileFormat("satellites-xml")));
   ASSERT_EQ(window->Database().SatelliteCount(), 1);
   // Data of no file yet: the title marks it unsaved.
   EXPECT_EQ(window->windowTitle().toStdString(), "Tivane_1.0.8 - (unsaved)[*]");

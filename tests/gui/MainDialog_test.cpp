@@ -73,7 +73,7 @@ TEST_F(MainDialogTest, AJobsStatusTextGoesWithTheNextJobOrChange) {
              {[](const FileFormat&) { return std::optional<ImportOptions>(ImportOptions{}); },
               [](std::vector<ListSatelliteChoice>) { return std::optional<std::vector<int>>(); },
               [](std::optional<int>) { return std::optional<int>(); }});
-         window->ImportExport().Import(*FindFileFormat("sdx"));
+         window->RunCommand(ImportCommand(*FindFileFormat("sdx")));
        },
        "Opened"},
       {"a drop", [&] {
@@ -103,8 +103,8 @@ TEST_F(MainDialogTest, ListFileDialogsStartWhereTheirLastFileWas) {
   } cases[] = {
       {"compare", [&] { window->RunCommand(kCmdCompareWithFile); }},
       {"apply-order", [&] { window->RunCommand(kCmdApplyOrder); }},
-      {"import", [&] { window->ImportExport().Import(list); }},
-      {"export", [&] { window->ImportExport().Export(list); }},
+      {"import", [&] { window->RunCommand(ImportCommand(list)); }},
+      {"export", [&] { window->RunCommand(ExportCommand(list)); }},
   };
   for (const auto& c : cases) {
     const std::string chosenFolder = folder.File(c.dialog);

@@ -65,6 +65,7 @@ TEST_F(PrintCommandsTest, FileMenuOffersPrintAndPdfBeforeSortTransponder) {
   const auto sort = std::find(texts.begin(), texts.end(),
                               window->MenuAction(kCmdSortTransponder)->text().toStdString());
   EXPECT_LT(print, sort);
+  EXPECT_EQ(window->MenuAction(kCmdPrint)->shortcut(), QKeySequence(QKeySequence::Print));
 }
 
 TEST_F(PrintCommandsTest, PdfOfTheFullDatabaseHoldsEveryProgramWithPageNumbers) {
@@ -74,7 +75,7 @@ TEST_F(PrintCommandsTest, PdfOfTheFullDatabaseHoldsEveryProgramWithPageNumbers) 
   Answer(SheetContents{});
   const std::string pdf = folder.Path() + "/full.pdf";
   reporter.QueueFiles({pdf});
-  window->Printing().ExportPdf();
+  window->RunCommand(kCmdExportPdf);
   const std::string text = PdfText(pdf);
   EXPECT_NE(text.find("254 satellites, 3000 transponders, 3600 TV programs, 400 radio programs"),
             std::string::npos);
@@ -101,7 +102,7 @@ TEST_F(PrintCommandsTest, TheSelectionAloneIsPrintedWithItsNumbers) {
   contents.satellites = false;
   contents.selectionOnly = true;
   Answer(contents);
-  window->Printing().Print();
+  window->RunCommand(kCmdPrint);
   EXPECT_TRUE(offeredSelection);
   ASSERT_TRUE(printed);
   ASSERT_EQ(printed->tv.size(), 2u);
@@ -115,8 +116,8 @@ TEST_F(PrintCommandsTest, TheSelectionAloneIsPrintedWithItsNumbers) {
 TEST_F(PrintCommandsTest, CancelledChoiceAsksForNoFile) {
   window->Database() = testing::BuildDatabase(1, 2, 3);
   Answer(std::nullopt);
-  window->Printing().ExportPdf();
-  window->Printing().Print();
+  window->RunCommand(kCmdExportPdf);
+  window->RunCommand(kCmdPrint);
   EXPECT_TRUE(reporter.FileDialogs().empty());
   EXPECT_FALSE(printed);
   EXPECT_FALSE(offeredSelection);

@@ -8,25 +8,29 @@ namespace {
 
 TEST(WindowPlacement, ABesideWindowGoesRightThenLeftOfTheOtherAndStaysOnTheScreen) {
   const QRect screen(0, 0, 1600, 1000);
+  const QSize size(600, 700);
   const struct {
     const char* where;
     QRect beside;
     QSize size;
-    QPoint corner;
+    QRect place;
   } cases[] = {
-      {"room on the right", QRect(100, 50, 800, 600), QSize(600, 700), QPoint(900, 50)},
-      {"room on the left only", QRect(700, 50, 800, 600), QSize(600, 700), QPoint(100, 50)},
-      {"no room: at the right edge", QRect(300, 50, 1000, 600), QSize(600, 700), QPoint(1000, 50)},
-      {"wider than the screen", QRect(0, 0, 1600, 1000), QSize(2000, 300), QPoint(0, 0)},
-      {"kept above the bottom", QRect(0, 600, 800, 300), QSize(600, 700), QPoint(800, 300)},
-      {"kept below the top", QRect(0, -40, 800, 300), QSize(600, 700), QPoint(800, 0)},
+      {"room on the right", QRect(100, 50, 800, 600), size, QRect(900, 50, 600, 700)},
+      {"room on the left only", QRect(700, 50, 800, 600), size, QRect(100, 50, 600, 700)},
+      {"narrowed to the wider side", QRect(400, 50, 765, 600), size, QRect(1165, 50, 435, 700)},
+      {"narrowed to the left", QRect(480, 50, 765, 600), size, QRect(0, 50, 480, 700)},
+      {"no room: at the right edge", QRect(200, 50, 1200, 600), size, QRect(1000, 50, 600, 700)},
+      {"wider than the screen", QRect(0, 0, 1600, 1000), QSize(2000, 300), QRect(0, 0, 2000, 300)},
+      {"kept above the bottom", QRect(0, 600, 800, 300), size, QRect(800, 300, 600, 700)},
+      {"kept below the top", QRect(0, -40, 800, 300), size, QRect(800, 0, 600, 700)},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(PlaceBesideFrame(c.size, c.beside, screen), c.corner) << c.where;
+    EXPECT_EQ(PlaceBesideFrame(c.size, 300, c.beside, screen), c.place) << c.where;
   }
   // A screen that does not start at 0 (a panel on the left).
-  EXPECT_EQ(PlaceBesideFrame(QSize(600, 400), QRect(900, 0, 700, 500), QRect(48, 0, 1552, 1000)),
-            QPoint(300, 0));
+  EXPECT_EQ(PlaceBesideFrame(QSize(600, 400), 300, QRect(900, 0, 700, 500),
+                             QRect(48, 0, 1552, 1000)),
+            QRect(300, 0, 600, 400));
 }
 
 // A window manager's frame (here 1 px at the sides, a 20 px title bar and a 5 px bottom edge)

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/ChannelListFormat.h"
 #include "formats/FileFormats.h"
 #include "formats/sdx/SdxTexts.h"
+#include "support/CountingListFormat.h"
 #include "support/DatabaseBuilder.h"
 #include "support/ScriptedReporter.h"
 #include "support/SdxBuilder.h"
@@ -38,33 +38,9 @@ TEST(ListImport, TheChooserOffersEverySatelliteWithItsTransponders) {
   EXPECT_FALSE(ListSatellites(*FindFileFormat("vdr"), missing, {}).has_value());
 }
 
-// A list format that counts its parses and gives one satellite with one transponder.
-class CountingFormat : public ChannelListFormat {
- public:
-  CountingFormat()
-      : ChannelListFormat({"counting", "Counting list", {"Counting lists", {"*.c"}},
-                           Capability::Reads | Capability::ChannelList |
-                               Capability::ChoosesSatellites}) {}
-  mutable int parses = 0;
-
- protected:
-  ChannelListRead Parse(std::string_view, const std::string&, const ImportOptions&,
-                        PassedText) const override {
-    ++parses;
-    ChannelListRead read;
-    read.ok = true;
-    ListTransponder transponder;
-    transponder.frequency = 11494000;
-    transponder.symbolRate = 22000;
-    read.list.satellites.push_back({192, "ASTRA", {transponder}});
-    read.list.recordsRead = 1;
-    return read;
-  }
-};
-
 TEST(ListImport, TheChooserAndTheImportParseTheListOnce) {
   testing::TempFolder folder;
-  const CountingFormat format;
+  const testing::CountingListFormat format;
   ListSource source(folder.Write("a.c", "anything"));
   ASSERT_EQ(ListSatellites(format, source, {})->size(), 1u);
   ChannelDatabase db;

@@ -2067,6 +2067,110 @@ Zeile %d: %s</translation>
         <source>%s: %d records read; %s; %s; %s</source>
         <translation>%s: %d Einträge gelesen; %s; %s; %s</translation>
     </message>
+    <message>
+        <source>cannot write %s</source>
+        <translation>%s lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>cannot create a file in %s</source>
+        <translation>in %s lässt sich keine Datei anlegen</translation>
+    </message>
+    <message>
+        <source>matches no program</source>
+        <translation>passt zu keinem Programm</translation>
+    </message>
+    <message>
+        <source>matches more than one program</source>
+        <translation>passt zu mehr als einem Programm</translation>
+    </message>
+    <message>
+        <source>%d satellites, more than a receiver holds (%d)</source>
+        <translation>%d Satelliten, mehr als ein Empfänger fasst (%d)</translation>
+    </message>
+    <message>
+        <source>SatID %u is used by two satellites</source>
+        <translation>SatID %u wird von zwei Satelliten verwendet</translation>
+    </message>
+    <message>
+        <source>TpID %u is used by two transponders</source>
+        <translation>TpID %u wird von zwei Transpondern verwendet</translation>
+    </message>
+    <message>
+        <source>the checksum differs from the file&apos;s data</source>
+        <translation>die Prüfsumme passt nicht zu den Daten der Datei</translation>
+    </message>
+    <message>
+        <source>the file is %zu bytes long, a DBM file at least %zu</source>
+        <translation>die Datei ist %zu Bytes lang, eine DBM-Datei mindestens %zu</translation>
+    </message>
+    <message>
+        <source>DataLength %u is not between %zu and %zu</source>
+        <translation>DataLength %u liegt nicht zwischen %zu und %zu</translation>
+    </message>
+    <message>
+        <source>layout version %u where %u belongs</source>
+        <translation>Layoutversion %u statt %u</translation>
+    </message>
+    <message>
+        <source>the records need %llu bytes, the file has %zu</source>
+        <translation>die Einträge brauchen %llu Bytes, die Datei hat %zu</translation>
+    </message>
+    <message>
+        <source>a record count is negative</source>
+        <translation>eine Eintragsanzahl ist negativ</translation>
+    </message>
+    <message>
+        <source>the body checksum differs from the header&apos;s</source>
+        <translation>die Prüfsumme der Daten weicht von der im Kopf ab</translation>
+    </message>
+    <message>
+        <source>shorter than the 32-byte header</source>
+        <translation>kürzer als der 32 Byte lange Kopf</translation>
+    </message>
+    <message>
+        <source>the file is %zu bytes long, its header says %llu</source>
+        <translation>die Datei ist %zu Bytes lang, ihr Kopf sagt %llu</translation>
+    </message>
+    <message>
+        <source>unknown image type %s</source>
+        <translation>unbekannter Abbildtyp %s</translation>
+    </message>
+    <message>
+        <source>larger than any recovery copy</source>
+        <translation>größer als jede Wiederherstellungskopie</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>keine Wiederherstellungskopie</translation>
+    </message>
+    <message>
+        <source>damaged: its checksum does not match</source>
+        <translation>beschädigt: die Prüfsumme stimmt nicht</translation>
+    </message>
+    <message>
+        <source>damaged header</source>
+        <translation>beschädigter Kopf</translation>
+    </message>
+    <message>
+        <source>damaged records, or more than the editor holds</source>
+        <translation>beschädigte Einträge oder mehr, als der Editor fasst</translation>
+    </message>
+    <message>
+        <source>damaged template</source>
+        <translation>beschädigte Vorlage</translation>
+    </message>
+    <message>
+        <source>not a regular file of this user</source>
+        <translation>keine reguläre Datei dieses Benutzers</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>larger than any %s file</source>
+        <translation>größer als jede %s-Datei</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

@@ -2067,6 +2067,110 @@ satır %d: %s</translation>
         <source>%s: %d records read; %s; %s; %s</source>
         <translation>%s: %d kayıt okundu; %s; %s; %s</translation>
     </message>
+    <message>
+        <source>cannot write %s</source>
+        <translation>%s yazılamıyor</translation>
+    </message>
+    <message>
+        <source>cannot create a file in %s</source>
+        <translation>%s içinde dosya oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>matches no program</source>
+        <translation>hiçbir programla eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>matches more than one program</source>
+        <translation>birden çok programla eşleşiyor</translation>
+    </message>
+    <message>
+        <source>%d satellites, more than a receiver holds (%d)</source>
+        <translation>%d uydu, bir alıcının tutabileceğinden fazla (%d)</translation>
+    </message>
+    <message>
+        <source>SatID %u is used by two satellites</source>
+        <translation>SatID %u iki uyduda kullanılıyor</translation>
+    </message>
+    <message>
+        <source>TpID %u is used by two transponders</source>
+        <translation>TpID %u iki transponderde kullanılıyor</translation>
+    </message>
+    <message>
+        <source>the checksum differs from the file&apos;s data</source>
+        <translation>sağlama toplamı dosyanın verisiyle uyuşmuyor</translation>
+    </message>
+    <message>
+        <source>the file is %zu bytes long, a DBM file at least %zu</source>
+        <translation>dosya %zu bayt uzunluğunda, bir DBM dosyası en az %zu bayttır</translation>
+    </message>
+    <message>
+        <source>DataLength %u is not between %zu and %zu</source>
+        <translation>DataLength %u, %zu ile %zu arasında değil</translation>
+    </message>
+    <message>
+        <source>layout version %u where %u belongs</source>
+        <translation>%2$u olması gereken yerde %1$u düzen sürümü</translation>
+    </message>
+    <message>
+        <source>the records need %llu bytes, the file has %zu</source>
+        <translation>kayıtlar %llu bayt gerektiriyor, dosyada %zu bayt var</translation>
+    </message>
+    <message>
+        <source>a record count is negative</source>
+        <translation>bir kayıt sayısı negatif</translation>
+    </message>
+    <message>
+        <source>the body checksum differs from the header&apos;s</source>
+        <translation>veri sağlama toplamı başlıktakinden farklı</translation>
+    </message>
+    <message>
+        <source>shorter than the 32-byte header</source>
+        <translation>32 baytlık başlıktan kısa</translation>
+    </message>
+    <message>
+        <source>the file is %zu bytes long, its header says %llu</source>
+        <translation>dosya %zu bayt uzunluğunda, başlığı %llu diyor</translation>
+    </message>
+    <message>
+        <source>unknown image type %s</source>
+        <translation>bilinmeyen görüntü türü %s</translation>
+    </message>
+    <message>
+        <source>larger than any recovery copy</source>
+        <translation>herhangi bir kurtarma kopyasından büyük</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>kurtarma kopyası değil</translation>
+    </message>
+    <message>
+        <source>damaged: its checksum does not match</source>
+        <translation>bozuk: sağlama toplamı tutmuyor</translation>
+    </message>
+    <message>
+        <source>damaged header</source>
+        <translation>bozuk başlık</translation>
+    </message>
+    <message>
+        <source>damaged records, or more than the editor holds</source>
+        <translation>bozuk kayıtlar ya da düzenleyicinin tutabileceğinden fazlası</translation>
+    </message>
+    <message>
+        <source>damaged template</source>
+        <translation>bozuk şablon</translation>
+    </message>
+    <message>
+        <source>not a regular file of this user</source>
+        <translation>bu kullanıcının normal bir dosyası değil</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk dolu</translation>
+    </message>
+    <message>
+        <source>larger than any %s file</source>
+        <translation>herhangi bir %s dosyasından büyük</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

@@ -12,6 +12,8 @@
 
 #include "common/SetJournal.h"
 #include "common/TemporaryFile.h"
+#include "common/TextFormat.h"
+#include "common/Translatable.h"
 
 namespace tivane {
 namespace {
@@ -110,21 +112,25 @@ bool AtomicFileSet::Stage(const std::string& path, const void* data, size_t size
   if (staged.target.exists && lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
     // A file the user may not write in place is not theirs to replace either.
     if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-      return Fail(error, "cannot write " + target);
+      return Fail(error, FormatText(TIVANE_TR("Tivane", "cannot write %s"), target.c_str()));
     }
     mode = existing.st_mode & 07777;
   }
   staged.folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (staged.folderFd < 0) return Fail(error, "cannot create a file in " + folder);
+  if (staged.folderFd < 0)
+    return Fail(error,
+                FormatText(TIVANE_TR("Tivane", "cannot create a file in %s"), folder.c_str()));
   // What a killed write left here is finished or cleared first.
   FinishInterruptedSet(staged.folderFd);
   RemoveLeftoverTemporaries(staged.folderFd);
   staged.fd = OpenTemporaryFile(staged.folderFd, mode, staged.tempName);
   m_staged.push_back(std::move(staged));
   const int fd = m_staged.back().fd;
-  if (fd < 0) return Fail(error, "cannot create a file in " + folder);
+  if (fd < 0)
+    return Fail(error,
+                FormatText(TIVANE_TR("Tivane", "cannot create a file in %s"), folder.c_str()));
   if (fchmod(fd, mode) != 0 || !WriteAll(fd, data, size) || fsync(fd) != 0) {
-    return Fail(error, "cannot write " + target);
+    return Fail(error, FormatText(TIVANE_TR("Tivane", "cannot write %s"), target.c_str()));
   }
   return true;
 }

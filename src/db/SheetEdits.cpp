@@ -181,9 +181,9 @@ SheetEditSummary ApplySheetEdits(ChannelDatabase& db, const std::vector<SheetEdi
     const std::vector<Match> found = index.ProgramsOf(row);
     std::string reason;
     if (found.empty()) {
-      reason = "matches no program";
+      reason = TranslatedText(TIVANE_TR("Tivane", "matches no program"));
     } else if (found.size() > 1) {
-      reason = "matches more than one program";
+      reason = TranslatedText(TIVANE_TR("Tivane", "matches more than one program"));
     } else if (found[0].list != row.list) {
       reason = FormatText(
           TIVANE_TR("Tivane", "the program is in the %s list; the lists are not changed here"),

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "files/Crc32.h"
 
 namespace tivane {
@@ -58,20 +60,27 @@ bool DecodeRecordBlocks(const ImageCounts& counts, const uint8_t* blocks, size_t
 std::optional<std::string> ImpossibleIdentities(const ImageCounts& counts,
                                                 const uint8_t* blocks) {
   if (counts.satellites > kMaxReceiverSatellites) {
-    return std::to_string(counts.satellites) + " satellites, more than a receiver holds (" +
-           std::to_string(kMaxReceiverSatellites) + ")";
+    return FormatText(TIVANE_TR("Tivane", "%d satellites, more than a receiver holds (%d)"),
+                      static_cast<int>(counts.satellites),
+                      static_cast<int>(kMaxReceiverSatellites));
   }
   std::vector<bool> satSeen(256, false);
   const uint8_t* p = blocks;
   for (int i = 0; i < counts.satellites; ++i, p += SatelliteRecord::kSize) {
     const uint8_t id = SatelliteRecord::FromBytes(p).SatID();
-    if (satSeen[id]) return "SatID " + std::to_string(id) + " is used by two satellites";
+    if (satSeen[id]) {
+      return FormatText(TIVANE_TR("Tivane", "SatID %u is used by two satellites"),
+                        static_cast<unsigned>(id));
+    }
     satSeen[id] = true;
   }
   std::vector<bool> tpSeen(65536, false);
   for (int i = 0; i < counts.transponders; ++i, p += TransponderRecord::kSize) {
     const uint16_t id = TransponderRecord::FromBytes(p).TpID();
-    if (tpSeen[id]) return "TpID " + std::to_string(id) + " is used by two transponders";
+    if (tpSeen[id]) {
+      return FormatText(TIVANE_TR("Tivane", "TpID %u is used by two transponders"),
+                        static_cast<unsigned>(id));
+    }
     tpSeen[id] = true;
   }
   return std::nullopt;

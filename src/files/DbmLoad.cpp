@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/DbmLoad.h"
 
+#include "common/Translatable.h"
 #include "files/AppendRecords.h"
 #include "files/DbmLayout.h"
 #include "files/DbmSlots.h"
@@ -74,7 +75,7 @@ DbmLoadResult LoadDbmBytes(FileBytes bytes, DbmLoadMode mode, ChannelDatabase& d
   if (!dbmTemplate->ChecksumMatches()) {
     r.outcome = DbmLoadResult::Outcome::ChecksumMismatch;
     r.message = file_texts::kCheckSumError;
-    r.detail = "the checksum differs from the file's data";
+    r.detail = TranslatedText(TIVANE_TR("Tivane", "the checksum differs from the file's data"));
     return r;
   }
   r.outcome = DbmLoadResult::Outcome::Loaded;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/DbmTemplate.h"
 
+#include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "db/ByteOrder.h"
 #include "files/DbmLayout.h"
 
@@ -12,14 +14,15 @@ bool IsDbmFile(const uint8_t* data, size_t size, std::string* why) {
     return false;
   };
   if (size < dbm::kHeaderSize + dbm::kTablesSize) {
-    return fail("the file is " + std::to_string(size) + " bytes long, a DBM file at least " +
-                std::to_string(dbm::kHeaderSize + dbm::kTablesSize));
+    return fail(
+        FormatText(TIVANE_TR("Tivane", "the file is %zu bytes long, a DBM file at least %zu"), size,
+                   static_cast<size_t>(dbm::kHeaderSize + dbm::kTablesSize)));
   }
   const uint32_t length = ReadLe32(data + dbm::kDataLengthOffset);
   if (length < dbm::kTablesSize || length > size - dbm::kHeaderSize) {
-    return fail("DataLength " + std::to_string(length) + " is not between " +
-                std::to_string(dbm::kTablesSize) + " and " +
-                std::to_string(size - dbm::kHeaderSize));
+    return fail(FormatText(TIVANE_TR("Tivane", "DataLength %u is not between %zu and %zu"),
+                           static_cast<unsigned>(length), static_cast<size_t>(dbm::kTablesSize),
+                           static_cast<size_t>(size - dbm::kHeaderSize)));
   }
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "files/FileTexts.h"
 
 namespace tivane {
@@ -26,13 +27,13 @@ ImageLoadResult Loaded(ImageKind kind) {
 std::string Hex32(uint32_t v) { return FormatText("0x%08X", v); }
 
 std::string WrongLayout(uint16_t found, uint16_t expected) {
-  return "layout version " + std::to_string(found) + " where " + std::to_string(expected) +
-         " belongs";
+  return FormatText(TIVANE_TR("Tivane", "layout version %u where %u belongs"),
+                    static_cast<unsigned>(found), static_cast<unsigned>(expected));
 }
 
 std::string TooShort(size_t size, uint64_t needed) {
-  return "the records need " + std::to_string(needed) + " bytes, the file has " +
-         std::to_string(size);
+  return FormatText(TIVANE_TR("Tivane", "the records need %llu bytes, the file has %zu"),
+                    static_cast<unsigned long long>(needed), size);
 }
 
 // Replaces the database's lists with the record blocks of `counts` that start at `start`, or
@@ -42,7 +43,8 @@ std::optional<ImageLoadResult> DecodeBlocks(ImageKind kind, const ImageCounts& c
                                             const uint8_t* data, size_t size, size_t start,
                                             ProgramFiling filing, ChannelDatabase& db) {
   const std::optional<uint64_t> blocks = RecordBlocksSize(counts);
-  if (!blocks) return Refused(kind, "a record count is negative");
+  if (!blocks)
+    return Refused(kind, TranslatedText(TIVANE_TR("Tivane", "a record count is negative")));
   if (start + *blocks > size) return Refused(kind, TooShort(size, start + *blocks));
   if (auto why = ImpossibleIdentities(counts, data + start)) return Refused(kind, *why);
   if (!DecodeRecordBlocks(counts, data + start, size - start, filing, db)) {
@@ -74,7 +76,7 @@ ImageLoadResult LoadCurrent(const ImageHeader& header, const uint8_t* data, size
   if (ByteSum(data + kImageHeaderSize, summed) != header.BodyChecksum()) {
     r.checksumMatched = false;
     r.message = file_texts::kCheckSumError;
-    r.detail = "the body checksum differs from the header's";
+    r.detail = TranslatedText(TIVANE_TR("Tivane", "the body checksum differs from the header's"));
   }
   return r;
 }
@@ -110,12 +112,16 @@ ImageLoadResult LoadWithSecondHeader(ImageKind kind, const ImageHeader& header, 
 }  // namespace
 
 ImageLoadResult LoadImageBytes(const uint8_t* data, size_t size, ChannelDatabase& db) {
-  if (size < kImageHeaderSize) return Refused(std::nullopt, "shorter than the 32-byte header");
+  if (size < kImageHeaderSize)
+    return Refused(std::nullopt,
+                   TranslatedText(TIVANE_TR("Tivane", "shorter than the 32-byte header")));
   const ImageHeader header = ImageHeader::FromBytes(data);
   if (uint64_t{header.BodySize()} + kImageHeaderSize != size) {
-    return Refused(std::nullopt,
-                   "the file is " + std::to_string(size) + " bytes long, its header says " +
-                       std::to_string(uint64_t{header.BodySize()} + kImageHeaderSize));
+    return Refused(
+        std::nullopt,
+        FormatText(
+            TIVANE_TR("Tivane", "the file is %zu bytes long, its header says %llu"), size,
+            static_cast<unsigned long long>(uint64_t{header.BodySize()} + kImageHeaderSize)));
   }
   switch (header.Magic()) {
     case kImageMagicCurrent:
@@ -125,7 +131,8 @@ ImageLoadResult LoadImageBytes(const uint8_t* data, size_t size, ChannelDatabase
     case kImageMagicPrograms:
       return LoadWithSecondHeader(ImageKind::ProgramsOnly, header, data, size, db);
     default:
-      return Refused(std::nullopt, "unknown image type " + Hex32(header.Magic()));
+      return Refused(std::nullopt, FormatText(TIVANE_TR("Tivane", "unknown image type %s"),
+                                              Hex32(header.Magic()).c_str()));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "common/Translatable.h"
 #include "db/ByteOrder.h"
 #include "files/Crc32.h"
 
@@ -119,20 +120,21 @@ std::vector<uint8_t> EncodeRecovery(const RecoveryData& data) {
 
 std::optional<RecoveryData> DecodeRecovery(const std::vector<uint8_t>& bytes, std::string* why) {
   const auto fail = [why](const char* reason) -> std::optional<RecoveryData> {
-    if (why) *why = reason;
+    if (why) *why = TranslatedText(reason);
     return std::nullopt;
   };
-  if (bytes.size() > kLargestRecoveryCopy) return fail("larger than any recovery copy");
+  if (bytes.size() > kLargestRecoveryCopy)
+    return fail(TIVANE_TR("Tivane", "larger than any recovery copy"));
   Reader r(bytes, 0);
   char magic[kMagicSize];
   uint32_t format = 0;
   uint32_t crc = 0;
   if (!r.Bytes(magic, kMagicSize) || std::memcmp(magic, kMagic, kMagicSize) != 0 ||
       !r.U32(format) || format != kFormat || !r.U32(crc)) {
-    return fail("not a recovery copy");
+    return fail(TIVANE_TR("Tivane", "not a recovery copy"));
   }
   if (Crc32Mpeg2(bytes.data() + kBodyAt, bytes.size() - kBodyAt) != crc) {
-    return fail("damaged: its checksum does not match");
+    return fail(TIVANE_TR("Tivane", "damaged: its checksum does not match"));
   }
   RecoveryData data;
   uint32_t flags = 0;
@@ -141,10 +143,10 @@ std::optional<RecoveryData> DecodeRecovery(const std::vector<uint8_t>& bytes, st
   uint32_t nameSize = 0;
   if (!r.U32(flags) || (flags & ~(kUnlinkedImage | kModified | kFileIsDbm)) != 0 ||
       !r.U32(undo) || !r.U64(written) || !r.U32(nameSize) || nameSize > kMaxFileName) {
-    return fail("damaged header");
+    return fail(TIVANE_TR("Tivane", "damaged header"));
   }
   data.fileName.resize(nameSize);
-  if (!r.Bytes(data.fileName.data(), nameSize)) return fail("damaged header");
+  if (!r.Bytes(data.fileName.data(), nameSize)) return fail(TIVANE_TR("Tivane", "damaged header"));
   ChannelDatabase& db = data.db;
   const bool records =
       r.Records<SatelliteRecord>(kRecoverySatellites,
@@ -157,18 +159,19 @@ std::optional<RecoveryData> DecodeRecovery(const std::vector<uint8_t>& bytes, st
       r.Records<ProgramRecord>(kRecoveryListRecords, [&](const ProgramRecord& p) {
         db.AppendProgram(ProgramListKind::Radio, p);
       });
-  if (!records) return fail("damaged records, or more than the editor holds");
+  if (!records) return fail(TIVANE_TR("Tivane", "damaged records, or more than the editor holds"));
   uint32_t hasTemplate = 0;
   uint32_t templateSize = 0;
   if (!r.U32(hasTemplate) || hasTemplate > 1 || !r.U32(templateSize) ||
       templateSize > kRecoveryTemplate || (!hasTemplate && templateSize != 0)) {
-    return fail("damaged template");
+    return fail(TIVANE_TR("Tivane", "damaged template"));
   }
   FileBytes dbm(templateSize);  // written whole by the read below, or not used
-  if (!r.Bytes(dbm.data(), dbm.size()) || !r.AtEnd()) return fail("damaged template");
+  if (!r.Bytes(dbm.data(), dbm.size()) || !r.AtEnd())
+    return fail(TIVANE_TR("Tivane", "damaged template"));
   if (hasTemplate) {
     data.dbmTemplate = DbmTemplate::FromBytes(std::move(dbm));
-    if (!data.dbmTemplate) return fail("damaged template");
+    if (!data.dbmTemplate) return fail(TIVANE_TR("Tivane", "damaged template"));
   }
   db.SetUnlinkedImage(flags & kUnlinkedImage);
   db.SetModified(flags & kModified);

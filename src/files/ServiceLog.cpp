@@ -115,7 +115,7 @@ std::string ServiceRecordLine(const ServiceRecord& r) {
 bool AppendServiceRecord(const std::string& path, const ServiceRecord& record,
                          std::string* error) {
   const auto fail = [&](const char* what) {
-    if (error) *error = FormatText("%s: %s", path.c_str(), what);
+    if (error) *error = FormatText("%s: %s", path.c_str(), TranslatedText(what).c_str());
     return false;
   };
   if (!MakeFolderOf(path, error)) return false;
@@ -125,7 +125,7 @@ bool AppendServiceRecord(const std::string& path, const ServiceRecord& record,
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
     close(fd);
-    return fail("not a regular file of this user");
+    return fail(TIVANE_TR("Tivane", "not a regular file of this user"));
   }
   const std::string line = ServiceRecordLine(record);
   ssize_t written = 0;
@@ -135,7 +135,8 @@ bool AppendServiceRecord(const std::string& path, const ServiceRecord& record,
   const int writeErrno = errno;
   const bool closed = close(fd) == 0;
   if (written < 0) return fail(std::strerror(writeErrno));
-  if (static_cast<size_t>(written) != line.size()) return fail("the disk is full");
+  if (static_cast<size_t>(written) != line.size())
+    return fail(TIVANE_TR("Tivane", "the disk is full"));
   return closed || fail(std::strerror(errno));
 }
 

@@ -119,9 +119,9 @@ RecognisedInput ReadAndRecognise(const std::string& path) {
   if (!input.format) {
     input.failed = InputResult();
     const FileFormat* tooSmallFor = LargestLookingLike(head, input.bytes.size());
-    input.failed->detail = tooSmallFor
-                               ? std::string("larger than any ") + tooSmallFor->Name() + " file"
-                               : WhyUnknown(input.bytes);
+    input.failed->detail = tooSmallFor ? FormatText(TIVANE_TR("Tivane", "larger than any %s file"),
+                                                    tooSmallFor->Name())
+                                       : WhyUnknown(input.bytes);
     input.format = tooSmallFor;
   }
   if (input.failed) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/TextFormat.h"
+#include "common/Translatable.h"
 #include "common/WorkingFolder.h"
 #include "files/DbmSave.h"
 #include "files/FileDialogs.h"
@@ -158,7 +159,7 @@ bool FileCommands::SaveTo(const std::string& path) {
   // A failed write says why on a second line ("No space left on device"); a refused backup's
   // message is its reason already.
   const bool detailAdds = !r.written && !r.detail.empty() && r.detail != r.message;
-  ShowIfAny(detailAdds ? r.message + "\n" + r.detail : r.message, r.icon);
+  ShowIfAny(detailAdds ? TranslatedText(r.message.c_str()) + "\n" + r.detail : r.message, r.icon);
   return r.written;
 }
 

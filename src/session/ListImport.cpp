@@ -55,8 +55,10 @@ namespace {
 // The summary line of one list, or why it was not read.
 void TellSummary(const std::string& path, const InputResult& r, Reporter& reporter) {
   const std::string name = FileName(path);
-  std::string text = r.summary ? r.summary->Describe(name)
-                               : name + ": " + (r.detail.empty() ? r.message : r.detail);
+  std::string text =
+      r.summary
+          ? r.summary->Describe(name)
+          : name + ": " + TranslatedText(r.detail.empty() ? r.message.c_str() : r.detail.c_str());
   if (r.summary && !r.loaded && !r.detail.empty()) text += "\n" + r.detail;
   if (r.summary && r.summary->withoutPids > 0) {
     text += "\n" + FormatText(format_texts::kWithoutPidsNotImported, r.summary->withoutPids);

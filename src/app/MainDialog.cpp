@@ -46,7 +46,6 @@
 #include "app/TransponderUpdateCommands.h"
 #include "app/WindowMenus.h"
 #include "dialogs/AboutDialog.h"
-#include "formats/FileFormats.h"
 #include "ui/CProgressBar.h"
 #include "ui/DragListCtrl.h"
 #include "ui/FilterBar.h"

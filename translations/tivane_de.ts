@@ -2171,6 +2171,34 @@ Zeile %d: %s</translation>
         <source>larger than any %s file</source>
         <translation>größer als jede %s-Datei</translation>
     </message>
+    <message>
+        <source>cannot write a journal in %s</source>
+        <translation>in %s lässt sich kein Journal schreiben</translation>
+    </message>
+    <message>
+        <source>cannot replace %s</source>
+        <translation>%s lässt sich nicht ersetzen</translation>
+    </message>
+    <message>
+        <source>cannot open %s</source>
+        <translation>%s lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot read %s</source>
+        <translation>%s lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>cannot write %s: %s</source>
+        <translation>%s lässt sich nicht schreiben: %s</translation>
+    </message>
+    <message>
+        <source>cannot open the folder %s</source>
+        <translation>der Ordner %s lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot write a file in %s</source>
+        <translation>in %s lässt sich keine Datei schreiben</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

@@ -2171,6 +2171,34 @@ satır %d: %s</translation>
         <source>larger than any %s file</source>
         <translation>herhangi bir %s dosyasından büyük</translation>
     </message>
+    <message>
+        <source>cannot write a journal in %s</source>
+        <translation>%s içine günlük yazılamıyor</translation>
+    </message>
+    <message>
+        <source>cannot replace %s</source>
+        <translation>%s değiştirilemiyor</translation>
+    </message>
+    <message>
+        <source>cannot open %s</source>
+        <translation>%s açılamıyor</translation>
+    </message>
+    <message>
+        <source>cannot read %s</source>
+        <translation>%s okunamıyor</translation>
+    </message>
+    <message>
+        <source>cannot write %s: %s</source>
+        <translation>%s yazılamıyor: %s</translation>
+    </message>
+    <message>
+        <source>cannot open the folder %s</source>
+        <translation>%s klasörü açılamıyor</translation>
+    </message>
+    <message>
+        <source>cannot write a file in %s</source>
+        <translation>%s içine dosya yazılamıyor</translation>
+    </message>
 </context>
 <context>
     <name>TransponderUpdateCommands</name>

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileMenuCommands.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/AppTexts.h"
 #include "app/CommandRegistry.h"
 #include "app/CommandTable.h"
 #include "app/CommandWindow.h"
+#include "formats/FileFormats.h"
 
 namespace tivane {
 
@@ -60,8 +64,19 @@ void FileMenuCommands::OpenBinFile() {
 
 void FileMenuCommands::OpenFileAtStart(const std::string& path) { After(m_files->OpenFile(path)); }
 
-void FileMenuCommands::OpenFileAtStart(const std::string& path, RecognisedInput input) {
-  After(m_files->OpenFile(path, std::move(input)));
+void FileMenuCommands::OpenNamedFile(const std::string& path, const ListImporter& importList) {
+  std::error_code error;
+  std::string full = std::filesystem::absolute(path, error).string();
+  if (error) full = path;
+  RecognisedInput input = ReadAndRecognise(full);
+  const FileFormat* format = input.format;
+  if (format && format->Has(Capability::ChannelList)) {
+    std::optional<FileBytes> bytes;
+    if (!input.failed) bytes = std::move(input.bytes);  // else the import says why it fails
+    importList(*format, {full, std::move(bytes)});
+  } else {
+    After(m_files->OpenFile(full, std::move(input)));
+  }
 }
 
 void FileMenuCommands::Save() {
@@ -79,8 +94,10 @@ void FileMenuCommands::ToggleSortTransponders() {
 }
 
 bool FileMenuCommands::MayClose() {
+  if (m_closeConfirmed) return true;
   switch (m_files->DecideClose()) {
     case CloseDecision::Close:
+      m_closeConfirmed = true;
       return true;
     case CloseDecision::StayOpen:
       break;

@@ -4,10 +4,12 @@
 // data again after a command changed it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "session/FileCommands.h"
+#include "session/ListImport.h"
 
 namespace tivane {
 
@@ -28,13 +30,20 @@ class FileMenuCommands {
 
   void OpenDbmFile();
   void OpenBinFile();
-  // Opens a file named at start-up the way Open DBM File or Open Bin File would, by its content.
+  // Opens a file named at start-up (or a recent file) the way Open DBM File or Open Bin File
+  // would, by its content.
   void OpenFileAtStart(const std::string& path);
-  void OpenFileAtStart(const std::string& path, RecognisedInput input);
+  // A channel list's import from its options on (File > Import's).
+  using ListImporter = std::function<void(const FileFormat& format, ListSource source)>;
+  // The same for a file named on the command line, by its full path (so that the recent file
+  // still opens from another folder), read once: a channel list (a file manager opens .sdx lists
+  // with the editor) goes to `importList`.
+  void OpenNamedFile(const std::string& path, const ListImporter& importList);
   void Save();
   void SaveAs();
   void ToggleSortTransponders();
-  // The close path's question and save; true when the window may close.
+  // The close path's question and save; true when the window may close. Once it may, it is not
+  // asked again (the application's end closes the window a second time).
   bool MayClose();
 
  private:
@@ -45,6 +54,7 @@ class FileMenuCommands {
   std::unique_ptr<FileCommands> m_files;
   // Set when "Load data over" came with the loaded data already shown in the tree.
   bool m_treeShowsData = false;
+  bool m_closeConfirmed = false;
 };
 
 }  // namespace tivane

@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "app/AppTexts.h"
 #include "app/ColumnWidths.h"
@@ -26,6 +27,13 @@ std::tuple<int, const void*, int> KeyOf(const TreeReference& reference, ProgramL
   const bool programs = reference.kind == Kind::AllProg || reference.kind == Kind::AllChannels ||
                         reference.kind == Kind::Transponder;
   return {static_cast<int>(reference.kind), record, programs ? static_cast<int>(list) : -1};
+}
+
+// The row of `node` among `rows`, or -1.
+template <typename Node>
+int RowOf(const std::vector<Node>& rows, Node node) {
+  const auto at = std::find(rows.begin(), rows.end(), node);
+  return at == rows.end() ? -1 : static_cast<int>(at - rows.begin());
 }
 
 }  // namespace
@@ -126,6 +134,16 @@ std::vector<ProgramNode> ListPane::SelectedPrograms() const {
 void ListPane::SelectRow(int row) {
   m_list->selectRow(row);
   m_list->scrollTo(m_list->model()->index(row, 0));
+}
+
+void ListPane::SelectRecord(TransponderNode transponder) {
+  const int row = RowOf(m_transponders.Rows(), transponder);
+  if (row >= 0) SelectRow(row);
+}
+
+void ListPane::SelectRecord(ProgramNode program) {
+  const int row = RowOf(m_programs.Rows(), program);
+  if (row >= 0) SelectRow(row);
 }
 
 // The widths the person gave the shown table's columns, kept for it and remembered.

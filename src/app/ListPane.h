@@ -48,6 +48,10 @@ class ListPane : public QObject {
   std::vector<ProgramNode> SelectedPrograms() const;
   // Selects row `row` of the table on show and scrolls to it.
   void SelectRow(int row);
+  // The same for the row of a record of the transponder (program) table on show; nothing when
+  // the table does not hold it.
+  void SelectRecord(TransponderNode transponder);
+  void SelectRecord(ProgramNode program);
 
   // Takes the column widths remembered in `settings`; keeps the person's there.
   void TakeColumnWidths(const EditorSettings& settings);

@@ -38,15 +38,14 @@
 #include "app/NavigationTree.h"
 #include "app/PrintCommands.h"
 #include "app/QtReporter.h"
+#include "app/RecordInView.h"
 #include "app/ReceiverLabelField.h"
 #include "app/SafetyCommands.h"
 #include "app/ServiceLogCommands.h"
-#include "app/ServiceTexts.h"
 #include "app/TransferCommands.h"
 #include "app/TransponderUpdateCommands.h"
 #include "app/WindowMenus.h"
 #include "dialogs/AboutDialog.h"
-#include "formats/FileFormats.h"
 #include "ui/CProgressBar.h"
 #include "ui/DragListCtrl.h"
 #include "ui/FilterBar.h"
@@ -70,21 +69,6 @@ constexpr QSize kListSize(562, 384);
 constexpr std::array<int, 5> kPaneWidths = {50, 50, 60, 60, 40};
 // How often the recovery copy is brought up to date with unsaved changes.
 constexpr int kRecoveryIntervalMs = 1000;
-
-// The table a finding of the check is about.
-DiffList DiffListOf(CheckedList list) {
-  switch (list) {
-    case CheckedList::Satellites:
-      return DiffList::Satellites;
-    case CheckedList::Transponders:
-      return DiffList::Transponders;
-    case CheckedList::Tv:
-      return DiffList::TvPrograms;
-    case CheckedList::Radio:
-      break;
-  }
-  return DiffList::RadioPrograms;
-}
 
 // The port a remembered label names: "COM3" or a device path.
 link::PortName PortFromLabel(const std::string& label) {
@@ -155,9 +139,12 @@ void MainDialog::CreateCommandGroups() {
   CreateTreeContextMenu();
   m_service = std::make_unique<ServiceCommands>(*this, [this] { return m_clock(); });
   m_safety = std::make_unique<SafetyCommands>(
-      *this, m_fileMenu->Files(), [this](const DiffEntry& entry) { ShowDifference(entry); });
-  m_check = std::make_unique<CheckCommands>(
-      *this, [this](CheckedList list, int row) { ShowRecord(DiffListOf(list), row); });
+      *this, m_fileMenu->Files(), [this](const DiffEntry& entry) {
+        ShowRecord(*this, *m_tabs, *m_listPane, entry.list, entry.rowA);
+      });
+  m_check = std::make_unique<CheckCommands>(*this, [this](CheckedList list, int row) {
+    ShowRecord(*this, *m_tabs, *m_listPane, DiffListOf(list), row);
+  });
   m_safety->SetUndoPosition([this] { return static_cast<int>(m_history->History().StepCount()); });
   m_safety->SetPortLabel([this] { return m_transfers->Port().label; });
   auto* recovery = new QTimer(this);
@@ -580,20 +567,9 @@ TransponderOrder MainDialog::Order() const { return m_fileMenu->Files().Order();
 QTableView* MainDialog::ListView() const { return m_listPane->View(); }
 
 void MainDialog::OpenFileAtStart(const std::string& path) {
-  // By its full path, so that the recent file still opens from another folder.
-  std::error_code error;
-  std::string full = std::filesystem::absolute(path, error).string();
-  if (error) full = path;
-  // Read once. A channel list (a file manager opens .sdx lists with the editor) is imported.
-  RecognisedInput input = ReadAndRecognise(full);
-  const FileFormat* format = input.format;
-  if (format && format->Has(Capability::ChannelList)) {
-    std::optional<FileBytes> bytes;
-    if (!input.failed) bytes = std::move(input.bytes);  // else the import says why it fails
-    m_importExport->ImportFile(*format, {full, std::move(bytes)});
-  } else {
-    m_fileMenu->OpenFileAtStart(full, std::move(input));
-  }
+  m_fileMenu->OpenNamedFile(path, [this](const FileFormat& format, ListSource source) {
+    m_importExport->ImportFile(format, std::move(source));
+  });
   // Opened data, as File > Open makes it: the history starts from it, and it is a recent file.
   m_history->StartAfresh();
   const std::string& file = CurrentFileName();
@@ -620,63 +596,14 @@ bool MainDialog::OfferRecoveredWork() {
   return true;
 }
 
-void MainDialog::ShowDifference(const DiffEntry& entry) { ShowRecord(entry.list, entry.rowA); }
-
-void MainDialog::ShowRecord(DiffList list, int listRow) {
-  const auto rowOf = [](const auto& rows, auto node) {
-    const auto at = std::find(rows.begin(), rows.end(), node);
-    return at == rows.end() ? -1 : static_cast<int>(at - rows.begin());
-  };
-  int row = -1;
-  switch (list) {
-    case DiffList::Satellites:
-      RebuildTree(TreeReference::SatelliteRoot());
-      row = listRow;
-      break;
-    case DiffList::Transponders: {
-      const TransponderNode node = std::next(m_db.Transponders().begin(), listRow);
-      const SatelliteNode satellite = m_db.FindSatellite(node->SatID());
-      if (satellite == m_db.Satellites().end()) return;
-      RebuildTree(TreeReference::ForSatellite(satellite));
-      row = rowOf(m_listPane->Transponders().Rows(), node);
-      break;
-    }
-    case DiffList::TvPrograms:
-    case DiffList::RadioPrograms: {
-      const ProgramListKind kind =
-          list == DiffList::TvPrograms ? ProgramListKind::Tv : ProgramListKind::Radio;
-      m_tabs->setCurrentIndex(kind == ProgramListKind::Tv ? 0 : 1);
-      RebuildTree(TreeReference::AllProg());
-      row = rowOf(m_listPane->Programs().Rows(), std::next(m_db.Programs(kind).begin(), listRow));
-      break;
-    }
-  }
-  if (row < 0) return;
-  m_listPane->SelectRow(row);
-}
-
 void MainDialog::closeEvent(QCloseEvent* event) {
-  // A running transfer goes on unless the person agrees to stop it; once stopped, its worker is
-  // gone before the data can be released.
-  if (m_isTransferring) {
-    if (m_reporter->Message(service_texts::kStopTransferAndClose, Icon::Question, Buttons::YesNo) !=
-        Answer::Yes) {
-      event->ignore();
-      return;
-    }
-    m_transfers->CancelAndWait();
-  }
-  if (m_closeConfirmed || m_fileMenu->MayClose()) {
-    m_closeConfirmed = true;
-    m_safety->EndCleanly();
-    m_settings->SetWindowGeometry(saveGeometry());
-    m_settings->SetSplitterState(QByteArray::number(m_treePage->width()));
-    m_listPane->KeepColumnWidths(*m_settings);
-    m_settings->Sync();
-    event->accept();
-    return;
-  }
-  event->ignore();
+  if (!m_transfers->StopForClose() || !m_fileMenu->MayClose()) return event->ignore();
+  m_safety->EndCleanly();
+  m_settings->SetWindowGeometry(saveGeometry());
+  m_settings->SetSplitterState(QByteArray::number(m_treePage->width()));
+  m_listPane->KeepColumnWidths(*m_settings);
+  m_settings->Sync();
+  event->accept();
 }
 
 }  // namespace tivane

@@ -56,8 +56,6 @@ class ServiceLogCommands;
 class TransferCommands;
 class TransponderUpdateCommands;
 class WindowMenus;
-struct DiffEntry;
-enum class DiffList;
 
 class MainDialog : public QMainWindow, public CommandWindow {
   Q_OBJECT
@@ -139,10 +137,6 @@ class MainDialog : public QMainWindow, public CommandWindow {
   // Asks about the unsaved work of an editor that ended without saving (at start); true when it
   // was restored.
   bool OfferRecoveredWork();
-  // Shows the table and selects the row that a difference of the current list is about.
-  void ShowDifference(const DiffEntry& entry);
-  // Shows the table of `list` and selects its record at `row` (0-based).
-  void ShowRecord(DiffList list, int row);
   ImportExportMenus& ImportExport() { return *m_importExport; }
   PrintCommands& Printing() { return *m_print; }
 
@@ -192,7 +186,6 @@ class MainDialog : public QMainWindow, public CommandWindow {
   QTimer* m_loadOverShown = nullptr;
   bool m_isTransferring = false;
   bool m_serviceMode = false;
-  bool m_closeConfirmed = false;
 
   FlatToolBar* m_toolBar = nullptr;
   ReceiverLabelField* m_receiverField = nullptr;

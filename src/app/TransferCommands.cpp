@@ -199,6 +199,16 @@ void TransferCommands::CancelTransfer() {
   m_session->CancelTransfer();
 }
 
+bool TransferCommands::StopForClose() {
+  if (!m_window.IsTransferring()) return true;
+  if (m_window.Report().Message(service_texts::kStopTransferAndClose, Icon::Question,
+                                Buttons::YesNo) != Answer::Yes) {
+    return false;
+  }
+  CancelAndWait();
+  return true;
+}
+
 void TransferCommands::CancelAndWait() {
   if (!m_running) return;
   m_cancelRequested = true;

@@ -47,8 +47,9 @@ class TransferCommands : public QObject {
   // Opens the COM port dialog; the choice applies to the next session.
   void SelectComPort();
 
-  // Cancels a running transfer and processes events until its worker has ended.
-  void CancelAndWait();
+  // The close path's question while a transfer runs: true when none runs or the person agreed
+  // to stop it; it is then stopped and its worker gone, before the data can be released.
+  bool StopForClose();
 
   // Transfer > "Verify after upload" and "Back up the receiver before upload".
   bool VerifyAfterUpload() const { return m_verifyAfterUpload; }
@@ -87,6 +88,8 @@ class TransferCommands : public QObject {
   void Start(link::TransferKind kind);
   // With errors in the list: asks whether to send it all the same, showing the first ones.
   bool SendDespiteErrors();
+  // Cancels a running transfer and processes events until its worker has ended.
+  void CancelAndWait();
   // Appends the session's transfers to the service log.
   void WriteServiceLog();
   void CreateSession();

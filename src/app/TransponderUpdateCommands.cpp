@@ -27,6 +27,26 @@ void TransponderUpdateCommands::RegisterCommands(CommandRegistry& commands) {
   commands.Add(kCmdUpdateFromList, WhenIdle, [this] { UpdateFromList(); });
 }
 
+std::optional<ImportOptions> TransponderUpdateCommands::ReadNewerList(const std::string& path,
+                                                                      ChannelDatabase& newer) {
+  Reporter& reporter = m_window.Report();
+  RecognisedInput input = ReadAndRecognise(path);
+  std::optional<ImportOptions> options = ImportOptions();
+  std::string why;
+  if (input.format && !input.failed) {
+    // The questions read the list once; the read takes what they read.
+    ListSource source{path, std::move(input.bytes)};
+    options = m_howToRead(*input.format, source);
+    if (!options) return std::nullopt;
+    why = ReadAnyList(*input.format, std::move(source), newer, reporter, *options);
+  } else {
+    why = ReadAnyList(std::move(input), path, newer, reporter, *options);  // says why not
+  }
+  if (why.empty()) return options;
+  reporter.Message(why, Icon::Warning, Buttons::Ok);
+  return std::nullopt;
+}
+
 void TransponderUpdateCommands::UpdateFromList() {
   if (m_window.IsTransferring()) return;
   Reporter& reporter = m_window.Report();
@@ -37,24 +57,9 @@ void TransponderUpdateCommands::UpdateFromList() {
   m_window.RememberFolder(kUpdateFromListDialog, files->front());
   const std::string& path = files->front();
   const QString listName = QFileInfo(QString::fromStdString(path)).fileName();
-
-  RecognisedInput input = ReadAndRecognise(path);
-  std::optional<ImportOptions> options = ImportOptions();
   ChannelDatabase newer;
-  std::string why;
-  if (input.format && !input.failed) {
-    // The questions read the list once; the read takes what they read.
-    ListSource source{path, std::move(input.bytes)};
-    options = m_howToRead(*input.format, source);
-    if (!options) return;
-    why = ReadAnyList(*input.format, std::move(source), newer, reporter, *options);
-  } else {
-    why = ReadAnyList(std::move(input), path, newer, reporter, *options);  // says why not
-  }
-  if (!why.empty()) {
-    reporter.Message(why, Icon::Warning, Buttons::Ok);
-    return;
-  }
+  const std::optional<ImportOptions> options = ReadNewerList(path, newer);
+  if (!options) return;
 
   ChannelDatabase& db = m_window.Database();
   const UpdatePlan plan = PlanTransponderUpdate(db, newer, options->positions);

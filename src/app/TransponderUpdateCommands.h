@@ -31,6 +31,10 @@ class TransponderUpdateCommands {
   void UpdateFromList();
 
  private:
+  // Reads the list at `path` into `newer` as the person chose; the choice (with the satellites'
+  // positions), or nothing when cancelled or not read (which is then said).
+  std::optional<ImportOptions> ReadNewerList(const std::string& path, ChannelDatabase& newer);
+
   CommandWindow& m_window;
   HowToRead m_howToRead;
 };

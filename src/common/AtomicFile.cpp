@@ -169,7 +169,8 @@ bool AtomicFileSet::Commit(std::string* error) {
   for (Staged& s : m_staged) {
     if (s.target.kind != OutputTarget::Kind::File) continue;
     if (s.tempName.empty() && !NameTemporaryFile(s.folderFd, s.fd, s.tempName)) {
-      return Fail(error, "cannot create a file in " + FolderOf(s.target.path));
+      return Fail(error, FormatText(TIVANE_TR("Tivane", "cannot create a file in %s"),
+                                    FolderOf(s.target.path).c_str()));
     }
     sets[FolderOf(s.target.path)].push_back({s.tempName, BaseName(s.target.path)});
   }
@@ -177,7 +178,7 @@ bool AtomicFileSet::Commit(std::string* error) {
   // Streams cannot be taken back: they are written before any file is replaced.
   for (const Staged& s : m_staged) {
     if (s.target.kind == OutputTarget::Kind::Stream && !WriteStream(s.target, s.streamBytes)) {
-      return Fail(error, "cannot write " + s.target.path);
+      return Fail(error, FormatText(TIVANE_TR("Tivane", "cannot write %s"), s.target.path.c_str()));
     }
   }
   // Several files for one folder go in through its journal: a kill among the renames leaves
@@ -192,7 +193,8 @@ bool AtomicFileSet::Commit(std::string* error) {
     const int journal = WriteSetJournal(s.folderFd, sets[folder]);
     if (journal < 0) {
       for (const auto& [name, fds] : journals) RemoveSetJournal(fds.first, fds.second);
-      return Fail(error, "cannot write a journal in " + folder);
+      return Fail(error,
+                  FormatText(TIVANE_TR("Tivane", "cannot write a journal in %s"), folder.c_str()));
     }
     journals[folder] = {s.folderFd, journal};
   }
@@ -202,7 +204,8 @@ bool AtomicFileSet::Commit(std::string* error) {
     if (renameat(s.folderFd, s.tempName.c_str(), s.folderFd, BaseName(s.target.path).c_str()) !=
         0) {
       for (const auto& [name, fds] : journals) RemoveSetJournal(fds.first, fds.second);
-      return Fail(error, "cannot replace " + s.target.path);
+      return Fail(error,
+                  FormatText(TIVANE_TR("Tivane", "cannot replace %s"), s.target.path.c_str()));
     }
     s.tempName.clear();
     Reached(CommitStep::Renamed);

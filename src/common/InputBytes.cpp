@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/InputBytes.h"
+#include "common/TextFormat.h"
+#include "common/Translatable.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -103,7 +105,7 @@ InputBytes::Outcome ReadPath(const std::string& path, bool standardInput, Bytes&
   const std::string name = standardInput ? InputName(path) : path;
   const int fd = standardInput && IsStandardStream(path) ? STDIN_FILENO : OpenForReading(path);
   if (fd < 0) {
-    error = Reason("cannot open " + name);
+    error = Reason(FormatText(TIVANE_TR("Tivane", "cannot open %s"), name.c_str()));
     return InputBytes::Outcome::CannotOpen;
   }
   InputBytes::Outcome outcome = InputBytes::Outcome::Read;
@@ -116,7 +118,7 @@ InputBytes::Outcome ReadPath(const std::string& path, bool standardInput, Bytes&
         outcome = InputBytes::Outcome::TooLarge;
         break;
       case Drained::Failed:
-        error = Reason("cannot read " + name);
+        error = Reason(FormatText(TIVANE_TR("Tivane", "cannot read %s"), name.c_str()));
         outcome = InputBytes::Outcome::CannotRead;
         break;
     }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/OutputTarget.h"
+#include "common/TextFormat.h"
+#include "common/Translatable.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +16,8 @@ namespace {
 constexpr int kMaxLinkDepth = 40;
 
 bool Refuse(std::string* error, const std::string& path, const std::string& reason) {
-  if (error) *error = "cannot write " + path + ": " + reason;
+  if (error)
+    *error = FormatText(TIVANE_TR("Tivane", "cannot write %s: %s"), path.c_str(), reason.c_str());
   return false;
 }
 

@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "common/TemporaryFile.h"
+#include "common/TextFormat.h"
+#include "common/Translatable.h"
 
 namespace tivane {
 namespace {
@@ -51,7 +53,7 @@ std::optional<PrivateFolder> PrivateFolder::Open(const std::string& path, bool c
     if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
       Refuse(error, path, "it is a symbolic link");
     } else {
-      Fail(error, "cannot open the folder " + path);
+      Fail(error, FormatText(TIVANE_TR("Tivane", "cannot open the folder %s"), path.c_str()));
     }
     return std::nullopt;
   }
@@ -85,11 +87,11 @@ int PrivateFolder::OpenNewFile(const void* data, size_t size, std::string& tempo
                                std::string* error) {
   const int fd = OpenTemporaryFile(m_fd, 0600, temporaryName);
   if (fd < 0) {
-    Fail(error, "cannot create a file in " + m_path);
+    Fail(error, FormatText(TIVANE_TR("Tivane", "cannot create a file in %s"), m_path.c_str()));
     return -1;
   }
   if (!WriteAll(fd, data, size) || fsync(fd) != 0) {
-    Fail(error, "cannot write a file in " + m_path);
+    Fail(error, FormatText(TIVANE_TR("Tivane", "cannot write a file in %s"), m_path.c_str()));
     if (!temporaryName.empty()) unlinkat(m_fd, temporaryName.c_str(), 0);
     CloseKeepingErrno(fd);
     return -1;
@@ -137,12 +139,12 @@ bool PrivateFolder::ReadFile(const std::string& name, std::vector<uint8_t>& byte
                              uint64_t maxSize, std::string* error) const {
   const std::string path = m_path + "/" + name;
   const int fd = openat(m_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Fail(error, "cannot open " + path);
+  if (fd < 0) return Fail(error, FormatText(TIVANE_TR("Tivane", "cannot open %s"), path.c_str()));
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
     errno = EINVAL;
-    return Fail(error, "cannot read " + path);
+    return Fail(error, FormatText(TIVANE_TR("Tivane", "cannot read %s"), path.c_str()));
   }
   if (static_cast<uint64_t>(info.st_size) > maxSize) {
     close(fd);

@@ -4,9 +4,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
-#include <QHash>
 #include <QSet>
 #include <functional>
 

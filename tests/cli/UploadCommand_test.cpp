@@ -265,8 +265,12 @@ TEST(UploadCommand, EightReceiversAtOnceLeaveWholeRecordsInTheServiceLog) {
   std::vector<std::string> args = {"upload",  dbm,       "--verify",  "--backup-first",
                                    "--label", "Bench 3", "--timeout", "60"};
   for (int i = 0; i < 8; ++i) {
+    // Booting 20 ms after the port opened, a receiver greeted before eight uploads forking
+    // their port guards at once had purged the line, and the greeting was lost; 300 ms is the
+    // simulator's own default.
     sims.push_back(std::make_unique<SimProcess>(
-        TIVANE_SIM_PATH, StoredReceiver(folder.File("r" + std::to_string(i) + ".bin"))));
+        TIVANE_SIM_PATH, StoredReceiver(folder.File("r" + std::to_string(i) + ".bin"),
+                                        {"--boot-delay", "300"})));
     ASSERT_TRUE(sims.back()->Ready());
     args.insert(args.end(), {"--port", sims.back()->Device()});
   }

@@ -166,5 +166,14 @@ TEST_F(TransponderUpdateTest, NothingTickedCannotBeAppliedAndCancelChangesNothin
   EXPECT_TRUE(reporter.MessageTexts().empty());
 }
 
+TEST_F(TransponderUpdateTest, AFileNoReaderKnowsIsRefusedAndChangesNothing) {
+  reporter.QueueFiles({folder.Write("notes.txt", "not a channel list\n")});
+  window->RunCommand(kCmdUpdateFromList);
+  ASSERT_EQ(reporter.MessageTexts(), (Texts{"Invalid database file!"}));
+  EXPECT_EQ(reporter.Messages()[0].icon, Icon::Warning);
+  EXPECT_FALSE(window->Database().Modified());
+  EXPECT_FALSE(window->History().CanUndo());
+}
+
 }  // namespace
 }  // namespace tivane::testing

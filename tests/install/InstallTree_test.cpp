@@ -236,6 +236,17 @@ TEST_F(InstallTree, DesktopEntryPassesDesktopFileValidate) {
   }
 }
 
+// Scripts read the command line's messages: they stay English whatever language the window
+// speaks.
+TEST_F(InstallTree, TheCommandLineSpeaksEnglishUnderAShippedLanguage) {
+  for (const char* lang : {"de_DE.UTF-8", "tr_TR.UTF-8"}) {
+    const ProgramOutput r = RunProgram(Installed("bin/tivane-cli"), {"info", "/nonexistent.DBM"},
+                                       {{"LANG", lang}, {"LANGUAGE", ""}, {"LC_ALL", ""}});
+    EXPECT_EQ(r.status, 1) << lang;
+    EXPECT_EQ(r.err.rfind("tivane-cli: cannot open /nonexistent.DBM: ", 0), 0u) << lang << r.err;
+  }
+}
+
 TEST_F(InstallTree, DesktopEntryAndMetainfoSpeakEveryShippedLanguage) {
   const std::string desktop = ReadTestFile(Installed("share/applications/" + kAppId + ".desktop"));
   const std::string metainfo =

@@ -143,11 +143,9 @@ TEST(UploadCommand, RefusesInputItCannotSend) {
   }
 }
 
-// A receiver that keeps its list in a store file, as on a service bench. It boots a while after
-// the port is opened: a greeting that came before the tool purged the port would be lost, and
-// with eight uploads at once on a loaded machine that purge can come late.
+// A receiver that keeps its list in a store file, as on a service bench.
 std::vector<std::string> StoredReceiver(const std::string& store, std::vector<std::string> more = {}) {
-  std::vector<std::string> args = {"--role", "receiver", "--store", store, "--boot-delay", "150",
+  std::vector<std::string> args = {"--role", "receiver", "--store", store, "--boot-delay", "20",
                                    "--baud", "0"};
   args.insert(args.end(), more.begin(), more.end());
   return args;

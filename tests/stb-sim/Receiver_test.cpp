@@ -11,6 +11,7 @@
 #include "link/cnComm.h"
 #include "support/DatabaseBuilder.h"
 #include "support/SimProcess.h"
+#include "support/TempFolder.h"
 
 namespace tivane::testing {
 namespace {
@@ -63,17 +64,28 @@ TEST(Receiver, CountsABodyThatFailsItsChecksumAsAFailedTransfer) {
   }
 }
 
+// True once the booting receiver's upload greeting has ended; the loader's greeting and boot
+// bytes come before it.
+bool GreetsForUpload(LinkPrimitives& link) {
+  for (int byte = 0; byte < 16; ++byte) {
+    if (link.WaitByte(kUploadGreeting[1], 1000)) return true;
+  }
+  return false;
+}
+
 // A tool that closes the port and opens it again at once (an upload right after the backup)
 // finds a receiver that boots afresh, as it would after being switched off and on.
 TEST(Receiver, APortClosedAndOpenedAgainAtOnceStartsANewSession) {
-  SimProcess sim(TIVANE_SIM_PATH, {"--role", "receiver", "--baud", "0", "--boot-delay", "20"});
+  TempFolder folder;
+  SimProcess sim(TIVANE_SIM_PATH, {"--role", "receiver", "--store", folder.File("store.bin"),
+                                   "--baud", "0", "--boot-delay", "20"});
   ASSERT_TRUE(sim.Ready());
   const LinkTiming timing{0.05};
   cnComm port(timing);
   LinkPrimitives link(port, timing);
   for (int session = 1; session <= 3; ++session) {
     ASSERT_TRUE(port.Open(sim.Device()) && port.Purge(PurgeMode::All) && port.ApplyLineSettings());
-    ASSERT_TRUE(link.WaitByte(kUploadGreeting[1], 2000)) << "session " << session << "\n" << sim.Log();
+    ASSERT_TRUE(GreetsForUpload(link)) << "session " << session << "\n" << sim.Log();
     port.Close();
   }
 }

@@ -135,12 +135,14 @@ std::string AddCopy(PrivateFolder& folder, const std::string& fileName,
 
 }  // namespace
 
-std::string DefaultBackupFolder() {
+std::string DefaultDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && *data == '/') return std::string(data) + "/tivane/backups";
+  if (data && *data == '/') return std::string(data) + "/tivane";
   const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/tivane/backups";
+  return std::string(home && *home ? home : ".") + "/.local/share/tivane";
 }
+
+std::string DefaultBackupFolder() { return DefaultDataFolder() + "/backups"; }
 
 std::string AddBackupCopy(const std::string& folder, const std::string& fileName,
                           const std::vector<uint8_t>& bytes, const Clock& clock,

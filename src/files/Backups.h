@@ -17,7 +17,10 @@ enum class Backup { Take, Skip };
 // How many copies of one file name the folder keeps; older ones are removed.
 constexpr int kBackupsKept = 20;
 
-// $XDG_DATA_HOME/tivane/backups, or ~/.local/share/tivane/backups when it is not set.
+// $XDG_DATA_HOME/tivane, or ~/.local/share/tivane when it is not set: where Tivane keeps its data.
+std::string DefaultDataFolder();
+
+// DefaultDataFolder()/backups.
 std::string DefaultBackupFolder();
 
 struct BackupEntry {

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -14,19 +13,13 @@
 #include "common/JsonLine.h"
 #include "common/TextFormat.h"
 #include "common/Translatable.h"
+#include "files/Backups.h"
 
 namespace tivane {
 namespace {
 
 // A log larger than this is not read whole (about 200,000 records).
 constexpr uint64_t kLargestLog = 64ull << 20;
-
-std::string DataFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && *data == '/') return std::string(data) + "/tivane";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/tivane";
-}
 
 // Makes the folder of `path` (0700 for the last part) when it is missing.
 bool MakeFolderOf(const std::string& path, std::string* error) {
@@ -88,7 +81,7 @@ bool RecordOf(const JsonFlatObject& o, ServiceRecord& r) {
 
 }  // namespace
 
-std::string DefaultServiceLogPath() { return DataFolder() + "/service-log.jsonl"; }
+std::string DefaultServiceLogPath() { return DefaultDataFolder() + "/service-log.jsonl"; }
 
 std::string ServiceLogTime(int64_t secondsSinceEpoch) {
   const auto moment = static_cast<std::time_t>(secondsSinceEpoch);

@@ -53,15 +53,15 @@ int RunLog(const std::vector<std::string>& args, Console& io) {
   if (const auto status = ParseCommandArgs(kLogCommand, args, specs, parsed, io)) return *status;
   if (!parsed.operands.empty()) return UsageError(kLogCommand, "takes no FILE", io);
   const ServiceLogFilter filter{parsed.Value("--since").value_or(""), parsed.Value("--label")};
+  const std::string path = DefaultServiceLogPath();
   ServiceLogContents contents;
   std::string why;
-  if (!ReadServiceLog(DefaultServiceLogPath(), contents, &why)) {
+  if (!ReadServiceLog(path, contents, &why)) {
     PrintError(io, why);
     return kExitFailed;
   }
   for (int line : contents.damagedLines) {
-    std::fprintf(io.err, "%s:%d: not a record of the service log; skipped\n",
-                 DefaultServiceLogPath().c_str(), line);
+    std::fprintf(io.err, "%s:%d: not a record of the service log; skipped\n", path.c_str(), line);
   }
   std::vector<const ServiceRecord*> shown;
   for (const ServiceRecord& r : contents.records) {

@@ -81,22 +81,22 @@ TransponderUpdateDialog::TransponderUpdateDialog(UpdatePlan plan, const QString&
   resize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 30);
 }
 
+bool TransponderUpdateDialog::Ticked(size_t change) const {
+  return m_changes->topLevelItem(static_cast<int>(change))->checkState(kChange) == Qt::Checked;
+}
+
 UpdatePlan TransponderUpdateDialog::ChosenPlan() const {
   UpdatePlan chosen = m_plan;
-  for (size_t i = 0; i < chosen.changes.size(); ++i) {
-    chosen.changes[i].apply =
-        m_changes->topLevelItem(static_cast<int>(i))->checkState(kChange) == Qt::Checked;
-  }
+  for (size_t i = 0; i < chosen.changes.size(); ++i) chosen.changes[i].apply = Ticked(i);
   return chosen;
 }
 
 void TransponderUpdateDialog::UpdateCounts() {
   int counts[3] = {0, 0, 0};
   int ticked = 0;
-  const UpdatePlan chosen = ChosenPlan();
-  for (const TransponderChange& c : chosen.changes) {
-    ++counts[static_cast<int>(c.kind)];
-    ticked += c.apply ? 1 : 0;
+  for (size_t i = 0; i < m_plan.changes.size(); ++i) {
+    ++counts[static_cast<int>(m_plan.changes[i].kind)];
+    ticked += Ticked(i) ? 1 : 0;
   }
   m_counts->setText(tr("%1 new, %2 changed, %3 gone; %4 ticked")
                         .arg(counts[0])

@@ -11,6 +11,8 @@
 #include "db/Editing.h"
 #include "db/SatellitePlace.h"
 
+#include "dialogs/DialogFields.h"
+
 namespace tivane {
 namespace {
 
@@ -27,11 +29,7 @@ TransponderUpdateDialog::TransponderUpdateDialog(UpdatePlan plan, const QString&
     : QDialog(parent), m_plan(std::move(plan)), m_changes(new QTreeWidget(this)),
       m_counts(new QLabel(this)) {
   setWindowTitle(tr("Update transponders from %1").arg(listName));
-  m_changes->setObjectName(QStringLiteral("changes"));
-  m_changes->setRootIsDecorated(false);
-  m_changes->setUniformRowHeights(true);
-  m_changes->setColumnCount(kColumnCount);
-  m_changes->setHeaderLabels(
+  SetUpRowList(m_changes, "changes",
       {tr("Change"), tr("Satellite"), tr("Transponder"), tr("In the newer list"), tr("Programs")});
   const QString kinds[] = {tr("new"), tr("changed"), tr("gone")};
   for (const TransponderChange& c : m_plan.changes) {

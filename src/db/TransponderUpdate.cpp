@@ -42,13 +42,6 @@ int ProgramsOn(const ChannelDatabase& db, uint16_t tpId) {
   return count;
 }
 
-const SatelliteRecord* SatelliteAt(const ChannelDatabase& db, int position, bool cBand) {
-  for (const SatelliteRecord& s : db.Satellites()) {
-    if (OrbitalPosition(s) == position && IsCBandSatellite(s) == cBand) return &s;
-  }
-  return nullptr;
-}
-
 // The changes of one satellite of the data from the same satellite of the newer list.
 void PlanSatellite(const ChannelDatabase& db, const SatelliteRecord& mine,
                    const ChannelDatabase& newer, const SatelliteRecord& theirs,
@@ -119,7 +112,7 @@ UpdatePlan PlanTransponderUpdate(const ChannelDatabase& db, const ChannelDatabas
         std::find(positions.begin(), positions.end(), position) == positions.end()) {
       continue;
     }
-    const SatelliteRecord* mine = SatelliteAt(db, position, IsCBandSatellite(theirs));
+    const SatelliteRecord* mine = SatelliteAtPlace(db, position, IsCBandSatellite(theirs));
     if (!mine) {
       plan.unknownPositions.push_back(position);
       continue;

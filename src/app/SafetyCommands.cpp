@@ -87,9 +87,7 @@ void SafetyCommands::RestoreBackup() {
   m_window.OpenDialog(dialog);
   const std::optional<std::string> chosen = dialog.Chosen();
   if (!chosen || !ChangedTheData(m_files.RestoreBackup(*chosen))) return;
-  m_window.RebuildTree();
-  m_window.UpdateTitle();
-  m_window.UpdateCommands();
+  m_window.RebuildTree();  // the menus and the title are refreshed as the command ends
 }
 
 void SafetyCommands::RegisterCommands(CommandRegistry& commands) {

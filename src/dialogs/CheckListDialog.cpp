@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/DialogFields.h"
+
 namespace tivane {
 namespace {
 
@@ -34,11 +36,7 @@ CheckListDialog::CheckListDialog(const CheckReport& report, const QString& repai
     : QDialog(parent), m_report(report), m_findings(new QTreeWidget(this)),
       m_summary(new QLabel(QString::fromStdString(report.Summary()), this)) {
   setWindowTitle(tr("Check list"));
-  m_findings->setObjectName(QStringLiteral("findings"));
-  m_findings->setRootIsDecorated(false);
-  m_findings->setUniformRowHeights(true);
-  m_findings->setColumnCount(kColumnCount);
-  m_findings->setHeaderLabels(
+  SetUpRowList(m_findings, "findings",
       {tr("Severity"), tr("List"), tr("Row"), tr("Name"), tr("Field"), tr("Finding")});
   const QString severities[] = {tr("error"), tr("warning"), tr("note")};
   for (const Finding& f : report.findings) {

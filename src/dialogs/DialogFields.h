@@ -19,6 +19,7 @@ class QDialogButtonBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QTreeWidget;
 class QWidget;
 
 namespace tivane {
@@ -61,6 +62,8 @@ QLabel* AddRow(QGridLayout* grid, int row, int column, const char* label, QWidge
 
 // "OK" (the default button, runs accept) and "Cancel" (runs reject) for `dialog`.
 QDialogButtonBox* MakeOkCancel(QDialog* dialog);
+// Readies `list` as a flat table of rows of even height, named `name`, with these column headers.
+void SetUpRowList(QTreeWidget* list, const char* name, const QStringList& headers);
 // Tab goes from each of `widgets` to the next, in this order.
 void ChainTabOrder(const std::vector<QWidget*>& widgets);
 // Makes `dialog` at least as wide as its title needs in a window manager's title bar: the title

@@ -88,9 +88,9 @@ RestoreBackupDialog::RestoreBackupDialog(const QString& fileName,
 }
 
 void RestoreBackupDialog::ShowRows(bool all) {
-  m_shown = all ? m_allBackups : m_backups;
+  const std::vector<BackupRow>& shown = Shown(all);
   m_rows->clear();
-  for (const BackupRow& row : m_shown) {
+  for (const BackupRow& row : shown) {
     QStringList cells{TimeText(row.entry.time), QString::number(row.entry.size)};
     for (int i = 0; i < 3; ++i) {
       cells << (row.counts ? QString::number((*row.counts)[static_cast<size_t>(i)]) : QString("-"));
@@ -99,14 +99,14 @@ void RestoreBackupDialog::ShowRows(bool all) {
     auto* item = new QTreeWidgetItem(m_rows, cells);
     item->setToolTip(0, QString::fromStdString(row.entry.path));
   }
-  if (!m_shown.empty()) m_rows->setCurrentItem(m_rows->topLevelItem(0));
+  if (!shown.empty()) m_rows->setCurrentItem(m_rows->topLevelItem(0));
 }
 
 std::optional<std::string> RestoreBackupDialog::Chosen() const {
   if (result() != QDialog::Accepted) return std::nullopt;
   const int row = m_rows->indexOfTopLevelItem(m_rows->currentItem());
   if (row < 0) return std::nullopt;
-  return m_shown[static_cast<size_t>(row)].entry.path;
+  return Shown(m_all->isChecked())[static_cast<size_t>(row)].entry.path;
 }
 
 }  // namespace tivane

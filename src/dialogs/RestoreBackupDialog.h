@@ -38,10 +38,11 @@ class RestoreBackupDialog : public QDialog {
 
  private:
   void ShowRows(bool all);
+  // The rows the list shows: every copy while "All backups" is ticked.
+  const std::vector<BackupRow>& Shown(bool all) const { return all ? m_allBackups : m_backups; }
 
   std::vector<BackupRow> m_backups;
   std::vector<BackupRow> m_allBackups;
-  std::vector<BackupRow> m_shown;
   QTreeWidget* m_rows;
   QCheckBox* m_all;
 };

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <set>
 
+#include "dialogs/DialogFields.h"
+
 namespace tivane {
 namespace {
 
@@ -47,13 +49,9 @@ ServiceLogDialog::ServiceLogDialog(ServiceLogContents contents, const QString& l
   m_since->setCalendarPopup(true);
   m_since->setEnabled(false);
 
-  m_records->setObjectName(QStringLiteral("records"));
-  m_records->setRootIsDecorated(false);
-  m_records->setUniformRowHeights(true);
-  m_records->setColumnCount(kColumnCount);
-  m_records->setHeaderLabels({tr("Time (UTC)"), tr("Port"), tr("Direction"), tr("Result"),
-                              tr("Verified"), tr("Label"), tr("Sat/Tp/TV/Radio"), tr("File"),
-                              tr("Reason")});
+  SetUpRowList(m_records, "records",
+               {tr("Time (UTC)"), tr("Port"), tr("Direction"), tr("Result"), tr("Verified"),
+                tr("Label"), tr("Sat/Tp/TV/Radio"), tr("File"), tr("Reason")});
   // Newest first: the last transfer is the one asked about most.
   for (auto r = m_contents.records.rbegin(); r != m_contents.records.rend(); ++r) {
     auto* item = new QTreeWidgetItem(m_records);

@@ -11,6 +11,8 @@
 #include "db/Editing.h"
 #include "db/SatellitePlace.h"
 
+#include "dialogs/DialogFields.h"
+
 namespace tivane {
 namespace {
 
@@ -27,11 +29,7 @@ TransponderUpdateDialog::TransponderUpdateDialog(UpdatePlan plan, const QString&
     : QDialog(parent), m_plan(std::move(plan)), m_changes(new QTreeWidget(this)),
       m_counts(new QLabel(this)) {
   setWindowTitle(tr("Update transponders from %1").arg(listName));
-  m_changes->setObjectName(QStringLiteral("changes"));
-  m_changes->setRootIsDecorated(false);
-  m_changes->setUniformRowHeights(true);
-  m_changes->setColumnCount(kColumnCount);
-  m_changes->setHeaderLabels(
+  SetUpRowList(m_changes, "changes",
       {tr("Change"), tr("Satellite"), tr("Transponder"), tr("In the newer list"), tr("Programs")});
   const QString kinds[] = {tr("new"), tr("changed"), tr("gone")};
   for (const TransponderChange& c : m_plan.changes) {
@@ -81,22 +79,22 @@ TransponderUpdateDialog::TransponderUpdateDialog(UpdatePlan plan, const QString&
   resize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 30);
 }
 
+bool TransponderUpdateDialog::Ticked(size_t change) const {
+  return m_changes->topLevelItem(static_cast<int>(change))->checkState(kChange) == Qt::Checked;
+}
+
 UpdatePlan TransponderUpdateDialog::ChosenPlan() const {
   UpdatePlan chosen = m_plan;
-  for (size_t i = 0; i < chosen.changes.size(); ++i) {
-    chosen.changes[i].apply =
-        m_changes->topLevelItem(static_cast<int>(i))->checkState(kChange) == Qt::Checked;
-  }
+  for (size_t i = 0; i < chosen.changes.size(); ++i) chosen.changes[i].apply = Ticked(i);
   return chosen;
 }
 
 void TransponderUpdateDialog::UpdateCounts() {
   int counts[3] = {0, 0, 0};
   int ticked = 0;
-  const UpdatePlan chosen = ChosenPlan();
-  for (const TransponderChange& c : chosen.changes) {
-    ++counts[static_cast<int>(c.kind)];
-    ticked += c.apply ? 1 : 0;
+  for (size_t i = 0; i < m_plan.changes.size(); ++i) {
+    ++counts[static_cast<int>(m_plan.changes[i].kind)];
+    ticked += Ticked(i) ? 1 : 0;
   }
   m_counts->setText(tr("%1 new, %2 changed, %3 gone; %4 ticked")
                         .arg(counts[0])

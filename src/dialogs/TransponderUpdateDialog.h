@@ -29,6 +29,8 @@ class TransponderUpdateDialog : public QDialog {
   UpdatePlan ChosenPlan() const;
 
  private:
+  // Whether the row of `m_plan.changes[change]` is ticked.
+  bool Ticked(size_t change) const;
   void UpdateCounts();
 
   UpdatePlan m_plan;

@@ -35,9 +35,7 @@ void CheckCommands::CheckList() {
       const RepairResult result = RepairList(db);
       // The step names are the history's texts.
       m_window.NameStep(QCoreApplication::translate("HistoryCommands", "Fix list").toStdString());
-      m_window.RebuildTree();
-      m_window.UpdateTitle();
-      m_window.UpdateCommands();
+      m_window.RebuildTree();  // the menus and the title are refreshed as the command ends
       m_window.Report().Message(result.Describe(), Icon::Info, Buttons::Ok);
       return;
     }

@@ -92,8 +92,7 @@ void ImportExportMenus::ImportFile(const FileFormat& format, ListSource source) 
   m_window.NameStep(
       FormatText(app_texts::kStepImportList, Tr(format.DisplayName()).toStdString().c_str()));
   m_window.ClearList();
-  m_window.RebuildTree();
-  m_window.UpdateTitle();
+  m_window.RebuildTree();  // the menus and the title are refreshed as the command ends
 }
 
 std::optional<ImportOptions> ImportExportMenus::AskHowToRead(const FileFormat& format,

@@ -574,8 +574,7 @@ void MainDialog::OpenFileAtStart(const std::string& path) {
   m_history->StartAfresh();
   const std::string& file = CurrentFileName();
   if (!file.empty()) m_settings->AddRecentFile(QString::fromStdString(file));
-  UpdateCommands();
-  UpdateTitle();
+  UpdateCommands();  // the title too
 }
 
 void MainDialog::ShowSelectedList() { ShowListFor(m_tree->SelectedReference()); }

@@ -3,7 +3,9 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 
 #include "app/AppTexts.h"
 #include "app/CommandRegistry.h"
@@ -43,6 +45,14 @@ std::vector<BackupRow> BackupRows(const std::vector<BackupEntry>& copies, Report
   return rows;
 }
 
+// The rows of `all` that are copies of `fileName`, in their order (newest first).
+std::vector<BackupRow> CopiesOf(const std::vector<BackupRow>& all, const std::string& fileName) {
+  std::vector<BackupRow> rows;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(rows),
+               [&fileName](const BackupRow& row) { return row.entry.fileName == fileName; });
+  return rows;
+}
+
 }  // namespace
 
 SafetyCommands::SafetyCommands(CommandWindow& window, FileCommands& files, ShowDifference show,
@@ -55,8 +65,7 @@ void SafetyCommands::RestoreBackup() {
   Reporter& reporter = m_window.Report();
   const std::string& current = m_files.CurrentFileName();
   const std::string receiver = m_portLabel ? ReceiverBackupName(m_portLabel()) : std::string();
-  const std::vector<BackupEntry> receiverCopies =
-      receiver.empty() ? std::vector<BackupEntry>() : ListBackups(DefaultBackupFolder(), receiver);
+  // Every copy is read once; the current file's and the receiver's rows are taken from them.
   const std::vector<BackupRow> all = BackupRows(ListBackups(DefaultBackupFolder()), reporter);
   if (current.empty() && all.empty()) {
     reporter.Message(app_texts::kNoCurrentFileToRestore, Icon::Info, Buttons::Ok);
@@ -64,10 +73,12 @@ void SafetyCommands::RestoreBackup() {
   }
   const QString name =
       current.empty() ? QString::fromStdString(receiver) : FileNameOf(current);
-  std::vector<BackupEntry> copies =
-      current.empty() ? std::vector<BackupEntry>() : ListBackups(DefaultBackupFolder(), name.toStdString());
-  copies.insert(copies.end(), receiverCopies.begin(), receiverCopies.end());
-  const std::vector<BackupRow> rows = BackupRows(copies, reporter);
+  std::vector<BackupRow> rows =
+      current.empty() ? std::vector<BackupRow>() : CopiesOf(all, name.toStdString());
+  if (!receiver.empty()) {
+    const std::vector<BackupRow> receiverRows = CopiesOf(all, receiver);
+    rows.insert(rows.end(), receiverRows.begin(), receiverRows.end());
+  }
   if (all.empty()) {
     reporter.Message(Tr(app_texts::kNoBackupsOf).arg(name).toStdString(), Icon::Info, Buttons::Ok);
     return;
@@ -76,9 +87,7 @@ void SafetyCommands::RestoreBackup() {
   m_window.OpenDialog(dialog);
   const std::optional<std::string> chosen = dialog.Chosen();
   if (!chosen || !ChangedTheData(m_files.RestoreBackup(*chosen))) return;
-  m_window.RebuildTree();
-  m_window.UpdateTitle();
-  m_window.UpdateCommands();
+  m_window.RebuildTree();  // the menus and the title are refreshed as the command ends
 }
 
 void SafetyCommands::RegisterCommands(CommandRegistry& commands) {

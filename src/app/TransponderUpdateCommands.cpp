@@ -74,9 +74,7 @@ void TransponderUpdateCommands::UpdateFromList() {
   // The step names are the history's texts.
   m_window.NameStep(
       QCoreApplication::translate("HistoryCommands", "Update transponders").toStdString());
-  m_window.RebuildTree();
-  m_window.UpdateTitle();
-  m_window.UpdateCommands();
+  m_window.RebuildTree();  // the menus and the title are refreshed as the command ends
 
   QStringList lines{QString::fromStdString(result.Describe()) + QLatin1Char('.')};
   if (!result.removedPrograms.empty()) {

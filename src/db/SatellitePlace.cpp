@@ -28,6 +28,13 @@ bool IsCBandSatellite(const SatelliteRecord& record) {
   return record.LNBFreqLow() == kCBandOscillator;
 }
 
+const SatelliteRecord* SatelliteAtPlace(const ChannelDatabase& db, int position, bool cBand) {
+  for (const SatelliteRecord& s : db.Satellites()) {
+    if (OrbitalPosition(s) == position && IsCBandSatellite(s) == cBand) return &s;
+  }
+  return nullptr;
+}
+
 std::vector<FrequencyBand> ReceivableBands(const SatelliteRecord& record) {
   std::vector<FrequencyBand> bands;
   for (uint32_t oscillator : {record.LNBFreqLow(), record.LNBFreqHigh()}) {

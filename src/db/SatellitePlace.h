@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/ChannelDatabase.h"
 #include "db/SatelliteRecord.h"
 
 namespace tivane {
@@ -22,6 +23,9 @@ constexpr bool IsCBandFrequency(uint32_t frequencyKHz) { return frequencyKHz < k
 void SetBandLnb(SatelliteRecord& record, bool cBand);
 // Whether the satellite's LNB is the C-band one.
 bool IsCBandSatellite(const SatelliteRecord& record);
+// The first satellite of the data at that orbital position in that band; nothing when none is.
+[[nodiscard]] const SatelliteRecord* SatelliteAtPlace(const ChannelDatabase& db, int position,
+                                                      bool cBand);
 
 // Downlink frequencies in MHz, both ends included.
 struct FrequencyBand {

@@ -34,25 +34,27 @@ std::vector<Carrier> CarriersOf(const std::vector<const TransponderRecord*>& tra
   return carriers;
 }
 
-int ProgramsOn(const ChannelDatabase& db, uint16_t tpId) {
-  int count = 0;
-  for (ProgramListKind kind : {ProgramListKind::Tv, ProgramListKind::Radio}) {
-    for (const ProgramRecord& p : db.Programs(kind)) count += p.TpID() == tpId ? 1 : 0;
+// How many programs of both lists each TpID carries, counted once for the whole plan.
+class ProgramCounts {
+ public:
+  explicit ProgramCounts(const ChannelDatabase& db) {
+    for (ProgramListKind kind : {ProgramListKind::Tv, ProgramListKind::Radio}) {
+      for (const ProgramRecord& p : db.Programs(kind)) ++m_on[p.TpID()];
+    }
   }
-  return count;
-}
+  int On(uint16_t tpId) const {
+    const auto found = m_on.find(tpId);
+    return found == m_on.end() ? 0 : found->second;
+  }
 
-const SatelliteRecord* SatelliteAt(const ChannelDatabase& db, int position, bool cBand) {
-  for (const SatelliteRecord& s : db.Satellites()) {
-    if (OrbitalPosition(s) == position && IsCBandSatellite(s) == cBand) return &s;
-  }
-  return nullptr;
-}
+ private:
+  std::unordered_map<uint16_t, int> m_on;
+};
 
 // The changes of one satellite of the data from the same satellite of the newer list.
 void PlanSatellite(const ChannelDatabase& db, const SatelliteRecord& mine,
                    const ChannelDatabase& newer, const SatelliteRecord& theirs,
-                   std::vector<TransponderChange>& changes) {
+                   const ProgramCounts& programs, std::vector<TransponderChange>& changes) {
   const std::vector<const TransponderRecord*> existing = TranspondersOf(db, mine.SatID());
   const std::vector<const TransponderRecord*> input = TranspondersOf(newer, theirs.SatID());
   const std::vector<Carrier> inputCarriers = CarriersOf(input);
@@ -92,7 +94,7 @@ void PlanSatellite(const ChannelDatabase& db, const SatelliteRecord& mine,
     c.kind = TransponderChange::Kind::Changed;
     c.current = current;
     c.newer = *input[i];
-    c.programs = ProgramsOn(db, current.TpID());
+    c.programs = programs.On(current.TpID());
     c.apply = true;
     changed.push_back(c);
   }
@@ -103,7 +105,7 @@ void PlanSatellite(const ChannelDatabase& db, const SatelliteRecord& mine,
     TransponderChange c = base;
     c.kind = TransponderChange::Kind::Gone;
     c.current = *existing[m];
-    c.programs = ProgramsOn(db, existing[m]->TpID());
+    c.programs = programs.On(existing[m]->TpID());
     changes.push_back(c);
   }
 }
@@ -113,18 +115,19 @@ void PlanSatellite(const ChannelDatabase& db, const SatelliteRecord& mine,
 UpdatePlan PlanTransponderUpdate(const ChannelDatabase& db, const ChannelDatabase& newer,
                                  const std::vector<int>& positions) {
   UpdatePlan plan;
+  const ProgramCounts programs(db);
   for (const SatelliteRecord& theirs : newer.Satellites()) {
     const int position = OrbitalPosition(theirs);
     if (!positions.empty() &&
         std::find(positions.begin(), positions.end(), position) == positions.end()) {
       continue;
     }
-    const SatelliteRecord* mine = SatelliteAt(db, position, IsCBandSatellite(theirs));
+    const SatelliteRecord* mine = SatelliteAtPlace(db, position, IsCBandSatellite(theirs));
     if (!mine) {
       plan.unknownPositions.push_back(position);
       continue;
     }
-    PlanSatellite(db, *mine, newer, theirs, plan.changes);
+    PlanSatellite(db, *mine, newer, theirs, programs, plan.changes);
   }
   return plan;
 }

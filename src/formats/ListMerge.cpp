@@ -99,10 +99,8 @@ class ListMerger {
 
   // The SatID of the satellite at that position in that band, when the database has it.
   int ExistingSatellite(int position, bool cBand) const {
-    for (const SatelliteRecord& s : m_db.Satellites()) {
-      if (OrbitalPosition(s) == position && IsCBandSatellite(s) == cBand) return s.SatID();
-    }
-    return kNewSatellite;
+    const SatelliteRecord* s = SatelliteAtPlace(m_db, position, cBand);
+    return s ? s->SatID() : kNewSatellite;
   }
 
   // For each transponder the merge takes, in list order, the existing transponder it is, or -1.
@@ -143,13 +141,12 @@ class ListMerger {
   // The SatID of the satellite at that position in that band, appended when missing; -1 at the
   // limit.
   int SatelliteFor(const ListSatellite& satellite, bool cBand) {
-    for (const SatelliteRecord& s : m_db.Satellites()) {
-      if (OrbitalPosition(s) != satellite.position || IsCBandSatellite(s) != cBand) continue;
-      if (std::find(m_found.begin(), m_found.end(), s.SatID()) == m_found.end()) {
-        m_found.push_back(s.SatID());
+    if (const SatelliteRecord* s = SatelliteAtPlace(m_db, satellite.position, cBand)) {
+      if (std::find(m_found.begin(), m_found.end(), s->SatID()) == m_found.end()) {
+        m_found.push_back(s->SatID());
         ++m_summary.satellites.updated;
       }
-      return s.SatID();
+      return s->SatID();
     }
     const std::optional<size_t> satId =
         m_db.SatelliteCount() < kMaxSatellites ? m_satIds.Take() : std::nullopt;

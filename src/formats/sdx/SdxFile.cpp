@@ -24,7 +24,6 @@ bool HoldsSdxRecords(std::string_view data) {
 
 namespace {
 
-// Scans the source for records and merges them (ImportSdxData, whatever the source).
 // Merges one parsed record and counts it; false when a capacity limit stopped it.
 bool MergeRecord(SdxParseResult parsed, SdxMerger& merger, const ImportOptions& options,
                  Reporter& reporter, SdxFileResult& result) {
@@ -74,6 +73,7 @@ void Conclude(const std::string& path, const ImportOptions& options, Reporter& r
   summary.formatError = result.formatError;
 }
 
+// Scans the source for records and merges them (ImportSdxData, whatever the source).
 SdxFileResult ImportSdxSource(ChannelDatabase& db, SdxSource& source, const std::string& path,
                               Reporter& reporter, const ImportOptions& options) {
   SdxFileResult result;
